@@ -1,0 +1,8 @@
+#include "platform/Application.h"
+#include "shell/ProgramStart.h"
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    return runDornika(app);
+}

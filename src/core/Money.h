@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QtGlobal>
+#include <compare>
+#include <optional>
+
+// Fixed-point number with four decimals: amounts, prices, quantities, stock and
+// percentages alike (the shop database stores all of them with four decimals).
+// Never round-trips through double.
+enum class Rounding {
+    HalfAwayFromZero, // 2,345 -> 2,35 ; -2,345 -> -2,35
+    HalfEven,         // 2,345 -> 2,34 ; 2,355 -> 2,36
+    TowardZero,       // cuts the digits off
+};
+
+class Money
+{
+public:
+    static constexpr qint64 Scale = 10000;
+
+    constexpr Money() = default;
+    static constexpr Money fromRaw(qint64 tenThousandths) { Money m; m.m_raw = tenThousandths; return m; }
+    static constexpr Money fromInt(qint64 units) { return fromRaw(units * Scale); }
+    // a whole part and up to four decimals as an integer: fromParts(12, 5000) == 12,5
+    static constexpr Money fromParts(qint64 units, qint64 tenThousandths)
+    { return fromRaw(units * Scale + (units < 0 ? -tenThousandths : tenThousandths)); }
+
+    constexpr qint64 raw() const { return m_raw; }
+    constexpr bool isZero() const { return m_raw == 0; }
+    constexpr bool isNegative() const { return m_raw < 0; }
+    // whole units, cut towards zero
+    constexpr qint64 wholePart() const { return m_raw / Scale; }
+    constexpr Money abs() const { return fromRaw(m_raw < 0 ? -m_raw : m_raw); }
+
+    constexpr Money operator-() const { return fromRaw(-m_raw); }
+    constexpr Money operator+(Money o) const { return fromRaw(m_raw + o.m_raw); }
+    constexpr Money operator-(Money o) const { return fromRaw(m_raw - o.m_raw); }
+    constexpr Money &operator+=(Money o) { m_raw += o.m_raw; return *this; }
+    constexpr Money &operator-=(Money o) { m_raw -= o.m_raw; return *this; }
+    constexpr Money operator*(qint64 n) const { return fromRaw(m_raw * n); }
+    constexpr auto operator<=>(const Money &) const = default;
+    constexpr bool operator==(const Money &) const = default;
+
+    // this × factor (a quantity, a price, a percentage as a plain number),
+    // rounded back to four decimals
+    Money times(Money factor, Rounding mode = Rounding::HalfAwayFromZero) const;
+    // this ÷ divisor, four decimals; nullopt when the divisor is zero
+    std::optional<Money> dividedBy(Money divisor, Rounding mode = Rounding::HalfAwayFromZero) const;
+    // this × percent / 100
+    Money percent(Money rate, Rounding mode = Rounding::HalfAwayFromZero) const;
+    // rounded to the given number of decimals (0..4)
+    Money rounded(int decimals, Rounding mode) const;
+    Money roundedToCents(Rounding mode = Rounding::HalfAwayFromZero) const { return rounded(2, mode); }
+
+private:
+    qint64 m_raw = 0;
+};
+
+// Quantities, weights and stock use the same four-decimal representation.
+using Quantity = Money;

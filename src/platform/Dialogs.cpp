@@ -1,0 +1,196 @@
+#include "Dialogs.h"
+
+#include "core/Error.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+namespace dialogs {
+
+namespace {
+
+ScriptedAnswers *g_script = nullptr;
+
+QMessageBox::Icon toQt(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Error: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer negative(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::YesNoCancel:
+    case Buttons::OkCancel: return Answer::Cancel;
+    }
+    return Answer::Cancel;
+}
+
+} // namespace
+
+QString defaultTitle()
+{
+    return QStringLiteral("DORNIKA");
+}
+
+QString displayText(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+Answer show(Buttons buttons, Icon icon, const QString &text, const QString &title, QWidget *parent)
+{
+    const QString caption = title.isNull() ? defaultTitle() : title;
+    if (g_script) {
+        const Shown shown{buttons, icon, caption, text};
+        g_script->m_shown.append(shown);
+        if (g_script->m_callback)
+            g_script->m_callback(shown);
+        if (!g_script->m_answers.isEmpty())
+            return g_script->m_answers.takeFirst();
+        return negative(buttons);
+    }
+
+    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    box.setWindowTitle(caption);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(text));
+    box.setIcon(toQt(icon));
+    QPushButton *yes = nullptr, *no = nullptr, *cancel = nullptr, *ok = nullptr;
+    if (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) {
+        yes = box.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("Hayır"), QMessageBox::NoRole);
+    }
+    if (buttons == Buttons::Ok || buttons == Buttons::OkCancel)
+        ok = box.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
+    if (buttons == Buttons::YesNoCancel || buttons == Buttons::OkCancel)
+        cancel = box.addButton(QStringLiteral("İptal"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes ? yes : ok);
+    if (cancel)
+        box.setEscapeButton(cancel);
+    else if (no)
+        box.setEscapeButton(no);
+    else
+        box.setEscapeButton(ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (clicked && clicked == yes) return Answer::Yes;
+    if (clicked && clicked == no) return Answer::No;
+    if (clicked && clicked == ok) return Answer::Ok;
+    return negative(buttons);
+}
+
+void information(const QString &text, const QString &title, QWidget *parent)
+{
+    show(Buttons::Ok, Icon::Information, text, title, parent);
+}
+
+void warning(const QString &text, const QString &title, QWidget *parent)
+{
+    show(Buttons::Ok, Icon::Warning, text, title, parent);
+}
+
+void error(const QString &text, const QString &title, QWidget *parent)
+{
+    show(Buttons::Ok, Icon::Error, text, title, parent);
+}
+
+void message(const QString &text, const QString &title, QWidget *parent)
+{
+    show(Buttons::Ok, Icon::None, text, title, parent);
+}
+
+bool askYesNo(const QString &text, const QString &title, QWidget *parent, Icon icon)
+{
+    return show(Buttons::YesNo, icon, text, title, parent) == Answer::Yes;
+}
+
+Answer yesNoCancel(const QString &text, const QString &title, QWidget *parent, Icon icon)
+{
+    return show(Buttons::YesNoCancel, icon, text, title, parent);
+}
+
+bool askOkCancel(const QString &text, const QString &title, QWidget *parent, Icon icon)
+{
+    return show(Buttons::OkCancel, icon, text, title, parent) == Answer::Ok;
+}
+
+void showException(const std::exception &e)
+{
+    if (const auto *err = dynamic_cast<const Error *>(&e))
+        error(err->message());
+    else
+        error(QString::fromUtf8(e.what()));
+}
+
+void guarded(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const std::exception &e) {
+        showException(e);
+    } catch (...) {
+        error(QStringLiteral("Beklenmeyen bir hata oluştu."));
+    }
+}
+
+ScriptedAnswers::ScriptedAnswers() { g_script = this; }
+ScriptedAnswers::~ScriptedAnswers()
+{
+    if (g_script == this)
+        g_script = nullptr;
+}
+void ScriptedAnswers::queue(Answer answer) { m_answers.append(answer); }
+void ScriptedAnswers::queue(std::initializer_list<Answer> answers)
+{
+    for (Answer a : answers)
+        m_answers.append(a);
+}
+const QList<Shown> &ScriptedAnswers::shown() const { return m_shown; }
+QStringList ScriptedAnswers::texts() const
+{
+    QStringList out;
+    for (const auto &s : m_shown)
+        out << s.text;
+    return out;
+}
+QString ScriptedAnswers::lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
+int ScriptedAnswers::pending() const { return int(m_answers.size()); }
+void ScriptedAnswers::clear()
+{
+    m_answers.clear();
+    m_shown.clear();
+}
+void installLogFromEnvironment()
+{
+    const QString path = qEnvironmentVariable("DORNIKA_DIALOG_LOG");
+    if (path.isEmpty() || g_script)
+        return;
+    static ScriptedAnswers logged;
+    logged.onShow([path](const Shown &shown) {
+        QFile file(path);
+        if (file.open(QIODevice::Append)) {
+            file.write((shown.title + QStringLiteral("\t") + displayText(shown.text)
+                        .replace(QLatin1Char('\n'), QStringLiteral("\\n")) + QLatin1Char('\n')).toUtf8());
+        }
+    });
+}
+
+void ScriptedAnswers::onShow(std::function<void(const Shown &)> callback) { m_callback = std::move(callback); }
+
+} // namespace dialogs

@@ -1,0 +1,27 @@
+#include "TestEnvironment.h"
+
+#include "core/TurkishText.h"
+
+#include <QDir>
+
+TestEnvironment::TestEnvironment()
+{
+    m_previousDir = QDir::currentPath();
+    m_previousSettings = SettingsStore::baseDirectory();
+    QDir().mkpath(m_dir.path() + QStringLiteral("/settings"));
+    SettingsStore::setBaseDirectory(settingsDirectory());
+    QDir::setCurrent(m_dir.path());
+    m_dialogs = std::make_unique<dialogs::ScriptedAnswers>();
+    trtext::setCurrencySymbol(QString());
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    m_dialogs.reset();
+    QDir::setCurrent(m_previousDir);
+    SettingsStore::setBaseDirectory(QString());
+}
+
+QString TestEnvironment::path() const { return m_dir.path(); }
+QString TestEnvironment::path(const QString &relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
+QString TestEnvironment::settingsDirectory() const { return m_dir.path() + QStringLiteral("/settings"); }
