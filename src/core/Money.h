@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QtGlobal>
 #include <compare>
 #include <optional>
@@ -58,3 +59,6 @@ private:
 
 // Quantities, weights and stock use the same four-decimal representation.
 using Quantity = Money;
+
+// Money travels in QVariant (data set fields, report values).
+Q_DECLARE_METATYPE(Money)

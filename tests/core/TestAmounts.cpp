@@ -5,7 +5,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(Money)
 Q_DECLARE_METATYPE(Rounding)
 
 namespace {
