@@ -1,5 +1,7 @@
 #include "TurkishText.h"
 
+#include "TurkishLetters.h"
+
 
 namespace trtext {
 
@@ -211,14 +213,11 @@ QString toUpper(const QString &text)
 
 QString toLower(const QString &text)
 {
-    QString out = text;
-    for (QChar &c : out) {
-        if (c == u'I')
-            c = QChar(0x0131);       // I -> ı
-        else if (c == QChar(0x0130))
-            c = u'i';                // İ -> i
-        else
-            c = c.toLower();
+    QString out;
+    out.reserve(text.size());
+    for (const uint c : text.toUcs4()) {
+        const char32_t folded = trletters::fold(c);
+        out += QString::fromUcs4(&folded, 1);
     }
     return out;
 }
@@ -228,44 +227,23 @@ QString fold(const QString &text)
     return toLower(text);
 }
 
-namespace {
-
-// rank of a lower-case letter in the Turkish alphabet; other characters keep
-// their code point above the alphabet
-int letterRank(QChar c)
-{
-    // q, w and x sort where the Latin alphabet puts them
-    static const QString alphabet = QStringLiteral("abcçdefgğhıijklmnoöpqrsştuüvwxyz");
-    const int idx = alphabet.indexOf(c);
-    if (idx >= 0)
-        return idx;
-    if (c.isDigit())
-        return -100 + c.digitValue();      // digits before letters
-    if (c.unicode() < 0x80)
-        return -1000 + c.unicode();        // blanks and punctuation first
-    return 1000 + c.unicode();
-}
-
-} // namespace
-
 int compare(QStringView a, QStringView b)
 {
-    const QString la = toLower(a.toString());
-    const QString lb = toLower(b.toString());
-    const int n = qMin(la.size(), lb.size());
-    for (int i = 0; i < n; ++i) {
-        const int ra = letterRank(la[i]);
-        const int rb = letterRank(lb[i]);
+    const QList<uint> ua = a.toUcs4();
+    const QList<uint> ub = b.toUcs4();
+    const qsizetype n = qMin(ua.size(), ub.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int ra = trletters::rank(trletters::fold(ua[i]));
+        const int rb = trletters::rank(trletters::fold(ub[i]));
         if (ra != rb)
             return ra < rb ? -1 : 1;
     }
-    if (la.size() != lb.size())
-        return la.size() < lb.size() ? -1 : 1;
-    // same letters: upper case first, then code points, so the order is total
-    for (int i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return a[i].unicode() < b[i].unicode() ? -1 : 1;
-    }
+    if (ua.size() != ub.size())
+        return ua.size() < ub.size() ? -1 : 1;
+    // same letters: the code points decide, so the order is total
+    for (qsizetype i = 0; i < n; ++i)
+        if (ua[i] != ub[i])
+            return ua[i] < ub[i] ? -1 : 1;
     return 0;
 }
 

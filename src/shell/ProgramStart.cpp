@@ -1,5 +1,9 @@
 #include "ProgramStart.h"
 
+#include "DatabaseStart.h"
+
+#include "core/Error.h"
+#include "db/ShopData.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
@@ -17,6 +21,16 @@ int runDornika(Application &app)
         dialogs::warning(QStringLiteral("UYARI ! Program kullanımda... "), QStringLiteral("DORNIKA"));
         return 0;
     }
+
+    // a database that cannot be opened ends the start with the driver's error
+    std::unique_ptr<db::Connection> connection;
+    try {
+        connection = openShopDatabase();
+    } catch (const Error &e) {
+        dialogs::error(e.message(), QStringLiteral("DORNIKA"));
+        return 1;
+    }
+    db::ShopData shop(*connection);
 
     QMainWindow window;
     window.setObjectName(QStringLiteral("MdiForm"));

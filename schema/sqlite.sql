@@ -1,0 +1,453 @@
+-- DORNIKA shop database, SQLite.
+--
+-- Storage: counters are INTEGER keys; money, quantities and stock are INTEGER
+-- ten-thousandths (declared MONEY); date-times are text "yyyy-MM-dd HH:mm:ss"
+-- (a time of day alone is stored on 1899-12-30); yes/no is 0/1. Text widths are
+-- enforced so that an over-long value fails as it would on the server.
+-- Names are always quoted: "Birim No" has a blank and "Not" is a reserved word.
+-- TURKISH is a collation the program registers on every connection.
+CREATE TABLE "ayarlar" (
+    "AyarlarNo" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "magazaAdi" VARCHAR(50) CHECK (length("magazaAdi") <= 50),
+    "magazaAdresi" VARCHAR(50) CHECK (length("magazaAdresi") <= 50),
+    "magazaNumarasi" VARCHAR(50) CHECK (length("magazaNumarasi") <= 50),
+    "InternetAdresi" VARCHAR(50) CHECK (length("InternetAdresi") <= 50),
+    "EpostaAdresi" VARCHAR(50) CHECK (length("EpostaAdresi") <= 50),
+    "kisiAdi" VARCHAR(255) CHECK (length("kisiAdi") <= 255),
+    "slogan" VARCHAR(255) CHECK (length("slogan") <= 255),
+    "notlar" VARCHAR(300) CHECK (length("notlar") <= 300),
+    "VergiNo" VARCHAR(255) CHECK (length("VergiNo") <= 255),
+    "VergiDairesi" VARCHAR(255) CHECK (length("VergiDairesi") <= 255),
+    "TicaretSicilNo" VARCHAR(255) CHECK (length("TicaretSicilNo") <= 255)
+);
+CREATE TABLE "Urunler" (
+    "UrunNo" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "UstKategori" INTEGER,
+    "UrunAdi" VARCHAR(255) CHECK (length("UrunAdi") <= 255),
+    "UrunAciklamasi" VARCHAR(255) CHECK (length("UrunAciklamasi") <= 255),
+    "KategoriNo" INTEGER,
+    "UreticiNo" INTEGER,
+    "SeriNumarasi" VARCHAR(255) CHECK (length("SeriNumarasi") <= 255),
+    "SonKullanmaTarihi" DATETIME,
+    "BirimAlisFiyati" MONEY,
+    "BirimSatisFiyati" MONEY,
+    "BarkodFiyat2" MONEY,
+    "GrupAdi" VARCHAR(255) CHECK (length("GrupAdi") <= 255),
+    "HizliButonNo" VARCHAR(255) CHECK (length("HizliButonNo") <= 255),
+    "UrunBirim" VARCHAR(255) CHECK (length("UrunBirim") <= 255),
+    "terazifiyat" VARCHAR(255) CHECK (length("terazifiyat") <= 255),
+    "KDV" INTEGER,
+    "KDVtutariAlis" MONEY,
+    "KDVtutariSatis" MONEY,
+    "StoktakiBirimMiktari" MONEY,
+    "StoktakiBirimMiktari2" MONEY
+);
+CREATE TABLE "Kategoriler" (
+    "KategoriNo" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "KategoriAdi" VARCHAR(50) CHECK (length("KategoriAdi") <= 50),
+    "KategoriKDVorani" MONEY,
+    "yetki" VARCHAR(255) CHECK (length("yetki") <= 255),
+    "FiyatlaSat" INTEGER,
+    "Kar" MONEY
+);
+CREATE TABLE "UrunBirimleri" (
+    "Birim No" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "BirimAdi" VARCHAR(50) CHECK (length("BirimAdi") <= 50)
+);
+CREATE TABLE "Ureticiler" (
+    "UreticiNo" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "UreticiAdi" VARCHAR(50) CHECK (length("UreticiAdi") <= 50),
+    "KisiAdi" VARCHAR(50) CHECK (length("KisiAdi") <= 50),
+    "KisiUnvani" VARCHAR(50) CHECK (length("KisiUnvani") <= 50),
+    "Adres" VARCHAR(255) CHECK (length("Adres") <= 255),
+    "Sehir" VARCHAR(50) CHECK (length("Sehir") <= 50),
+    "PostaKodu" VARCHAR(20) CHECK (length("PostaKodu") <= 20),
+    "Ulke" VARCHAR(50) CHECK (length("Ulke") <= 50),
+    "TelefonNumarasi" VARCHAR(30) CHECK (length("TelefonNumarasi") <= 30),
+    "FaksNumarasi" VARCHAR(30) CHECK (length("FaksNumarasi") <= 30),
+    "InternetAdresi" VARCHAR(50) CHECK (length("InternetAdresi") <= 50),
+    "EpostaAdresi" VARCHAR(50) CHECK (length("EpostaAdresi") <= 50),
+    "Notlar" TEXT
+);
+CREATE TABLE "GeciciSatilanUrunler" (
+    "UrunSatisNo" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "SatisNo" INTEGER,
+    "UrunNo" INTEGER,
+    "UrunAdi" VARCHAR(255) CHECK (length("UrunAdi") <= 255),
+    "UrunAciklamasi" VARCHAR(255) CHECK (length("UrunAciklamasi") <= 255),
+    "BirimSatisFiyati" MONEY,
+    "UrunSatisTutari" MONEY,
+    "Kazanc" MONEY,
+    "MusteriAdi" VARCHAR(255) CHECK (length("MusteriAdi") <= 255),
+    "AlisFiyati" MONEY,
+    "MasaAdi" VARCHAR(255) CHECK (length("MasaAdi") <= 255),
+    "SeriNumarasi" VARCHAR(255) CHECK (length("SeriNumarasi") <= 255),
+    "indirim" VARCHAR(255) CHECK (length("indirim") <= 255),
+    "ParaUstu" VARCHAR(255) CHECK (length("ParaUstu") <= 255),
+    "AlinanPara" VARCHAR(255) CHECK (length("AlinanPara") <= 255),
+    "BirimAdedi" VARCHAR(255) CHECK (length("BirimAdedi") <= 255)
+);
+CREATE TABLE "gecicisatisHareketleri" (
+    "no" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "indirim" VARCHAR(255) CHECK (length("indirim") <= 255),
+    "paraUstu" VARCHAR(255) CHECK (length("paraUstu") <= 255),
+    "alinanPara" VARCHAR(255) CHECK (length("alinanPara") <= 255),
+    "HareketTipi" VARCHAR(255) CHECK (length("HareketTipi") <= 255),
+    "KullaniciAdi" VARCHAR(255) CHECK (length("KullaniciAdi") <= 255),
+    "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255)
+);
+CREATE TABLE "Satislar" (
+    "SatisNo" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "MusteriNo" INTEGER,
+    "SatisTarihi" DATETIME,
+    "ToplamTutar" MONEY,
+    "MusteriAdi" VARCHAR(255) CHECK (length("MusteriAdi") <= 255),
+    "Kazanc" MONEY,
+    "Birim" INTEGER,
+    "AlisFiyati" MONEY,
+    "SatisFiyati" MONEY,
+    "Nakit" BOOLEAN,
+    "HareketTipi" VARCHAR(255) CHECK (length("HareketTipi") <= 255),
+    "islemTipi" VARCHAR(255) CHECK (length("islemTipi") <= 255),
+    "Kasiyer" VARCHAR(255) CHECK (length("Kasiyer") <= 255),
+    "KullaniciAdi" VARCHAR(255) CHECK (length("KullaniciAdi") <= 255),
+    "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255),
+    "SatisSaati" DATETIME,
+    "deger" INTEGER
+);
+CREATE TABLE "SatilanUrunler" (
+    "UrunSatisNo" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "SatisNo" INTEGER,
+    "UrunNo" INTEGER,
+    "UrunAdi" VARCHAR(255) CHECK (length("UrunAdi") <= 255),
+    "UrunSatisTutari" MONEY,
+    "Kazanc" MONEY,
+    "BirimAlisFiyati" MONEY,
+    "BirimSatisFiyati" MONEY,
+    "SatisTarihi" DATETIME,
+    "MusteriNo" INTEGER,
+    "MusteriAdi" VARCHAR(255) CHECK (length("MusteriAdi") <= 255),
+    "Nakit" BOOLEAN,
+    "barkod" VARCHAR(255) CHECK (length("barkod") <= 255),
+    "GrupNo" VARCHAR(255) CHECK (length("GrupNo") <= 255),
+    "GrupAdi" VARCHAR(255) CHECK (length("GrupAdi") <= 255),
+    "BirimAdedi2" MONEY,
+    "BirimAdedi" MONEY,
+    "DetayliTarih" DATETIME,
+    "deger" INTEGER
+);
+CREATE TABLE "satisHareketleri" (
+    "no" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "borc" MONEY,
+    "kart" MONEY,
+    "nakit" MONEY,
+    "satisNo" VARCHAR(255) CHECK (length("satisNo") <= 255),
+    "tarih" DATETIME,
+    "indirim" MONEY,
+    "paraUstu" MONEY,
+    "alinanPara" MONEY,
+    "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255),
+    "KullaniciAdi" VARCHAR(255) CHECK (length("KullaniciAdi") <= 255),
+    "DetayliTarih" DATETIME,
+    "deger" INTEGER
+);
+CREATE TABLE "Uruniade" (
+    "No" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "UrunAdi" VARCHAR(255) CHECK (length("UrunAdi") <= 255),
+    "KategoriNo" INTEGER,
+    "SeriNumarasi" VARCHAR(255) CHECK (length("SeriNumarasi") <= 255),
+    "AlisAdedi" INTEGER,
+    "MusteriNo" VARCHAR(255) CHECK (length("MusteriNo") <= 255),
+    "MusteriAdi" VARCHAR(255) CHECK (length("MusteriAdi") <= 255),
+    "KategoriAdi" VARCHAR(255) CHECK (length("KategoriAdi") <= 255),
+    "UrunNo" VARCHAR(255) CHECK (length("UrunNo") <= 255),
+    "Tarih" DATETIME,
+    "DetayliTarih" DATETIME,
+    "Tutar" MONEY,
+    "fiyat" MONEY,
+    "KullaniciAdi" VARCHAR(255) CHECK (length("KullaniciAdi") <= 255),
+    "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255),
+    "deger" INTEGER
+);
+CREATE TABLE "hizlisatisGruplar" (
+    "hizlisatisGrupNo" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "hizlisatisGrupAdi" VARCHAR(255) CHECK (length("hizlisatisGrupAdi") <= 255),
+    "butonSayisi" VARCHAR(255) CHECK (length("butonSayisi") <= 255)
+);
+CREATE TABLE "Tablo1" (
+    "Kimlik" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "Alan1" VARCHAR(255) CHECK (length("Alan1") <= 255),
+    "Alan2" VARCHAR(255) CHECK (length("Alan2") <= 255),
+    "Alan3" VARCHAR(255) CHECK (length("Alan3") <= 255),
+    "Alan4" VARCHAR(255) CHECK (length("Alan4") <= 255),
+    "Alan5" VARCHAR(255) CHECK (length("Alan5") <= 255),
+    "Alan6" VARCHAR(255) CHECK (length("Alan6") <= 255),
+    "Alan7" VARCHAR(255) CHECK (length("Alan7") <= 255),
+    "Alan8" VARCHAR(255) CHECK (length("Alan8") <= 255),
+    "Alan9" VARCHAR(255) CHECK (length("Alan9") <= 255),
+    "Alan10" VARCHAR(255) CHECK (length("Alan10") <= 255)
+);
+CREATE TABLE "Tablo2" (
+    "Kimlik" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "Alan1" VARCHAR(255) CHECK (length("Alan1") <= 255),
+    "Alan2" VARCHAR(255) CHECK (length("Alan2") <= 255),
+    "Alan3" VARCHAR(255) CHECK (length("Alan3") <= 255),
+    "Alan4" VARCHAR(255) CHECK (length("Alan4") <= 255),
+    "Alan5" VARCHAR(255) CHECK (length("Alan5") <= 255),
+    "Alan6" VARCHAR(255) CHECK (length("Alan6") <= 255),
+    "Alan7" VARCHAR(255) CHECK (length("Alan7") <= 255),
+    "Alan8" VARCHAR(255) CHECK (length("Alan8") <= 255),
+    "Alan9" VARCHAR(255) CHECK (length("Alan9") <= 255),
+    "Alan10" VARCHAR(255) CHECK (length("Alan10") <= 255)
+);
+CREATE TABLE "Tablo3" (
+    "Kimlik" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "Alan1" VARCHAR(255) CHECK (length("Alan1") <= 255),
+    "Alan2" VARCHAR(255) CHECK (length("Alan2") <= 255),
+    "Alan3" VARCHAR(255) CHECK (length("Alan3") <= 255),
+    "Alan4" VARCHAR(255) CHECK (length("Alan4") <= 255),
+    "Alan5" VARCHAR(255) CHECK (length("Alan5") <= 255),
+    "Alan6" VARCHAR(255) CHECK (length("Alan6") <= 255),
+    "Alan7" VARCHAR(255) CHECK (length("Alan7") <= 255),
+    "Alan8" VARCHAR(255) CHECK (length("Alan8") <= 255),
+    "Alan9" VARCHAR(255) CHECK (length("Alan9") <= 255),
+    "Alan10" VARCHAR(255) CHECK (length("Alan10") <= 255)
+);
+CREATE TABLE "Musteriler" (
+    "MusteriNo" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "AdiSoyadi" VARCHAR(50) CHECK (length("AdiSoyadi") <= 50),
+    "BabaAdi" VARCHAR(50) CHECK (length("BabaAdi") <= 50),
+    "SirketAdi" VARCHAR(50) CHECK (length("SirketAdi") <= 50),
+    "FaturaAdresi" VARCHAR(255) CHECK (length("FaturaAdresi") <= 255),
+    "TelefonNumarasi" VARCHAR(30) CHECK (length("TelefonNumarasi") <= 30),
+    "FaksNumarasi" VARCHAR(30) CHECK (length("FaksNumarasi") <= 30),
+    "ToplamBorc" MONEY,
+    "MusteriTipi" VARCHAR(255) CHECK (length("MusteriTipi") <= 255),
+    "MusteriGrubAdi" VARCHAR(255) CHECK (length("MusteriGrubAdi") <= 255),
+    "MusteriGrupNo" INTEGER,
+    "KullaniciAdi" VARCHAR(255) CHECK (length("KullaniciAdi") <= 255),
+    "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255),
+    "VergiNo" VARCHAR(255) CHECK (length("VergiNo") <= 255),
+    "mail" VARCHAR(255) CHECK (length("mail") <= 255),
+    "OdemeTarihi" DATETIME
+);
+CREATE TABLE "MusteriGruplari" (
+    "MusteriGrupNo" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "MusteriGrupAdi" VARCHAR(255) CHECK (length("MusteriGrupAdi") <= 255)
+);
+CREATE TABLE "cariHareketleri" (
+    "no" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "Tarih" DATETIME,
+    "BelgeNo" VARCHAR(255) CHECK (length("BelgeNo") <= 255),
+    "HareketTipi" VARCHAR(255) CHECK (length("HareketTipi") <= 255),
+    "Aciklama" VARCHAR(255) CHECK (length("Aciklama") <= 255),
+    "Borc" MONEY,
+    "Alacak" MONEY,
+    "Bakiye" MONEY,
+    "islemTipi" VARCHAR(255) CHECK (length("islemTipi") <= 255),
+    "MusteriAdi" VARCHAR(255) CHECK (length("MusteriAdi") <= 255),
+    "MusteriNo" VARCHAR(255) CHECK (length("MusteriNo") <= 255),
+    "SatisNo" VARCHAR(255) CHECK (length("SatisNo") <= 255),
+    "DetayliTarih" DATETIME,
+    "KullaniciAdi" VARCHAR(255) CHECK (length("KullaniciAdi") <= 255),
+    "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255)
+);
+CREATE TABLE "Finans" (
+    "FinansNo" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "MusteriNo" INTEGER,
+    "Tarih" DATETIME,
+    "MusteriAdi" VARCHAR(255) CHECK (length("MusteriAdi") <= 255),
+    "islemTipi" VARCHAR(255) CHECK (length("islemTipi") <= 255),
+    "TahsilatMiktari" MONEY,
+    "OdemeMiktari" MONEY,
+    "Aciklama" VARCHAR(255) CHECK (length("Aciklama") <= 255),
+    "bakiye" MONEY,
+    "KullaniciAdi" VARCHAR(255) CHECK (length("KullaniciAdi") <= 255),
+    "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255),
+    "saat" DATETIME,
+    "indirim" MONEY,
+    "deger" INTEGER
+);
+CREATE TABLE "Odemeler" (
+    "OdemeNo" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "MusteriNo" INTEGER,
+    "OdemeMiktari" MONEY,
+    "OdemeTarihi" DATETIME
+);
+CREATE TABLE "MasrafGiderler" (
+    "Kimlik" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "Tarih" DATETIME,
+    "Miktar" MONEY,
+    "GiderOdendi" BOOLEAN,
+    "GiderAciklamasi" VARCHAR(255) CHECK (length("GiderAciklamasi") <= 255),
+    "GiderAdi" VARCHAR(255) CHECK (length("GiderAdi") <= 255),
+    "KullaniciAdi" VARCHAR(255) CHECK (length("KullaniciAdi") <= 255),
+    "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255),
+    "DetayliTarih" DATETIME,
+    "deger" INTEGER,
+    "GrupAdi" VARCHAR(255) CHECK (length("GrupAdi") <= 255),
+    "GrupNo" INTEGER
+);
+CREATE TABLE "MasrafGruplari" (
+    "no" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "GrupAdi" VARCHAR(255) CHECK (length("GrupAdi") <= 255)
+);
+CREATE TABLE "Personel" (
+    "no" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "AdiSoyadi" VARCHAR(255) CHECK (length("AdiSoyadi") <= 255),
+    "tel1" VARCHAR(255) CHECK (length("tel1") <= 255),
+    "tel2" VARCHAR(255) CHECK (length("tel2") <= 255),
+    "mail" VARCHAR(255) CHECK (length("mail") <= 255),
+    "adres" VARCHAR(255) CHECK (length("adres") <= 255),
+    "cinsiyet" VARCHAR(255) CHECK (length("cinsiyet") <= 255),
+    "DogumTarihi" VARCHAR(255) CHECK (length("DogumTarihi") <= 255),
+    "TcNo" VARCHAR(255) CHECK (length("TcNo") <= 255),
+    "SGKno" VARCHAR(255) CHECK (length("SGKno") <= 255),
+    "CalismaSaatleri" VARCHAR(255) CHECK (length("CalismaSaatleri") <= 255),
+    "OdemeAraligi" VARCHAR(255) CHECK (length("OdemeAraligi") <= 255),
+    "BaslamaTarihi" VARCHAR(255) CHECK (length("BaslamaTarihi") <= 255),
+    "KayitTarihi" VARCHAR(255) CHECK (length("KayitTarihi") <= 255),
+    "Kayiteden" VARCHAR(255) CHECK (length("Kayiteden") <= 255),
+    "KayitedenNo" VARCHAR(255) CHECK (length("KayitedenNo") <= 255),
+    "adres2" VARCHAR(255) CHECK (length("adres2") <= 255),
+    "VergiNo" VARCHAR(255) CHECK (length("VergiNo") <= 255)
+);
+CREATE TABLE "PersonelOdemeler" (
+    "no" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "PersonelAdi" VARCHAR(255) CHECK (length("PersonelAdi") <= 255),
+    "PersonelNo" VARCHAR(255) CHECK (length("PersonelNo") <= 255),
+    "ToplamTutar" MONEY,
+    "OdemeTuru" VARCHAR(255) CHECK (length("OdemeTuru") <= 255),
+    "HesapNo" VARCHAR(255) CHECK (length("HesapNo") <= 255),
+    "OdenenTarih" VARCHAR(255) CHECK (length("OdenenTarih") <= 255),
+    "KayitTarihi" VARCHAR(255) CHECK (length("KayitTarihi") <= 255),
+    "Not" VARCHAR(255) CHECK (length("Not") <= 255),
+    "Kayiteden" VARCHAR(255) CHECK (length("Kayiteden") <= 255),
+    "KayitedenNo" VARCHAR(255) CHECK (length("KayitedenNo") <= 255),
+    "Vergi" MONEY,
+    "NetOdenen" MONEY
+);
+CREATE TABLE "PersonelDosyalari" (
+    "no" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "CalisanAdi" VARCHAR(255) CHECK (length("CalisanAdi") <= 255),
+    "CalisanNo" VARCHAR(255) CHECK (length("CalisanNo") <= 255),
+    "DosyaAdi" VARCHAR(255) CHECK (length("DosyaAdi") <= 255),
+    "DosyaAciklamasi" VARCHAR(255) CHECK (length("DosyaAciklamasi") <= 255),
+    "DosyaTarihi" VARCHAR(255) CHECK (length("DosyaTarihi") <= 255),
+    "DosyaKonumu" VARCHAR(255) CHECK (length("DosyaKonumu") <= 255),
+    "DosyaKonumu2" VARCHAR(255) CHECK (length("DosyaKonumu2") <= 255)
+);
+CREATE TABLE "Fatura" (
+    "no" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "belgeNo" VARCHAR(255) CHECK (length("belgeNo") <= 255),
+    "CariAdi" VARCHAR(255) CHECK (length("CariAdi") <= 255),
+    "CariNo" INTEGER,
+    "KDV" MONEY,
+    "iskonto" MONEY,
+    "GenelToplam" MONEY,
+    "AraToplam" MONEY,
+    "tarih" DATETIME,
+    "FaturaTipi" VARCHAR(255) CHECK (length("FaturaTipi") <= 255),
+    "iskonto2" VARCHAR(255) CHECK (length("iskonto2") <= 255),
+    "KullaniciAdi" VARCHAR(255) CHECK (length("KullaniciAdi") <= 255),
+    "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255),
+    "yaziile" VARCHAR(255) CHECK (length("yaziile") <= 255),
+    "BelgeSaat" DATETIME,
+    "Belgetarihi" DATETIME
+);
+CREATE TABLE "GeciciFaturahizli" (
+    "no" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "belgeNo" VARCHAR(255) CHECK (length("belgeNo") <= 255),
+    "CariAdi" VARCHAR(255) CHECK (length("CariAdi") <= 255),
+    "CariNo" INTEGER,
+    "KDV" MONEY,
+    "iskonto" MONEY,
+    "GenelToplam" MONEY,
+    "AraToplam" MONEY,
+    "Belgetarihi" DATETIME,
+    "tarih" DATETIME,
+    "FaturaTipi" VARCHAR(255) CHECK (length("FaturaTipi") <= 255),
+    "iskonto2" VARCHAR(255) CHECK (length("iskonto2") <= 255),
+    "KullaniciAdi" VARCHAR(255) CHECK (length("KullaniciAdi") <= 255),
+    "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255),
+    "yaziile" VARCHAR(255) CHECK (length("yaziile") <= 255),
+    "BelgeSaat" DATETIME
+);
+CREATE TABLE "FaturayaAitUrunler" (
+    "no" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "belgeNo" VARCHAR(255) CHECK (length("belgeNo") <= 255),
+    "CariAdi" VARCHAR(255) CHECK (length("CariAdi") <= 255),
+    "Barkod" VARCHAR(255) CHECK (length("Barkod") <= 255),
+    "Birim" VARCHAR(255) CHECK (length("Birim") <= 255),
+    "iskonto1" VARCHAR(255) CHECK (length("iskonto1") <= 255),
+    "iskonto2" VARCHAR(255) CHECK (length("iskonto2") <= 255),
+    "tutar" MONEY,
+    "fiyat" MONEY,
+    "Tarih" DATETIME,
+    "FaturaTipi" VARCHAR(255) CHECK (length("FaturaTipi") <= 255),
+    "KDVtutar" MONEY,
+    "UrunAdi" VARCHAR(255) CHECK (length("UrunAdi") <= 255),
+    "UrunNo" VARCHAR(255) CHECK (length("UrunNo") <= 255),
+    "KDV" INTEGER,
+    "iskontotutar" MONEY,
+    "BelgeSaat" DATETIME,
+    "Belgetarihi" DATETIME,
+    "CariNo" INTEGER,
+    "Miktar" MONEY
+);
+CREATE TABLE "GeciciFatura" (
+    "no" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "Barkod" VARCHAR(255) CHECK (length("Barkod") <= 255),
+    "Birim" VARCHAR(255) CHECK (length("Birim") <= 255),
+    "iskonto1" VARCHAR(255) CHECK (length("iskonto1") <= 255),
+    "iskonto2" VARCHAR(255) CHECK (length("iskonto2") <= 255),
+    "tutar" MONEY,
+    "fiyat" MONEY,
+    "UrunAdi" VARCHAR(255) CHECK (length("UrunAdi") <= 255),
+    "KDV" INTEGER,
+    "KDVtutar" MONEY,
+    "kdvNet" MONEY,
+    "iskontoTutar" MONEY,
+    "iskontoNet" MONEY,
+    "UrunNo" VARCHAR(255) CHECK (length("UrunNo") <= 255),
+    "Miktar" INTEGER
+);
+
+-- lookups the windows make
+CREATE INDEX "ix_Urunler_SeriNumarasi" ON "Urunler" ("SeriNumarasi");
+CREATE INDEX "ix_Urunler_UrunAdi" ON "Urunler" ("UrunAdi" COLLATE TURKISH);
+CREATE INDEX "ix_Urunler_HizliButonNo" ON "Urunler" ("HizliButonNo");
+CREATE INDEX "ix_Urunler_KategoriNo" ON "Urunler" ("KategoriNo");
+CREATE INDEX "ix_Satislar_SatisTarihi" ON "Satislar" ("SatisTarihi");
+CREATE INDEX "ix_Satislar_deger" ON "Satislar" ("deger");
+CREATE INDEX "ix_SatilanUrunler_SatisNo" ON "SatilanUrunler" ("SatisNo");
+CREATE INDEX "ix_SatilanUrunler_UrunNo" ON "SatilanUrunler" ("UrunNo");
+CREATE INDEX "ix_SatilanUrunler_deger" ON "SatilanUrunler" ("deger");
+CREATE INDEX "ix_satisHareketleri_satisNo" ON "satisHareketleri" ("satisNo");
+CREATE INDEX "ix_satisHareketleri_deger" ON "satisHareketleri" ("deger");
+CREATE INDEX "ix_Uruniade_deger" ON "Uruniade" ("deger");
+CREATE INDEX "ix_MasrafGiderler_deger" ON "MasrafGiderler" ("deger");
+CREATE INDEX "ix_Finans_MusteriNo" ON "Finans" ("MusteriNo");
+CREATE INDEX "ix_Finans_deger" ON "Finans" ("deger");
+CREATE INDEX "ix_cariHareketleri_MusteriNo" ON "cariHareketleri" ("MusteriNo");
+CREATE INDEX "ix_cariHareketleri_SatisNo" ON "cariHareketleri" ("SatisNo");
+CREATE INDEX "ix_Musteriler_AdiSoyadi" ON "Musteriler" ("AdiSoyadi" COLLATE TURKISH);
+CREATE INDEX "ix_GeciciSatilanUrunler_SatisNo" ON "GeciciSatilanUrunler" ("SatisNo");
+CREATE INDEX "ix_Fatura_belgeNo" ON "Fatura" ("belgeNo");
+CREATE INDEX "ix_FaturayaAitUrunler_belgeNo" ON "FaturayaAitUrunler" ("belgeNo");
+CREATE INDEX "ix_FaturayaAitUrunler_UrunNo" ON "FaturayaAitUrunler" ("UrunNo");
+CREATE INDEX "ix_Odemeler_MusteriNo" ON "Odemeler" ("MusteriNo");
+
+-- seed rows the program reads and never creates
+INSERT INTO "Kategoriler" ("KategoriNo", "KategoriAdi") VALUES (1, 'GENEL');
+INSERT INTO "Kategoriler" ("KategoriNo", "KategoriAdi") VALUES (8, 'Terazili Ürün Grubu');
+INSERT INTO "UrunBirimleri" ("Birim No", "BirimAdi") VALUES (1, 'Adet');
+INSERT INTO "UrunBirimleri" ("Birim No", "BirimAdi") VALUES (2, 'Kg');
+INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES (2, 'GRUP-1');
+INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES (3, 'GRUP-2');
+INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES (4, 'GRUP-3');
+INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES (5, 'GRUP-4');
+INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES (6, 'GRUP-5');
+INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES (7, 'GRUP-6');
+-- the quick-group window adds rows 8 to 13 and relies on the next counter being 8
+UPDATE "sqlite_sequence" SET "seq" = 7 WHERE "name" = 'hizlisatisGruplar';

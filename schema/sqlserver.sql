@@ -1,0 +1,510 @@
+-- DORNIKA shop database, SQL Server: the same tables and columns, in the same
+-- order, as sqlite.sql. Names are always bracketed: [Birim No] has a blank and
+-- [Not] is a reserved word.
+CREATE TABLE [ayarlar] (
+    [AyarlarNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [magazaAdi] nvarchar(50) NULL,
+    [magazaAdresi] nvarchar(50) NULL,
+    [magazaNumarasi] nvarchar(50) NULL,
+    [InternetAdresi] nvarchar(50) NULL,
+    [EpostaAdresi] nvarchar(50) NULL,
+    [kisiAdi] nvarchar(255) NULL,
+    [slogan] nvarchar(255) NULL,
+    [notlar] varchar(300) NULL,
+    [VergiNo] nvarchar(255) NULL,
+    [VergiDairesi] nvarchar(255) NULL,
+    [TicaretSicilNo] nvarchar(255) NULL
+);
+GO
+CREATE TABLE [Urunler] (
+    [UrunNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [UstKategori] int NULL,
+    [UrunAdi] nvarchar(255) NULL,
+    [UrunAciklamasi] nvarchar(255) NULL,
+    [KategoriNo] int NULL,
+    [UreticiNo] int NULL,
+    [SeriNumarasi] nvarchar(255) NULL,
+    [SonKullanmaTarihi] datetime NULL,
+    [BirimAlisFiyati] money NULL,
+    [BirimSatisFiyati] money NULL,
+    [BarkodFiyat2] money NULL,
+    [GrupAdi] nvarchar(255) NULL,
+    [HizliButonNo] nvarchar(255) NULL,
+    [UrunBirim] nvarchar(255) NULL,
+    [terazifiyat] nvarchar(255) NULL,
+    [KDV] int NULL,
+    [KDVtutariAlis] money NULL,
+    [KDVtutariSatis] money NULL,
+    [StoktakiBirimMiktari] money NULL,
+    [StoktakiBirimMiktari2] money NULL
+);
+GO
+CREATE TABLE [Kategoriler] (
+    [KategoriNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [KategoriAdi] nvarchar(50) NULL,
+    [KategoriKDVorani] money NULL,
+    [yetki] nvarchar(255) NULL,
+    [FiyatlaSat] int NULL,
+    [Kar] money NULL
+);
+GO
+CREATE TABLE [UrunBirimleri] (
+    [Birim No] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [BirimAdi] nvarchar(50) NULL
+);
+GO
+CREATE TABLE [Ureticiler] (
+    [UreticiNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [UreticiAdi] nvarchar(50) NULL,
+    [KisiAdi] nvarchar(50) NULL,
+    [KisiUnvani] nvarchar(50) NULL,
+    [Adres] nvarchar(255) NULL,
+    [Sehir] nvarchar(50) NULL,
+    [PostaKodu] nvarchar(20) NULL,
+    [Ulke] nvarchar(50) NULL,
+    [TelefonNumarasi] nvarchar(30) NULL,
+    [FaksNumarasi] nvarchar(30) NULL,
+    [InternetAdresi] nvarchar(50) NULL,
+    [EpostaAdresi] nvarchar(50) NULL,
+    [Notlar] ntext NULL
+);
+GO
+CREATE TABLE [GeciciSatilanUrunler] (
+    [UrunSatisNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [SatisNo] int NULL,
+    [UrunNo] int NULL,
+    [UrunAdi] nvarchar(255) NULL,
+    [UrunAciklamasi] nvarchar(255) NULL,
+    [BirimSatisFiyati] money NULL,
+    [UrunSatisTutari] money NULL,
+    [Kazanc] money NULL,
+    [MusteriAdi] nvarchar(255) NULL,
+    [AlisFiyati] money NULL,
+    [MasaAdi] nvarchar(255) NULL,
+    [SeriNumarasi] nvarchar(255) NULL,
+    [indirim] nvarchar(255) NULL,
+    [ParaUstu] nvarchar(255) NULL,
+    [AlinanPara] nvarchar(255) NULL,
+    [BirimAdedi] nvarchar(255) NULL
+);
+GO
+CREATE TABLE [gecicisatisHareketleri] (
+    [no] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [indirim] nvarchar(255) NULL,
+    [paraUstu] nvarchar(255) NULL,
+    [alinanPara] nvarchar(255) NULL,
+    [HareketTipi] nvarchar(255) NULL,
+    [KullaniciAdi] nvarchar(255) NULL,
+    [KullaniciTuru] nvarchar(255) NULL
+);
+GO
+CREATE TABLE [Satislar] (
+    [SatisNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [MusteriNo] int NULL,
+    [SatisTarihi] datetime NULL,
+    [ToplamTutar] money NULL,
+    [MusteriAdi] nvarchar(255) NULL,
+    [Kazanc] money NULL,
+    [Birim] int NULL,
+    [AlisFiyati] money NULL,
+    [SatisFiyati] money NULL,
+    [Nakit] bit NULL,
+    [HareketTipi] nvarchar(255) NULL,
+    [islemTipi] nvarchar(255) NULL,
+    [Kasiyer] nvarchar(255) NULL,
+    [KullaniciAdi] nvarchar(255) NULL,
+    [KullaniciTuru] nvarchar(255) NULL,
+    [SatisSaati] datetime NULL,
+    [deger] int NULL
+);
+GO
+CREATE TABLE [SatilanUrunler] (
+    [UrunSatisNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [SatisNo] int NULL,
+    [UrunNo] int NULL,
+    [UrunAdi] nvarchar(255) NULL,
+    [UrunSatisTutari] money NULL,
+    [Kazanc] money NULL,
+    [BirimAlisFiyati] money NULL,
+    [BirimSatisFiyati] money NULL,
+    [SatisTarihi] datetime NULL,
+    [MusteriNo] int NULL,
+    [MusteriAdi] nvarchar(255) NULL,
+    [Nakit] bit NULL,
+    [barkod] nvarchar(255) NULL,
+    [GrupNo] nvarchar(255) NULL,
+    [GrupAdi] nvarchar(255) NULL,
+    [BirimAdedi2] money NULL,
+    [BirimAdedi] money NULL,
+    [DetayliTarih] datetime NULL,
+    [deger] int NULL
+);
+GO
+CREATE TABLE [satisHareketleri] (
+    [no] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [borc] money NULL,
+    [kart] money NULL,
+    [nakit] money NULL,
+    [satisNo] nvarchar(255) NULL,
+    [tarih] datetime NULL,
+    [indirim] money NULL,
+    [paraUstu] money NULL,
+    [alinanPara] money NULL,
+    [KullaniciTuru] nvarchar(255) NULL,
+    [KullaniciAdi] nvarchar(255) NULL,
+    [DetayliTarih] datetime NULL,
+    [deger] int NULL
+);
+GO
+CREATE TABLE [Uruniade] (
+    [No] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [UrunAdi] nvarchar(255) NULL,
+    [KategoriNo] int NULL,
+    [SeriNumarasi] nvarchar(255) NULL,
+    [AlisAdedi] int NULL,
+    [MusteriNo] nvarchar(255) NULL,
+    [MusteriAdi] nvarchar(255) NULL,
+    [KategoriAdi] nvarchar(255) NULL,
+    [UrunNo] nvarchar(255) NULL,
+    [Tarih] datetime NULL,
+    [DetayliTarih] datetime NULL,
+    [Tutar] money NULL,
+    [fiyat] money NULL,
+    [KullaniciAdi] nvarchar(255) NULL,
+    [KullaniciTuru] nvarchar(255) NULL,
+    [deger] int NULL
+);
+GO
+CREATE TABLE [hizlisatisGruplar] (
+    [hizlisatisGrupNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [hizlisatisGrupAdi] nvarchar(255) NULL,
+    [butonSayisi] nvarchar(255) NULL
+);
+GO
+CREATE TABLE [Tablo1] (
+    [Kimlik] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [Alan1] nvarchar(255) NULL,
+    [Alan2] nvarchar(255) NULL,
+    [Alan3] nvarchar(255) NULL,
+    [Alan4] nvarchar(255) NULL,
+    [Alan5] nvarchar(255) NULL,
+    [Alan6] nvarchar(255) NULL,
+    [Alan7] nvarchar(255) NULL,
+    [Alan8] nvarchar(255) NULL,
+    [Alan9] nvarchar(255) NULL,
+    [Alan10] nvarchar(255) NULL
+);
+GO
+CREATE TABLE [Tablo2] (
+    [Kimlik] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [Alan1] nvarchar(255) NULL,
+    [Alan2] nvarchar(255) NULL,
+    [Alan3] nvarchar(255) NULL,
+    [Alan4] nvarchar(255) NULL,
+    [Alan5] nvarchar(255) NULL,
+    [Alan6] nvarchar(255) NULL,
+    [Alan7] nvarchar(255) NULL,
+    [Alan8] nvarchar(255) NULL,
+    [Alan9] nvarchar(255) NULL,
+    [Alan10] nvarchar(255) NULL
+);
+GO
+CREATE TABLE [Tablo3] (
+    [Kimlik] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [Alan1] nvarchar(255) NULL,
+    [Alan2] nvarchar(255) NULL,
+    [Alan3] nvarchar(255) NULL,
+    [Alan4] nvarchar(255) NULL,
+    [Alan5] nvarchar(255) NULL,
+    [Alan6] nvarchar(255) NULL,
+    [Alan7] nvarchar(255) NULL,
+    [Alan8] nvarchar(255) NULL,
+    [Alan9] nvarchar(255) NULL,
+    [Alan10] nvarchar(255) NULL
+);
+GO
+CREATE TABLE [Musteriler] (
+    [MusteriNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [AdiSoyadi] nvarchar(50) NULL,
+    [BabaAdi] nvarchar(50) NULL,
+    [SirketAdi] nvarchar(50) NULL,
+    [FaturaAdresi] nvarchar(255) NULL,
+    [TelefonNumarasi] nvarchar(30) NULL,
+    [FaksNumarasi] nvarchar(30) NULL,
+    [ToplamBorc] money NULL,
+    [MusteriTipi] nvarchar(255) NULL,
+    [MusteriGrubAdi] nvarchar(255) NULL,
+    [MusteriGrupNo] int NULL,
+    [KullaniciAdi] nvarchar(255) NULL,
+    [KullaniciTuru] nvarchar(255) NULL,
+    [VergiNo] nvarchar(255) NULL,
+    [mail] nvarchar(255) NULL,
+    [OdemeTarihi] datetime NULL
+);
+GO
+CREATE TABLE [MusteriGruplari] (
+    [MusteriGrupNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [MusteriGrupAdi] nvarchar(255) NULL
+);
+GO
+CREATE TABLE [cariHareketleri] (
+    [no] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [Tarih] datetime NULL,
+    [BelgeNo] nvarchar(255) NULL,
+    [HareketTipi] nvarchar(255) NULL,
+    [Aciklama] nvarchar(255) NULL,
+    [Borc] money NULL,
+    [Alacak] money NULL,
+    [Bakiye] money NULL,
+    [islemTipi] nvarchar(255) NULL,
+    [MusteriAdi] nvarchar(255) NULL,
+    [MusteriNo] nvarchar(255) NULL,
+    [SatisNo] nvarchar(255) NULL,
+    [DetayliTarih] datetime NULL,
+    [KullaniciAdi] nvarchar(255) NULL,
+    [KullaniciTuru] nvarchar(255) NULL
+);
+GO
+CREATE TABLE [Finans] (
+    [FinansNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [MusteriNo] int NULL,
+    [Tarih] datetime NULL,
+    [MusteriAdi] nvarchar(255) NULL,
+    [islemTipi] nvarchar(255) NULL,
+    [TahsilatMiktari] money NULL,
+    [OdemeMiktari] money NULL,
+    [Aciklama] nvarchar(255) NULL,
+    [bakiye] money NULL,
+    [KullaniciAdi] nvarchar(255) NULL,
+    [KullaniciTuru] nvarchar(255) NULL,
+    [saat] datetime NULL,
+    [indirim] money NULL,
+    [deger] int NULL
+);
+GO
+CREATE TABLE [Odemeler] (
+    [OdemeNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [MusteriNo] int NULL,
+    [OdemeMiktari] money NULL,
+    [OdemeTarihi] datetime NULL
+);
+GO
+CREATE TABLE [MasrafGiderler] (
+    [Kimlik] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [Tarih] datetime NULL,
+    [Miktar] money NULL,
+    [GiderOdendi] bit NULL,
+    [GiderAciklamasi] nvarchar(255) NULL,
+    [GiderAdi] nvarchar(255) NULL,
+    [KullaniciAdi] nvarchar(255) NULL,
+    [KullaniciTuru] nvarchar(255) NULL,
+    [DetayliTarih] datetime NULL,
+    [deger] int NULL,
+    [GrupAdi] nvarchar(255) NULL,
+    [GrupNo] int NULL
+);
+GO
+CREATE TABLE [MasrafGruplari] (
+    [no] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [GrupAdi] nvarchar(255) NULL
+);
+GO
+CREATE TABLE [Personel] (
+    [no] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [AdiSoyadi] nvarchar(255) NULL,
+    [tel1] nvarchar(255) NULL,
+    [tel2] nvarchar(255) NULL,
+    [mail] nvarchar(255) NULL,
+    [adres] nvarchar(255) NULL,
+    [cinsiyet] nvarchar(255) NULL,
+    [DogumTarihi] nvarchar(255) NULL,
+    [TcNo] nvarchar(255) NULL,
+    [SGKno] nvarchar(255) NULL,
+    [CalismaSaatleri] nvarchar(255) NULL,
+    [OdemeAraligi] nvarchar(255) NULL,
+    [BaslamaTarihi] nvarchar(255) NULL,
+    [KayitTarihi] nvarchar(255) NULL,
+    [Kayiteden] nvarchar(255) NULL,
+    [KayitedenNo] nvarchar(255) NULL,
+    [adres2] nvarchar(255) NULL,
+    [VergiNo] nvarchar(255) NULL
+);
+GO
+CREATE TABLE [PersonelOdemeler] (
+    [no] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [PersonelAdi] nvarchar(255) NULL,
+    [PersonelNo] nvarchar(255) NULL,
+    [ToplamTutar] money NULL,
+    [OdemeTuru] nvarchar(255) NULL,
+    [HesapNo] nvarchar(255) NULL,
+    [OdenenTarih] nvarchar(255) NULL,
+    [KayitTarihi] nvarchar(255) NULL,
+    [Not] nvarchar(255) NULL,
+    [Kayiteden] nvarchar(255) NULL,
+    [KayitedenNo] nvarchar(255) NULL,
+    [Vergi] money NULL,
+    [NetOdenen] money NULL
+);
+GO
+CREATE TABLE [PersonelDosyalari] (
+    [no] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [CalisanAdi] nvarchar(255) NULL,
+    [CalisanNo] nvarchar(255) NULL,
+    [DosyaAdi] nvarchar(255) NULL,
+    [DosyaAciklamasi] nvarchar(255) NULL,
+    [DosyaTarihi] nvarchar(255) NULL,
+    [DosyaKonumu] nvarchar(255) NULL,
+    [DosyaKonumu2] nvarchar(255) NULL
+);
+GO
+CREATE TABLE [Fatura] (
+    [no] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [belgeNo] nvarchar(255) NULL,
+    [CariAdi] nvarchar(255) NULL,
+    [CariNo] int NULL,
+    [KDV] money NULL,
+    [iskonto] money NULL,
+    [GenelToplam] money NULL,
+    [AraToplam] money NULL,
+    [tarih] datetime NULL,
+    [FaturaTipi] nvarchar(255) NULL,
+    [iskonto2] nvarchar(255) NULL,
+    [KullaniciAdi] nvarchar(255) NULL,
+    [KullaniciTuru] nvarchar(255) NULL,
+    [yaziile] nvarchar(255) NULL,
+    [BelgeSaat] datetime NULL,
+    [Belgetarihi] datetime NULL
+);
+GO
+CREATE TABLE [GeciciFaturahizli] (
+    [no] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [belgeNo] nvarchar(255) NULL,
+    [CariAdi] nvarchar(255) NULL,
+    [CariNo] int NULL,
+    [KDV] money NULL,
+    [iskonto] money NULL,
+    [GenelToplam] money NULL,
+    [AraToplam] money NULL,
+    [Belgetarihi] datetime NULL,
+    [tarih] datetime NULL,
+    [FaturaTipi] nvarchar(255) NULL,
+    [iskonto2] nvarchar(255) NULL,
+    [KullaniciAdi] nvarchar(255) NULL,
+    [KullaniciTuru] nvarchar(255) NULL,
+    [yaziile] nvarchar(255) NULL,
+    [BelgeSaat] datetime NULL
+);
+GO
+CREATE TABLE [FaturayaAitUrunler] (
+    [no] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [belgeNo] nvarchar(255) NULL,
+    [CariAdi] nvarchar(255) NULL,
+    [Barkod] nvarchar(255) NULL,
+    [Birim] nvarchar(255) NULL,
+    [iskonto1] nvarchar(255) NULL,
+    [iskonto2] nvarchar(255) NULL,
+    [tutar] money NULL,
+    [fiyat] money NULL,
+    [Tarih] datetime NULL,
+    [FaturaTipi] nvarchar(255) NULL,
+    [KDVtutar] money NULL,
+    [UrunAdi] nvarchar(255) NULL,
+    [UrunNo] nvarchar(255) NULL,
+    [KDV] int NULL,
+    [iskontotutar] money NULL,
+    [BelgeSaat] datetime NULL,
+    [Belgetarihi] datetime NULL,
+    [CariNo] int NULL,
+    [Miktar] money NULL
+);
+GO
+CREATE TABLE [GeciciFatura] (
+    [no] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [Barkod] nvarchar(255) NULL,
+    [Birim] nvarchar(255) NULL,
+    [iskonto1] nvarchar(255) NULL,
+    [iskonto2] nvarchar(255) NULL,
+    [tutar] money NULL,
+    [fiyat] money NULL,
+    [UrunAdi] nvarchar(255) NULL,
+    [KDV] int NULL,
+    [KDVtutar] money NULL,
+    [kdvNet] money NULL,
+    [iskontoTutar] money NULL,
+    [iskontoNet] money NULL,
+    [UrunNo] nvarchar(255) NULL,
+    [Miktar] int NULL
+);
+GO
+
+-- lookups the windows make
+CREATE INDEX [ix_Urunler_SeriNumarasi] ON [Urunler] ([SeriNumarasi]);
+GO
+CREATE INDEX [ix_Urunler_UrunAdi] ON [Urunler] ([UrunAdi]);
+GO
+CREATE INDEX [ix_Urunler_HizliButonNo] ON [Urunler] ([HizliButonNo]);
+GO
+CREATE INDEX [ix_Urunler_KategoriNo] ON [Urunler] ([KategoriNo]);
+GO
+CREATE INDEX [ix_Satislar_SatisTarihi] ON [Satislar] ([SatisTarihi]);
+GO
+CREATE INDEX [ix_Satislar_deger] ON [Satislar] ([deger]);
+GO
+CREATE INDEX [ix_SatilanUrunler_SatisNo] ON [SatilanUrunler] ([SatisNo]);
+GO
+CREATE INDEX [ix_SatilanUrunler_UrunNo] ON [SatilanUrunler] ([UrunNo]);
+GO
+CREATE INDEX [ix_SatilanUrunler_deger] ON [SatilanUrunler] ([deger]);
+GO
+CREATE INDEX [ix_satisHareketleri_satisNo] ON [satisHareketleri] ([satisNo]);
+GO
+CREATE INDEX [ix_satisHareketleri_deger] ON [satisHareketleri] ([deger]);
+GO
+CREATE INDEX [ix_Uruniade_deger] ON [Uruniade] ([deger]);
+GO
+CREATE INDEX [ix_MasrafGiderler_deger] ON [MasrafGiderler] ([deger]);
+GO
+CREATE INDEX [ix_Finans_MusteriNo] ON [Finans] ([MusteriNo]);
+GO
+CREATE INDEX [ix_Finans_deger] ON [Finans] ([deger]);
+GO
+CREATE INDEX [ix_cariHareketleri_MusteriNo] ON [cariHareketleri] ([MusteriNo]);
+GO
+CREATE INDEX [ix_cariHareketleri_SatisNo] ON [cariHareketleri] ([SatisNo]);
+GO
+CREATE INDEX [ix_Musteriler_AdiSoyadi] ON [Musteriler] ([AdiSoyadi]);
+GO
+CREATE INDEX [ix_GeciciSatilanUrunler_SatisNo] ON [GeciciSatilanUrunler] ([SatisNo]);
+GO
+CREATE INDEX [ix_Fatura_belgeNo] ON [Fatura] ([belgeNo]);
+GO
+CREATE INDEX [ix_FaturayaAitUrunler_belgeNo] ON [FaturayaAitUrunler] ([belgeNo]);
+GO
+CREATE INDEX [ix_FaturayaAitUrunler_UrunNo] ON [FaturayaAitUrunler] ([UrunNo]);
+GO
+CREATE INDEX [ix_Odemeler_MusteriNo] ON [Odemeler] ([MusteriNo]);
+GO
+
+-- seed rows the program reads and never creates
+SET IDENTITY_INSERT [Kategoriler] ON;
+INSERT INTO [Kategoriler] ([KategoriNo], [KategoriAdi]) VALUES (1, N'GENEL');
+INSERT INTO [Kategoriler] ([KategoriNo], [KategoriAdi]) VALUES (8, N'Terazili Ürün Grubu');
+SET IDENTITY_INSERT [Kategoriler] OFF;
+GO
+SET IDENTITY_INSERT [UrunBirimleri] ON;
+INSERT INTO [UrunBirimleri] ([Birim No], [BirimAdi]) VALUES (1, N'Adet');
+INSERT INTO [UrunBirimleri] ([Birim No], [BirimAdi]) VALUES (2, N'Kg');
+SET IDENTITY_INSERT [UrunBirimleri] OFF;
+GO
+SET IDENTITY_INSERT [hizlisatisGruplar] ON;
+INSERT INTO [hizlisatisGruplar] ([hizlisatisGrupNo], [hizlisatisGrupAdi]) VALUES (2, N'GRUP-1');
+INSERT INTO [hizlisatisGruplar] ([hizlisatisGrupNo], [hizlisatisGrupAdi]) VALUES (3, N'GRUP-2');
+INSERT INTO [hizlisatisGruplar] ([hizlisatisGrupNo], [hizlisatisGrupAdi]) VALUES (4, N'GRUP-3');
+INSERT INTO [hizlisatisGruplar] ([hizlisatisGrupNo], [hizlisatisGrupAdi]) VALUES (5, N'GRUP-4');
+INSERT INTO [hizlisatisGruplar] ([hizlisatisGrupNo], [hizlisatisGrupAdi]) VALUES (6, N'GRUP-5');
+INSERT INTO [hizlisatisGruplar] ([hizlisatisGrupNo], [hizlisatisGrupAdi]) VALUES (7, N'GRUP-6');
+SET IDENTITY_INSERT [hizlisatisGruplar] OFF;
+GO
+-- the quick-group window adds rows 8 to 13 and relies on the next counter being 8
+DBCC CHECKIDENT ('hizlisatisGruplar', RESEED, 7);
+GO

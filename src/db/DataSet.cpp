@@ -1,0 +1,538 @@
+#include "DataSet.h"
+
+#include "Connection.h"
+
+#include "core/Error.h"
+
+#include <QSqlError>
+
+namespace db {
+
+namespace {
+constexpr int kBlock = 256;
+}
+
+DataSet::DataSet(Connection &connection, const QString &table, QObject *parent)
+    : QObject(parent), m_connection(connection), m_schema(connection.table(table)),
+      m_keyIndex(m_schema.keyIndex())
+{
+}
+
+DataSet::~DataSet() = default;
+
+void DataSet::open()
+{
+    if (m_open)
+        return;
+    m_open = true;
+    invalidate();
+}
+
+void DataSet::close()
+{
+    m_open = false;
+    m_state = State::Browse;
+    m_query = QSqlQuery();
+    m_preparedSql.clear();
+    m_rows.clear();
+    m_stale = true;
+}
+
+void DataSet::invalidate()
+{
+    if (m_pos >= 0 && m_pos < m_rows.size() && m_keyIndex >= 0 && !m_wantedKey)
+        m_wantedKey = m_rows[m_pos][m_keyIndex].toInt();
+    m_wantedIndex = qMax(0, m_pos);
+    m_stale = true;
+    if (m_query.isActive())
+        m_query.finish();
+    Q_EMIT rowsReset();
+}
+
+void DataSet::refresh()
+{
+    invalidate();
+    ensureQueried();
+}
+
+void DataSet::setFilter(const Filter &filter)
+{
+    m_filter = filter;
+    m_wantedKey.reset();
+    m_pos = -1;
+    invalidate();
+}
+
+void DataSet::setSearch(const Search &search)
+{
+    m_search = search;
+    m_wantedKey.reset();
+    m_pos = -1;
+    invalidate();
+}
+
+void DataSet::setOrder(const QList<Order> &order)
+{
+    m_order = order;
+    invalidate();
+}
+
+DataSet::Narrowing::Narrowing(DataSet &dataSet, const Filter &filter)
+    : m_dataSet(&dataSet), m_previous(dataSet.filter())
+{
+    dataSet.setFilter(filter);
+}
+
+DataSet::Narrowing::Narrowing(Narrowing &&other) noexcept
+    : m_dataSet(other.m_dataSet), m_previous(std::move(other.m_previous))
+{
+    other.m_dataSet = nullptr;
+}
+
+DataSet::Narrowing::~Narrowing()
+{
+    if (m_dataSet)
+        m_dataSet->setFilter(m_previous);
+}
+
+QString DataSet::selectSql(QVariantList &params, bool count) const
+{
+    QStringList columns;
+    for (const Column &c : m_schema.columns)
+        columns << Connection::quoteName(c.name);
+    QString sql = count ? QStringLiteral("SELECT COUNT(*) FROM ") + Connection::quoteName(m_schema.name)
+                        : QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                              + Connection::quoteName(m_schema.name);
+    QStringList where;
+    if (!m_filter.isEmpty())
+        where << m_filter.toSql(m_connection, m_schema, params);
+    if (m_search.isSet())
+        where << m_search.toSql(m_connection, m_schema, params);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    if (count)
+        return sql;
+    QStringList order;
+    for (const Order &o : m_order) {
+        const Column &col = m_schema.column(o.column);
+        QString part = Connection::quoteName(col.name);
+        if (isTextual(col.type))
+            part += m_connection.turkishCollation();
+        order << part + (o.ascending ? QString() : QStringLiteral(" DESC"));
+    }
+    if (m_keyIndex >= 0)
+        order << Connection::quoteName(m_schema.columns[m_keyIndex].name);
+    if (!order.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    return sql;
+}
+
+void DataSet::ensureQueried()
+{
+    if (!m_open)
+        open();
+    if (!m_stale)
+        return;
+    QVariantList params;
+    const QString sql = selectSql(params, false);
+    if (sql != m_preparedSql) {
+        m_query = QSqlQuery(m_connection.database());
+        m_query.setForwardOnly(true);
+        if (m_connection.engine() == Connection::Engine::SqlServer)
+            m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!m_query.prepare(sql)) {
+            m_preparedSql.clear();
+            Connection::fail(m_query, sql);
+        }
+        m_preparedSql = sql;
+    }
+    for (int i = 0; i < params.size(); ++i)
+        m_query.bindValue(i, params[i]);
+    if (!m_query.exec())
+        Connection::fail(m_query, sql);
+    m_rows.clear();
+    m_allFetched = false;
+    m_count = -1;
+    m_stale = false;
+    positionAfterQuery();
+}
+
+void DataSet::positionAfterQuery()
+{
+    m_pos = -1;
+    if (m_wantedKey) {
+        const int key = *m_wantedKey;
+        for (int i = 0; ensureRow(i); ++i) {
+            if (m_rows[i][m_keyIndex].toInt() == key) {
+                m_pos = i;
+                break;
+            }
+        }
+    }
+    if (m_pos < 0) {
+        const int index = m_wantedKey ? m_wantedIndex : 0;
+        if (ensureRow(index))
+            m_pos = index;
+        else if (!m_rows.isEmpty())
+            m_pos = int(m_rows.size()) - 1;
+    }
+    m_wantedKey.reset();
+    m_wantedIndex = 0;
+    m_eof = m_bof = m_pos < 0;
+}
+
+void DataSet::fetchBlock(int rows)
+{
+    const int columns = int(m_schema.columns.size());
+    for (int n = 0; n < rows; ++n) {
+        if (!m_query.next()) {
+            m_allFetched = true;
+            m_count = int(m_rows.size());
+            m_query.finish();
+            return;
+        }
+        QVariantList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row << m_connection.fromSql(m_query.value(c), m_schema.columns[c].type);
+        m_rows << row;
+    }
+}
+
+bool DataSet::ensureRow(int index)
+{
+    if (index < 0)
+        return false;
+    while (index >= m_rows.size() && !m_allFetched)
+        fetchBlock(qMax(kBlock, index - int(m_rows.size()) + 1));
+    return index < m_rows.size();
+}
+
+int DataSet::recordCount()
+{
+    ensureQueried();
+    if (m_count < 0) {
+        ensureRow(kBlock - 1);
+        if (!m_allFetched) {
+            QVariantList params;
+            const QString sql = selectSql(params, true);
+            m_count = m_connection.scalar(sql, params).toInt();
+        }
+    }
+    return m_count;
+}
+
+bool DataSet::isEmpty()
+{
+    ensureQueried();
+    return !ensureRow(0);
+}
+
+bool DataSet::first()
+{
+    ensureQueried();
+    m_bof = true;
+    if (!ensureRow(0)) {
+        m_pos = -1;
+        m_eof = true;
+        return false;
+    }
+    m_pos = 0;
+    m_eof = false;
+    Q_EMIT currentChanged();
+    return true;
+}
+
+bool DataSet::next()
+{
+    ensureQueried();
+    if (m_pos < 0) {
+        m_eof = true;
+        return false;
+    }
+    if (!ensureRow(m_pos + 1)) {
+        m_eof = true;
+        return false;
+    }
+    ++m_pos;
+    m_bof = false;
+    Q_EMIT currentChanged();
+    return true;
+}
+
+bool DataSet::prior()
+{
+    ensureQueried();
+    if (m_pos <= 0) {
+        m_bof = true;
+        return false;
+    }
+    --m_pos;
+    m_eof = false;
+    Q_EMIT currentChanged();
+    return true;
+}
+
+bool DataSet::last()
+{
+    ensureQueried();
+    while (!m_allFetched)
+        fetchBlock(kBlock * 16);
+    m_eof = true;
+    if (m_rows.isEmpty()) {
+        m_pos = -1;
+        m_bof = true;
+        return false;
+    }
+    m_pos = int(m_rows.size()) - 1;
+    m_bof = false;
+    Q_EMIT currentChanged();
+    return true;
+}
+
+bool DataSet::eof()
+{
+    ensureQueried();
+    return m_eof;
+}
+
+bool DataSet::bof()
+{
+    ensureQueried();
+    return m_bof;
+}
+
+int DataSet::recNo()
+{
+    ensureQueried();
+    return m_pos + 1;
+}
+
+bool DataSet::setRecNo(int recNo)
+{
+    ensureQueried();
+    if (!ensureRow(recNo - 1))
+        return false;
+    m_pos = recNo - 1;
+    m_eof = m_bof = false;
+    Q_EMIT currentChanged();
+    return true;
+}
+
+int DataSet::currentIndex()
+{
+    ensureQueried();
+    return m_pos;
+}
+
+bool DataSet::locate(const QString &column, const QVariant &value)
+{
+    ensureQueried();
+    const int c = m_schema.indexOf(column);
+    if (c < 0)
+        throw Error(QStringLiteral("%1 tablosunda %2 alanı yok.").arg(m_schema.name, column));
+    const QVariant wanted = m_connection.fromSql(m_connection.toSql(value, m_schema.columns[c].type),
+                                                 m_schema.columns[c].type);
+    for (int i = 0; ensureRow(i); ++i) {
+        if (m_rows[i][c] == wanted) {
+            m_pos = i;
+            m_eof = m_bof = false;
+            Q_EMIT currentChanged();
+            return true;
+        }
+    }
+    return false;
+}
+
+QVariant DataSet::lookup(const QString &keyColumn, const QVariant &keyValue, const QString &resultColumn)
+{
+    QVariantList params;
+    QStringList where;
+    Filter f = m_filter && eq(keyColumn, keyValue);
+    where << f.toSql(m_connection, m_schema, params);
+    if (m_search.isSet())
+        where << m_search.toSql(m_connection, m_schema, params);
+    const Column &result = m_schema.column(resultColumn);
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                      .arg(Connection::quoteName(result.name), Connection::quoteName(m_schema.name),
+                           where.join(QStringLiteral(" AND ")));
+    Query q = m_connection.query(sql, params);
+    if (!q.next())
+        return QVariant();
+    return m_connection.fromSql(q.raw(0), result.type);
+}
+
+Field DataSet::field(const QString &column)
+{
+    const int c = m_schema.indexOf(column);
+    if (c < 0)
+        throw Error(QStringLiteral("%1 tablosunda %2 alanı yok.").arg(m_schema.name, column));
+    const Column &col = m_schema.columns[c];
+    if (m_state != State::Browse)
+        return Field(col.name, col.type, m_buffer[c]);
+    ensureQueried();
+    if (m_pos < 0 || m_pos >= m_rows.size())
+        return Field(col.name, col.type, QVariant());
+    return Field(col.name, col.type, m_rows[m_pos][c]);
+}
+
+int DataSet::currentKey()
+{
+    if (m_keyIndex < 0)
+        return 0;
+    return field(m_schema.columns[m_keyIndex].name).toInt();
+}
+
+void DataSet::append()
+{
+    if (m_state != State::Browse)
+        cancel();
+    m_buffer = QVariantList(m_schema.columns.size());
+    m_dirty.clear();
+    m_state = State::Insert;
+}
+
+void DataSet::edit()
+{
+    if (m_state == State::Edit)
+        return;
+    if (m_state == State::Insert)
+        throw Error(QStringLiteral("Yeni kayıt henüz kaydedilmedi."));
+    ensureQueried();
+    if (m_pos < 0 || m_pos >= m_rows.size())
+        throw Error(QStringLiteral("Düzenlenecek kayıt bulunamadı."));
+    m_buffer = m_rows[m_pos];
+    m_dirty.clear();
+    m_editKey = m_keyIndex >= 0 ? m_rows[m_pos][m_keyIndex].toInt() : 0;
+    m_state = State::Edit;
+}
+
+void DataSet::requireEditing(const char *verb) const
+{
+    if (m_state == State::Browse)
+        throw Error(QStringLiteral("%1: kayıt düzenleme durumunda değil.").arg(QLatin1String(verb)));
+}
+
+void DataSet::setValue(const QString &column, const QVariant &value)
+{
+    requireEditing("setValue");
+    const int c = m_schema.indexOf(column);
+    if (c < 0)
+        throw Error(QStringLiteral("%1 tablosunda %2 alanı yok.").arg(m_schema.name, column));
+    const ColumnType type = m_schema.columns[c].type;
+    if (type == ColumnType::Counter)
+        throw Error(QStringLiteral("%1 alanı veritabanınca verilir.").arg(m_schema.columns[c].name));
+    // converting now reports a bad value at the field, before anything is written
+    m_buffer[c] = m_connection.fromSql(m_connection.toSql(value, type), type);
+    m_dirty.insert(c);
+}
+
+void DataSet::setText(const QString &column, const QString &text)
+{
+    setValue(column, text.isEmpty() ? QVariant() : QVariant(text));
+}
+
+void DataSet::post()
+{
+    if (m_state == State::Browse)
+        return;
+    const QString table = Connection::quoteName(m_schema.name);
+    if (m_state == State::Insert) {
+        QVariantMap values;
+        for (int c : std::as_const(m_dirty))
+            values.insert(m_schema.columns[c].name, m_buffer[c]);
+        const int id = m_connection.insert(m_schema.name, values);
+        m_lastInsertId = id;
+        m_wantedKey = id;
+    } else {
+        if (!m_dirty.isEmpty()) {
+            QStringList sets;
+            QVariantList params;
+            for (int c : std::as_const(m_dirty)) {
+                sets << Connection::quoteName(m_schema.columns[c].name) + QStringLiteral(" = ?");
+                params << m_connection.toSql(m_buffer[c], m_schema.columns[c].type);
+            }
+            params << m_editKey;
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                    .arg(table, sets.join(QStringLiteral(", ")),
+                                         Connection::quoteName(m_schema.columns[m_keyIndex].name));
+            if (m_connection.exec(sql, params) == 0)
+                throw Error(QStringLiteral("Kayıt bulunamadı; başka bir işlemle silinmiş olabilir."));
+        }
+        m_wantedKey = m_editKey;
+    }
+    m_state = State::Browse;
+    m_dirty.clear();
+    m_buffer.clear();
+    invalidate();
+}
+
+void DataSet::cancel()
+{
+    m_state = State::Browse;
+    m_dirty.clear();
+    m_buffer.clear();
+}
+
+void DataSet::remove()
+{
+    if (m_state != State::Browse)
+        cancel();
+    ensureQueried();
+    if (m_pos < 0 || m_pos >= m_rows.size())
+        throw Error(QStringLiteral("Silinecek kayıt bulunamadı."));
+    const int key = m_rows[m_pos][m_keyIndex].toInt();
+    m_connection.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                          .arg(Connection::quoteName(m_schema.name),
+                               Connection::quoteName(m_schema.columns[m_keyIndex].name)),
+                      {key});
+    m_wantedKey.reset();
+    const int index = m_pos;
+    m_pos = -1;
+    invalidate();
+    m_wantedIndex = index;
+    m_wantedKey = -1; // position by index: the next row takes the deleted one's place
+}
+
+int DataSet::appendRow(const QVariantMap &values)
+{
+    append();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        setValue(it.key(), it.value());
+    post();
+    return m_lastInsertId;
+}
+
+int DataSet::fetchedCount()
+{
+    ensureQueried();
+    return int(m_rows.size());
+}
+
+bool DataSet::canFetchMore()
+{
+    ensureQueried();
+    return !m_allFetched;
+}
+
+void DataSet::fetchMore(int rows)
+{
+    ensureQueried();
+    if (!m_allFetched)
+        fetchBlock(rows);
+}
+
+QVariant DataSet::rowValue(int row, int column)
+{
+    ensureQueried();
+    if (!ensureRow(row) || column < 0 || column >= m_schema.columns.size())
+        return QVariant();
+    return m_rows[row][column];
+}
+
+int DataSet::rowKey(int row)
+{
+    return m_keyIndex < 0 ? 0 : rowValue(row, m_keyIndex).toInt();
+}
+
+} // namespace db

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "Field.h"
+#include "Filter.h"
+#include "Schema.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QSqlQuery>
+#include <QVariant>
+#include <optional>
+
+namespace db {
+
+class Connection;
+
+// A table object: one table of the shop database seen through an optional
+// filter, search and order, with a current row and the editing verbs of the
+// windows. Rows are read when first needed and fetched in blocks, so a view
+// over 100,000 rows opens at once. Every change of filter, order or data makes
+// the next read ask the database again, so reads are fresh.
+//
+// Editing goes by the counter key: edit() needs a current row (it never
+// starts a new one), an update that finds no row is an error, and nothing is
+// ever inserted but by append().
+class DataSet : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State { Browse, Edit, Insert };
+
+    DataSet(Connection &connection, const QString &table, QObject *parent = nullptr);
+    ~DataSet() override;
+
+    Connection &connection() const { return m_connection; }
+    const TableSchema &schema() const { return m_schema; }
+    const QString &tableName() const { return m_schema.name; }
+
+    // Opening reads nothing yet; closing forgets the rows read so far.
+    void open();
+    void close();
+    bool isOpen() const { return m_open; }
+    // Reads again, staying on the same row (by key) while it is still there.
+    void refresh();
+
+    // -- narrowing ---------------------------------------------------------
+    void setFilter(const Filter &filter);
+    void clearFilter() { setFilter(Filter()); }
+    const Filter &filter() const { return m_filter; }
+
+    // Narrows for one operation; the previous filter returns when it goes.
+    class Narrowing
+    {
+    public:
+        Narrowing(DataSet &dataSet, const Filter &filter);
+        Narrowing(Narrowing &&other) noexcept;
+        ~Narrowing();
+        Narrowing(const Narrowing &) = delete;
+        Narrowing &operator=(const Narrowing &) = delete;
+        Narrowing &operator=(Narrowing &&) = delete;
+
+    private:
+        DataSet *m_dataSet;
+        Filter m_previous;
+    };
+    [[nodiscard]] Narrowing narrow(const Filter &filter) { return Narrowing(*this, filter); }
+
+    void setSearch(const Search &search);
+    void clearSearch() { setSearch(Search()); }
+    const Search &search() const { return m_search; }
+    // table order (the key) when no order is set; texts sort in Turkish order
+    void setOrder(const QList<Order> &order);
+    void setOrder(const QString &column, bool ascending = true) { setOrder({Order{column, ascending}}); }
+    void clearOrder() { setOrder(QList<Order>()); }
+
+    // -- cursor ------------------------------------------------------------
+    int recordCount();
+    bool isEmpty();
+    bool first();
+    bool next();   // past the last row: eof() becomes true and the last row stays current
+    bool prior();
+    bool last();
+    bool eof();
+    bool bof();
+    int recNo();               // 1-based; 0 when there is no row
+    bool setRecNo(int recNo);  // false (and no move) when there is no such row
+    // moves to the first row of the view whose column equals value
+    bool locate(const QString &column, const QVariant &value);
+    // result column of the first row of the view whose key column equals
+    // keyValue, without moving; an invalid QVariant when none matches
+    QVariant lookup(const QString &keyColumn, const QVariant &keyValue, const QString &resultColumn);
+
+    // -- fields of the current row (the edit buffer while editing) ---------
+    Field field(const QString &column);
+    QVariant value(const QString &column) { return field(column).value(); }
+    QString text(const QString &column) { return field(column).toText(); }
+    Money money(const QString &column) { return field(column).toMoney(); }
+    int integer(const QString &column) { return field(column).toInt(); }
+    QDateTime dateTime(const QString &column) { return field(column).toDateTime(); }
+    bool isNull(const QString &column) { return field(column).isNull(); }
+    // key of the current row; 0 when there is none
+    int currentKey();
+
+    // -- editing -----------------------------------------------------------
+    State state() const { return m_state; }
+    void append();
+    void edit();     // Error when the view has no current row
+    void setValue(const QString &column, const QVariant &value);
+    // the text conversion: an empty text stores null; a number text with a
+    // decimal comma into a money field keeps four decimals
+    void setText(const QString &column, const QString &text);
+    void post();
+    void cancel();
+    void remove();   // deletes the current row by its key
+    // append + values + post in one call; returns the new key
+    int appendRow(const QVariantMap &values);
+    int lastInsertId() const { return m_lastInsertId; }
+
+    // -- row access for grids -------------------------------------------------
+    int fetchedCount();
+    bool canFetchMore();
+    void fetchMore(int rows);
+    QVariant rowValue(int row, int column);   // row 0-based, column by schema index
+    int rowKey(int row);
+    int currentIndex();                       // 0-based; -1 without rows
+
+Q_SIGNALS:
+    // the rows were read again (filter, order or data changed)
+    void rowsReset();
+    // the current row moved
+    void currentChanged();
+
+private:
+    void invalidate();
+    void ensureQueried();
+    bool ensureRow(int index);
+    void fetchBlock(int rows);
+    QString selectSql(QVariantList &params, bool count) const;
+    void requireEditing(const char *verb) const;
+    void positionAfterQuery();
+
+    Connection &m_connection;
+    TableSchema m_schema;
+    int m_keyIndex;
+    bool m_open = false;
+    Filter m_filter;
+    Search m_search;
+    QList<Order> m_order;
+
+    bool m_stale = true;
+    QSqlQuery m_query;
+    QString m_preparedSql;
+    QList<QVariantList> m_rows;
+    bool m_allFetched = false;
+    int m_count = -1;
+    int m_pos = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    std::optional<int> m_wantedKey;
+    int m_wantedIndex = 0;
+
+    State m_state = State::Browse;
+    QVariantList m_buffer;
+    QSet<int> m_dirty;
+    int m_editKey = 0;
+    int m_lastInsertId = 0;
+};
+
+} // namespace db

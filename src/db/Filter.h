@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Schema.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace db {
+
+class Connection;
+
+enum class Op { Eq, Ne, Lt, Le, Gt, Ge, IsNull, NotNull };
+
+struct Condition {
+    QString column;
+    Op op = Op::Eq;
+    QVariant value; // converted to the column's type; a date means midnight of that day
+};
+
+// Conditions joined by "and", compiled to SQL with bound values. Text
+// equality is exact (barcodes); use Search for Turkish case-insensitive matches.
+class Filter
+{
+public:
+    Filter() = default;
+    Filter(Condition condition) { m_conditions << std::move(condition); }
+
+    bool isEmpty() const { return m_conditions.isEmpty(); }
+    const QList<Condition> &conditions() const { return m_conditions; }
+    Filter &operator&=(const Filter &other)
+    {
+        m_conditions << other.m_conditions;
+        return *this;
+    }
+    friend Filter operator&&(Filter a, const Filter &b) { return a &= b; }
+
+    // "([A] = ?) AND ([B] <= ?)"; appends the bound values to params
+    QString toSql(const Connection &connection, const TableSchema &table, QVariantList &params) const;
+
+private:
+    QList<Condition> m_conditions;
+};
+
+Filter eq(const QString &column, const QVariant &value);
+Filter ne(const QString &column, const QVariant &value);
+Filter lt(const QString &column, const QVariant &value);
+Filter le(const QString &column, const QVariant &value);
+Filter gt(const QString &column, const QVariant &value);
+Filter ge(const QString &column, const QVariant &value);
+Filter isNull(const QString &column);
+Filter notNull(const QString &column);
+// every moment of one day: column >= day and column < the next day
+Filter onDay(const QString &column, const QDate &day);
+// from the first moment of `from` through the last moment of `to`
+Filter daysBetween(const QString &column, const QDate &from, const QDate &to);
+
+// A list's search: the typed text matched under Turkish case rules, bound as a
+// value, its own "%", "_" and "[" matched literally. A row whose column is
+// empty (null) never matches.
+enum class Match { Contains, StartsWith, Whole };
+
+struct Search {
+    QString column;
+    Match match = Match::Contains;
+    QString text;
+
+    bool isSet() const { return !column.isEmpty(); }
+    QString toSql(const Connection &connection, const TableSchema &table, QVariantList &params) const;
+};
+
+struct Order {
+    QString column;
+    bool ascending = true;
+};
+
+} // namespace db

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QPointer>
+#include <functional>
+
+namespace db {
+
+class DataSet;
+
+// A grid's model over a data set: rows are fetched as the grid scrolls, an
+// edited row is written when the grid leaves it (or on commitPendingRow()),
+// and a text that does not fit the field is refused.
+class GridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum class Format { Text, Currency, N2 };
+
+    struct GridColumn {
+        QString field;
+        QString title;
+        Format format = Format::Text;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        bool editable = false;
+        std::function<QString(const QVariant &)> display; // overrides format when set
+    };
+
+    explicit GridModel(DataSet &dataSet, QObject *parent = nullptr);
+
+    void setColumns(const QList<GridColumn> &columns);
+    const QList<GridColumn> &columns() const { return m_columns; }
+    DataSet &dataSet() const { return *m_dataSet; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
+    // writes the row being edited; false (and the error signalled) on failure
+    bool commitPendingRow();
+    bool submit() override { return commitPendingRow(); }
+    void revert() override;
+    // call when the grid's current row changes: leaving an edited row writes it
+    void currentRowChanged(int row);
+
+Q_SIGNALS:
+    void editRejected(const QString &message);
+
+private:
+    void reset();
+    int columnIndex(int section) const;
+
+    QPointer<DataSet> m_dataSet;
+    QList<GridColumn> m_columns;
+    QList<int> m_schemaIndex;
+    int m_pendingRow = -1;
+    int m_rows = 0;
+};
+
+} // namespace db

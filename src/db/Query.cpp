@@ -1,0 +1,46 @@
+#include "Query.h"
+
+#include "Connection.h"
+
+#include "core/Error.h"
+
+#include <QSqlRecord>
+
+namespace db {
+
+Query::Query(Connection &connection, QSqlQuery query)
+    : m_connection(&connection), m_query(std::move(query))
+{
+}
+
+bool Query::next() { return m_query.next(); }
+
+int Query::indexOf(const QString &column) const
+{
+    const int i = m_query.record().indexOf(column);
+    if (i < 0)
+        throw Error(QStringLiteral("Sorguda %1 alanı yok.").arg(column));
+    return i;
+}
+
+QVariant Query::raw(int column) const { return m_query.value(column); }
+QVariant Query::raw(const QString &column) const { return raw(indexOf(column)); }
+bool Query::isNull(int column) const { return m_query.isNull(column); }
+bool Query::isNull(const QString &column) const { return isNull(indexOf(column)); }
+
+Money Query::money(int column) const
+{
+    return m_connection->fromSql(raw(column), ColumnType::Money).value<Money>();
+}
+Money Query::money(const QString &column) const { return money(indexOf(column)); }
+int Query::integer(int column) const { return raw(column).toInt(); }
+int Query::integer(const QString &column) const { return integer(indexOf(column)); }
+QString Query::text(int column) const { return raw(column).toString(); }
+QString Query::text(const QString &column) const { return text(indexOf(column)); }
+QDateTime Query::dateTime(int column) const
+{
+    return m_connection->fromSql(raw(column), ColumnType::DateTime).toDateTime();
+}
+QDateTime Query::dateTime(const QString &column) const { return dateTime(indexOf(column)); }
+
+} // namespace db

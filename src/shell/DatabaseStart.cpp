@@ -1,0 +1,23 @@
+#include "DatabaseStart.h"
+
+#include "platform/SettingsNames.h"
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+
+std::unique_ptr<db::Connection> openShopDatabase()
+{
+    const SettingsStore settings;
+    if (settings.read(setting::veritabani) == QLatin1String("sql")) {
+        db::ServerLogin login;
+        login.server = settings.read(setting::veritabaniServer);
+        login.database = settings.read(setting::veritabaniDB);
+        login.user = settings.read(setting::veritabaniUser);
+        login.password = settings.read(setting::veritabaniPassword);
+        const QString driver = qEnvironmentVariable("DORNIKA_ODBC_DRIVER");
+        if (!driver.isEmpty())
+            login.driver = driver;
+        return db::Connection::openServer(login);
+    }
+    return db::Connection::openFile(QDir::current().filePath(QStringLiteral("veritabani.db")));
+}

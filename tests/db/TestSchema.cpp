@@ -1,0 +1,102 @@
+#include "ShopFixture.h"
+#include "TestRegistry.h"
+
+#include "core/Error.h"
+#include "db/Query.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// table -> column names in order, as a script declares them
+QList<QPair<QString, QStringList>> declaredTables(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    const QString script = QString::fromUtf8(file.readAll());
+    QList<QPair<QString, QStringList>> tables;
+    static const QRegularExpression create(QStringLiteral(R"(CREATE TABLE ["\[]([^"\]]+)["\]] \(\n(.*?)\n\);)"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression column(QStringLiteral(R"(^\s+["\[]([^"\]]+)["\]] )"),
+                                           QRegularExpression::MultilineOption);
+    for (auto it = create.globalMatch(script); it.hasNext();) {
+        const auto m = it.next();
+        QStringList columns;
+        for (auto c = column.globalMatch(m.captured(2)); c.hasNext();)
+            columns << c.next().captured(1);
+        tables.append({m.captured(1), columns});
+    }
+    return tables;
+}
+
+} // namespace
+
+class TestSchema : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void bothScriptsDeclareTheSameTables()
+    {
+        const auto lite = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlite.sql"));
+        const auto server = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlserver.sql"));
+        QCOMPARE(lite.size(), 29);
+        QCOMPARE(lite, server);
+    }
+
+    void freshDatabaseHasTheSeedRows()
+    {
+        ShopFixture f;
+        auto &shop = *f.shop;
+        QCOMPARE(shop.tableKategoriler.recordCount(), 2);
+        QCOMPARE(shop.tableKategoriler.lookup(QStringLiteral("KategoriNo"), 8, QStringLiteral("KategoriAdi")).toString(),
+                 QStringLiteral("Terazili Ürün Grubu"));
+        QVERIFY(shop.tableUrunBirimleri.setRecNo(2));
+        QCOMPARE(shop.tableUrunBirimleri.text(QStringLiteral("BirimAdi")), QStringLiteral("Kg"));
+        QCOMPARE(shop.tableUrunBirimleri.integer(QStringLiteral("Birim No")), 2);
+        QVERIFY(shop.tableAyarlar.isEmpty());
+        QCOMPARE(shop.tableAyarlar.text(QStringLiteral("magazaAdi")), QString()); // empty table reads empty
+        QCOMPARE(shop.tableHizliSatisGruplar.recordCount(), 6);
+        // the quick-group window relies on the next counter being 8
+        const int next = shop.tableHizliSatisGruplar.appendRow({{QStringLiteral("hizlisatisGrupAdi"), QStringLiteral("GRUP-1")}});
+        QCOMPARE(next, 8);
+    }
+
+    void sharedTablesOpenUnderTheirNames()
+    {
+        ShopFixture f;
+        const auto all = f.shop->all();
+        QCOMPARE(all.size(), 19);
+        QCOMPARE(all.first()->objectName(), QStringLiteral("tableUrunler"));
+        QCOMPARE(all.last()->objectName(), QStringLiteral("tablegecicifaturahizli"));
+        QCOMPARE(f.shop->byName(QStringLiteral("TABLEIADE"))->tableName(), QStringLiteral("Uruniade"));
+        QCOMPARE(f.connection->table(QStringLiteral("UrunBirimleri")).key().name, QStringLiteral("Birim No"));
+    }
+
+    void notADatabaseIsRefused()
+    {
+        TestEnvironment env;
+        QFile junk(env.path(QStringLiteral("veritabani.db")));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, 'x'));
+        junk.close();
+        QVERIFY_THROWS_EXCEPTION(Error, db::Connection::openFile(env.path(QStringLiteral("veritabani.db"))));
+    }
+
+    void serverValuesAreQuotedForOdbc()
+    {
+        db::ServerLogin login;
+        login.server = QStringLiteral("srv;DATABASE=master");
+        login.database = QStringLiteral("dükkan");
+        login.user = QStringLiteral("sa");
+        login.password = QStringLiteral("p}w;d");
+        QCOMPARE(db::Connection::odbcConnectionString(login),
+                 QStringLiteral("DRIVER={FreeTDS};SERVER={srv;DATABASE=master};DATABASE={dükkan};UID={sa};"
+                                "PWD={p}}w;d};ClientCharset=UTF-8;"));
+    }
+};
+
+DORNIKA_TEST(TestSchema)
+#include "TestSchema.moc"

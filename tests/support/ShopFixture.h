@@ -1,0 +1,27 @@
+#pragma once
+
+#include "TestEnvironment.h"
+
+#include "db/Connection.h"
+#include "db/ShopData.h"
+
+#include <memory>
+
+// A test's shop: its own working directory and settings (TestEnvironment) and
+// a fresh "veritabani.db" made from the schema script, with the shared tables.
+struct ShopFixture {
+    ShopFixture()
+        : connection(db::Connection::openFile(env.path(QStringLiteral("veritabani.db")))),
+          shop(std::make_unique<db::ShopData>(*connection))
+    {
+    }
+    ~ShopFixture()
+    {
+        shop.reset();
+        connection.reset();
+    }
+
+    TestEnvironment env;
+    std::unique_ptr<db::Connection> connection;
+    std::unique_ptr<db::ShopData> shop;
+};
