@@ -1,0 +1,21 @@
+#pragma once
+
+class QWidget;
+class QScreen;
+
+// Windows are laid out for a design width and grown or shrunk to the screen
+// by the ratio of the screen's width to that width, positions, sizes and fonts
+// alike (children included).
+namespace screenscale {
+
+// screen width / design width for the screen the window is on (or the primary)
+double factor(int designWidth, const QScreen *screen = nullptr);
+// scales the widget's geometry, minimum/maximum sizes and font, and every
+// child widget's, by factor; does nothing for a factor of 1
+void scale(QWidget *widget, double factor);
+// the two together
+void scaleToScreen(QWidget *widget, int designWidth);
+// a design-size length at the current factor, rounded
+int scaled(int length, double factor);
+
+} // namespace screenscale

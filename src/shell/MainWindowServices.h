@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace db {
+class ShopData;
+}
+
+namespace shell {
+
+// What working windows use of the main window (`MdiForm`): the shared
+// tables, the one-window flag, the alert panels and their timers, the menu
+// check marks, the frame for child windows. MdiForm implements it; tests may
+// install a stand-in.
+class MainWindowServices
+{
+public:
+    virtual ~MainWindowServices() = default;
+
+    virtual db::ShopData &shop() = 0;
+    virtual QWidget *mainWidget() = 0;
+
+    // `acikFormVar`: the count of open working windows; "set" while above 0.
+    // Counting (rather than one bit) keeps a window opened from another from
+    // freeing the first one's claim.
+    virtual int openWorkingWindows() const = 0;
+    virtual void claimWorkingWindow() = 0;
+    virtual void releaseWorkingWindow() = 0;
+
+    // Alert panels `Panel1`..`Panel3` with their timers `Timer2`, `Timer3`, `Timer5`.
+    virtual void hideAlertPanels() = 0;   // hides the panels and stops the timers
+    virtual void showAlertPanels() = 0;   // shows them and starts the timers
+
+    // a menu command's check mark, by the item's objectName ("MenuYeniMusteri")
+    virtual bool isCommandChecked(const QString &item) const = 0;
+    virtual void setCommandChecked(const QString &item, bool checked) = 0;
+
+    // a large working window: a frameless, maximised child of the frame
+    virtual void addLargeChild(QWidget *window) = 0;
+    // `Next`: brings the frame's next child window forward
+    virtual void next() = 0;
+};
+
+// The running program's main window; nullptr before it exists and from the
+// start of its destruction (the main window clears it first thing).
+MainWindowServices *mainWindow();
+void setMainWindow(MainWindowServices *services);
+
+} // namespace shell
