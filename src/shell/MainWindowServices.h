@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -36,6 +37,15 @@ public:
     // a menu command's check mark, by the item's objectName ("MenuYeniMusteri")
     virtual bool isCommandChecked(const QString &item) const = 0;
     virtual void setCommandChecked(const QString &item, bool checked) = 0;
+
+    // What a command does, by its menu item's objectName ("MenuYeniMusteri";
+    // "BtnFatura" for the tool button without a menu item). The item and its
+    // tool button run it. A command without a handler stays disabled.
+    virtual void setCommandHandler(const QString &item, std::function<void()> handler) = 0;
+    // The login profiles switch commands off and on; a command is enabled
+    // when it has a handler and is allowed.
+    virtual void setCommandAllowed(const QString &item, bool allowed) = 0;
+    virtual bool isCommandEnabled(const QString &item) const = 0;
 
     // a large working window: a frameless, maximised child of the frame
     virtual void addLargeChild(QWidget *window) = 0;

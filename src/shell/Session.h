@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// The six account slots: the manager "Yönetici" and the cashiers "Kasiyer 1".."Kasiyer 5".
+enum class Slot { None = -1, Y = 0, K1, K2, K3, K4, K5 };
+
+// settings prefix of a slot: "Y", "K1".."K5"
+QString slotPrefix(Slot slot);
+
+// Who this running program logged in as, kept in memory for the run, and the
+// login marks the windows read (`girisyapildi`, `KASIYER5AKTIF`).
+class Session
+{
+public:
+    static Session &instance();
+
+    Slot currentSlot() const { return m_slot; }
+    const QString &userName() const { return m_userName; }
+    bool hasUser() const { return m_slot != Slot::None; }
+    void logIn(Slot slot, const QString &userName);
+    void clear();
+
+    bool girisyapildi = false;   // a login happened in this run
+    bool kasiyer5Aktif = false;  // the fifth cashier is logged in: restricted commands
+
+private:
+    Slot m_slot = Slot::None;
+    QString m_userName;
+};
+
+// The role text a stamped row carries, in the wording its writer uses:
+// Kasiyer: "Yönetici" / "Kasiyer 1".."Kasiyer 5" (invoices, returns, customer records)
+// Kullanici: "Yönetici" / "Kullanıcı 1".."Kullanıcı 5" (sales, collections, payments)
+// Admin: "Admin" / "Kullanıcı 1".."Kullanıcı 5" (expenses)
+enum class StampWording { Kasiyer, Kullanici, Admin };
+
+struct RecordStamp {
+    QString kullaniciTuru; // role text
+    QString kullaniciAdi;  // user name
+};
+
+// The stamp of the current user; both fields empty with no current user.
+RecordStamp recordStamp(StampWording wording);
+
+} // namespace shell
