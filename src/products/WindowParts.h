@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+// Small builders for the product windows: a control's objectName is its
+// member's name, so tests and other windows find it by that name.
+namespace products {
+
+template <class T>
+T *named(QWidget *parent, const char *name)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+inline QPushButton *namedButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = named<QPushButton>(parent, name);
+    b->setText(text);
+    return b;
+}
+
+inline QLabel *namedLabel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = named<QLabel>(parent, name);
+    l->setText(text);
+    return l;
+}
+
+// the centre of the screen the widget is on (or the primary screen)
+void centreOnScreen(QWidget *window);
+
+} // namespace products
