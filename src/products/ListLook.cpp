@@ -28,12 +28,16 @@ void setUpListGrid(QTableView *grid, db::GridModel *model, const QList<int> &wid
     QFont bold = titles->font();
     bold.setBold(true);
     titles->setFont(bold);
-    grid->setStyleSheet(QStringLiteral("QTableView { background: %1; alternate-background-color: %2; "
-                                       "selection-background-color: %3; selection-color: palette(window-text); }"
-                                       "QHeaderView::section { background: %3; color: %4; font-weight: bold; "
-                                       "border: 1px solid %1; padding: 3px; }")
+    titles->setStretchLastSection(true);
+    // odd rows in the active caption colour, even rows in the inactive one
+    grid->setStyleSheet(QStringLiteral("QTableView { background: white; gridline-color: %2; }"
+                                       "QTableView::item { background: %1; color: black; }"
+                                       "QTableView::item:alternate { background: %2; }"
+                                       "QTableView::item:selected { background: %3; color: black; }"
+                                       "QHeaderView::section { background: %3; color: %2; font-weight: bold; "
+                                       "border: 1px solid %2; padding: 4px; }")
                             .arg(kGradientActiveCaption.name(), kGradientInactiveCaption.name(),
-                                 kSelectionBlue.name(), kGradientInactiveCaption.name()));
+                                 kSelectionBlue.name()));
     // like the lists' data-aware grids, a grid has a current row whenever it
     // has rows; reading the rows again (a search, a written edit) keeps its place
     static const char *const kKeptRow = "keptRow";

@@ -82,7 +82,8 @@ db::Connection &NameListWindow::connection() const { return m_list->connection()
 
 void NameListWindow::searchList(const QString &text)
 {
-    m_list->setSearch(db::Search{m_setup.nameColumn, db::Match::Contains, text});
+    // a null text would be bound as NULL, which matches nothing
+    m_list->setSearch(db::Search{m_setup.nameColumn, db::Match::Contains, text.isNull() ? QStringLiteral("") : text});
     moveToFirstRow(m_grid);
 }
 

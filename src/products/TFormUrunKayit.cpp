@@ -65,10 +65,19 @@ TFormUrunKayit *TFormUrunKayit::openFromMainMenu(shell::MainWindowServices &main
     return create(main, main.mainWidget());
 }
 
+// Opened from the sales screen, the window belongs to the main window and stays
+// above the sales screen, which it disables (a child would be disabled with it).
+TFormUrunKayit *TFormUrunKayit::createOverSalesScreen(shell::MainWindowServices &main)
+{
+    TFormUrunKayit *w = create(main, main.mainWidget());
+    SalesScreenLink *sales = salesScreen();
+    keepAbove(w, sales ? sales->salesScreenWindow() : nullptr);
+    return w;
+}
+
 TFormUrunKayit *TFormUrunKayit::openFromSalesScreen(shell::MainWindowServices &main)
 {
-    SalesScreenLink *sales = salesScreen();
-    TFormUrunKayit *w = create(main, sales ? sales->salesScreenWindow() : main.mainWidget());
+    TFormUrunKayit *w = createOverSalesScreen(main);
     QPainterPath rounded;
     rounded.addRoundedRect(QRectF(w->rect()), 24, 24);
     w->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
@@ -78,8 +87,7 @@ TFormUrunKayit *TFormUrunKayit::openFromSalesScreen(shell::MainWindowServices &m
 
 TFormUrunKayit *TFormUrunKayit::openForUnknownBarcode(shell::MainWindowServices &main, const QString &barcode)
 {
-    SalesScreenLink *sales = salesScreen();
-    TFormUrunKayit *w = create(main, sales ? sales->salesScreenWindow() : main.mainWidget());
+    TFormUrunKayit *w = createOverSalesScreen(main);
     w->seriNumarasi->setText(barcode);
     return w;
 }
@@ -124,9 +132,11 @@ TFormUrunKayit::~TFormUrunKayit() = default;
 void TFormUrunKayit::buildControls()
 {
     setStyleSheet(QStringLiteral("#FormUrunKayit { background: #dfe9f5; border: 2px solid #2c5d8f; }"
-                                 "QPushButton { min-height: 40px; padding: 4px 10px; }"));
+                                 "QPushButton { min-height: 40px; padding: 4px 10px; }"
+                                 "QLineEdit, QComboBox, QDateTimeEdit { min-height: 34px; }"
+                                 "#kaydet, #Temizle, #Button3 { font-weight: bold; min-height: 48px; }"));
     QFont base = font();
-    base.setPointSize(11);
+    base.setPointSize(12);
     setFont(base);
 
     auto *heading = namedLabel(this, "Label1", QStringLiteral("Stok Ekle/Düzenle"));
@@ -174,6 +184,8 @@ void TFormUrunKayit::buildControls()
     BitBtn20 = namedButton(this, "BitBtn20", QStringLiteral("123"));
     BitBtn4 = namedButton(this, "BitBtn4", QStringLiteral("123"));
     BitBtn6 = namedButton(this, "BitBtn6", QStringLiteral("123"));
+    for (QPushButton *b : {BitBtn7, BitBtn5, BitBtn20, BitBtn4, BitBtn6, BitBtn2, BitBtn3})
+        b->setFixedWidth(64);
     // the keyboards, the keypad and the price calculator are not there yet
     for (QPushButton *b : {BitBtn18, buttonSatisFiyatiHesabi2, BitBtn7, BitBtn5, BitBtn20, BitBtn4, BitBtn6})
         b->setEnabled(false);
@@ -193,13 +205,14 @@ void TFormUrunKayit::buildControls()
         return l;
     };
     grid->addWidget(label("Label2", QStringLiteral("BARKOD*")), 1, 0);
-    grid->addWidget(seriNumarasi, 1, 1, 1, 3);
-    grid->addWidget(BitBtn7, 1, 4);
+    grid->addWidget(seriNumarasi, 1, 1);
+    grid->addWidget(BitBtn7, 1, 2);
     auto *generate = new QHBoxLayout;
     generate->addWidget(namedLabel(this, "Label12", QStringLiteral("BARKOD OLUŞTUR")));
     generate->addWidget(BitBtn2);
     generate->addWidget(BitBtn3);
-    grid->addLayout(generate, 1, 5, 1, 2);
+    generate->insertStretch(0, 1);
+    grid->addLayout(generate, 1, 4, 1, 3);
     grid->addWidget(BitBtn1, 1, 7, 2, 1);
 
     grid->addWidget(label("Label3", QStringLiteral("Stok Adı* :")), 2, 0);
@@ -241,9 +254,9 @@ void TFormUrunKayit::buildControls()
         keys->addWidget(b);
     }
     grid->addLayout(keys, 7, 0, 1, 8);
-    grid->setColumnMinimumWidth(1, 190);
+    grid->setColumnMinimumWidth(1, 260);
     grid->setColumnMinimumWidth(3, 24);
-    grid->setColumnMinimumWidth(5, 190);
+    grid->setColumnMinimumWidth(5, 220);
 
     setTabOrder(seriNumarasi, urunAdi);
     setTabOrder(urunAdi, ComboKDV);

@@ -101,6 +101,7 @@ protected:
 private:
     TFormUrunKayit(shell::MainWindowServices &main, QWidget *owner);
     static TFormUrunKayit *create(shell::MainWindowServices &main, QWidget *owner);
+    static TFormUrunKayit *createOverSalesScreen(shell::MainWindowServices &main);
     void buildControls();
     void fillLists();
     void lookUpBarcode();

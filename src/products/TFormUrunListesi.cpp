@@ -37,11 +37,13 @@ QString stockText(const QVariant &value)
     return m.roundedToCents().isNegative() ? QStringLiteral("-") + text : text;
 }
 
-QWidget *salesScreenOr(QWidget *fallback)
+// The sales screen's pickers belong to the main window and stay above the
+// sales screen: as its children they would be disabled with it.
+TFormUrunListesi *overSalesScreen(TFormUrunListesi *picker)
 {
     SalesScreenLink *sales = salesScreen();
-    QWidget *w = sales ? sales->salesScreenWindow() : nullptr;
-    return w ? w : fallback;
+    keepAbove(picker, sales ? sales->salesScreenWindow() : nullptr);
+    return picker;
 }
 
 } // namespace
@@ -61,14 +63,14 @@ TFormUrunListesi *TFormUrunListesi::open(shell::MainWindowServices &main, QWidge
 TFormUrunListesi *TFormUrunListesi::openForSale(shell::MainWindowServices &main)
 {
     main.shop().tableUrunler.clearFilter();
-    TFormUrunListesi *picker = open(main, salesScreenOr(main.mainWidget()), Mode::postangeldi);
+    TFormUrunListesi *picker = overSalesScreen(open(main, main.mainWidget(), Mode::postangeldi));
     setSalesScreenEnabled(false);
     return picker;
 }
 
 TFormUrunListesi *TFormUrunListesi::openForQuickButton(shell::MainWindowServices &main, const QString &hizlibutonNo)
 {
-    TFormUrunListesi *picker = open(main, salesScreenOr(main.mainWidget()), Mode::hizlibutodangeldi);
+    TFormUrunListesi *picker = overSalesScreen(open(main, main.mainWidget(), Mode::hizlibutodangeldi));
     picker->m_hizlibutonNo = hizlibutonNo;
     return picker;
 }
@@ -172,7 +174,8 @@ TFormUrunListesi::~TFormUrunListesi() = default;
 void TFormUrunListesi::search(const QString &text)
 {
     m_searched = text;
-    m_list->setSearch(db::Search{QStringLiteral("UrunAdi"), db::Match::Contains, text});
+    // a null text would be bound as NULL, which matches nothing
+    m_list->setSearch(db::Search{QStringLiteral("UrunAdi"), db::Match::Contains, text.isNull() ? QStringLiteral("") : text});
 }
 
 void TFormUrunListesi::urunAdiChange()

@@ -36,7 +36,7 @@ NameListWindow::Setup groupSetup(shell::MainWindowServices &main)
                  true, {}},
              Col{QStringLiteral("KategoriKDVorani"), QStringLiteral("Grup KDV Oranı"), F::Text, Qt::AlignCenter, true,
                  {}}},
-            {85, 315, 83},
+            {85, 315, 130},
             QStringLiteral("Grup Adı :"),
             &main,
             QStringLiteral("menuKategoriBilgileriD"),
@@ -63,6 +63,7 @@ TformKategoriBilgileriD::TformKategoriBilgileriD(shell::MainWindowServices &main
     ComboKDVorani->setEditable(true);
     ComboKDVorani->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("18")});
     ComboKDVorani->setCurrentIndex(-1);
+    ComboKDVorani->setMinimumWidth(80);
     BitBtn1 = namedButton(this, "BitBtn1", QStringLiteral("Kaydet"));
     BitBtn1->setMinimumSize(96, 36);
     addArea()->addWidget(namedLabel(this, "Label1", QStringLiteral("Grup Adı :")));
@@ -141,6 +142,7 @@ void TformKategoriBilgileriD::temizleClick()
     refreshList();
     kategoriAdi->clear();
     ComboKDVorani->setCurrentIndex(-1);
+    ComboKDVorani->setMinimumWidth(80);
     ComboKDVorani->clearEditText();
 }
 

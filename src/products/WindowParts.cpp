@@ -2,8 +2,18 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace products {
+
+void keepAbove(QWidget *window, QWidget *over)
+{
+    if (!over)
+        return;
+    window->winId(); // creates the native window, so it can be told whom it stays above
+    if (QWindow *own = window->windowHandle())
+        own->setTransientParent(over->window()->windowHandle());
+}
 
 void centreOnScreen(QWidget *window)
 {

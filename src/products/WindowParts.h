@@ -31,6 +31,11 @@ inline QLabel *namedLabel(QWidget *parent, const char *name, const QString &text
     return l;
 }
 
+// Keeps a window above another without making it the other's child: a child
+// window would be disabled with its parent, and the windows opened over the
+// sales screen disable it while they stay usable themselves.
+void keepAbove(QWidget *window, QWidget *over);
+
 // the centre of the screen the widget is on (or the primary screen)
 void centreOnScreen(QWidget *window);
 

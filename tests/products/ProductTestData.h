@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 
 #include <QHash>
+#include <QTest>
 #include <QList>
 #include <QVariantMap>
 #include <QWidget>
@@ -13,6 +14,15 @@
 // What the product tests share: amounts from text, product rows written
 // straight into the shop database, and a stand-in for the sales screen.
 namespace producttest {
+
+// types text as key presses, Turkish letters included
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_A, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_A, QString(c), Qt::NoModifier);
+    }
+}
 
 inline Money m(const char *text) { return *trtext::parseAmount(QString::fromUtf8(text)); }
 
