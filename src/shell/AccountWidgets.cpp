@@ -44,8 +44,7 @@ QLineEdit *textBox(const QString &name, QWidget *parent)
 QLineEdit *passwordBox(const QString &name, QWidget *parent)
 {
     QLineEdit *box = textBox(name, parent);
-    box->setEchoMode(QLineEdit::Password);
-    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    box->setEchoMode(QLineEdit::Password); // shown as "*" by the windows' style sheet
     return box;
 }
 
@@ -60,11 +59,10 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 
 void applyStyle(QWidget *window)
 {
-    QFont font = window->font();
-    font.setPointSize(12);
-    window->setFont(font);
     window->setStyleSheet(window->styleSheet()
-                          + QStringLiteral("QLineEdit, QComboBox { min-height: 34px; padding: 0 6px; }"));
+                          + QStringLiteral("QWidget { font-size: 12pt; }"
+                                           "QLineEdit, QComboBox { min-height: 34px; padding: 0 6px; }"
+                                           "QLineEdit { lineedit-password-character: 42; }"));
 }
 
 void centreOnScreen(QWidget *window)

@@ -41,22 +41,17 @@ void TFormSifremiUnuttum::buildControls()
     ysifre = accountui::passwordBox(QStringLiteral("ysifre"), this);
     ysifred = accountui::passwordBox(QStringLiteral("ysifred"), this);
 
-    auto *form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->setVerticalSpacing(10);
-    form->addRow(QStringLiteral("Kullanıcı Türü :"), Combotur);
-    form->addRow(QStringLiteral("Güvenlik Sorusu"), Gsorusu);
-    form->addRow(QStringLiteral("Sorunun Cevabı"), Gcevabi);
-
-    m_newPassword = new QWidget(this);
-    auto *newForm = new QFormLayout(m_newPassword);
-    newForm->setContentsMargins(0, 0, 0, 0);
-    newForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    newForm->setVerticalSpacing(10);
-    newForm->addRow(QStringLiteral("Kullanıcı Adı :"), LabelKullaniciAdi);
-    newForm->addRow(QStringLiteral("Yeni Şifre :"), ysifre);
-    newForm->addRow(QStringLiteral("Şifre Doğrula :"), ysifred);
-    m_newPassword->hide();
+    m_form = new QFormLayout;
+    m_form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_form->setVerticalSpacing(10);
+    m_form->addRow(QStringLiteral("Kullanıcı Türü :"), Combotur);
+    m_form->addRow(QStringLiteral("Güvenlik Sorusu"), Gsorusu);
+    m_form->addRow(QStringLiteral("Sorunun Cevabı"), Gcevabi);
+    // shown once the answer was right
+    m_form->addRow(QStringLiteral("Kullanıcı Adı :"), LabelKullaniciAdi);
+    m_form->addRow(QStringLiteral("Yeni Şifre :"), ysifre);
+    m_form->addRow(QStringLiteral("Şifre Doğrula :"), ysifred);
+    showNewPasswordRows(false);
 
     auto *keys = new QHBoxLayout;
     keys->addStretch();
@@ -66,13 +61,19 @@ void TFormSifremiUnuttum::buildControls()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 18);
     layout->setSpacing(12);
-    layout->addLayout(form);
-    layout->addWidget(m_newPassword);
+    layout->addLayout(m_form);
     layout->addLayout(keys);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormSifremiUnuttum::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormSifremiUnuttum::BitBtn2Click);
+}
+
+void TFormSifremiUnuttum::showNewPasswordRows(bool visible)
+{
+    for (QWidget *row : {static_cast<QWidget *>(LabelKullaniciAdi), static_cast<QWidget *>(ysifre),
+                         static_cast<QWidget *>(ysifred)})
+        m_form->setRowVisible(row, visible);
 }
 
 void TFormSifremiUnuttum::FormCreate()
@@ -119,7 +120,7 @@ void TFormSifremiUnuttum::checkAnswer()
     Gsorusu->setEnabled(false);
     Gcevabi->setEnabled(false);
     LabelKullaniciAdi->setText(user);
-    m_newPassword->show();
+    showNewPasswordRows(true);
     dialogs::information(QStringLiteral("Kullanıcı Adı : %1\rLütfen yeni şifrenizi giriniz.").arg(user), {}, this);
     ysifre->setFocus();
 }

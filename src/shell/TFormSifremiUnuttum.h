@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,8 +43,9 @@ private:
     void buildControls();
     void checkAnswer();
     void saveNewPassword();
+    void showNewPasswordRows(bool visible);
 
-    QWidget *m_newPassword = nullptr;
+    QFormLayout *m_form = nullptr;
     Slot m_slot = Slot::None; // the slot whose answer was right
 };
 

@@ -41,14 +41,11 @@ void TformSifreGirisi::buildControls()
     setStyleSheet(styleSheet()
                   + QStringLiteral("QDialog#TformSifreGirisi { border: 2px solid #1f5f9f; background: #f4f8fc; }"
                                    "QLabel#LabelBaslik { background: #1f5f9f; color: white; font-weight: bold;"
-                                   " padding: 10px; }"));
+                                   " font-size: 16pt; padding: 10px; }"));
 
     LabelBaslik = new QLabel(QStringLiteral("GİRİŞ"), this);
     LabelBaslik->setObjectName(QStringLiteral("LabelBaslik"));
     LabelBaslik->setAlignment(Qt::AlignCenter);
-    QFont big = LabelBaslik->font();
-    big.setPointSize(16);
-    LabelBaslik->setFont(big);
 
     Combotur = accountui::roleList(this);
     tkAdi = accountui::textBox(QStringLiteral("tkAdi"), this);
