@@ -4,6 +4,7 @@
 #include "LoginThrottle.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +56,15 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
     b->setAutoDefault(false);
     b->setMinimumSize(120, 44);
     return b;
+}
+
+QFormLayout *formLayout(QWidget *parent)
+{
+    auto *form = new QFormLayout(parent);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setHorizontalSpacing(12);
+    form->setVerticalSpacing(10);
+    return form;
 }
 
 void applyStyle(QWidget *window)

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -21,6 +22,8 @@ QLineEdit *textBox(const QString &name, QWidget *parent);
 // masked with "*"
 QLineEdit *passwordBox(const QString &name, QWidget *parent);
 QPushButton *button(const QString &name, const QString &text, QWidget *parent);
+// labels right-aligned before their boxes
+QFormLayout *formLayout(QWidget *parent = nullptr);
 // font and touch-friendly sizes of the account windows
 void applyStyle(QWidget *window);
 void centreOnScreen(QWidget *window);

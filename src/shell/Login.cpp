@@ -60,10 +60,6 @@ Slot releaseSlotAtExit()
     return AccountSlots().releaseAtExit(Workstation::current());
 }
 
-} // namespace shell
-
-namespace shell {
-
 bool mayChangeSlot(Slot target)
 {
     const Slot user = Session::instance().currentSlot();

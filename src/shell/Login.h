@@ -34,10 +34,6 @@ LoginOutcome attemptLogin(const QString &roleText, const QString &userName, cons
 // the store cannot be written, so the exit can stop and say so.
 Slot releaseSlotAtExit();
 
-} // namespace shell
-
-namespace shell {
-
 // Who may set up or remove a slot: anybody while the manager slot is not set
 // up; after that the manager for every slot, any other user for their own.
 bool mayChangeSlot(Slot target);

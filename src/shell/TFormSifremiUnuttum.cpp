@@ -41,9 +41,7 @@ void TFormSifremiUnuttum::buildControls()
     ysifre = accountui::passwordBox(QStringLiteral("ysifre"), this);
     ysifred = accountui::passwordBox(QStringLiteral("ysifred"), this);
 
-    m_form = new QFormLayout;
-    m_form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_form->setVerticalSpacing(10);
+    m_form = accountui::formLayout();
     m_form->addRow(QStringLiteral("Kullanıcı Türü :"), Combotur);
     m_form->addRow(QStringLiteral("Güvenlik Sorusu"), Gsorusu);
     m_form->addRow(QStringLiteral("Sorunun Cevabı"), Gcevabi);

@@ -67,9 +67,7 @@ void TformSifreDegisimi::buildControls()
     Image2->setCursor(Qt::PointingHandCursor);
     Image2->setToolTip(QStringLiteral("Yardım için Tıklayın!"));
 
-    auto *form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->setVerticalSpacing(10);
+    QFormLayout *form = accountui::formLayout();
     form->addRow(QStringLiteral("Kullanıcı Türü :"), Combotur);
     form->addRow(QStringLiteral("Kullanıcı Adı :"), tkAdi);
     form->addRow(QStringLiteral("Şifre :"), tsifre);
@@ -77,9 +75,7 @@ void TformSifreDegisimi::buildControls()
     form->addRow(QStringLiteral("Şifre Doğrula :"), ysifred);
 
     auto *recovery = new QGroupBox(QStringLiteral("Şifrenizi unutursanız diye..."), this);
-    auto *recoveryForm = new QFormLayout(recovery);
-    recoveryForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    recoveryForm->setVerticalSpacing(10);
+    QFormLayout *recoveryForm = accountui::formLayout(recovery);
     recoveryForm->addRow(QStringLiteral("Güvenlik Sorusu"), Gsorusu);
     recoveryForm->addRow(QStringLiteral("Sorunun Cevabı"), Gcevabi);
 

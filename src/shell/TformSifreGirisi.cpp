@@ -67,10 +67,7 @@ void TformSifreGirisi::buildControls()
     BitBtn1->setDefault(true);
     BitBtn2 = accountui::button(QStringLiteral("BitBtn2"), QStringLiteral("İptal"), this);
 
-    auto *form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->setHorizontalSpacing(12);
-    form->setVerticalSpacing(10);
+    QFormLayout *form = accountui::formLayout();
     form->addRow(QStringLiteral("Kullanıcı Türü :"), Combotur);
     form->addRow(QStringLiteral("Kullanıcı Adı :"), tkAdi);
     form->addRow(QStringLiteral("Şifre :"), tsifre);
