@@ -68,6 +68,7 @@ NameListWindow::NameListWindow(QWidget *owner, Setup setup)
     layout->addLayout(m_footer);
 
     connect(kapat, &QPushButton::clicked, this, &QWidget::close);
+    connect(GrupAdi, &QLineEdit::textChanged, this, &NameListWindow::GrupAdiChange);
 
     m_duties = new shell::WorkingWindow(
         this, *m_setup.main,
@@ -85,6 +86,12 @@ void NameListWindow::searchList(const QString &text)
     // a null text would be bound as NULL, which matches nothing
     m_list->setSearch(db::Search{m_setup.nameColumn, db::Match::Contains, text.isNull() ? QStringLiteral("") : text});
     moveToFirstRow(m_grid);
+}
+
+void NameListWindow::GrupAdiChange()
+{
+    if (GrupAdi->hasFocus())
+        searchList(GrupAdi->text());
 }
 
 void NameListWindow::refreshList()

@@ -56,6 +56,10 @@ public:
     QPushButton *sil;
     QPushButton *kapat;
 
+public Q_SLOTS:
+    // the search, while the search field has the focus
+    void GrupAdiChange();
+
 protected:
     NameListWindow(QWidget *owner, Setup setup);
     ~NameListWindow() override;

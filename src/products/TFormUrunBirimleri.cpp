@@ -60,7 +60,6 @@ TFormUrunBirimleri::TFormUrunBirimleri(shell::MainWindowServices &main)
     addArea()->addWidget(Edit1, 1);
     addArea()->addWidget(BitBtn2);
 
-    connect(GrupAdi, &QLineEdit::textChanged, this, &TFormUrunBirimleri::GrupAdiChange);
     Edit1->installEventFilter(this);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormUrunBirimleri::BitBtn1Click);
     connect(sil, &QPushButton::clicked, this, &TFormUrunBirimleri::silClick);
@@ -78,12 +77,6 @@ bool TFormUrunBirimleri::eventFilter(QObject *watched, QEvent *event)
     if (watched == Edit1 && event->type() == QEvent::FocusIn)
         Edit1Enter();
     return NameListWindow::eventFilter(watched, event);
-}
-
-void TFormUrunBirimleri::GrupAdiChange()
-{
-    if (GrupAdi->hasFocus())
-        searchList(GrupAdi->text());
 }
 
 void TFormUrunBirimleri::Edit1Enter()

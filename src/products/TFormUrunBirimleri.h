@@ -17,7 +17,6 @@ public:
     QTableView *DBGrid2;
 
 public Q_SLOTS:
-    void GrupAdiChange();
     void Edit1Enter();
     void BitBtn1Click();
     void silClick();

@@ -199,53 +199,43 @@ void TFormUrunKayit::buildControls()
     grid->setVerticalSpacing(8);
     grid->addWidget(heading, 0, 0, 1, 8);
 
-    auto label = [this](const char *name, const QString &text) {
-        auto *l = namedLabel(this, name, text);
+    // one entry: its label right-aligned at column `at`, the box beside it and
+    // its keypad key (if any) after the box
+    auto entry = [this, grid](int row, int at, const char *labelName, const QString &text, QWidget *box,
+                              QWidget *key = nullptr) {
+        auto *l = namedLabel(this, labelName, text);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
+        grid->addWidget(l, row, at);
+        grid->addWidget(box, row, at + 1);
+        if (key)
+            grid->addWidget(key, row, at + 2);
     };
-    grid->addWidget(label("Label2", QStringLiteral("BARKOD*")), 1, 0);
-    grid->addWidget(seriNumarasi, 1, 1);
-    grid->addWidget(BitBtn7, 1, 2);
     auto *generate = new QHBoxLayout;
+    generate->addStretch(1);
     generate->addWidget(namedLabel(this, "Label12", QStringLiteral("BARKOD OLUŞTUR")));
     generate->addWidget(BitBtn2);
     generate->addWidget(BitBtn3);
-    generate->insertStretch(0, 1);
+    auto *vat = new QWidget(this);
+    auto *vatRow = new QHBoxLayout(vat);
+    vatRow->setContentsMargins(0, 0, 0, 0);
+    vatRow->addWidget(ComboKDV, 1);
+    vatRow->addWidget(namedLabel(this, "Label11", QStringLiteral("%")));
+
+    entry(1, 0, "Label2", QStringLiteral("BARKOD*"), seriNumarasi, BitBtn7);
     grid->addLayout(generate, 1, 4, 1, 3);
     grid->addWidget(BitBtn1, 1, 7, 2, 1);
-
-    grid->addWidget(label("Label3", QStringLiteral("Stok Adı* :")), 2, 0);
-    grid->addWidget(urunAdi, 2, 1, 1, 5);
+    entry(2, 0, "Label3", QStringLiteral("Stok Adı* :"), urunAdi);
+    grid->addWidget(urunAdi, 2, 1, 1, 5); // the name takes the whole row
     grid->addWidget(BitBtn18, 2, 6);
-
-    grid->addWidget(label("Label4", QStringLiteral("KDV* :")), 3, 0);
-    auto *vat = new QHBoxLayout;
-    vat->addWidget(ComboKDV, 1);
-    vat->addWidget(namedLabel(this, "Label11", QStringLiteral("%")));
-    grid->addLayout(vat, 3, 1);
-    grid->addWidget(label("Label5", QStringLiteral("Grup* :")), 3, 4);
-    grid->addWidget(ComboKategoriler, 3, 5, 1, 2);
-
-    grid->addWidget(label("Label6", QStringLiteral("Stok Birim* :")), 4, 0);
-    grid->addWidget(ComboUrunBirim, 4, 1);
-    grid->addWidget(label("Label7", QStringLiteral("Stoktaki Miktarı* :")), 4, 4);
-    grid->addWidget(stoktakiBirimMiktari, 4, 5);
-    grid->addWidget(BitBtn5, 4, 6);
-
-    grid->addWidget(label("Label8", QStringLiteral("Birim Alış Fiyatı* :")), 5, 0);
-    grid->addWidget(birimAlisFiyati, 5, 1);
-    grid->addWidget(BitBtn20, 5, 2);
-    grid->addWidget(label("Label9", QStringLiteral("Birim Satış Fiyatı* :")), 5, 4);
-    grid->addWidget(birimSatisFiyati, 5, 5);
-    grid->addWidget(BitBtn4, 5, 6);
+    entry(3, 0, "Label4", QStringLiteral("KDV* :"), vat);
+    entry(3, 4, "Label5", QStringLiteral("Grup* :"), ComboKategoriler);
+    entry(4, 0, "Label6", QStringLiteral("Stok Birim* :"), ComboUrunBirim);
+    entry(4, 4, "Label7", QStringLiteral("Stoktaki Miktarı* :"), stoktakiBirimMiktari, BitBtn5);
+    entry(5, 0, "Label8", QStringLiteral("Birim Alış Fiyatı* :"), birimAlisFiyati, BitBtn20);
+    entry(5, 4, "Label9", QStringLiteral("Birim Satış Fiyatı* :"), birimSatisFiyati, BitBtn4);
     grid->addWidget(buttonSatisFiyatiHesabi2, 4, 7, 2, 1);
-
-    grid->addWidget(label("Label10", QStringLiteral("Son Kull. Tarihi* :")), 6, 0);
-    grid->addWidget(SonKullanmaTarihim, 6, 1);
-    grid->addWidget(label("Label13", QStringLiteral("Birim Fiyatı 2* :")), 6, 4);
-    grid->addWidget(birimFiyati2, 6, 5);
-    grid->addWidget(BitBtn6, 6, 6);
+    entry(6, 0, "Label10", QStringLiteral("Son Kull. Tarihi* :"), SonKullanmaTarihim);
+    entry(6, 4, "Label13", QStringLiteral("Birim Fiyatı 2* :"), birimFiyati2, BitBtn6);
 
     auto *keys = new QHBoxLayout;
     keys->addStretch(1);

@@ -76,7 +76,6 @@ TformKategoriBilgileriD::TformKategoriBilgileriD(shell::MainWindowServices &main
 
     list().setFilter(db::eq(QStringLiteral("yetki"), QStringLiteral("0")));
 
-    connect(GrupAdi, &QLineEdit::textChanged, this, &TformKategoriBilgileriD::GrupAdiChange);
     GrupAdi->installEventFilter(this);
     connect(grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TformKategoriBilgileriD::dSetgruplarAfterScroll);
@@ -96,12 +95,6 @@ bool TformKategoriBilgileriD::eventFilter(QObject *watched, QEvent *event)
     if (watched == GrupAdi && event->type() == QEvent::FocusIn) // `GrupAdiEnter`
         QMetaObject::invokeMethod(GrupAdi, &QLineEdit::selectAll, Qt::QueuedConnection);
     return NameListWindow::eventFilter(watched, event);
-}
-
-void TformKategoriBilgileriD::GrupAdiChange()
-{
-    if (GrupAdi->hasFocus())
-        searchList(GrupAdi->text());
 }
 
 void TformKategoriBilgileriD::dSetgruplarAfterScroll()

@@ -21,7 +21,6 @@ public:
     QTableView *DBGrid1;
 
 public Q_SLOTS:
-    void GrupAdiChange();
     void dSetgruplarAfterScroll();
     void BitBtn1Click();
     void silClick();

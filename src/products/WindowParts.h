@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ScreenScale.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -8,6 +10,8 @@
 // Small builders for the product windows: a control's objectName is its
 // member's name, so tests and other windows find it by that name.
 namespace products {
+
+using screenscale::centreOnScreen;
 
 template <class T>
 T *named(QWidget *parent, const char *name)
@@ -35,8 +39,5 @@ inline QLabel *namedLabel(QWidget *parent, const char *name, const QString &text
 // window would be disabled with its parent, and the windows opened over the
 // sales screen disable it while they stay usable themselves.
 void keepAbove(QWidget *window, QWidget *over);
-
-// the centre of the screen the widget is on (or the primary screen)
-void centreOnScreen(QWidget *window);
 
 } // namespace products
