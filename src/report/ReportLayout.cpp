@@ -95,7 +95,9 @@ private:
 
     QList<PlacedItem> build(const CompiledBand &band, const Scope &scope, double &height) const;
     void put(QList<PlacedItem> items, double top);
-    void place(const CompiledBand &band, const Scope &scope, bool mayBreak = true);
+    // keepRoom: height that must fit under the band on the same page (a
+    // group header keeps its first row with it).
+    void place(const CompiledBand &band, const Scope &scope, bool mayBreak = true, double keepRoom = 0);
     void startPage(bool first);
     void finishPage();
     void layOutRows();
@@ -167,11 +169,11 @@ void Run::put(QList<PlacedItem> items, double top)
     }
 }
 
-void Run::place(const CompiledBand &band, const Scope &scope, bool mayBreak)
+void Run::place(const CompiledBand &band, const Scope &scope, bool mayBreak, double keepRoom)
 {
     double height = 0;
     QList<PlacedItem> items = build(band, scope, height);
-    const bool overflows = m_cursor + height > bodyBottom() + 1e-6;
+    const bool overflows = m_cursor + height + keepRoom > bodyBottom() + 1e-6;
     // A band taller than a whole page goes on the page it starts.
     if (mayBreak && !m_design.page.endless && overflows && m_cursor > m_bodyTop + 1e-6) {
         finishPage();
@@ -253,7 +255,10 @@ void Run::layOutRows()
         for (int l = changed; l < levels; ++l) {
             groupStart[l] = r;
             m_line = 0;
-            place(m_groupHeaders.at(l), Scope(*this, r, r, groupEnd(r, l)));
+            double below = m_data->height;
+            for (int inner = l + 1; inner < levels; ++inner)
+                below += m_groupHeaders.at(inner).height;
+            place(m_groupHeaders.at(l), Scope(*this, r, r, groupEnd(r, l)), true, below);
         }
         ++m_line;
         m_lineInReport = r + 1;

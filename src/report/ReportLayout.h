@@ -17,7 +17,8 @@ class DataSource;
 // that begin, and the data band; after the last row the open groups' footers
 // and the summary. Each page gets the page items and the page header at its
 // top and the page footer at its bottom (on a roll, right after the content).
-// A band that does not fit in what is left of a page starts the next one.
+// A band that does not fit in what is left of a page starts the next one; a
+// group header also needs room for the first row under it.
 // Without bands, the page items make one page from the sources' current rows.
 //
 // SUM in a group header or footer covers the group's rows, in the title and

@@ -55,17 +55,17 @@ Design receipt()
     title.text(0, 19, w, 5, QStringLiteral("Fiş No : [%1.\"SatisNo\"]").arg(Lines)).name("fisNo");
 
     auto header = b.pageHeader(6);
-    header.text(0, 0, 33, 5, "Ürün Adı").bold();
-    header.text(33, 0, 10, 5, "Miktar").bold().centre();
-    header.text(43, 0, 15, 5, "Fiyat").bold().right();
-    header.text(58, 0, 15.5, 5, "Tutar").bold().right();
+    header.text(0, 0, 31, 5, "Ürün Adı").bold().size(9);
+    header.text(31, 0, 12, 5, "Miktar").bold().size(9).centre();
+    header.text(43, 0, 15, 5, "Fiyat").bold().size(9).right();
+    header.text(58, 0, 15.5, 5, "Tutar").bold().size(9).right();
     header.line(0, 5.5, w, 5.5);
 
     auto row = b.data(Lines, ReceiptLineHeight);
-    row.field(0, 0, 33, ReceiptLineHeight, Lines, "UrunAdi").grow().name("UrunAdi");
-    row.field(33, 0, 10, ReceiptLineHeight, Lines, "BirimAdedi").centre();
-    row.field(43, 0, 15, ReceiptLineHeight, Lines, "BirimSatisFiyati").money().right();
-    row.field(58, 0, 15.5, ReceiptLineHeight, Lines, "UrunSatisTutari").money().right().name("tutar");
+    row.field(0, 0, 31, ReceiptLineHeight, Lines, "UrunAdi").grow().size(9).name("UrunAdi");
+    row.field(31, 0, 12, ReceiptLineHeight, Lines, "BirimAdedi").size(9).centre();
+    row.field(43, 0, 15, ReceiptLineHeight, Lines, "BirimSatisFiyati").money().size(9).right();
+    row.field(58, 0, 15.5, ReceiptLineHeight, Lines, "UrunSatisTutari").money().size(9).right().name("tutar");
 
     auto total = b.summary(36);
     total.line(0, 1, w, 1);
@@ -124,7 +124,7 @@ Design productList()
                               "Alış Tutarı", "Satış Fiyatı", "Satış Tutarı"};
     const double xs[] = {0, 10, 40, 95, 115, 130, 145, 160, 175, 190};
     for (int i = 0; i < 9; ++i)
-        group.text(xs[i], 7, xs[i + 1] - xs[i], 6, QString::fromUtf8(headings[i])).bold().size(8)
+        group.text(xs[i], 7, xs[i + 1] - xs[i], 6, QString::fromUtf8(headings[i])).bold().size(7)
             .fill(QColor(225, 225, 225)).frame();
 
     auto row = b.data(p, ListRowHeight);

@@ -242,6 +242,27 @@ private Q_SLOTS:
         QVERIFY(prepared.pages.at(1).items.first().band != BandKind::ReportTitle);
     }
 
+    void groupHeaderIsNotLeftAloneAtTheFootOfAPage()
+    {
+        // A group per row, 10 mm header and 10 mm row on 277 mm of page:
+        // after 13 groups a header would still fit, its row would not.
+        DesignBuilder b(PageSetup::a4Portrait(10));
+        b.groupHeader(QStringLiteral("[frxDBDatasetURUNLER.\"UrunNo\"]"), 10)
+            .text(0, 0, 190, 10, QStringLiteral("[frxDBDatasetURUNLER.\"UrunNo\"]")).name("grup");
+        b.data(Products, 10).text(0, 0, 190, 10, QStringLiteral("[frxDBDatasetURUNLER.\"UrunAdi\"]"));
+        MemoryDataSource rows = samples::products(30);
+        Report report(b.design());
+        report.bind(Products, rows);
+        const PreparedReport &prepared = report.prepare();
+
+        QVERIFY(prepared.pages.size() > 1);
+        for (const PreparedPage &page : prepared.pages) {
+            QCOMPARE(page.items.last().band, BandKind::Data);
+            QCOMPARE(page.items.first().band, BandKind::GroupHeader);
+        }
+        QCOMPARE(prepared.pages.first().named("grup").size(), 13);
+    }
+
     void pageHeaderOpensEveryPage()
     {
         Design design = samples::productList();
