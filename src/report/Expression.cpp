@@ -19,14 +19,25 @@ struct Expression::Node {
     void collect(QList<FieldRef> &out) const;
 };
 
-Money toMoney(const QVariant &value)
+bool isNumber(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
-        return Money::fromInt(value.toLongLong());
+    case QMetaType::Double:
+        return true;
+    default:
+        return value.metaType() == QMetaType::fromType<Money>();
+    }
+}
+
+Money toMoney(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<Money>())
+        return value.value<Money>();
+    switch (value.typeId()) {
     case QMetaType::Bool:
         return Money::fromInt(value.toBool() ? 1 : 0);
     case QMetaType::Double:
@@ -34,11 +45,8 @@ Money toMoney(const QVariant &value)
     case QMetaType::QString:
         return trtext::parseAmount(value.toString()).value_or(Money());
     default:
-        break;
+        return isNumber(value) ? Money::fromInt(value.toLongLong()) : Money();
     }
-    if (value.metaType() == QMetaType::fromType<Money>())
-        return value.value<Money>();
-    return {};
 }
 
 QVariant Expression::Node::evaluate(const ValueScope &scope) const

@@ -67,5 +67,7 @@ private:
 // Arithmetic view of a value: integers, amounts and amount texts as Money,
 // null and anything else as zero.
 Money toMoney(const QVariant &value);
+// Money, an integer or a floating number.
+bool isNumber(const QVariant &value);
 
 } // namespace report

@@ -112,12 +112,18 @@ QPageLayout PageRenderer::pageLayout(const QSizeF &sizeMm)
 {
     const QSizeF a4(210, 297);
     auto near = [](QSizeF a, QSizeF b) { return qAbs(a.width() - b.width()) < 0.5 && qAbs(a.height() - b.height()) < 0.5; };
+    QPageLayout layout;
     if (near(sizeMm, a4))
-        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-    if (near(sizeMm, a4.transposed()))
-        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
-    const QPageSize custom(sizeMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    return QPageLayout(custom, QPageLayout::Portrait, QMarginsF());
+        layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    else if (near(sizeMm, a4.transposed()))
+        layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    else
+        layout = QPageLayout(QPageSize(sizeMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                             QPageLayout::Portrait, QMarginsF());
+    // The design's own margins are in its items' places; a printer's smallest
+    // margins must not move them.
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
 }
 
 bool PageRenderer::paintAll(QPagedPaintDevice &device, const PreparedReport &report)

@@ -10,7 +10,8 @@ namespace report {
 
 namespace {
 
-QVariant toMoney(const QVariant &stored)
+// Amounts are stored as integer ten-thousandths.
+QVariant storedMoney(const QVariant &stored)
 {
     bool isInteger = false;
     const qlonglong raw = stored.toLongLong(&isInteger);
@@ -92,7 +93,7 @@ QVariant SqlDataSource::value(const QString &field) const
         return {};
     switch (m_kinds.at(column)) {
     case FieldKind::Money:
-        return toMoney(stored);
+        return storedMoney(stored);
     case FieldKind::DateTime:
         return toDateTime(stored);
     case FieldKind::Bool:

@@ -11,20 +11,6 @@ namespace {
 
 const QDate ZeroDate(1899, 12, 30);
 
-bool isNumber(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return true;
-    default:
-        return v.metaType() == QMetaType::fromType<Money>();
-    }
-}
-
 QDateTime asDateTime(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QDateTime)
