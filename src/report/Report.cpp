@@ -30,6 +30,8 @@ const PreparedReport &Report::prepare()
 
 void Report::print() const
 {
+    if (m_prepared.isEmpty())
+        return;
     const QString printerName = PrinterChoice::resolve(m_design.printer);
     if (printerName.isEmpty())
         throw Error(QStringLiteral("Yazıcı bulunamadı. Lütfen bir yazıcı kurun."));
@@ -43,6 +45,8 @@ void Report::print() const
 
 void Report::exportPdf(const QString &path) const
 {
+    if (m_prepared.isEmpty())
+        return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw Error(QStringLiteral("PDF dosyası yazılamadı: %1\n%2").arg(path, file.errorString()));

@@ -58,7 +58,8 @@ public:
     const PreparedReport &prepare();
     const PreparedReport &prepared() const { return m_prepared; }
 
-    // The prepared pages, without a dialog, on printerName()'s printer.
+    // The prepared pages (none before the first prepare()), without a
+    // dialog, on printerName()'s printer.
     void print() const;
     void exportPdf(const QString &path) const;
     // A modal preview of the prepared pages, from which the user prints or

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -213,6 +214,30 @@ private Q_SLOTS:
                     .startsWith(QStringLiteral("PDF dosyası yazılamadı: ") + missingFolder));
         QVERIFY(errorOf([&] { run.report.saveDesign(env.path(QStringLiteral("yok/tasarim.fr3"))); })
                     .startsWith(QStringLiteral("Rapor tasarım dosyası yazılamadı: ")));
+    }
+
+    void paperAsLaidOut_data()
+    {
+        QTest::addColumn<QSizeF>("page");
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::newRow("A4 portrait") << QSizeF(210, 297) << QPageSize::A4 << QPageLayout::Portrait;
+        QTest::newRow("A4 landscape") << QSizeF(297, 210) << QPageSize::A4 << QPageLayout::Landscape;
+        QTest::newRow("label") << QSizeF(78, 33) << QPageSize::Custom << QPageLayout::Portrait;
+        QTest::newRow("day report") << QSizeF(72, 125) << QPageSize::Custom << QPageLayout::Portrait;
+        QTest::newRow("roll") << QSizeF(80, 163.25) << QPageSize::Custom << QPageLayout::Portrait;
+    }
+    void paperAsLaidOut()
+    {
+        QFETCH(QSizeF, page);
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(QPageLayout::Orientation, orientation);
+        const QPageLayout layout = PageRenderer::pageLayout(page);
+        QCOMPARE(layout.pageSize().id(), paper);
+        QCOMPARE(layout.orientation(), orientation);
+        QCOMPARE(layout.mode(), QPageLayout::FullPageMode);
+        const QSizeF full = layout.fullRect(QPageLayout::Millimeter).size();
+        QVERIFY(qAbs(full.width() - page.width()) < 0.1 && qAbs(full.height() - page.height()) < 0.1);
     }
 
     void printerByName_data()
