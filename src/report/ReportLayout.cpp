@@ -23,7 +23,14 @@ class Run;
 class Scope : public ValueScope
 {
 public:
-    Scope(const Run &run, int row, int first, int end) : m_run(run), m_row(row), m_first(first), m_end(end) {}
+    Scope(const Run &run, int row, int first, int end);
+    // A data row's own scope: its line numbers before the run counts it.
+    Scope &withLines(int line, int lineInReport)
+    {
+        m_line = line;
+        m_lineInReport = lineInReport;
+        return *this;
+    }
 
     QVariant field(int slot) const override;
     QVariant system(SystemValue which) const override;
@@ -38,6 +45,7 @@ public:
 private:
     const Run &m_run;
     int m_row, m_first, m_end;
+    int m_line, m_lineInReport;
 };
 
 class Run
@@ -104,6 +112,11 @@ private:
     int groupEnd(int row, int level) const;
 };
 
+Scope::Scope(const Run &run, int row, int first, int end)
+    : m_run(run), m_row(row), m_first(first), m_end(end), m_line(run.line()), m_lineInReport(run.lineInReport())
+{
+}
+
 QVariant Scope::field(int slot) const { return m_run.binder().value(slot, m_row); }
 
 QVariant Scope::system(SystemValue which) const
@@ -112,8 +125,8 @@ QVariant Scope::system(SystemValue which) const
     case SystemValue::Date: return m_run.now().date();
     case SystemValue::Time: return m_run.now().time();
     case SystemValue::Page: return m_run.pageNumber();
-    case SystemValue::Line: return m_run.line();
-    case SystemValue::LineInReport: return m_run.lineInReport();
+    case SystemValue::Line: return m_line;
+    case SystemValue::LineInReport: return m_lineInReport;
     }
     return {};
 }
@@ -260,10 +273,10 @@ void Run::layOutRows()
                 below += m_groupHeaders.at(inner).height;
             place(m_groupHeaders.at(l), Scope(*this, r, r, groupEnd(r, l)), true, below);
         }
+        m_nextRow = r;
+        place(*m_data, Scope(*this, r, r, r + 1).withLines(m_line + 1, r + 1));
         ++m_line;
         m_lineInReport = r + 1;
-        m_nextRow = r;
-        place(*m_data, Scope(*this, r, r, r + 1));
         m_nextRow = r + 1;
     }
     for (int l = levels - 1; l >= 0 && n > 0; --l)

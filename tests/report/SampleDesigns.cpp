@@ -161,6 +161,7 @@ Design productList()
 
     auto footer = b.pageFooter(8);
     footer.line(0, 1, w, 1);
+    footer.text(0, 2, 60, 5, "[Line#] ürün").size(8).name("sayfaSonu");
     footer.text(150, 2, 40, 5, "Sayfa [Page#]").right().name("sayfa");
     return b.design();
 }

@@ -223,6 +223,9 @@ private Q_SLOTS:
         QCOMPARE(lineNumbers.size(), 120);
         for (int i = 0; i < 120; ++i)
             QCOMPARE(lineNumbers.at(i), QString::number(i + 1));
+        // A page's footer counts the rows up to its own last one.
+        for (const PreparedPage &page : prepared.pages)
+            QCOMPARE(itemText(page, "sayfaSonu"), page.named("hucre0").last().item.text + QStringLiteral(" ürün"));
 
         const double footerTop = 297 - 10 - 8;
         for (int i = 0; i < prepared.pages.size(); ++i) {
