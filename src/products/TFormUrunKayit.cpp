@@ -1,5 +1,6 @@
 #include "TFormUrunKayit.h"
 
+#include "BarcodeLabel.h"
 #include "EntryKeyRules.h"
 #include "InStoreBarcodes.h"
 #include "ProductRecord.h"
@@ -8,6 +9,7 @@
 #include "TFormUrunListesi.h"
 #include "WindowParts.h"
 
+#include "core/Error.h"
 #include "db/Connection.h"
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
@@ -442,7 +444,26 @@ void TFormUrunKayit::kaydetClick()
         dialogs::yesNoCancel(question, QStringLiteral(" DORNIKA"), this, dialogs::Icon::None);
     if (answer == dialogs::Answer::Cancel)
         return;
+    if (answer == dialogs::Answer::Yes)
+        printLabel(saved);
     TemizleClick();
+}
+
+void TFormUrunKayit::printLabel(const SavedProduct &saved)
+{
+    // the product is saved whatever becomes of its label
+    try {
+        BarcodeLabel label = BarcodeLabel::fromSettings(this);
+        if (saved.inserted) {
+            label.prepareByBarcode(m_main.shop().tableUrunler, saved.seriNumarasi);
+            label.print();
+        } else {
+            label.prepareByUrunNo(m_main.shop().tableUrunler, saved.urunNo);
+            label.preview(this);
+        }
+    } catch (const Error &e) {
+        dialogs::error(e.message(), {}, this);
+    }
 }
 
 void TFormUrunKayit::TemizleClick()

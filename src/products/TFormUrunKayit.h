@@ -17,6 +17,7 @@ class WorkingWindow;
 }
 
 namespace products {
+struct SavedProduct;
 struct StoredProduct;
 }
 
@@ -109,6 +110,9 @@ private:
     void selectFirstEntries();
     void setBarcodeColours(bool focused);
     void resetExpiryDate();
+    // Yes to the label question: a new product's label is printed, a changed
+    // product's label previewed
+    void printLabel(const products::SavedProduct &saved);
 
     shell::MainWindowServices &m_main;
     shell::WorkingWindow *m_duties = nullptr;
