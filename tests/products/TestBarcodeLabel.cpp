@@ -8,6 +8,7 @@
 #include "platform/SettingsNames.h"
 #include "report/DesignFile.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -99,14 +100,21 @@ private Q_SLOTS:
         addProduct(*f.connection, QStringLiteral("Lokum"), QStringLiteral("555"));
         f.env.settings().write(setting::BarkodYazicisi, QStringLiteral("Etiket Yazıcısı"));
 
-        // a missing design file: told, and the built-in label with the label printer
-        f.env.settings().write(setting::BarkodTasarim, QStringLiteral("silinmis.fr3"));
-        BarcodeLabel missing = BarcodeLabel::fromSettings();
-        QVERIFY(f.env.dialogs().lastText().contains(QStringLiteral("silinmis.fr3")));
-        QVERIFY(f.env.dialogs().lastText().endsWith(
-            QStringLiteral("\rBarkod etiketi programın kendi tasarımı ile yazdırılacak.")));
-        QCOMPARE(missing.report().printerName(), QStringLiteral("Etiket Yazıcısı"));
-        QCOMPARE(missing.prepareByBarcode(f.shop->tableUrunler, QStringLiteral("555")).pages.first().items.size(), 4);
+        // a design file that is missing or is no design: told, and the built-in
+        // label goes to the label printer
+        QFile broken(f.env.path(QStringLiteral("bozuk.fr3")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<dornika-report version=\"1\"><page");
+        broken.close();
+        for (const QString &file : {QStringLiteral("silinmis.fr3"), QStringLiteral("bozuk.fr3")}) {
+            f.env.settings().write(setting::BarkodTasarim, file);
+            BarcodeLabel fallback = BarcodeLabel::fromSettings();
+            QVERIFY(f.env.dialogs().lastText().contains(file));
+            QVERIFY(f.env.dialogs().lastText().endsWith(
+                QStringLiteral("\rBarkod etiketi programın kendi tasarımı ile yazdırılacak.")));
+            QCOMPARE(fallback.report().printerName(), QStringLiteral("Etiket Yazıcısı"));
+            QCOMPARE(fallback.prepareByBarcode(f.shop->tableUrunler, QStringLiteral("555")).pages.first().items.size(), 4);
+        }
 
         // a design file of the shop's own, found in the working directory
         report::Design own = BarcodeLabel::builtInDesign();
