@@ -8,6 +8,7 @@
 #include "shell/Session.h"
 
 #include <QSet>
+#include <QTest>
 #include <QStringList>
 
 // A shop with a stand-in main window and helpers to put customers and
@@ -84,6 +85,13 @@ struct CustomerFixture : ShopFixture {
                                    "[KullaniciTuru] FROM [cariHareketleri] WHERE [MusteriNo] = '%1' ORDER BY [no]")
                         .arg(musteriNo),
                     8, {2, 3, 4});
+    }
+
+    // types text into a widget key by key, as a keyboard would (any letters)
+    static void type(QWidget *widget, const QString &text)
+    {
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
     FakeMainWindow main;
