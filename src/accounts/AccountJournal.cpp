@@ -295,40 +295,39 @@ QString AccountJournal::collectionDescription(std::optional<Money> discount, con
     return QStringLiteral("İndirim:") + trtext::formatCurrency(*discount) + QStringLiteral("TL ") + description;
 }
 
-void AccountJournal::editFinans(int musteriNo, int finansNo, const QString &hareketTipi, const QVariantMap &finans,
-                                const Change &change)
+void AccountJournal::editFinans(int musteriNo, int finansNo, const QString &hareketTipi, Money amount,
+                                const QString &type, const QString &description)
 {
+    const bool collection = hareketTipi == kind::Tahsilat;
+    const QVariantMap common{{QStringLiteral("islemTipi"), textOrNull(type)},
+                             {QStringLiteral("Aciklama"), textOrNull(description)}};
+    QVariantMap finans = common;
+    finans.insert(QStringLiteral("Tarih"), QDate::currentDate());
+    finans.insert(QStringLiteral("saat"), now());
+    finans.insert(QStringLiteral("TahsilatMiktari"), money(collection ? amount : Money()));
+    if (!collection)
+        finans.insert(QStringLiteral("OdemeMiktari"), money(amount));
     db::Transaction tx(m_connection);
-    QVariantMap v = finans;
-    v.insert(QStringLiteral("Tarih"), QDate::currentDate());
-    v.insert(QStringLiteral("saat"), now());
-    if (updateRow(m_connection, kFinans, v, QStringLiteral("[FinansNo] = ? AND [MusteriNo] = ?"),
+    if (updateRow(m_connection, kFinans, finans, QStringLiteral("[FinansNo] = ? AND [MusteriNo] = ?"),
                   {finansNo, musteriNo})
         == 0)
         notFound();
-    edit(finansKey(musteriNo, finansNo, hareketTipi), change);
+    // the amount moves to its side, the other side becomes 0
+    edit(finansKey(musteriNo, finansNo, hareketTipi),
+         {collection ? Money() : amount, collection ? amount : Money(), common, std::nullopt});
     tx.commit();
 }
 
 void AccountJournal::editCollection(int musteriNo, int finansNo, Money amount, const QString &type,
                                     const QString &description)
 {
-    const QVariantMap common{{QStringLiteral("islemTipi"), textOrNull(type)},
-                             {QStringLiteral("Aciklama"), textOrNull(description)}};
-    QVariantMap finans = common;
-    finans.insert(QStringLiteral("TahsilatMiktari"), money(amount));
-    editFinans(musteriNo, finansNo, kind::Tahsilat, finans, {Money(), amount, common, std::nullopt});
+    editFinans(musteriNo, finansNo, kind::Tahsilat, amount, type, description);
 }
 
 void AccountJournal::editPayment(int musteriNo, int finansNo, Money amount, const QString &type,
                                  const QString &description)
 {
-    const QVariantMap common{{QStringLiteral("islemTipi"), textOrNull(type)},
-                             {QStringLiteral("Aciklama"), textOrNull(description)}};
-    QVariantMap finans = common;
-    finans.insert(QStringLiteral("OdemeMiktari"), money(amount));
-    finans.insert(QStringLiteral("TahsilatMiktari"), money(Money()));
-    editFinans(musteriNo, finansNo, kind::Odeme, finans, {amount, Money(), common, std::nullopt});
+    editFinans(musteriNo, finansNo, kind::Odeme, amount, type, description);
 }
 
 void AccountJournal::deleteFinans(int musteriNo, int finansNo, const QString &hareketTipi)

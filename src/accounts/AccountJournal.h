@@ -152,8 +152,8 @@ private:
     JournalKey finansKey(int musteriNo, int finansNo, const QString &hareketTipi) const;
     JournalKey invoiceKey(int musteriNo, const QString &belgeNo, const QString &faturaTipi) const;
     Posted postFinans(int musteriNo, const QVariantMap &finans, JournalRow row);
-    void editFinans(int musteriNo, int finansNo, const QString &hareketTipi, const QVariantMap &finans,
-                    const Change &change);
+    void editFinans(int musteriNo, int finansNo, const QString &hareketTipi, Money amount, const QString &type,
+                    const QString &description);
     void deleteFinans(int musteriNo, int finansNo, const QString &hareketTipi);
 
     db::Connection &m_connection;

@@ -65,6 +65,16 @@ void CustomerGridDelegate::initStyleOption(QStyleOptionViewItem *option, const Q
     }
 }
 
+bool followGridRow(db::DataSet &dataSet, const QTableView *grid)
+{
+    if (dataSet.isEmpty())
+        return false;
+    const QModelIndex current = grid->currentIndex();
+    if (current.isValid())
+        dataSet.setRecNo(current.row() + 1);
+    return dataSet.currentIndex() >= 0;
+}
+
 void setUpCustomerGrid(QTableView *grid, CustomerGridModel *model)
 {
     grid->setModel(model);

@@ -51,6 +51,10 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };
 
+// Puts the data set on the grid's current row (its own current row when the
+// grid has none); false when the list is empty.
+bool followGridRow(db::DataSet &dataSet, const QTableView *grid);
+
 // a read-only customer grid: whole-row selection, always shown, in these colours
 void setUpCustomerGrid(QTableView *grid, CustomerGridModel *model);
 

@@ -127,16 +127,6 @@ TFormCariGrublari::TFormCariGrublari(shell::MainWindowServices &main, QWidget *p
 
 TFormCariGrublari::~TFormCariGrublari() = default;
 
-bool TFormCariGrublari::onCurrentRow()
-{
-    if (dSetgruplar.isEmpty())
-        return false;
-    const QModelIndex current = DBGrid2->currentIndex();
-    if (current.isValid())
-        dSetgruplar.setRecNo(current.row() + 1);
-    return dSetgruplar.currentIndex() >= 0;
-}
-
 void TFormCariGrublari::BitBtn1Click()
 {
     const QString name = Edit1->text();
@@ -178,7 +168,7 @@ void TFormCariGrublari::temizleClick()
 void TFormCariGrublari::silClick()
 {
     m_model->commitPendingRow();
-    if (onCurrentRow()) {
+    if (followGridRow(dSetgruplar, DBGrid2)) {
         CustomerGroups groups(dSetgruplar.connection());
         const int groupNo = dSetgruplar.integer(QStringLiteral("MusteriGrupNo"));
         if (groups.customersIn(groupNo) > 0) {

@@ -57,8 +57,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool onCurrentRow();
-
     shell::WorkingWindow *m_duties;
     db::GridModel *m_model;
 };

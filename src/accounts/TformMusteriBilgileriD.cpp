@@ -196,16 +196,6 @@ void TformMusteriBilgileriD::rapordangeldi(CustomerPickTarget &reportsWindow)
     setMode(Mode::Report, &reportsWindow, nullptr);
 }
 
-bool TformMusteriBilgileriD::onCurrentRow()
-{
-    if (dSetMusteriler.isEmpty())
-        return false;
-    const QModelIndex current = DBGrid1->currentIndex();
-    if (current.isValid())
-        dSetMusteriler.setRecNo(current.row() + 1);
-    return dSetMusteriler.currentIndex() >= 0;
-}
-
 void TformMusteriBilgileriD::showCurrentRow()
 {
     const int row = dSetMusteriler.currentIndex();
@@ -229,7 +219,7 @@ void TformMusteriBilgileriD::musteriAdiChange()
 
 void TformMusteriBilgileriD::DBGrid1DblClick()
 {
-    if (m_mode == Mode::None || !m_target || !onCurrentRow())
+    if (m_mode == Mode::None || !m_target || !followGridRow(dSetMusteriler, DBGrid1))
         return; // an empty list hands nothing over
     if (m_mode == Mode::Sales && Customers::isBlacklisted(dSetMusteriler.text(QStringLiteral("BabaAdi")))) {
         dialogs::information(
@@ -245,7 +235,7 @@ void TformMusteriBilgileriD::DBGrid1DblClick()
 
 void TformMusteriBilgileriD::carisilClick()
 {
-    if (onCurrentRow()) {
+    if (followGridRow(dSetMusteriler, DBGrid1)) {
         Customers customers(dSetMusteriler.connection());
         const Money balance = dSetMusteriler.money(QStringLiteral("ToplamBorc"));
         if (!balance.isZero()) {
@@ -268,7 +258,7 @@ void TformMusteriBilgileriD::carisilClick()
 
 void TformMusteriBilgileriD::blacklist(bool on, const QString &question)
 {
-    if (onCurrentRow()) {
+    if (followGridRow(dSetMusteriler, DBGrid1)) {
         if (!dialogs::askYesNo(question, QString(), this))
             return;
         Customers(dSetMusteriler.connection()).setBlacklisted(dSetMusteriler.integer(QStringLiteral("MusteriNo")), on);
@@ -288,7 +278,7 @@ void TformMusteriBilgileriD::K2Click()
 
 void TformMusteriBilgileriD::C1Click()
 {
-    if (!onCurrentRow())
+    if (!followGridRow(dSetMusteriler, DBGrid1))
         return;
     const int musteriNo = dSetMusteriler.integer(QStringLiteral("MusteriNo"));
     // the list shows that customer alone until the picker closes

@@ -100,8 +100,6 @@ protected:
 
 private:
     void setMode(Mode mode, CustomerPickTarget *target, QWidget *disables);
-    // puts the data set on the grid's current row; false when the list is empty
-    bool onCurrentRow();
     void showCurrentRow();
     void reload();
     void blacklist(bool on, const QString &question);

@@ -95,16 +95,6 @@ void TformMusteriKayit::build()
     heading->setFont(big);
     heading->setGeometry(0, 18, 664, 40);
 
-    int row = 0;
-    auto caption = [this, &row](const QString &text) {
-        auto *label = new QLabel(text, this);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(kCaptionLeft, kRowTop + row * kRowStep, kCaptionWidth, kRowHeight);
-    };
-    auto place = [&row](QWidget *box) {
-        box->setGeometry(kBoxLeft, kRowTop + row * kRowStep, kBoxWidth, kRowHeight);
-        ++row;
-    };
     auto lineEdit = [this](const char *name, int maxLength) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
@@ -119,37 +109,35 @@ void TformMusteriKayit::build()
         box->lineEdit()->setMaxLength(255);
         return box;
     };
-
-    caption(QStringLiteral("Cari Adı :"));
+    // created in tab order
     adiSoyadi = lineEdit("adiSoyadi", 50);
     btnListe = new QPushButton(QStringLiteral("Liste"), this);
     btnListe->setObjectName(QStringLiteral("btnListe"));
     btnListe->setGeometry(kBoxLeft + kBoxWidth + 10, kRowTop, 110, kRowHeight);
-    place(adiSoyadi);
-    caption(QStringLiteral("Cari Tipi :"));
     ComboMusteriTipi = comboBox("ComboMusteriTipi");
-    place(ComboMusteriTipi);
-    caption(QStringLiteral("Cari Grubu :"));
     ComboMusteriGrubu = comboBox("ComboMusteriGrubu");
-    place(ComboMusteriGrubu);
-    caption(QStringLiteral("Adres :"));
     faturaAdresi = lineEdit("faturaAdresi", 255);
-    place(faturaAdresi);
-    caption(QStringLiteral("Telefon No :"));
     telefonNo = lineEdit("telefonNo", 30);
-    place(telefonNo);
-    caption(QStringLiteral("T.C No/Vergi No :"));
     vergiNo = lineEdit("vergiNo", 255);
-    place(vergiNo);
-    caption(QStringLiteral("E-Posta :"));
     mail = lineEdit("mail", 255);
-    place(mail);
-    caption(QStringLiteral("Ödeme Tarihi :"));
     OdemeTarihi = new QDateEdit(this);
     OdemeTarihi->setObjectName(QStringLiteral("OdemeTarihi"));
     OdemeTarihi->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     OdemeTarihi->setCalendarPopup(true);
-    place(OdemeTarihi);
+
+    const std::pair<const char *, QWidget *> rows[] = {
+        {"Cari Adı :", adiSoyadi},       {"Cari Tipi :", ComboMusteriTipi},     {"Cari Grubu :", ComboMusteriGrubu},
+        {"Adres :", faturaAdresi},       {"Telefon No :", telefonNo},           {"T.C No/Vergi No :", vergiNo},
+        {"E-Posta :", mail},             {"Ödeme Tarihi :", OdemeTarihi},
+    };
+    int row = 0;
+    for (const auto &[text, box] : rows) {
+        const int top = kRowTop + row++ * kRowStep;
+        auto *label = new QLabel(QString::fromUtf8(text), this);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setGeometry(kCaptionLeft, top, kCaptionWidth, kRowHeight);
+        box->setGeometry(kBoxLeft, top, kBoxWidth, kRowHeight);
+    }
 
     const int buttonsTop = kRowTop + row * kRowStep + 10;
     auto button = [this, buttonsTop](const char *name, const QString &text, int left, int width) {

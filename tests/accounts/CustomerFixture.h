@@ -3,11 +3,14 @@
 #include "FakeMainWindow.h"
 #include "ShopFixture.h"
 
+#include "accounts/CustomerCommands.h"
 #include "core/TurkishText.h"
 #include "db/Query.h"
 #include "shell/Session.h"
 
+#include <QAbstractItemModel>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
 #include <QStringList>
 
@@ -92,6 +95,25 @@ struct CustomerFixture : ShopFixture {
     {
         for (QChar c : text)
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    // runs a main-window command and finds the window it opened
+    template <class Window>
+    Window *open(const QString &command)
+    {
+        accounts::installCustomerCommands(main);
+        main.run(command);
+        return main.widget.findChild<Window *>();
+    }
+
+    // a column of a grid as it shows it
+    static QStringList column(const QTableView *grid, int column)
+    {
+        QStringList texts;
+        const QAbstractItemModel *model = grid->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, column).data().toString();
+        return texts;
     }
 
     FakeMainWindow main;

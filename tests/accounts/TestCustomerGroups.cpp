@@ -1,10 +1,8 @@
 #include "CustomerFixture.h"
 #include "TestRegistry.h"
 
-#include "accounts/CustomerCommands.h"
 #include "accounts/TFormCariGrublari.h"
 
-#include <QAbstractItemModel>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -18,18 +16,12 @@ namespace {
 
 TFormCariGrublari *openGroups(CustomerFixture &f)
 {
-    accounts::installCustomerCommands(f.main);
-    f.main.run(QStringLiteral("CariGrup"));
-    return f.main.widget.findChild<TFormCariGrublari *>();
+    return f.open<TFormCariGrublari>(QStringLiteral("CariGrup"));
 }
 
 QStringList listed(TFormCariGrublari *w)
 {
-    QStringList names;
-    const QAbstractItemModel *model = w->DBGrid2->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        names << model->index(row, 1).data().toString();
-    return names;
+    return CustomerFixture::column(w->DBGrid2, 1);
 }
 
 void selectRow(TFormCariGrublari *w, const QString &name)

@@ -29,11 +29,7 @@ struct Opener : QWidget, accounts::CustomerPickTarget {
 
 QStringList listed(TformMusteriBilgileriD *w)
 {
-    QStringList names;
-    const QAbstractItemModel *model = w->DBGrid1->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        names << model->index(row, 1).data().toString();
-    return names;
+    return CustomerFixture::column(w->DBGrid1, 1);
 }
 
 void selectRow(TformMusteriBilgileriD *w, int row)

@@ -1,7 +1,6 @@
 #include "CustomerFixture.h"
 #include "TestRegistry.h"
 
-#include "accounts/CustomerCommands.h"
 #include "accounts/TformMusteriKayit.h"
 
 #include <QComboBox>
@@ -16,9 +15,7 @@ namespace {
 
 TformMusteriKayit *openRecord(CustomerFixture &f)
 {
-    accounts::installCustomerCommands(f.main);
-    f.main.run(QStringLiteral("MenuYeniMusteri"));
-    return f.main.widget.findChild<TformMusteriKayit *>();
+    return f.open<TformMusteriKayit>(QStringLiteral("MenuYeniMusteri"));
 }
 
 void fill(TformMusteriKayit *w, const QString &name)
