@@ -140,7 +140,7 @@ TformMusteriBilgileriD *TformMusteriBilgileriD::openForSalesScreen(shell::MainWi
                                                                    QWidget *salesWindow)
 {
     db::DataSet &customers = main.shop().tableMusteriler;
-    customers.clearFilter();
+    db::ShopData::unfilter({&customers});
     if (customers.isEmpty()) {
         dialogs::information(QStringLiteral("Lütfen Önce Müşteri Ekleyiniz."));
         return nullptr;
