@@ -1,6 +1,10 @@
 #include "ProgramStart.h"
 
 #include "DatabaseStart.h"
+#include "ShellPictures.h"
+#include "TAboutBox.h"
+#include "TAboutBox3.h"
+#include "TMdiForm.h"
 
 #include "core/Error.h"
 #include "db/ShopData.h"
@@ -8,8 +12,24 @@
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 
-#include <QLabel>
-#include <QMainWindow>
+namespace {
+
+// Each subsystem wires the main window's commands of its own windows here,
+// through its install...Commands(MainWindowServices &) function.
+void installCommands(shell::MainWindowServices &main)
+{
+    Q_UNUSED(main);
+}
+
+// The sales screen `FormUrunSatis` is created here, last of the start
+// windows, together with its command "Ürün Satış-POS" (`MenuUrunSatis`,
+// `ToolButton5`), which stays disabled until then.
+void createSalesScreen(shell::TMdiForm &mdiForm)
+{
+    Q_UNUSED(mdiForm);
+}
+
+} // namespace
 
 int runDornika(Application &app)
 {
@@ -21,6 +41,7 @@ int runDornika(Application &app)
         dialogs::warning(QStringLiteral("UYARI ! Program kullanımda... "), QStringLiteral("DORNIKA"));
         return 0;
     }
+    app.setWindowIcon(shellpictures::icon(QStringLiteral("logo")));
 
     // a database that cannot be opened ends the start with the driver's error
     std::unique_ptr<db::Connection> connection;
@@ -32,13 +53,12 @@ int runDornika(Application &app)
     }
     db::ShopData shop(*connection);
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("MdiForm"));
-    window.setWindowTitle(QStringLiteral("DORNIKA"));
-    auto *label = new QLabel(QStringLiteral("DORNIKA"), &window);
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(1024, 700);
-    window.show();
+    // the start windows, in this order; the main window owns the others
+    shell::TMdiForm mdiForm(shop);
+    installCommands(mdiForm);
+    new shell::TAboutBox3(&mdiForm);
+    new shell::TAboutBox(&mdiForm);
+    mdiForm.show();
+    createSalesScreen(mdiForm);
     return app.exec();
 }
