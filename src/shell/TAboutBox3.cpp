@@ -101,26 +101,27 @@ TAboutBox3::TAboutBox3(QWidget *parent)
     : TAboutBox(parent, QStringLiteral("Program Yardım Konuları"), QSize(391, 603))
 {
     setObjectName(QStringLiteral("AboutBox3"));
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    auto *column = new QVBoxLayout(Panel1);
+    KonularPaneli = new QFrame(this);
+    KonularPaneli->setObjectName(QStringLiteral("KonularPaneli"));
+    KonularPaneli->setFrameShape(QFrame::StyledPanel);
+    auto *column = new QVBoxLayout(KonularPaneli);
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(4);
-
-    column->addWidget(heading("Klavye Kısa Yollar", Panel1));
-    column->addLayout(keyTable(generalKeys, Panel1));
-    column->addSpacing(6);
-    column->addWidget(heading("Ürün Satış-POS Klavye Kısa Yolları", Panel1));
-    column->addLayout(keyTable(salesKeys, Panel1));
-    column->addSpacing(6);
-    column->addWidget(heading("Stok Detay ve Stok Ekle", Panel1));
-    column->addWidget(paragraph(stockText, Panel1));
-    column->addSpacing(6);
-    column->addWidget(heading("Kullanıcı Yetki Bilgilendirme", Panel1));
-    column->addWidget(paragraph(rightsText, Panel1));
+    const auto section = [&](const char *title, auto *body) {
+        if (column->count() > 0)
+            column->addSpacing(6);
+        column->addWidget(heading(title, KonularPaneli));
+        if constexpr (std::is_base_of_v<QLayout, std::remove_pointer_t<decltype(body)>>)
+            column->addLayout(body);
+        else
+            column->addWidget(body);
+    };
+    section("Klavye Kısa Yollar", keyTable(generalKeys, KonularPaneli));
+    section("Ürün Satış-POS Klavye Kısa Yolları", keyTable(salesKeys, KonularPaneli));
+    section("Stok Detay ve Stok Ekle", paragraph(stockText, KonularPaneli));
+    section("Kullanıcı Yetki Bilgilendirme", paragraph(rightsText, KonularPaneli));
     column->addStretch(1);
-    content()->addWidget(Panel1);
+    content()->addWidget(KonularPaneli);
 
     screenscale::scaleToScreen(this, 1335);
     g_aboutBox3 = this;

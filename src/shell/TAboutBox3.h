@@ -16,7 +16,7 @@ public:
     explicit TAboutBox3(QWidget *parent = nullptr);
     ~TAboutBox3() override;
 
-    QFrame *Panel1 = nullptr;
+    QFrame *KonularPaneli = nullptr; // the panel of fixed texts
 
 public Q_SLOTS:
     void OKButtonClick() override;
