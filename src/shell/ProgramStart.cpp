@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include "AccountCommands.h"
 #include "DatabaseStart.h"
 #include "ShellPictures.h"
 #include "TAboutBox.h"
@@ -18,15 +19,19 @@ namespace {
 // through its install...Commands(MainWindowServices &) function.
 void installCommands(shell::MainWindowServices &main)
 {
-    Q_UNUSED(main);
+    shell::installAccountCommands(main);
 }
 
 // The sales screen `FormUrunSatis` is created here, last of the start
 // windows, together with its command "Ürün Satış-POS" (`MenuUrunSatis`,
-// `ToolButton5`), which stays disabled until then.
-void createSalesScreen(shell::TMdiForm &mdiForm)
+// `ToolButton5`), which stays disabled until then. Its creation runs the
+// login (runLogin with the sales screen); until the screen exists the login
+// runs here on its own, so a shop with accounts never starts unchecked.
+// False: the program is to end at once.
+bool createSalesScreen(shell::TMdiForm &mdiForm)
 {
     Q_UNUSED(mdiForm);
+    return shell::runLogin(nullptr);
 }
 
 } // namespace
@@ -59,6 +64,7 @@ int runDornika(Application &app)
     new shell::TAboutBox3(&mdiForm);
     new shell::TAboutBox(&mdiForm);
     mdiForm.show();
-    createSalesScreen(mdiForm);
+    if (!createSalesScreen(mdiForm))
+        return 0;
     return app.exec();
 }

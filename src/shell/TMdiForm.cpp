@@ -486,13 +486,14 @@ void TMdiForm::setCommandAllowed(const QString &item, bool allowed)
 
 bool TMdiForm::isCommandEnabled(const QString &item) const
 {
-    if (m_forbidden.contains(item))
+    // a tool button goes with its menu item's command, and may also be
+    // switched off by its own name
+    const QString command = m_buttonCommand.value(item, item);
+    if (m_forbidden.contains(item) || m_forbidden.contains(command))
         return false;
-    if (m_buttonCommand.contains(item))
-        return m_handlers.contains(m_buttonCommand.value(item));
-    if (QAction *a = menuItem(item); a && a->menu())
+    if (QAction *a = menuItem(command); a && a->menu())
         return true; // a menu is open unless a profile closes it
-    return m_handlers.contains(item);
+    return m_handlers.contains(command);
 }
 
 void TMdiForm::refreshCommands()

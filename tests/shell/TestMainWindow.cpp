@@ -3,6 +3,7 @@
 
 #include "core/TurkishText.h"
 #include "platform/SettingsNames.h"
+#include "shell/AccountProfiles.h"
 #include "shell/ClickLabel.h"
 #include "shell/DaySummaryCommand.h"
 #include "shell/PictureBox.h"
@@ -106,11 +107,33 @@ private Q_SLOTS:
         QVERIFY(form.ToolButton10->isEnabled());
         QVERIFY(form.menuResimSec->isEnabled());
 
-        // a login profile switches a tool button off, not its menu item
+        // a login profile switches a command off with its tool button, or the button alone
+        form.setCommandAllowed(QStringLiteral("MenuBugununSatislari"), false);
+        QVERIFY(!form.ToolButton10->isEnabled());
+        QVERIFY(!form.isCommandEnabled(QStringLiteral("MenuBugununSatislari")));
+        form.setCommandAllowed(QStringLiteral("MenuBugununSatislari"), true);
         form.setCommandAllowed(QStringLiteral("ToolButton10"), false);
         QVERIFY(!form.ToolButton10->isEnabled());
         QVERIFY(form.isCommandEnabled(QStringLiteral("MenuBugununSatislari")));
         form.setCommandAllowed(QStringLiteral("ToolButton10"), true);
+        QVERIFY(form.ToolButton10->isEnabled());
+    }
+
+    void loginProfilesSwitchTheCommands()
+    {
+        ShopFixture f;
+        TMdiForm form(*f.shop);
+        shell::applyLoginLock(form);
+        QVERIFY(!form.ToolButton10->isEnabled());
+        QVERIFY(!form.yardimDORNIKA->isEnabled());
+        QVERIFY(!form.MenuArkaPlanResmi->menuAction()->isEnabled());
+        QVERIFY(form.programHakknda1->isEnabled());
+
+        shell::applyProfile(form, shell::Slot::K2);
+        QVERIFY(!form.ToolButton10->isEnabled());
+        QVERIFY(form.yardimDORNIKA->isEnabled());
+        QVERIFY(form.MenuArkaPlanResmi->menuAction()->isEnabled());
+        shell::applyProfile(form, shell::Slot::K1);
         QVERIFY(form.ToolButton10->isEnabled());
     }
 

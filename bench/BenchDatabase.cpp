@@ -1,0 +1,87 @@
+// Database figures on the large shop: barcode lookup, product name search per
+// keystroke, opening a grid over all products.
+#include "LargeShop.h"
+
+#include "db/Connection.h"
+#include "db/GridModel.h"
+#include "db/ShopData.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+struct Shop {
+    std::unique_ptr<db::Connection> connection;
+    std::unique_ptr<db::ShopData> data;
+};
+
+Shop &shop()
+{
+    static Shop s = [] {
+        Shop shop;
+        shop.connection = db::Connection::openFile(largeshop::ensure(largeshop::defaultPath()));
+        shop.data = std::make_unique<db::ShopData>(*shop.connection);
+        return shop;
+    }();
+    return s;
+}
+
+void BarcodeLookup(benchmark::State &state)
+{
+    db::DataSet &products = shop().data->tableUrunler;
+    QRandomGenerator rng(1);
+    for (auto _ : state) {
+        const QString barcode = largeshop::barcodeOf(rng.bounded(100000));
+        auto narrowed = products.narrow(db::eq(QStringLiteral("SeriNumarasi"), barcode));
+        benchmark::DoNotOptimize(products.integer(QStringLiteral("UrunNo")));
+    }
+}
+
+// what the picker does per keystroke: the search, then the grid's first screen
+void NameSearchKeystroke(benchmark::State &state)
+{
+    const QStringList typed = {QStringLiteral("e"), QStringLiteral("el"), QStringLiteral("elm"), QStringLiteral("elma"),
+                               QStringLiteral("kır"), QStringLiteral("çay 5"), QStringLiteral("ıı")};
+    db::DataSet list(*shop().connection, QStringLiteral("Urunler"));
+    list.setOrder(QStringLiteral("UrunAdi"));
+    db::GridModel model(list);
+    int i = 0;
+    for (auto _ : state) {
+        list.setSearch({QStringLiteral("UrunAdi"), db::Match::Contains, typed[i++ % typed.size()]});
+        const int rows = qMin(model.rowCount(), 30);
+        for (int r = 0; r < rows; ++r)
+            benchmark::DoNotOptimize(model.data(model.index(r, 2), Qt::DisplayRole));
+    }
+}
+
+void OpenGridOverAllProducts(benchmark::State &state)
+{
+    for (auto _ : state) {
+        db::DataSet list(*shop().connection, QStringLiteral("Urunler"));
+        list.setOrder(QStringLiteral("UrunAdi"));
+        db::GridModel model(list);
+        const int rows = qMin(model.rowCount(), 30);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < model.columnCount(); ++c)
+                benchmark::DoNotOptimize(model.data(model.index(r, c), Qt::DisplayRole));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BarcodeLookup)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NameSearchKeystroke)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenGridOverAllProducts)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    shop(); // make the shop before timing
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
