@@ -1,6 +1,6 @@
 #include "BarcodeLabel.h"
 
-#include "DataSetSource.h"
+#include "report/DataSetSource.h"
 
 #include "core/Error.h"
 #include "db/DataSet.h"
@@ -99,7 +99,7 @@ const report::PreparedReport &BarcodeLabel::prepare(db::DataSet &tableUrunler, c
         m_report = report::Report(m_report.design()); // no pages
         return m_report.prepared();
     }
-    DataSetSource products(tableUrunler);
+    report::DataSetSource products(tableUrunler);
     m_report.bind(sourceName(), products);
     m_report.prepare();
     m_report.unbind(sourceName());

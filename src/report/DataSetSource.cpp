@@ -2,7 +2,7 @@
 
 #include "db/DataSet.h"
 
-namespace products {
+namespace report {
 
 QStringList DataSetSource::fieldNames() const
 {
@@ -14,14 +14,13 @@ QStringList DataSetSource::fieldNames() const
 
 void DataSetSource::first() { m_dataSet.first(); }
 void DataSetSource::next() { m_dataSet.next(); }
-bool DataSetSource::eof() const { return m_dataSet.eof() || m_dataSet.currentIndex() < 0; }
+bool DataSetSource::eof() const { return m_dataSet.eof(); }
 
 QVariant DataSetSource::value(const QString &field) const
 {
-    if (eof())
-        return QVariant();
-    const QVariant v = m_dataSet.value(field);
-    return v.isNull() ? QVariant() : v;
+    // the current row even past the end of a walk: a title reads the last row
+    // of a source a band has walked, as it stands
+    return m_dataSet.field(field).value();
 }
 
-} // namespace products
+} // namespace report

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "report/DataSource.h"
+#include "DataSource.h"
 
 namespace db {
 class DataSet;
 }
 
-namespace products {
+namespace report {
 
-// A data set as a report's source: its rows under its filter and order, its
-// current row for items outside data bands.
-class DataSetSource : public report::DataSource
+// A shop data set as a report source, in its current filter and order. A data
+// band walks it (and leaves it on its last row); other uses read its current row.
+class DataSetSource : public DataSource
 {
 public:
     explicit DataSetSource(db::DataSet &dataSet) : m_dataSet(dataSet) {}
@@ -25,4 +25,4 @@ private:
     db::DataSet &m_dataSet;
 };
 
-} // namespace products
+} // namespace report
