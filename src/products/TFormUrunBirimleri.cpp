@@ -44,7 +44,7 @@ NameListWindow::Setup unitSetup(shell::MainWindowServices &main)
 TFormUrunBirimleri *TFormUrunBirimleri::open(shell::MainWindowServices &main)
 {
     auto *w = new TFormUrunBirimleri(main);
-    w->show();
+    showInFront(w);
     return w;
 }
 
@@ -68,6 +68,8 @@ TFormUrunBirimleri::TFormUrunBirimleri(shell::MainWindowServices &main)
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     esc->setContext(Qt::WindowShortcut);
 
+    setTabChain({Edit1, BitBtn2, GrupAdi, temizle, DBGrid2, sil, kapat});
+    Edit1->setFocus();
     resize(490, 482);
     centreOnScreen(this);
 }

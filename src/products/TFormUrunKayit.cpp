@@ -58,7 +58,7 @@ TFormUrunKayit *TFormUrunKayit::current() { return g_current; }
 TFormUrunKayit *TFormUrunKayit::create(shell::MainWindowServices &main, QWidget *owner)
 {
     auto *w = new TFormUrunKayit(main, owner);
-    w->show();
+    showInFront(w);
     return w;
 }
 
@@ -250,18 +250,8 @@ void TFormUrunKayit::buildControls()
     grid->setColumnMinimumWidth(3, 24);
     grid->setColumnMinimumWidth(5, 220);
 
-    setTabOrder(seriNumarasi, urunAdi);
-    setTabOrder(urunAdi, ComboKDV);
-    setTabOrder(ComboKDV, ComboKategoriler);
-    setTabOrder(ComboKategoriler, ComboUrunBirim);
-    setTabOrder(ComboUrunBirim, stoktakiBirimMiktari);
-    setTabOrder(stoktakiBirimMiktari, birimAlisFiyati);
-    setTabOrder(birimAlisFiyati, birimSatisFiyati);
-    setTabOrder(birimSatisFiyati, SonKullanmaTarihim);
-    setTabOrder(SonKullanmaTarihim, birimFiyati2);
-    setTabOrder(birimFiyati2, kaydet);
-    setTabOrder(kaydet, Temizle);
-    setTabOrder(Temizle, Button3);
+    setTabChain({seriNumarasi, urunAdi, ComboKDV, ComboKategoriler, ComboUrunBirim, stoktakiBirimMiktari,
+                 birimAlisFiyati, birimSatisFiyati, SonKullanmaTarihim, birimFiyati2, kaydet, Temizle, Button3});
 
     seriNumarasi->installEventFilter(this);
     for (QWidget *w : std::initializer_list<QWidget *>{urunAdi, stoktakiBirimMiktari, birimAlisFiyati,

@@ -56,7 +56,7 @@ TFormUrunListesi *TFormUrunListesi::open(shell::MainWindowServices &main, QWidge
         g_current->close();
     auto *picker = new TFormUrunListesi(main, owner, mode);
     g_current = picker;
-    picker->show();
+    showInFront(picker);
     return picker;
 }
 

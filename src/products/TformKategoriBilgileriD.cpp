@@ -48,7 +48,7 @@ NameListWindow::Setup groupSetup(shell::MainWindowServices &main)
 TformKategoriBilgileriD *TformKategoriBilgileriD::open(shell::MainWindowServices &main)
 {
     auto *w = new TformKategoriBilgileriD(main);
-    w->show();
+    showInFront(w);
     return w;
 }
 
@@ -85,6 +85,8 @@ TformKategoriBilgileriD::TformKategoriBilgileriD(shell::MainWindowServices &main
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     esc->setContext(Qt::WindowShortcut);
 
+    setTabChain({kategoriAdi, ComboKDVorani, BitBtn1, GrupAdi, temizle, DBGrid1, sil, kapat});
+    kategoriAdi->setFocus();
     setFixedSize(619, 565);
     centreOnScreen(this);
     dSetgruplarAfterScroll();

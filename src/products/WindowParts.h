@@ -35,6 +35,22 @@ inline QLabel *namedLabel(QWidget *parent, const char *name, const QString &text
     return l;
 }
 
+// the tab order of these controls, in this order
+inline void setTabChain(std::initializer_list<QWidget *> controls)
+{
+    QWidget *const *w = controls.begin();
+    for (; w + 1 != controls.end(); ++w)
+        QWidget::setTabOrder(w[0], w[1]);
+}
+
+// Shows a window the user just asked for, in front and taking the keyboard.
+inline void showInFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 // Keeps a window above another without making it the other's child: a child
 // window would be disabled with its parent, and the windows opened over the
 // sales screen disable it while they stay usable themselves.
