@@ -68,4 +68,14 @@ void scaleToScreen(QWidget *widget, int designWidth)
     scale(widget, factor(designWidth, widget ? widget->screen() : nullptr));
 }
 
+void centreOnScreen(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
 } // namespace screenscale

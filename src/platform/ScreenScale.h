@@ -17,5 +17,7 @@ void scale(QWidget *widget, double factor);
 void scaleToScreen(QWidget *widget, int designWidth);
 // a design-size length at the current factor, rounded
 int scaled(int length, double factor);
+// moves a window to the centre of its screen (or the primary screen)
+void centreOnScreen(QWidget *window);
 
 } // namespace screenscale

@@ -1,0 +1,105 @@
+// The product windows on the large shop: the picker's search per keystroke
+// and the product window's barcode lookup, each through the real window.
+#include "LargeShop.h"
+
+#include "FakeMainWindow.h"
+
+#include "db/Connection.h"
+#include "db/ShopData.h"
+#include "products/TFormUrunKayit.h"
+#include "products/TFormUrunListesi.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+struct Shop {
+    std::unique_ptr<db::Connection> connection;
+    std::unique_ptr<db::ShopData> data;
+    std::unique_ptr<FakeMainWindow> main;
+};
+
+Shop &shop()
+{
+    static Shop s = [] {
+        Shop shop;
+        shop.connection = db::Connection::openFile(largeshop::ensure(largeshop::defaultPath()));
+        shop.data = std::make_unique<db::ShopData>(*shop.connection);
+        shop.main = std::make_unique<FakeMainWindow>(*shop.data);
+        return shop;
+    }();
+    return s;
+}
+
+void press(QWidget *widget, int key, const QString &text = QString())
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &up);
+}
+
+// one key typed into the picker's search field, and the grid's first screen drawn
+void PickerSearchKeystroke(benchmark::State &state)
+{
+    // a user typing names and taking them back: every key is one keystroke
+    QList<QPair<int, QString>> keys;
+    for (const QString &word : {QStringLiteral("elma"), QStringLiteral("kır"), QStringLiteral("çay 5"),
+                               QStringLiteral("süt"), QStringLiteral("ıı")}) {
+        for (const QChar c : word)
+            keys << qMakePair(int(Qt::Key_A), QString(c));
+        for (int i = 0; i < word.size(); ++i)
+            keys << qMakePair(int(Qt::Key_Backspace), QString());
+    }
+    TFormUrunListesi *picker = TFormUrunListesi::openForQuickButton(*shop().main, QStringLiteral("101"));
+    QAbstractItemModel *model = picker->DBGrid1->model();
+    int i = 0;
+    for (auto _ : state) {
+        const auto &[key, text] = keys[i++ % keys.size()];
+        press(picker->urunAdi, key, text);
+        const int rows = qMin(model->rowCount(), 30);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                benchmark::DoNotOptimize(model->index(r, c).data());
+    }
+    picker->close();
+}
+
+// a stored barcode typed (scanned) into the product window and Enter: the
+// product found and its fields, groups, unit and rate shown
+void ProductWindowBarcodeLookup(benchmark::State &state)
+{
+    TFormUrunKayit *w = TFormUrunKayit::openFromMainMenu(*shop().main);
+    QRandomGenerator rng(7);
+    for (auto _ : state) {
+        w->seriNumarasi->setText(largeshop::barcodeOf(int(rng.bounded(100000))));
+        press(w->seriNumarasi, Qt::Key_Return);
+        if (w->UrunNoGizli == 0)
+            state.SkipWithError("the barcode was not found");
+        w->TemizleClick();
+    }
+    w->close();
+}
+
+} // namespace
+
+BENCHMARK(PickerSearchKeystroke)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProductWindowBarcodeLookup)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    shop(); // make the shop before timing
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

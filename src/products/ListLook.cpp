@@ -1,0 +1,63 @@
+#include "ListLook.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace products {
+
+void setListWindowBackground(QWidget *window)
+{
+    QPalette p = window->palette();
+    p.setColor(QPalette::Window, kGradientInactiveCaption);
+    window->setPalette(p);
+    window->setAutoFillBackground(true);
+}
+
+void setUpListGrid(QTableView *grid, db::GridModel *model, const QList<int> &widths)
+{
+    grid->setModel(model);
+    for (int i = 0; i < widths.size(); ++i)
+        grid->setColumnWidth(i, widths[i]);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setAlternatingRowColors(true);
+    grid->verticalHeader()->setDefaultSectionSize(26);
+    grid->verticalHeader()->setVisible(false);
+    QHeaderView *titles = grid->horizontalHeader();
+    titles->setDefaultAlignment(Qt::AlignCenter);
+    QFont bold = titles->font();
+    bold.setBold(true);
+    titles->setFont(bold);
+    titles->setStretchLastSection(true);
+    // odd rows in the active caption colour, even rows in the inactive one
+    grid->setStyleSheet(QStringLiteral("QTableView { background: white; gridline-color: %2; }"
+                                       "QTableView::item { background: %1; color: black; }"
+                                       "QTableView::item:alternate { background: %2; }"
+                                       "QTableView::item:selected { background: %3; color: black; }"
+                                       "QHeaderView::section { background: %3; color: %2; font-weight: bold; "
+                                       "border: 1px solid %2; padding: 4px; }")
+                            .arg(kGradientActiveCaption.name(), kGradientInactiveCaption.name(),
+                                 kSelectionBlue.name()));
+    // like the lists' data-aware grids, a grid has a current row whenever it
+    // has rows; reading the rows again (a search, a written edit) keeps its place
+    static const char *const kKeptRow = "keptRow";
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, model,
+                     [grid, model](const QModelIndex &current) {
+                         if (current.isValid())
+                             grid->setProperty(kKeptRow, current.row());
+                         model->currentRowChanged(current.row());
+                     });
+    QObject::connect(model, &QAbstractItemModel::modelReset, grid, [grid, model] {
+        const int rows = model->rowCount();
+        if (rows > 0)
+            grid->setCurrentIndex(model->index(qMin(grid->property(kKeptRow).toInt(), rows - 1), 0));
+    });
+}
+
+void moveToFirstRow(QTableView *grid)
+{
+    if (grid->model()->rowCount() > 0)
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+}
+
+} // namespace products

@@ -1,0 +1,47 @@
+#include "ProductCommands.h"
+
+#include "TFormUrunBirimleri.h"
+#include "TFormUrunKayit.h"
+#include "TformKategoriBilgileriD.h"
+
+#include "shell/MainWindowServices.h"
+#include "shell/WorkingWindow.h"
+
+#include <QShortcut>
+#include <QWidget>
+
+namespace products {
+
+namespace {
+
+std::function<void()> install(shell::MainWindowServices &main, const QString &item, shell::CommandTests tests,
+                              std::function<void(shell::MainWindowServices &)> open)
+{
+    std::function<void()> command = [&main, item, tests, open] {
+        shell::runCommand(main, item, tests, [&main, &open] { open(main); });
+    };
+    main.setCommandHandler(item, command);
+    return command;
+}
+
+} // namespace
+
+void installProductCommands(shell::MainWindowServices &main)
+{
+    const shell::CommandTests markFlagCheck{true, true, true};
+    const auto newProduct = install(main, QStringLiteral("MenuYeniUrun"), markFlagCheck, TFormUrunKayit::openFromMainMenu);
+    install(main, QStringLiteral("menuKategoriBilgileriD"), markFlagCheck, TformKategoriBilgileriD::open);
+    install(main, QStringLiteral("N2"), {false, true, false}, TFormUrunBirimleri::open);
+
+    // the help window names Ctrl+U for a new product; its menu item is hidden
+    if (QWidget *frame = main.mainWidget()) {
+        auto *ctrlU = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_U), frame);
+        ctrlU->setContext(Qt::WindowShortcut);
+        QObject::connect(ctrlU, &QShortcut::activated, frame, [&main, newProduct] {
+            if (main.isCommandEnabled(QStringLiteral("MenuYeniUrun")))
+                newProduct();
+        });
+    }
+}
+
+} // namespace products

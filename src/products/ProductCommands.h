@@ -1,0 +1,17 @@
+#pragma once
+
+namespace shell {
+class MainWindowServices;
+}
+
+namespace products {
+
+// Wires the main window's product commands:
+//  - `MenuYeniUrun` "Stok Ekle" (also Ctrl+U on the main window): the product
+//    record window; mark, flag and check tests;
+//  - `menuKategoriBilgileriD` "Stok Grup Ekle && Listele": the group window;
+//    mark, flag and check tests;
+//  - `N2` "Stok Birim Ekle && Listele": the units window; flag test.
+void installProductCommands(shell::MainWindowServices &main);
+
+} // namespace products

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Money.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace db {
+class DataSet;
+}
+
+// The product row (`Urunler`) as the product windows read and write it.
+namespace products {
+
+// Groups the program relies on by number.
+inline constexpr int kGenelGroup = 1;   // "GENEL": the default group
+inline constexpr int kWeighedGroup = 8; // "Terazili Ürün Grubu": weighed goods
+
+// A stored product as the product window shows it: numbers as their shortest
+// text with a decimal comma ("12,5"), so the boxes hold what was stored.
+struct StoredProduct {
+    int urunNo = 0;
+    QString urunAdi;
+    QString stoktakiBirimMiktari;   // the first stock field
+    QString birimAlisFiyati;
+    QString birimSatisFiyati;
+    QString barkodFiyat2;
+    QDateTime sonKullanmaTarihi;    // invalid when the field holds no value
+    std::optional<int> kategoriNo;  // nullopt when the field holds no value
+    QString grupAdi;
+    QString urunBirim;
+    QString kdv;                    // empty when the field holds no value
+    QString hizliButonNo;
+};
+
+// The product whose barcode (`SeriNumarasi`) is exactly this text; the first
+// by `UrunNo` when several carry it. Leaves the table's filter as it was.
+std::optional<StoredProduct> findProductByBarcode(db::DataSet &tableUrunler, const QString &barcode);
+
+// `terazifiyat`: the sale price in kuruş as whole digits (12 and 12,00 and
+// 12,0 all give "1200"; 12,5 gives "1250"), read by the scale product file.
+QString scalePrice(Money salePrice);
+
+// `KDVtutariAlis` / `KDVtutariSatis`: a price with its VAT added,
+// price + price × rate / 100. Despite the column names these are gross prices.
+Money grossPrice(Money price, Money vatPercent);
+
+} // namespace products

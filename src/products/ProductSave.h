@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/Money.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace db {
+class DataSet;
+}
+
+namespace products {
+
+// What the product window hands to a save, as the user entered it.
+struct ProductEntry {
+    int urunNo = 0;                   // the loaded product's key; 0 for a new product
+    QString seriNumarasi;
+    QString urunAdi;
+    QString urunAciklamasi;
+    std::optional<int> kategoriNo;    // the chosen group's key; nullopt when none is chosen
+    QString grupAdi;                  // the chosen group's name
+    QString urunBirim;                // may be empty
+    QString kdv;                      // the VAT list's text; empty when no rate is chosen
+    QString stoktakiBirimMiktari;
+    QString birimAlisFiyati;
+    QString birimSatisFiyati;
+    QString birimFiyati2;
+    QDateTime sonKullanmaTarihi;
+};
+
+// The entry a refused save sends the user back to.
+enum class EntryField { Barcode, Name, Vat, Group, Stock, PurchasePrice, SalePrice, SecondPrice };
+
+struct Refusal {
+    QString message;
+    EntryField focus;
+};
+
+struct SavedProduct {
+    int urunNo = 0;
+    bool inserted = false;
+    QString seriNumarasi;
+    QString urunAdi;
+    Money birimSatisFiyati;
+    QString hizliButonNo;   // as stored, for the quick-button caption
+};
+
+struct SaveOutcome {
+    std::optional<Refusal> refused;   // set: nothing was written
+    SavedProduct saved;
+};
+
+// The product save of the product windows: checks the entries in a fixed
+// order and writes one row of `Urunler` through the shared product table,
+// inserting a new product or updating the loaded one by its `UrunNo`.
+//
+// New product: an empty stock gives 10 in both stock fields. Update: an empty
+// stock or unit keeps the stored value; `UreticiNo` always becomes 0. Both
+// write the derived columns `terazifiyat`, `KDVtutariAlis`, `KDVtutariSatis`.
+// A barcode that another product carries is refused. An update whose row has
+// gone is an Error and inserts nothing. Nothing is left pending on the table
+// when a write fails.
+class ProductSave
+{
+public:
+    explicit ProductSave(db::DataSet &tableUrunler) : m_table(tableUrunler) {}
+
+    SaveOutcome save(const ProductEntry &entry);
+
+private:
+    struct Numbers {
+        std::optional<Money> stock; // nullopt: the box was empty
+        Money purchase;
+        Money sale;
+        std::optional<Money> secondPrice;
+        Money vat;
+    };
+    std::optional<Refusal> checkEntries(const ProductEntry &entry, Numbers &numbers) const;
+    bool barcodeTakenByAnother(const QString &barcode, int urunNo);
+    void writeFields(const ProductEntry &entry, const Numbers &numbers, bool inserting);
+
+    db::DataSet &m_table;
+};
+
+} // namespace products

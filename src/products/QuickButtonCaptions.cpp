@@ -1,0 +1,85 @@
+#include "QuickButtonCaptions.h"
+
+#include "SalesScreenLink.h"
+
+#include "core/Error.h"
+#include "core/TurkishText.h"
+#include "db/DataSet.h"
+
+namespace products {
+
+namespace {
+
+constexpr int kFirstPanelStarts[] = {101, 141, 181, 221, 261, 301};
+
+// the price rounded to ten significant digits (only prices above 99.999.999
+// lose a decimal to it)
+Money toSignificantDigits(Money value, int digits)
+{
+    int wholeDigits = 0;
+    for (qint64 whole = value.abs().wholePart(); whole > 0; whole /= 10)
+        ++wholeDigits;
+    const int decimals = digits - wholeDigits;
+    if (decimals >= 4)
+        return value;
+    qint64 step = 1;
+    for (int i = decimals; i < 4; ++i)
+        step *= 10;
+    const qint64 raw = value.abs().raw();
+    const qint64 rounded = (raw + step / 2) / step * step;
+    return Money::fromRaw(value.isNegative() ? -rounded : rounded);
+}
+
+} // namespace
+
+QString quickButtonName(const QString &code)
+{
+    bool ok = false;
+    const int n = code.toInt(&ok);
+    if (!ok || QString::number(n) != code)
+        return QString();
+    for (int start : kFirstPanelStarts)
+        if (n >= start && n < start + 32)
+            return QStringLiteral("hizli%1").arg(n - 100);
+    if (n >= 501 && n <= 692)
+        return QStringLiteral("Button%1").arg(n - 500);
+    return QString();
+}
+
+QString quickButtonCaption(const QString &urunAdi, Money birimSatisFiyati)
+{
+    return urunAdi + QStringLiteral("\r\n") + trtext::formatCurrency(toSignificantDigits(birimSatisFiyati, 10));
+}
+
+void refreshQuickButtonCaption(const QString &code, const QString &urunAdi, Money birimSatisFiyati)
+{
+    const QString button = quickButtonName(code);
+    SalesScreenLink *sales = salesScreen();
+    if (button.isEmpty() || !sales)
+        return;
+    sales->setQuickButtonCaption(button, quickButtonCaption(urunAdi, birimSatisFiyati));
+}
+
+void placeOnQuickButton(db::DataSet &tableUrunler, int urunNo, const QString &code)
+{
+    QString name;
+    Money price;
+    {
+        auto narrowed = tableUrunler.narrow(db::eq(QStringLiteral("UrunNo"), urunNo));
+        if (tableUrunler.isEmpty())
+            throw Error(QStringLiteral("Seçilen stok bulunamadı; başka bir işlemle silinmiş olabilir."));
+        tableUrunler.edit();
+        try {
+            tableUrunler.setText(QStringLiteral("HizliButonNo"), code);
+            tableUrunler.post();
+        } catch (...) {
+            tableUrunler.cancel();
+            throw;
+        }
+        name = tableUrunler.text(QStringLiteral("UrunAdi"));
+        price = tableUrunler.money(QStringLiteral("BirimSatisFiyati"));
+    }
+    refreshQuickButtonCaption(code, name, price);
+}
+
+} // namespace products

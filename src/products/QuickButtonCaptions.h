@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Money.h"
+
+#include <QString>
+
+namespace db {
+class DataSet;
+}
+
+// The quick-sale buttons of the sales screen as the product windows see them:
+// which button a code selects and what its caption reads. A product on a button
+// stores the button's code in `Urunler.HizliButonNo`.
+namespace products {
+
+// The button a code selects, compared as text ("101" matches; "0101" and
+// "101 " do not): 101-132, 141-172, 181-212, 221-252, 261-292 and 301-332 give
+// "hizli" + (code - 100); 501-692 give "Button" + (code - 500). Empty for any
+// other text.
+QString quickButtonName(const QString &code);
+
+// The caption of a button: the product's name, a carriage return and a line
+// feed, then its sale price in the currency format with two decimals, rounded
+// to ten significant digits.
+QString quickButtonCaption(const QString &urunAdi, Money birimSatisFiyati);
+
+// Writes the caption of the button the code selects on the registered sales
+// screen. A code that selects no button, or no sales screen, changes nothing.
+// Only that one button is written: a button that showed the product under an
+// earlier code keeps its caption.
+void refreshQuickButtonCaption(const QString &code, const QString &urunAdi, Money birimSatisFiyati);
+
+// Places a product on a quick-sale button: stores the code exactly as given in
+// its `HizliButonNo` (found by `UrunNo`; Error when the product is gone) and
+// refreshes that button's caption from the stored row.
+void placeOnQuickButton(db::DataSet &tableUrunler, int urunNo, const QString &code);
+
+} // namespace products

@@ -1,0 +1,22 @@
+#include "SalesScreenLink.h"
+
+#include <QWidget>
+
+namespace products {
+
+namespace {
+SalesScreenLink *g_salesScreen = nullptr;
+}
+
+SalesScreenLink *salesScreen() { return g_salesScreen; }
+void setSalesScreen(SalesScreenLink *link) { g_salesScreen = link; }
+
+void setSalesScreenEnabled(bool enabled)
+{
+    if (!g_salesScreen)
+        return;
+    if (QWidget *w = g_salesScreen->salesScreenWindow())
+        w->setEnabled(enabled);
+}
+
+} // namespace products

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Money.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace products {
+
+// The product a pick hands over, read from the picked row of `Urunler`.
+struct PickedProduct {
+    int urunNo = 0;
+    QString seriNumarasi;
+    QString urunAdi;
+    int kategoriNo = 0;          // 8: weighed goods
+    Money birimSatisFiyati;
+    Money birimAlisFiyati;
+    QString urunBirim;
+    int kdv = 0;
+};
+
+// What the product windows need of the sales screen (`FormUrunSatis`). The
+// sales screen implements it and registers itself with setSalesScreen() when
+// it is created (and clears it when it goes). Without a registered sales screen
+// the product windows have nobody to disable, hand products to or update.
+class SalesScreenLink
+{
+public:
+    virtual ~SalesScreenLink() = default;
+
+    // The window that the windows opened over the sales screen disable while
+    // they are open and enable again when they close.
+    virtual QWidget *salesScreenWindow() = 0;
+
+    // `listedengelenurunClick`: adds the product picked in the product picker
+    // (mode `postangeldi`) to the open sale, as a scanned barcode of it would be.
+    virtual void listedengelenurun(const PickedProduct &product) = 0;
+
+    // Writes the caption of one quick-sale button, named "hizli1".."hizli232"
+    // or "Button1".."Button192" (see QuickButtonCaptions.h).
+    virtual void setQuickButtonCaption(const QString &buttonName, const QString &caption) = 0;
+};
+
+SalesScreenLink *salesScreen();
+void setSalesScreen(SalesScreenLink *link);
+
+// Enables or disables the registered sales screen's window; nothing without one.
+void setSalesScreenEnabled(bool enabled);
+
+} // namespace products

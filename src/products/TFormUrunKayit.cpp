@@ -1,0 +1,520 @@
+#include "TFormUrunKayit.h"
+
+#include "BarcodeLabel.h"
+#include "EntryKeyRules.h"
+#include "InStoreBarcodes.h"
+#include "ProductRecord.h"
+#include "ProductSave.h"
+#include "QuickButtonCaptions.h"
+#include "TFormUrunListesi.h"
+#include "WindowParts.h"
+
+#include "core/Error.h"
+#include "db/Connection.h"
+#include "db/ShopData.h"
+#include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
+#include "shell/MainWindowServices.h"
+#include "shell/WorkingWindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainterPath>
+#include <QShortcut>
+
+using namespace products;
+
+namespace {
+
+QPointer<TFormUrunKayit> g_current;
+
+const QString kKaydet = QStringLiteral("KAYDET");
+const QString kGuncelle = QStringLiteral("GÜNCELLE");
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// a combo's entry with this text; the first entry for an empty text; none (-1)
+// for a text the list does not hold
+int entryFor(QComboBox *list, const QString &text)
+{
+    return text.isEmpty() ? 0 : list->findText(text, Qt::MatchExactly);
+}
+
+} // namespace
+
+const QStringList &TFormUrunKayit::vatRates()
+{
+    static const QStringList rates = {"0", "1", "5", "8", "10", "12", "15", "18",
+                                      "20", "21", "24", "25", "28", "30", "32", "45"};
+    return rates;
+}
+
+TFormUrunKayit *TFormUrunKayit::current() { return g_current; }
+
+TFormUrunKayit *TFormUrunKayit::create(shell::MainWindowServices &main, QWidget *owner)
+{
+    auto *w = new TFormUrunKayit(main, owner);
+    showInFront(w);
+    return w;
+}
+
+TFormUrunKayit *TFormUrunKayit::openFromMainMenu(shell::MainWindowServices &main)
+{
+    return create(main, main.mainWidget());
+}
+
+// Opened from the sales screen, the window belongs to the main window and stays
+// above the sales screen, which it disables (a child would be disabled with it).
+TFormUrunKayit *TFormUrunKayit::createOverSalesScreen(shell::MainWindowServices &main)
+{
+    TFormUrunKayit *w = create(main, main.mainWidget());
+    SalesScreenLink *sales = salesScreen();
+    keepAbove(w, sales ? sales->salesScreenWindow() : nullptr);
+    return w;
+}
+
+TFormUrunKayit *TFormUrunKayit::openFromSalesScreen(shell::MainWindowServices &main)
+{
+    TFormUrunKayit *w = createOverSalesScreen(main);
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(w->rect()), 24, 24);
+    w->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+    w->seriNumarasi->setFocus();
+    return w;
+}
+
+TFormUrunKayit *TFormUrunKayit::openForUnknownBarcode(shell::MainWindowServices &main, const QString &barcode)
+{
+    TFormUrunKayit *w = createOverSalesScreen(main);
+    w->seriNumarasi->setText(barcode);
+    return w;
+}
+
+TFormUrunKayit *TFormUrunKayit::openFromEditor(shell::MainWindowServices &main, QWidget *editor)
+{
+    TFormUrunKayit *w = create(main, editor);
+    w->m_editor = editor;
+    w->gelenUrun = true;
+    w->gelengeldi = true;
+    w->yeniUrun = false;
+    w->showMaximized();
+    w->ComboKategoriler->setCurrentIndex(-1);
+    return w;
+}
+
+TFormUrunKayit::TFormUrunKayit(shell::MainWindowServices &main, QWidget *owner)
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_main(main)
+{
+    setObjectName(QStringLiteral("FormUrunKayit"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_StyledBackground);
+    setWindowTitle(QStringLiteral("Ürün Ekle"));
+    buildControls();
+
+    m_duties = new shell::WorkingWindow(
+        this, main, {true, false, false, QStringLiteral("MenuYeniUrun"), shell::WorkingWindow::standardTables(main)});
+    setSalesScreenEnabled(false);
+    g_current = this;
+
+    fillLists();
+    m_lookupDone = false;
+    resetExpiryDate();
+    selectFirstEntries();
+    adjustSize();
+    screenscale::scaleToScreen(this, 1347);
+    centreOnScreen(this);
+}
+
+TFormUrunKayit::~TFormUrunKayit() = default;
+
+void TFormUrunKayit::buildControls()
+{
+    setStyleSheet(QStringLiteral("#FormUrunKayit { background: #dfe9f5; border: 2px solid #2c5d8f; }"
+                                 "QPushButton { min-height: 40px; padding: 4px 10px; }"
+                                 "QLineEdit, QComboBox, QDateTimeEdit { min-height: 34px; }"
+                                 "#kaydet, #Temizle, #Button3 { font-weight: bold; min-height: 48px; }"));
+    QFont base = font();
+    base.setPointSize(12);
+    setFont(base);
+
+    auto *heading = namedLabel(this, "Label1", QStringLiteral("Stok Ekle/Düzenle"));
+    QFont headingFont = base;
+    headingFont.setPointSize(15);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    heading->setAlignment(Qt::AlignCenter);
+
+    seriNumarasi = named<QLineEdit>(this, "seriNumarasi");
+    QFont big = base;
+    big.setPointSize(20);
+    big.setBold(true);
+    seriNumarasi->setFont(big);
+    seriNumarasi->setMaxLength(255);
+    urunAdi = named<QLineEdit>(this, "urunAdi");
+    urunAdi->setMaxLength(255);
+    ComboKDV = named<QComboBox>(this, "ComboKDV");
+    ComboKategoriler = named<QComboBox>(this, "ComboKategoriler");
+    ComboUrunBirim = named<QComboBox>(this, "ComboUrunBirim");
+    stoktakiBirimMiktari = named<QLineEdit>(this, "stoktakiBirimMiktari");
+    birimAlisFiyati = named<QLineEdit>(this, "birimAlisFiyati");
+    birimSatisFiyati = named<QLineEdit>(this, "birimSatisFiyati");
+    SonKullanmaTarihim = named<QDateTimeEdit>(this, "SonKullanmaTarihim");
+    SonKullanmaTarihim->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    SonKullanmaTarihim->setCalendarPopup(true);
+    birimFiyati2 = named<QLineEdit>(this, "birimFiyati2");
+
+    EntryKeyRules::apply(seriNumarasi, EntryKeyRules::Kind::Digits);
+    for (QLineEdit *box : {stoktakiBirimMiktari, birimAlisFiyati, birimSatisFiyati, birimFiyati2})
+        EntryKeyRules::apply(box, EntryKeyRules::Kind::Amount);
+
+    kaydet = namedButton(this, "kaydet", kKaydet);
+    Temizle = namedButton(this, "Temizle", QStringLiteral("Temizle"));
+    Button3 = namedButton(this, "Button3", QStringLiteral("KAPAT"));
+    BitBtn2 = namedButton(this, "BitBtn2", QStringLiteral("7"));
+    BitBtn2->setToolTip(QStringLiteral("Terazili Barkod Oluşturucu"));
+    BitBtn3 = namedButton(this, "BitBtn3", QStringLiteral("8"));
+    BitBtn3->setToolTip(QStringLiteral("Normal Barkod Oluşturucu"));
+    BitBtn1 = namedButton(this, "BitBtn1", QStringLiteral("ÜRÜN\nLİSTESİ"));
+    BitBtn18 = namedButton(this, "BitBtn18", QStringLiteral("Klavye"));
+    buttonSatisFiyatiHesabi2 = namedButton(this, "buttonSatisFiyatiHesabi2", QStringLiteral("ALIŞ - SATIŞ \nHESAPLAMA"));
+    BitBtn7 = namedButton(this, "BitBtn7", QStringLiteral("123"));
+    BitBtn5 = namedButton(this, "BitBtn5", QStringLiteral("123"));
+    BitBtn20 = namedButton(this, "BitBtn20", QStringLiteral("123"));
+    BitBtn4 = namedButton(this, "BitBtn4", QStringLiteral("123"));
+    BitBtn6 = namedButton(this, "BitBtn6", QStringLiteral("123"));
+    for (QPushButton *b : {BitBtn7, BitBtn5, BitBtn20, BitBtn4, BitBtn6, BitBtn2, BitBtn3})
+        b->setFixedWidth(64);
+    // the keyboards, the keypad and the price calculator are not there yet
+    for (QPushButton *b : {BitBtn18, buttonSatisFiyatiHesabi2, BitBtn7, BitBtn5, BitBtn20, BitBtn4, BitBtn6})
+        b->setEnabled(false);
+    for (QPushButton *b : {BitBtn2, BitBtn3, BitBtn1, BitBtn18, buttonSatisFiyatiHesabi2, BitBtn7, BitBtn5, BitBtn20,
+                           BitBtn4, BitBtn6})
+        b->setFocusPolicy(Qt::NoFocus);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(18, 12, 18, 16);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(heading, 0, 0, 1, 8);
+
+    // one entry: its label right-aligned at column `at`, the box beside it and
+    // its keypad key (if any) after the box
+    auto entry = [this, grid](int row, int at, const char *labelName, const QString &text, QWidget *box,
+                              QWidget *key = nullptr) {
+        auto *l = namedLabel(this, labelName, text);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(l, row, at);
+        grid->addWidget(box, row, at + 1);
+        if (key)
+            grid->addWidget(key, row, at + 2);
+    };
+    auto *generate = new QHBoxLayout;
+    generate->addStretch(1);
+    generate->addWidget(namedLabel(this, "Label12", QStringLiteral("BARKOD OLUŞTUR")));
+    generate->addWidget(BitBtn2);
+    generate->addWidget(BitBtn3);
+    auto *vat = new QWidget(this);
+    auto *vatRow = new QHBoxLayout(vat);
+    vatRow->setContentsMargins(0, 0, 0, 0);
+    vatRow->addWidget(ComboKDV, 1);
+    vatRow->addWidget(namedLabel(this, "Label11", QStringLiteral("%")));
+
+    entry(1, 0, "Label2", QStringLiteral("BARKOD*"), seriNumarasi, BitBtn7);
+    grid->addLayout(generate, 1, 4, 1, 3);
+    grid->addWidget(BitBtn1, 1, 7, 2, 1);
+    entry(2, 0, "Label3", QStringLiteral("Stok Adı* :"), urunAdi);
+    grid->addWidget(urunAdi, 2, 1, 1, 5); // the name takes the whole row
+    grid->addWidget(BitBtn18, 2, 6);
+    entry(3, 0, "Label4", QStringLiteral("KDV* :"), vat);
+    entry(3, 4, "Label5", QStringLiteral("Grup* :"), ComboKategoriler);
+    entry(4, 0, "Label6", QStringLiteral("Stok Birim* :"), ComboUrunBirim);
+    entry(4, 4, "Label7", QStringLiteral("Stoktaki Miktarı* :"), stoktakiBirimMiktari, BitBtn5);
+    entry(5, 0, "Label8", QStringLiteral("Birim Alış Fiyatı* :"), birimAlisFiyati, BitBtn20);
+    entry(5, 4, "Label9", QStringLiteral("Birim Satış Fiyatı* :"), birimSatisFiyati, BitBtn4);
+    grid->addWidget(buttonSatisFiyatiHesabi2, 4, 7, 2, 1);
+    entry(6, 0, "Label10", QStringLiteral("Son Kull. Tarihi* :"), SonKullanmaTarihim);
+    entry(6, 4, "Label13", QStringLiteral("Birim Fiyatı 2* :"), birimFiyati2, BitBtn6);
+
+    auto *keys = new QHBoxLayout;
+    keys->addStretch(1);
+    for (QPushButton *b : {kaydet, Temizle, Button3}) {
+        b->setMinimumWidth(130);
+        keys->addWidget(b);
+    }
+    grid->addLayout(keys, 7, 0, 1, 8);
+    grid->setColumnMinimumWidth(1, 260);
+    grid->setColumnMinimumWidth(3, 24);
+    grid->setColumnMinimumWidth(5, 220);
+
+    setTabChain({seriNumarasi, urunAdi, ComboKDV, ComboKategoriler, ComboUrunBirim, stoktakiBirimMiktari,
+                 birimAlisFiyati, birimSatisFiyati, SonKullanmaTarihim, birimFiyati2, kaydet, Temizle, Button3});
+
+    seriNumarasi->installEventFilter(this);
+    for (QWidget *w : std::initializer_list<QWidget *>{urunAdi, stoktakiBirimMiktari, birimAlisFiyati,
+                                                        birimSatisFiyati, ComboKategoriler, ComboUrunBirim})
+        w->installEventFilter(this);
+    setBarcodeColours(false);
+
+    connect(kaydet, &QPushButton::clicked, this, &TFormUrunKayit::kaydetClick);
+    connect(Temizle, &QPushButton::clicked, this, &TFormUrunKayit::TemizleClick);
+    connect(Button3, &QPushButton::clicked, this, &TFormUrunKayit::Button3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormUrunKayit::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFormUrunKayit::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFormUrunKayit::BitBtn3Click);
+    // the user's choice only: loading a product selects its group without the weighed-group rule
+    connect(ComboKategoriler, &QComboBox::activated, this, &TFormUrunKayit::ComboKategorilerChange);
+    connect(seriNumarasi, &QLineEdit::textChanged, this, &TFormUrunKayit::seriNumarasiChange);
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    esc->setContext(Qt::WindowShortcut);
+    auto *f12 = new QShortcut(QKeySequence(Qt::Key_F12), this, this, &TFormUrunKayit::BitBtn1Click);
+    f12->setContext(Qt::WindowShortcut);
+}
+
+void TFormUrunKayit::fillLists()
+{
+    db::Connection &conn = m_main.shop().connection();
+    db::Query groups = conn.query(QStringLiteral("SELECT [KategoriNo], [KategoriAdi] FROM [Kategoriler] ORDER BY [KategoriNo]"));
+    while (groups.next())
+        ComboKategoriler->addItem(groups.text(1), groups.integer(0));
+    ComboKDV->addItems(vatRates());
+    db::Query units = conn.query(QStringLiteral("SELECT [BirimAdi] FROM [UrunBirimleri] ORDER BY [Birim No]"));
+    while (units.next())
+        ComboUrunBirim->addItem(units.text(0));
+}
+
+void TFormUrunKayit::selectFirstEntries()
+{
+    ComboKDV->setCurrentIndex(0);
+    ComboKategoriler->setCurrentIndex(ComboKategoriler->count() > 0 ? 0 : -1);
+    ComboUrunBirim->setCurrentIndex(ComboUrunBirim->count() > 0 ? 0 : -1);
+}
+
+void TFormUrunKayit::resetExpiryDate()
+{
+    SonKullanmaTarihim->setDateTime(QDateTime(QDate::currentDate().addYears(1), QTime(0, 0)));
+}
+
+void TFormUrunKayit::setBarcodeColours(bool focused)
+{
+    seriNumarasi->setStyleSheet(QStringLiteral("QLineEdit { color: yellow; background: %1; }")
+                                    .arg(focused ? QStringLiteral("#1f8a3a") : QStringLiteral("#c62828")));
+}
+
+bool TFormUrunKayit::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool barcode = watched == seriNumarasi;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (barcode)
+            setBarcodeColours(true);
+        else
+            UrunAdiEnter();
+        break;
+    case QEvent::FocusOut:
+        if (barcode)
+            setBarcodeColours(false);
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (!isEnter(key))
+            break;
+        if (barcode)
+            seriNumarasiKeyDown(key);
+        else
+            focusNextChild(); // Enter moves on in tab order
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormUrunKayit::seriNumarasiKeyDown(int key)
+{
+    if (!isEnter(key))
+        return;
+    if (seriNumarasi->text().isEmpty()) {
+        urunAdi->setFocus();
+        return;
+    }
+    lookUpBarcode();
+}
+
+void TFormUrunKayit::seriNumarasiChange() { m_lookupDone = false; }
+
+void TFormUrunKayit::UrunAdiEnter()
+{
+    if (!seriNumarasi->text().isEmpty() && !m_lookupDone)
+        lookUpBarcode();
+}
+
+void TFormUrunKayit::lookUpBarcode()
+{
+    m_lookupDone = true;
+    const std::optional<StoredProduct> product = findProductByBarcode(m_main.shop().tableUrunler, seriNumarasi->text());
+    if (!product) {
+        urunAdi->setFocus();
+        return;
+    }
+    load(*product);
+}
+
+void TFormUrunKayit::load(const StoredProduct &p)
+{
+    urunAdi->setText(p.urunAdi);
+    stoktakiBirimMiktari->setText(p.stoktakiBirimMiktari);
+    birimAlisFiyati->setText(p.birimAlisFiyati);
+    birimSatisFiyati->setText(p.birimSatisFiyati);
+    birimFiyati2->setText(p.barkodFiyat2);
+    UrunNoGizli = p.urunNo;
+    if (p.sonKullanmaTarihi.isValid())
+        SonKullanmaTarihim->setDateTime(p.sonKullanmaTarihi);
+    ComboKategoriler->setCurrentIndex(p.kategoriNo ? ComboKategoriler->findData(*p.kategoriNo) : 0);
+    ComboUrunBirim->setCurrentIndex(entryFor(ComboUrunBirim, p.urunBirim));
+    ComboKDV->setCurrentIndex(entryFor(ComboKDV, p.kdv));
+    gelenUrun = false;
+    yeniUrun = false;
+    kaydet->setText(kGuncelle);
+}
+
+void TFormUrunKayit::ComboKategorilerChange()
+{
+    if (ComboKategoriler->currentData().toInt() == kWeighedGroup && ComboUrunBirim->count() > 1)
+        ComboUrunBirim->setCurrentIndex(1);
+}
+
+void TFormUrunKayit::kaydetClick()
+{
+    ComboKategorilerChange();
+
+    ProductEntry entry;
+    entry.urunNo = kaydet->text() == kGuncelle ? UrunNoGizli : 0;
+    entry.seriNumarasi = seriNumarasi->text();
+    entry.urunAdi = urunAdi->text();
+    if (ComboKategoriler->currentIndex() >= 0) {
+        entry.kategoriNo = ComboKategoriler->currentData().toInt();
+        entry.grupAdi = ComboKategoriler->currentText();
+    }
+    entry.urunBirim = ComboUrunBirim->currentIndex() >= 0 ? ComboUrunBirim->currentText() : QString();
+    entry.kdv = ComboKDV->currentIndex() >= 0 ? ComboKDV->currentText() : QString();
+    entry.stoktakiBirimMiktari = stoktakiBirimMiktari->text();
+    entry.birimAlisFiyati = birimAlisFiyati->text();
+    entry.birimSatisFiyati = birimSatisFiyati->text();
+    entry.birimFiyati2 = birimFiyati2->text();
+    entry.sonKullanmaTarihi = SonKullanmaTarihim->dateTime();
+
+    const SaveOutcome outcome = ProductSave(m_main.shop().tableUrunler).save(entry);
+    if (outcome.refused) {
+        dialogs::information(outcome.refused->message, {}, this);
+        switch (outcome.refused->focus) {
+        case EntryField::Barcode: seriNumarasi->setFocus(); seriNumarasi->selectAll(); break;
+        case EntryField::Name: urunAdi->setFocus(); break;
+        case EntryField::Vat: ComboKDV->setFocus(); break;
+        case EntryField::Group: ComboKategoriler->setFocus(); break;
+        case EntryField::Stock: stoktakiBirimMiktari->setFocus(); break;
+        case EntryField::PurchasePrice: birimAlisFiyati->setFocus(); break;
+        case EntryField::SalePrice: birimSatisFiyati->setFocus(); break;
+        case EntryField::SecondPrice: birimFiyati2->setFocus(); break;
+        }
+        return;
+    }
+    const SavedProduct &saved = outcome.saved;
+    if (!saved.inserted)
+        refreshQuickButtonCaption(saved.hizliButonNo, saved.urunAdi, saved.birimSatisFiyati);
+
+    const QString question = (saved.inserted ? QStringLiteral("Yeni Stok Kaydedildi.")
+                                             : QStringLiteral("Stok Başarılı bir şekilde Güncellendi ."))
+                             + QStringLiteral("\r                   Barkodunu Yazdırmak İster misiniz?      ");
+    const dialogs::Answer answer =
+        dialogs::yesNoCancel(question, QStringLiteral(" DORNIKA"), this, dialogs::Icon::None);
+    if (answer == dialogs::Answer::Cancel)
+        return;
+    if (answer == dialogs::Answer::Yes)
+        printLabel(saved);
+    TemizleClick();
+}
+
+void TFormUrunKayit::printLabel(const SavedProduct &saved)
+{
+    // the product is saved whatever becomes of its label
+    try {
+        BarcodeLabel label = BarcodeLabel::fromSettings(this);
+        if (saved.inserted) {
+            label.prepareByBarcode(m_main.shop().tableUrunler, saved.seriNumarasi);
+            label.print();
+        } else {
+            label.prepareByUrunNo(m_main.shop().tableUrunler, saved.urunNo);
+            label.preview(this);
+        }
+    } catch (const Error &e) {
+        dialogs::error(e.message(), {}, this);
+    }
+}
+
+void TFormUrunKayit::TemizleClick()
+{
+    kaydet->setText(kKaydet);
+    UrunNoGizli = 0;
+    urunAdi->clear();
+    selectFirstEntries();
+    for (QLineEdit *box : {stoktakiBirimMiktari, birimAlisFiyati, birimSatisFiyati, birimFiyati2})
+        box->clear();
+    resetExpiryDate();
+    seriNumarasi->setFocus();
+    seriNumarasi->clear();
+    m_lookupDone = false;
+    m_main.shop().tableUrunler.clearFilter();
+    yeniUrun = true;
+    gelenUrun = false;
+}
+
+void TFormUrunKayit::BitBtn2Click()
+{
+    seriNumarasi->setText(nextInStoreBarcode(m_main.shop().connection(), BarcodeKind::Weighed));
+    ComboUrunBirim->setCurrentIndex(ComboUrunBirim->findText(QStringLiteral("Kg"), Qt::MatchExactly));
+    const int weighed = ComboKategoriler->findData(kWeighedGroup);
+    ComboKategoriler->setCurrentIndex(weighed >= 0 ? weighed : 0);
+}
+
+void TFormUrunKayit::BitBtn3Click()
+{
+    seriNumarasi->setText(nextInStoreBarcode(m_main.shop().connection(), BarcodeKind::Normal));
+    ComboKategoriler->setCurrentIndex(0);
+    ComboUrunBirim->setCurrentIndex(0);
+}
+
+void TFormUrunKayit::BitBtn1Click()
+{
+    TFormUrunListesi::openForBarcode(m_main, *this, this, TFormUrunListesi::Mode::stokduzenle2);
+}
+
+void TFormUrunKayit::receivePickedBarcode(const QString &barcode)
+{
+    seriNumarasi->setText(barcode);
+    seriNumarasi->setFocus();
+    urunAdi->setFocus();
+    UrunAdiEnter(); // as entering the name does, also when the window is not active
+}
+
+void TFormUrunKayit::Button3Click()
+{
+    setSalesScreenEnabled(true);
+    m_main.shop().tableUrunler.clearFilter();
+    close();
+}
+
+void TFormUrunKayit::closeEvent(QCloseEvent *event)
+{
+    setSalesScreenEnabled(true);
+    m_duties->release();
+    if (g_current == this)
+        g_current = nullptr;
+    if (gelengeldi && m_editor)
+        m_editor->showMaximized();
+    event->accept();
+}

@@ -1,0 +1,271 @@
+#include "TFormUrunListesi.h"
+
+#include "ListLook.h"
+#include "QuickButtonCaptions.h"
+#include "WindowParts.h"
+
+#include "core/TurkishText.h"
+#include "db/DataSet.h"
+#include "db/GridModel.h"
+#include "db/ShopData.h"
+#include "shell/MainWindowServices.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QShortcut>
+#include <QTableView>
+
+using namespace products;
+
+namespace {
+
+QPointer<TFormUrunListesi> g_current;
+
+// "000.00,": at least three whole digits, two decimals, thousands points
+QString stockText(const QVariant &value)
+{
+    if (value.isNull())
+        return QString();
+    const Money m = value.value<Money>();
+    QString text = trtext::formatN2(m.abs());
+    const int comma = int(text.indexOf(u','));
+    if (comma < 3)
+        text.prepend(QString(3 - comma, u'0'));
+    return m.roundedToCents().isNegative() ? QStringLiteral("-") + text : text;
+}
+
+// The sales screen's pickers belong to the main window and stay above the
+// sales screen: as its children they would be disabled with it.
+TFormUrunListesi *overSalesScreen(TFormUrunListesi *picker)
+{
+    SalesScreenLink *sales = salesScreen();
+    keepAbove(picker, sales ? sales->salesScreenWindow() : nullptr);
+    return picker;
+}
+
+} // namespace
+
+TFormUrunListesi *TFormUrunListesi::current() { return g_current; }
+
+TFormUrunListesi *TFormUrunListesi::open(shell::MainWindowServices &main, QWidget *owner, Mode mode)
+{
+    if (g_current)
+        g_current->close();
+    auto *picker = new TFormUrunListesi(main, owner, mode);
+    g_current = picker;
+    showInFront(picker);
+    return picker;
+}
+
+TFormUrunListesi *TFormUrunListesi::openForSale(shell::MainWindowServices &main)
+{
+    main.shop().tableUrunler.clearFilter();
+    TFormUrunListesi *picker = overSalesScreen(open(main, main.mainWidget(), Mode::postangeldi));
+    setSalesScreenEnabled(false);
+    return picker;
+}
+
+TFormUrunListesi *TFormUrunListesi::openForQuickButton(shell::MainWindowServices &main, const QString &hizlibutonNo)
+{
+    TFormUrunListesi *picker = overSalesScreen(open(main, main.mainWidget(), Mode::hizlibutodangeldi));
+    picker->m_hizlibutonNo = hizlibutonNo;
+    return picker;
+}
+
+TFormUrunListesi *TFormUrunListesi::openForBarcode(shell::MainWindowServices &main, BarcodeReceiver &receiver,
+                                                   QWidget *opener, Mode mode)
+{
+    Q_ASSERT(mode == Mode::stokduzenle2 || mode == Mode::stokduzenle);
+    TFormUrunListesi *picker = open(main, opener, mode);
+    picker->m_barcodeReceiver = &receiver;
+    return picker;
+}
+
+TFormUrunListesi *TFormUrunListesi::openForInvoice(shell::MainWindowServices &main, InvoiceLineTarget &target,
+                                                   QWidget *opener, Mode mode)
+{
+    Q_ASSERT(mode == Mode::alisfaturasi || mode == Mode::satisfaturasi || mode == Mode::alisfaturasi2
+             || mode == Mode::satisfaturasi2);
+    TFormUrunListesi *picker = open(main, opener, mode);
+    picker->m_invoice = &target;
+    return picker;
+}
+
+TFormUrunListesi::TFormUrunListesi(shell::MainWindowServices &main, QWidget *owner, Mode mode)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), m_main(main), m_mode(mode),
+      m_list(std::make_unique<db::DataSet>(main.shop().connection(), QStringLiteral("Urunler")))
+{
+    setObjectName(QStringLiteral("FormUrunListesi"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Ürün/Stok Listesi"));
+    setListWindowBackground(this);
+
+    m_list->setObjectName(QStringLiteral("dsetUrunler"));
+    m_list->setOrder(QStringLiteral("UrunAdi"));
+    m_list->open();
+
+    auto *heading = namedLabel(this, "Label1", QStringLiteral("ÜRÜN/STOK LİSTESİ"));
+    QFont headingFont = heading->font();
+    headingFont.setPointSize(14);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    urunAdi = named<QLineEdit>(this, "urunAdi");
+    QFont searchFont = urunAdi->font();
+    searchFont.setPointSize(13);
+    urunAdi->setFont(searchFont);
+    urunAdi->setMinimumHeight(36);
+    BitBtn18 = namedButton(this, "BitBtn18", QStringLiteral("Klavye"));
+    BitBtn18->setEnabled(false); // the on-screen keyboard comes with the sales screen
+    BitBtn18->setMinimumHeight(36);
+    DBGrid1 = named<QTableView>(this, "DBGrid1");
+    BitBtn1 = namedButton(this, "BitBtn1", QStringLiteral("Kapat"));
+    BitBtn1->setMinimumSize(110, 40);
+
+    using Col = db::GridModel::GridColumn;
+    using F = db::GridModel::Format;
+    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
+    m_model = new db::GridModel(*m_list, this);
+    m_model->setColumns({
+        Col{QStringLiteral("SeriNumarasi"), QStringLiteral("Barkod"), F::Text, left, false, {}},
+        Col{QStringLiteral("UrunAdi"), QStringLiteral("Stok Adı"), F::Text, left, false, {}},
+        Col{QStringLiteral("KDV"), QStringLiteral("KDV"), F::Text, Qt::AlignCenter, false, {}},
+        Col{QStringLiteral("GrupAdi"), QStringLiteral("Grup Adı"), F::Text, left, false, {}},
+        Col{QStringLiteral("BirimSatisFiyati"), QStringLiteral("Satış Fiyatı"), F::Currency,
+            Qt::AlignRight | Qt::AlignVCenter, false, {}},
+        Col{QStringLiteral("UrunBirim"), QStringLiteral("Birim"), F::Text, Qt::AlignCenter, false, {}},
+        Col{QStringLiteral("StoktakiBirimMiktari"), QStringLiteral("Miktar"), F::Text, Qt::AlignCenter, false,
+            stockText},
+    });
+    const QList<int> widths = {129, 328, 41, 107, 92, 51, 76};
+    setUpListGrid(DBGrid1, m_model, widths);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    int gridWidth = 4;
+    for (int w : widths)
+        gridWidth += w;
+    DBGrid1->setMinimumSize(gridWidth, 420);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(14, 10, 14, 12);
+    grid->addWidget(heading, 0, 0, 1, 4, Qt::AlignHCenter);
+    grid->addWidget(namedLabel(this, "Label8", QStringLiteral("Ürün Adı :")), 1, 0);
+    grid->addWidget(urunAdi, 1, 1, 1, 2);
+    grid->addWidget(BitBtn18, 1, 3);
+    grid->addWidget(DBGrid1, 2, 0, 1, 4);
+    grid->addWidget(namedLabel(this, "Label7", QStringLiteral("Not: Seçmek için çift tıklayın.")), 3, 0, 1, 2);
+    grid->addWidget(BitBtn1, 3, 3, Qt::AlignRight);
+    grid->setColumnStretch(1, 1);
+
+    connect(urunAdi, &QLineEdit::textChanged, this, &TFormUrunListesi::urunAdiChange);
+    urunAdi->installEventFilter(this);
+    connect(DBGrid1, &QTableView::doubleClicked, this, &TFormUrunListesi::DBGrid1DblClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormUrunListesi::BitBtn1Click);
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    esc->setContext(Qt::WindowShortcut);
+
+    adjustSize();
+    centreOnScreen(this);
+}
+
+TFormUrunListesi::~TFormUrunListesi() = default;
+
+void TFormUrunListesi::search(const QString &text)
+{
+    m_searched = text;
+    // a null text would be bound as NULL, which matches nothing
+    m_list->setSearch(db::Search{QStringLiteral("UrunAdi"), db::Match::Contains, text.isNull() ? QStringLiteral("") : text});
+}
+
+void TFormUrunListesi::urunAdiChange()
+{
+    // an emptied field keeps the last list; the next key pressed in it lists all
+    if (!urunAdi->text().isEmpty())
+        search(urunAdi->text());
+}
+
+bool TFormUrunListesi::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == urunAdi && event->type() == QEvent::KeyPress) {
+        // the text before the key; a typed character is searched on its change
+        if (urunAdi->text() != m_searched)
+            search(urunAdi->text());
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+            DBGrid1->setFocus();
+            if (!DBGrid1->currentIndex().isValid() && m_model->rowCount() > 0)
+                DBGrid1->setCurrentIndex(m_model->index(0, 0));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormUrunListesi::DBGrid1DblClick()
+{
+    const int row = DBGrid1->currentIndex().row();
+    if (row < 0 || !m_list->setRecNo(row + 1))
+        return; // nothing listed, nothing picked
+    PickedProduct p;
+    p.urunNo = m_list->currentKey();
+    p.seriNumarasi = m_list->text(QStringLiteral("SeriNumarasi"));
+    p.urunAdi = m_list->text(QStringLiteral("UrunAdi"));
+    p.kategoriNo = m_list->integer(QStringLiteral("KategoriNo"));
+    p.birimSatisFiyati = m_list->money(QStringLiteral("BirimSatisFiyati"));
+    p.birimAlisFiyati = m_list->money(QStringLiteral("BirimAlisFiyati"));
+    p.urunBirim = m_list->text(QStringLiteral("UrunBirim"));
+    p.kdv = m_list->integer(QStringLiteral("KDV"));
+
+    setSalesScreenEnabled(true);
+    handOver(p);
+    m_main.shop().tableUrunler.clearFilter();
+    close();
+}
+
+void TFormUrunListesi::handOver(const PickedProduct &p)
+{
+    switch (m_mode) {
+    case Mode::hizlibutodangeldi:
+        placeOnQuickButton(m_main.shop().tableUrunler, p.urunNo, m_hizlibutonNo);
+        break;
+    case Mode::stokduzenle:
+    case Mode::stokduzenle2:
+        if (m_barcodeReceiver)
+            m_barcodeReceiver->receivePickedBarcode(p.seriNumarasi);
+        break;
+    case Mode::alisfaturasi:
+    case Mode::alisfaturasi2:
+        if (m_invoice)
+            m_invoice->addPickedProduct(p, p.birimAlisFiyati);
+        break;
+    case Mode::satisfaturasi:
+    case Mode::satisfaturasi2:
+        if (m_invoice)
+            m_invoice->addPickedProduct(p, p.birimSatisFiyati);
+        break;
+    case Mode::postangeldi:
+        if (SalesScreenLink *sales = salesScreen())
+            sales->listedengelenurun(p);
+        break;
+    }
+}
+
+void TFormUrunListesi::BitBtn1Click()
+{
+    setSalesScreenEnabled(true);
+    close();
+}
+
+void TFormUrunListesi::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    urunAdi->setFocus();
+}
+
+void TFormUrunListesi::closeEvent(QCloseEvent *event)
+{
+    setSalesScreenEnabled(true);
+    if (g_current == this)
+        g_current = nullptr;
+    event->accept();
+}

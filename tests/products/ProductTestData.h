@@ -1,0 +1,82 @@
+#pragma once
+
+#include "products/SalesScreenLink.h"
+
+#include "core/TurkishText.h"
+#include "db/Connection.h"
+
+#include <QHash>
+#include <QTest>
+#include <QList>
+#include <QVariantMap>
+#include <QWidget>
+
+// What the product tests share: amounts from text, product rows written
+// straight into the shop database, and a stand-in for the sales screen.
+namespace producttest {
+
+// types text as key presses, Turkish letters included
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_A, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_A, QString(c), Qt::NoModifier);
+    }
+}
+
+inline Money m(const char *text) { return *trtext::parseAmount(QString::fromUtf8(text)); }
+
+// a product row; values override the defaults (a price of 1 and stock 5 in group 1)
+inline int addProduct(db::Connection &c, const QString &name, const QString &barcode, const QVariantMap &values = {})
+{
+    QVariantMap row{{QStringLiteral("UrunAdi"), name},
+                    {QStringLiteral("SeriNumarasi"), barcode},
+                    {QStringLiteral("KategoriNo"), 1},
+                    {QStringLiteral("GrupAdi"), QStringLiteral("GENEL")},
+                    {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(m("1"))},
+                    {QStringLiteral("StoktakiBirimMiktari"), QVariant::fromValue(m("5"))},
+                    {QStringLiteral("StoktakiBirimMiktari2"), QVariant::fromValue(m("5"))}};
+    for (auto it = values.begin(); it != values.end(); ++it)
+        row.insert(it.key(), it.value());
+    return c.insert(QStringLiteral("Urunler"), row);
+}
+
+inline QVariant column(db::Connection &c, int urunNo, const QString &name)
+{
+    return c.scalar(QStringLiteral("SELECT [%1] FROM [Urunler] WHERE [UrunNo] = ?").arg(name), {urunNo});
+}
+
+inline int productCount(db::Connection &c)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM [Urunler]")).toInt();
+}
+
+class FakeSalesScreen : public products::SalesScreenLink
+{
+public:
+    FakeSalesScreen() { products::setSalesScreen(this); }
+    ~FakeSalesScreen() override
+    {
+        if (products::salesScreen() == this)
+            products::setSalesScreen(nullptr);
+    }
+    QWidget *salesScreenWindow() override { return &window; }
+    void listedengelenurun(const products::PickedProduct &product) override { added << product; }
+    void setQuickButtonCaption(const QString &button, const QString &caption) override { captions[button] = caption; }
+
+    QWidget window;
+    QList<products::PickedProduct> added;
+    QHash<QString, QString> captions;
+};
+
+} // namespace producttest
+
+namespace producttest {
+
+inline Money productMoney(db::Connection &c, int urunNo, const QString &name)
+{
+    db::Query q = c.query(QStringLiteral("SELECT [%1] FROM [Urunler] WHERE [UrunNo] = ?").arg(name), {urunNo});
+    return q.next() ? q.money(0) : Money();
+}
+
+} // namespace producttest
