@@ -68,7 +68,7 @@ QString Search::toSql(const Connection &connection, const TableSchema &table, QV
 {
     const QString name = Connection::quoteName(table.column(column).name);
     if (connection.engine() == Connection::Engine::SQLite) {
-        params << text;
+        params << (text.isNull() ? QStringLiteral("") : text); // a null binds NULL, which matches nothing
         return QStringLiteral("(TR_MATCH(%1, ?, %2) = 1)").arg(name).arg(int(match));
     }
     params << likePattern(text, match);

@@ -75,16 +75,6 @@ void applyStyle(QWidget *window)
                                            "QLineEdit { lineedit-password-character: 42; }"));
 }
 
-void centreOnScreen(QWidget *window)
-{
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
-}
-
 QString savedMessage(Slot slot)
 {
     if (slot == Slot::Y)

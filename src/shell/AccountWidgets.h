@@ -26,7 +26,6 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent);
 QFormLayout *formLayout(QWidget *parent = nullptr);
 // font and touch-friendly sizes of the account windows
 void applyStyle(QWidget *window);
-void centreOnScreen(QWidget *window);
 
 // "Yeni Yönetici Şifre Kaydedildi. ", "Kasiyer 1 için Şifre Kaydedildi. " ...
 QString savedMessage(Slot slot);

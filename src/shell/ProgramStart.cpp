@@ -9,6 +9,7 @@
 
 #include "accounts/CustomerCommands.h"
 #include "core/Error.h"
+#include "products/ProductCommands.h"
 #include "db/ShopData.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -22,6 +23,7 @@ void installCommands(shell::MainWindowServices &main)
 {
     shell::installAccountCommands(main);
     accounts::installCustomerCommands(main);
+    products::installProductCommands(main);
 }
 
 // The sales screen `FormUrunSatis` is created here, last of the start

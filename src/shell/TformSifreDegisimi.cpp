@@ -5,6 +5,7 @@
 #include "Login.h"
 #include "LoginThrottle.h"
 
+#include "platform/ScreenScale.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
@@ -222,7 +223,7 @@ void TformSifreDegisimi::done(int result)
 void TformSifreDegisimi::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    accountui::centreOnScreen(this);
+    screenscale::centreOnScreen(this);
 }
 
 } // namespace shell

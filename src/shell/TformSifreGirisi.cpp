@@ -6,6 +6,7 @@
 #include "MainWindowServices.h"
 #include "TFormSifremiUnuttum.h"
 
+#include "platform/ScreenScale.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
@@ -186,7 +187,7 @@ void TformSifreGirisi::done(int result)
 void TformSifreGirisi::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    accountui::centreOnScreen(this);
+    screenscale::centreOnScreen(this);
 }
 
 bool TformSifreGirisi::eventFilter(QObject *watched, QEvent *event)

@@ -129,6 +129,9 @@ private Q_SLOTS:
         QCOMPARE(names(), QStringList());
         t.setSearch({QStringLiteral("UrunAdi"), Match::Whole, QStringLiteral("ırmık")});
         QCOMPARE(names(), QStringList{QStringLiteral("IRMIK")});
+        // an emptied search lists every row that has a name
+        t.setSearch({QStringLiteral("UrunAdi"), Match::Contains, QString()});
+        QCOMPARE(names().size(), 7);
         // Turkish order: ç after c, ı before i
         t.clearSearch();
         QCOMPARE(names(), (QStringList{QStringLiteral("%50 İNDİRİMLİ"), QStringLiteral("A_B"), QStringLiteral("ÇAY 500 GR"),
