@@ -1,0 +1,29 @@
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace sales {
+
+PictureBox::PictureBox(const QString &name, Painter painter, QWidget *parent)
+    : QWidget(parent), m_painter(std::move(painter))
+{
+    setObjectName(name);
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    m_painter(p, QRectF(rect()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    else
+        QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace sales
