@@ -1,5 +1,6 @@
 #include "SalesPictures.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPixmap>
 
@@ -19,12 +20,16 @@ QColor noteColour(int lira)
     }
 }
 
+// text as large as heightShare of the height allows, smaller where the width is short
 void centredText(QPainter &p, const QRectF &r, const QString &text, qreal heightShare, bool bold = true)
 {
     QFont f = p.font();
     f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     f.setBold(bold);
-    f.setPixelSize(qMax(6, int(r.height() * heightShare)));
+    int size = qMax(6, int(r.height() * heightShare));
+    f.setPixelSize(size);
+    while (size > 6 && QFontMetricsF(f).horizontalAdvance(text) > r.width() * 0.92)
+        f.setPixelSize(--size);
     p.setFont(f);
     p.drawText(r, Qt::AlignCenter, text);
 }
@@ -135,6 +140,8 @@ QIcon pageTab(int page)
     const QColor c = colours[(qMax(1, page) - 1) % 6];
     return drawnIcon([c](QPainter &p, const QRectF &r) {
         p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white); // a plate keeps the squares visible on a chosen tab
+        p.drawRoundedRect(r, 10, 10);
         p.setBrush(c);
         const qreal cell = r.width() / 2;
         for (int i = 0; i < 4; ++i)

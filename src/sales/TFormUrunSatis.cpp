@@ -80,6 +80,7 @@ QLineEdit { border: 1px solid #7f8fa3; border-radius: 6px; padding: 0px 6px; bac
 QLineEdit[readOnly="true"] { background: #eef2f6; }
 QComboBox { border: 1px solid #7f8fa3; border-radius: 6px; padding: 0px 6px; background: white; }
 QTableView { background: white; alternate-background-color: #f2f6fa; gridline-color: #cfd8e2; }
+QHeaderView { background: #34495e; }
 QHeaderView::section { background: #34495e; color: white; border: none; border-right: 1px solid #5d6d7e; padding: 4px; }
 QPlainTextEdit#Memo1 { background: #e74c3c; color: white; border-radius: 6px; }
 QLabel#labelToplamTutar { color: #7dff7a; background: transparent; }
@@ -422,10 +423,24 @@ void TFormUrunSatis::layOut()
         p->setTabFontPoints(f.tabFontPoints);
         p->setTabIcons(f.tabIcons);
     }
+    // titles take the size the screen gives them, smaller where a column is too narrow
     QFont title = DBGrid1->horizontalHeader()->font();
-    title.setPointSize(f.gridTitlePoints);
     title.setBold(true);
-    DBGrid1->horizontalHeader()->setFont(title);
+    int titlePoints = f.gridTitlePoints;
+    const auto titlesFit = [&] {
+        title.setPointSize(titlePoints);
+        for (int c = 0; c < 5; ++c) {
+            const int room = int(g.width(QStringLiteral("DBGrid1")) * CartColumnShares[c] / 100) - 6;
+            if (QFontMetrics(title).horizontalAdvance(m_cart->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) > room)
+                return false;
+        }
+        return true;
+    };
+    while (titlePoints > 6 && !titlesFit())
+        --titlePoints;
+    // the section rule of the style sheet draws with the sheet's font, so the size goes there
+    DBGrid1->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { font-size: %1pt; font-weight: bold; padding: 2px; }").arg(titlePoints));
     QFont cells = DBGrid1->font();
     cells.setPointSize(f.gridCellPoints);
     DBGrid1->setFont(cells);
