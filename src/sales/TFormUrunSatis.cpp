@@ -79,6 +79,8 @@ sales--QuickButton { margin: 2px; border-radius: 6px;
 QLineEdit { border: 1px solid #7f8fa3; border-radius: 6px; padding: 0px 6px; background: white; color: #1b2a3a; }
 QLineEdit[readOnly="true"] { background: #eef2f6; }
 QComboBox { border: 1px solid #7f8fa3; border-radius: 6px; padding: 0px 6px; background: white; }
+QComboBox::drop-down { width: 0px; border: none; }
+QComboBox:disabled { background: #eef2f6; }
 QTableView { background: white; alternate-background-color: #f2f6fa; gridline-color: #cfd8e2; }
 QHeaderView { background: #34495e; }
 QHeaderView::section { background: #34495e; color: white; border: none; border-right: 1px solid #5d6d7e; padding: 4px; }
