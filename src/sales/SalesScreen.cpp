@@ -2,6 +2,7 @@
 
 #include "TFormUrunSatis.h"
 
+#include "shell/Login.h"
 #include "shell/MainWindowServices.h"
 #include "shell/WorkingWindow.h"
 
@@ -28,6 +29,8 @@ std::unique_ptr<TFormUrunSatis> createSalesScreen(shell::MainWindowServices &mai
     auto screen = std::make_unique<TFormUrunSatis>(main);
     screen->show();
     screen->seriNumarasi->setFocus();
+    if (shell::loginRequired() && salesScreenHooks().openLogin)
+        salesScreenHooks().openLogin(*screen);
     return screen;
 }
 

@@ -15,8 +15,9 @@ class TFormUrunSatis;
 // Windows of other subsystems that the sales screen opens. Program start sets
 // them; one left unset keeps its key inert (the picker key disabled).
 struct SalesScreenHooks {
-    // the login window over the main window (the first login of the run)
-    std::function<void()> openLogin;
+    // the login window over the main window (the first login of the run),
+    // run while an account exists and nobody has logged in yet
+    std::function<void(TFormUrunSatis &)> openLogin;
     // the product picker, for adding the chosen product (`postangeldi`)
     std::function<void(TFormUrunSatis &)> openProductPicker;
     // the product record window; barcode prepared in its field (empty: none)
@@ -34,7 +35,8 @@ TFormUrunSatis *salesScreen();
 // the window registers itself when it is created
 void setSalesScreen(TFormUrunSatis *screen);
 
-// Creates the sales screen (program start, after the about window) and shows it.
+// Creates the sales screen (program start, after the about window), shows it
+// and then opens the login when one is required.
 std::unique_ptr<TFormUrunSatis> createSalesScreen(shell::MainWindowServices &main);
 
 // Wires "Ürün Satış-POS" (`MenuUrunSatis` and its tool button `ToolButton5`):

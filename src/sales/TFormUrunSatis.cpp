@@ -1,6 +1,5 @@
 #include "TFormUrunSatis.h"
 
-#include "AccountFlags.h"
 #include "CartGrid.h"
 #include "ColourText.h"
 #include "PictureBox.h"
@@ -18,6 +17,7 @@
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
+#include "shell/AccountSlots.h"
 #include "shell/MainWindowServices.h"
 #include "shell/Session.h"
 
@@ -63,6 +63,19 @@ QFont designFont(int pixels, bool bold)
 }
 
 QString theme() { return SettingsStore().read(setting::TEMA); }
+
+// a cashier slot is logged in and the manager's is not
+bool cashierWithoutManager()
+{
+    const shell::AccountSlots accounts;
+    if (accounts.isActive(shell::Slot::Y))
+        return false;
+    for (shell::Slot s : shell::AccountSlots::all()) {
+        if (s != shell::Slot::Y && accounts.isActive(s))
+            return true;
+    }
+    return false;
+}
 
 const char *const kStyle = R"(
 QPushButton { border: 1px solid #7f8fa3; border-radius: 8px; color: #1b2a3a;
@@ -369,8 +382,7 @@ void TFormUrunSatis::FormCreate()
     m_holdsClaim = true;
     m_main.setCommandChecked(kMenuItem, true);
 
-    if (!girisyapildi && anyAccountInUse() && salesScreenHooks().openLogin)
-        salesScreenHooks().openLogin();
+    // the login (when an account exists) follows once the screen is shown: createSalesScreen()
     applyBackgroundColour();
 
     shop.tableUrunler.clearFilter();

@@ -427,7 +427,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("login");
         QTest::addColumn<bool>("itemsHidden");
         QTest::newRow("no account") << QStringList() << false << false << false;
-        QTest::newRow("a password alone") << QStringList{"K4Sifre=1234"} << false << true << false;
+        QTest::newRow("a password alone") << QStringList{"K4Sifre=x"} << false << true << false;
         QTest::newRow("a manager's name") << QStringList{"YKullaniciAdi=ali"} << false << true << false;
         QTest::newRow("already logged in") << QStringList{"YKullaniciAdi=ali"} << true << false << false;
         QTest::newRow("manager and cashier active") << QStringList{"YAktif=1", "K2Aktif=1"} << false << false << false;
@@ -445,13 +445,17 @@ private Q_SLOTS:
         shell::Session::instance().girisyapildi = loggedIn;
         Hooks hooks;
         int logins = 0;
-        sales::salesScreenHooks().openLogin = [&] { ++logins; };
-        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        sales::salesScreenHooks().openLogin = [&](TFormUrunSatis &shown) {
+            QVERIFY(shown.isVisible());
+            ++logins;
+        };
+        const auto screen = sales::createSalesScreen(f.main);
+        QCOMPARE(sales::salesScreen(), screen.get());
         QCOMPARE(logins, login ? 1 : 0);
-        QCOMPARE(screen.girisyapildi, loggedIn);
-        QCOMPARE(screen.T1->isVisible(), !itemsHidden);
-        QCOMPARE(screen.C1->isVisible(), !itemsHidden);
-        QVERIFY(screen.M1->isVisible());
+        QCOMPARE(screen->girisyapildi, loggedIn);
+        QCOMPARE(screen->T1->isVisible(), !itemsHidden);
+        QCOMPARE(screen->C1->isVisible(), !itemsHidden);
+        QVERIFY(screen->M1->isVisible());
     }
 
     void themeAndColour_data()

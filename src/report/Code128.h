@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+namespace report {
+
+// Code 128 bars of a text, as libzint lays them out, stretched over a box.
+class Code128
+{
+public:
+    // The bars filling box (same units as box); empty when the text cannot be
+    // encoded (empty, or characters outside Latin-1).
+    static QList<QRectF> bars(const QString &text, const QRectF &box);
+};
+
+} // namespace report

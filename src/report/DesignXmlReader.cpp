@@ -1,0 +1,273 @@
+#include "DesignXmlReader.h"
+
+#include "DesignTexts.h"
+#include "DesignXmlNames.h"
+#include "TextTemplate.h"
+#include "core/Error.h"
+
+namespace report {
+
+// The attributes of one element, taken one by one; whatever is left over was
+// not understood.
+class DesignXmlReader::Attributes
+{
+public:
+    explicit Attributes(const DesignXmlReader &reader) : m_reader(reader)
+    {
+        for (const QXmlStreamAttribute &a : reader.m_xml.attributes())
+            m_values.insert(a.name().toString(), a.value().toString());
+    }
+
+    std::optional<QString> take(const char *name)
+    {
+        const auto it = m_values.find(QLatin1String(name));
+        if (it == m_values.end())
+            return std::nullopt;
+        QString value = *it;
+        m_values.erase(it);
+        return value;
+    }
+    QString text(const char *name, const QString &fallback = {}) { return take(name).value_or(fallback); }
+
+    double number(const char *name, double fallback)
+    {
+        const auto v = take(name);
+        if (!v)
+            return fallback;
+        bool ok = false;
+        const double d = v->toDouble(&ok);
+        if (!ok)
+            m_reader.fail(QStringLiteral("\"%1\" bir sayı değil: %2").arg(QLatin1String(name), *v));
+        return d;
+    }
+
+    bool flag(const char *name, bool fallback)
+    {
+        const auto v = take(name);
+        if (!v)
+            return fallback;
+        if (*v != u"true" && *v != u"false")
+            m_reader.fail(QStringLiteral("\"%1\" true ya da false olmalı: %2").arg(QLatin1String(name), *v));
+        return *v == u"true";
+    }
+
+    QColor colour(const char *name, const QColor &fallback)
+    {
+        const auto v = take(name);
+        if (!v)
+            return fallback;
+        const QColor c = QColor::fromString(*v);
+        if (!c.isValid())
+            m_reader.fail(QStringLiteral("\"%1\" bir renk değil: %2").arg(QLatin1String(name), *v));
+        return c;
+    }
+
+    template <typename T, std::size_t N>
+    T word(const char *name, const std::array<std::pair<T, QLatin1String>, N> &table, T fallback)
+    {
+        const auto v = take(name);
+        if (!v)
+            return fallback;
+        for (const auto &[value, w] : table) {
+            if (w == *v)
+                return value;
+        }
+        m_reader.fail(QStringLiteral("\"%1\" değeri bilinmiyor: %2").arg(QLatin1String(name), *v));
+    }
+
+    void done() const
+    {
+        if (!m_values.isEmpty())
+            m_reader.fail(QStringLiteral("bilinmeyen nitelik: %1").arg(m_values.firstKey()));
+    }
+
+private:
+    const DesignXmlReader &m_reader;
+    QMap<QString, QString> m_values;
+};
+
+DesignXmlReader::DesignXmlReader(const QByteArray &xml) : m_xml(xml) {}
+
+void DesignXmlReader::fail(const QString &what) const
+{
+    throw Error(QStringLiteral("satır %1: %2").arg(m_xml.lineNumber()).arg(what));
+}
+
+Design DesignXmlReader::read()
+{
+    Design design;
+    if (!m_xml.readNextStartElement() || m_xml.name() != xmlnames::Root)
+        fail(m_xml.hasError() ? m_xml.errorString() : QStringLiteral("DORNIKA rapor tasarımı değil"));
+    Attributes root(*this);
+    if (root.text("version") != xmlnames::Version)
+        fail(QStringLiteral("desteklenmeyen tasarım sürümü"));
+    design.printer = root.text("printer", design.printer);
+    root.done();
+
+    bool sawPage = false;
+    while (m_xml.readNextStartElement()) {
+        const auto name = m_xml.name();
+        auto once = [&](auto &slot) {
+            if (slot)
+                fail(QStringLiteral("<%1> iki kez var").arg(name.toString()));
+            slot = readBand();
+        };
+        if (name == u"page") {
+            readPage(design.page);
+            sawPage = true;
+        } else if (name == xmlnames::PageItems) {
+            Attributes(*this).done();
+            design.pageItems = readItems();
+        } else if (name == xmlnames::ReportTitle) {
+            once(design.reportTitle);
+        } else if (name == xmlnames::PageHeader) {
+            once(design.pageHeader);
+        } else if (name == xmlnames::GroupElement) {
+            design.groups.append(readGroup());
+        } else if (name == xmlnames::Data) {
+            if (design.data)
+                fail(QStringLiteral("<data> iki kez var"));
+            DataBand data;
+            data.band = readBand(&data.source);
+            design.data = data;
+        } else if (name == xmlnames::Summary) {
+            once(design.summary);
+        } else if (name == xmlnames::PageFooter) {
+            once(design.pageFooter);
+        } else {
+            fail(QStringLiteral("bilinmeyen öğe: <%1>").arg(name.toString()));
+        }
+    }
+    if (m_xml.hasError())
+        fail(m_xml.errorString());
+    if (!sawPage)
+        fail(QStringLiteral("<page> yok"));
+    checkTexts(design);
+    return design;
+}
+
+void DesignXmlReader::readPage(PageSetup &page)
+{
+    Attributes a(*this);
+    page.name = a.text("name");
+    page.width = a.number("width", page.width);
+    page.height = a.number("height", page.height);
+    page.margins = {a.number("left", 0), a.number("top", 0), a.number("right", 0), a.number("bottom", 0)};
+    page.endless = a.flag("endless", false);
+    a.done();
+    if (page.width <= 0 || page.height <= 0)
+        fail(QStringLiteral("sayfa ölçüsü geçersiz"));
+    m_xml.skipCurrentElement();
+}
+
+Band DesignXmlReader::readBand(QString *source)
+{
+    Attributes a(*this);
+    Band band;
+    band.height = a.number("height", 0);
+    if (source) {
+        *source = a.text("source");
+        if (source->isEmpty())
+            fail(QStringLiteral("<data> için source gerekli"));
+    }
+    a.done();
+    band.items = readItems();
+    return band;
+}
+
+Group DesignXmlReader::readGroup()
+{
+    Attributes a(*this);
+    Group group;
+    group.condition = a.text("condition");
+    a.done();
+    if (group.condition.isEmpty())
+        fail(QStringLiteral("<group> için condition gerekli"));
+    while (m_xml.readNextStartElement()) {
+        if (m_xml.name() == xmlnames::GroupHeader)
+            group.header = readBand();
+        else if (m_xml.name() == xmlnames::GroupFooter)
+            group.footer = readBand();
+        else
+            fail(QStringLiteral("bilinmeyen öğe: <%1>").arg(m_xml.name().toString()));
+    }
+    return group;
+}
+
+QList<Item> DesignXmlReader::readItems()
+{
+    QList<Item> items;
+    while (m_xml.readNextStartElement()) {
+        std::optional<ItemKind> kind;
+        for (const auto &[k, w] : xmlnames::ItemKinds) {
+            if (m_xml.name() == w)
+                kind = k;
+        }
+        if (!kind)
+            fail(QStringLiteral("bilinmeyen öğe: <%1>").arg(m_xml.name().toString()));
+        items.append(readItem(*kind));
+    }
+    return items;
+}
+
+Item DesignXmlReader::readItem(ItemKind kind)
+{
+    Item item;
+    item.kind = kind;
+    Attributes a(*this);
+    item.name = a.text("name");
+    item.rect = QRectF(a.number("x", 0), a.number("y", 0), a.number("width", 0), a.number("height", 0));
+    item.font.family = a.text("font", item.font.family);
+    item.font.size = a.number("size", item.font.size);
+    item.font.bold = a.flag("bold", item.font.bold);
+    item.font.italic = a.flag("italic", item.font.italic);
+    item.font.colour = a.colour("colour", item.font.colour);
+    item.align = a.word("align", xmlnames::HAligns, item.align);
+    item.valign = a.word("valign", xmlnames::VAligns, item.valign);
+    item.wordWrap = a.flag("wrap", item.wordWrap);
+    item.canGrow = a.flag("grow", item.canGrow);
+    item.format = a.text("format");
+    item.blankWhenZero = a.flag("blank-zero", item.blankWhenZero);
+    item.fill = a.colour("fill", QColor());
+    if (const auto sides = a.take("frame")) {
+        item.frame.sides = NoFrame;
+        for (const QString &w : sides->split(u' ', Qt::SkipEmptyParts)) {
+            const int before = item.frame.sides;
+            if (w == u"all")
+                item.frame.sides = FrameAll;
+            for (const auto &[side, name] : xmlnames::FrameSides) {
+                if (name == w)
+                    item.frame.sides |= side;
+            }
+            if (before == item.frame.sides && w != u"all")
+                fail(QStringLiteral("\"frame\" değeri bilinmiyor: %1").arg(w));
+        }
+    }
+    item.frame.width = a.number("frame-width", item.frame.width);
+    item.frame.colour = a.colour("frame-colour", item.frame.colour);
+    item.lineWidth = a.number("line-width", item.lineWidth);
+    item.keepAspect = a.flag("keep-aspect", item.keepAspect);
+    item.showText = a.flag("show-text", item.showText);
+    a.done();
+    const QString content = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+    if (m_xml.hasError())
+        fail(m_xml.errorString());
+    if (kind == ItemKind::Picture) {
+        const QByteArray png = QByteArray::fromBase64(content.trimmed().toLatin1());
+        if (!png.isEmpty() && !item.picture.loadFromData(png))
+            fail(QStringLiteral("resim okunamadı"));
+        if (!item.picture.isNull())
+            item.picture = item.picture.convertToFormat(QImage::Format_ARGB32);
+    } else {
+        item.text = content;
+    }
+    return item;
+}
+
+void DesignXmlReader::checkTexts(const Design &design) const
+{
+    for (const QString &text : designTexts(design))
+        TextTemplate::parse(text);
+}
+
+} // namespace report

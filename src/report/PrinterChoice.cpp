@@ -1,0 +1,32 @@
+#include "PrinterChoice.h"
+
+#include <QPrinterInfo>
+
+namespace report {
+
+QString PrinterChoice::resolve(const QString &name, const QStringList &available, const QString &systemDefault)
+{
+    const QString wanted = name.trimmed();
+    const bool meansDefault = wanted.isEmpty() || wanted.compare(QLatin1String("Default"), Qt::CaseInsensitive) == 0
+        || wanted == QStringLiteral("Varsayılan") || wanted == QStringLiteral("VARSAYILAN");
+    if (!meansDefault) {
+        for (const QString &printer : available) {
+            if (printer == wanted)
+                return printer;
+        }
+        for (const QString &printer : available) {
+            if (printer.compare(wanted, Qt::CaseInsensitive) == 0)
+                return printer;
+        }
+    }
+    if (!systemDefault.isEmpty())
+        return systemDefault;
+    return available.isEmpty() ? QString() : available.first();
+}
+
+QString PrinterChoice::resolve(const QString &name)
+{
+    return resolve(name, QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName());
+}
+
+} // namespace report

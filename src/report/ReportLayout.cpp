@@ -1,0 +1,321 @@
+#include "ReportLayout.h"
+
+#include "Code128.h"
+#include "SourceBinder.h"
+#include "TextMetrics.h"
+#include "TextTemplate.h"
+
+namespace report {
+
+namespace {
+
+struct CompiledBand {
+    const QList<Item> *items = nullptr;
+    double height = 0;
+    BandKind kind = BandKind::Page;
+    QList<std::optional<TextTemplate>> texts;   // per item: text and barcode items
+};
+
+class Run;
+
+// The values an expression sees: a data row, the rows a SUM covers, and the
+// run's page and line counters.
+class Scope : public ValueScope
+{
+public:
+    Scope(const Run &run, int row, int first, int end);
+    // A data row's own scope: its line numbers before the run counts it.
+    Scope &withLines(int line, int lineInReport)
+    {
+        m_line = line;
+        m_lineInReport = lineInReport;
+        return *this;
+    }
+
+    QVariant field(int slot) const override;
+    QVariant system(SystemValue which) const override;
+    Money sum(const std::function<Money(const ValueScope &)> &perRow) const override
+    {
+        Money total;
+        for (int r = m_first; r < m_end; ++r)
+            total += perRow(Scope(m_run, r, r, r + 1));
+        return total;
+    }
+
+private:
+    const Run &m_run;
+    int m_row, m_first, m_end;
+    int m_line, m_lineInReport;
+};
+
+class Run
+{
+public:
+    Run(const Design &design, const QHash<QString, DataSource *> &sources, const QDateTime &printTime)
+        : m_design(design), m_binder(sources, design.data ? design.data->source : QString()), m_now(printTime)
+    {
+    }
+
+    PreparedReport run();
+
+    const SourceBinder &binder() const { return m_binder; }
+    const QDateTime &now() const { return m_now; }
+    int pageNumber() const { return int(m_out.pages.size()); }
+    int line() const { return m_line; }
+    int lineInReport() const { return m_lineInReport; }
+
+private:
+    const Design &m_design;
+    SourceBinder m_binder;
+    QDateTime m_now;
+
+    CompiledBand m_pageItems;
+    std::optional<CompiledBand> m_title, m_pageHeader, m_data, m_summary, m_pageFooter;
+    QList<CompiledBand> m_groupHeaders, m_groupFooters;
+    QList<TextTemplate> m_conditions;
+    QList<QStringList> m_keys;   // per row, per group level
+
+    PreparedReport m_out;
+    double m_cursor = 0;
+    double m_bodyTop = 0;
+    int m_nextRow = 0;
+    int m_pageFirstRow = 0;
+    int m_line = 0;
+    int m_lineInReport = 0;
+
+    std::optional<CompiledBand> compile(const std::optional<Band> &band, BandKind kind)
+    {
+        return band ? std::optional(compile(*band, kind)) : std::nullopt;
+    }
+    CompiledBand compile(const Band &band, BandKind kind) { return compile(band.items, band.height, kind); }
+    CompiledBand compile(const QList<Item> &items, double height, BandKind kind);
+
+    int rowCount() const { return m_binder.rowCount(); }
+    double bodyBottom() const
+    {
+        return m_design.page.height - m_design.page.margins.bottom - (m_pageFooter ? m_pageFooter->height : 0);
+    }
+    Scope pageScope() const
+    {
+        const int row = m_nextRow < rowCount() ? m_nextRow : rowCount() - 1;
+        return Scope(*this, row, m_pageFirstRow, m_nextRow);
+    }
+
+    QList<PlacedItem> build(const CompiledBand &band, const Scope &scope, double &height) const;
+    void put(QList<PlacedItem> items, double top);
+    // keepRoom: height that must fit under the band on the same page (a
+    // group header keeps its first row with it).
+    void place(const CompiledBand &band, const Scope &scope, bool mayBreak = true, double keepRoom = 0);
+    void startPage(bool first);
+    void finishPage();
+    void layOutRows();
+    int groupEnd(int row, int level) const;
+};
+
+Scope::Scope(const Run &run, int row, int first, int end)
+    : m_run(run), m_row(row), m_first(first), m_end(end), m_line(run.line()), m_lineInReport(run.lineInReport())
+{
+}
+
+QVariant Scope::field(int slot) const { return m_run.binder().value(slot, m_row); }
+
+QVariant Scope::system(SystemValue which) const
+{
+    switch (which) {
+    case SystemValue::Date: return m_run.now().date();
+    case SystemValue::Time: return m_run.now().time();
+    case SystemValue::Page: return m_run.pageNumber();
+    case SystemValue::Line: return m_line;
+    case SystemValue::LineInReport: return m_lineInReport;
+    }
+    return {};
+}
+
+CompiledBand Run::compile(const QList<Item> &items, double height, BandKind kind)
+{
+    CompiledBand band{&items, height, kind, {}};
+    for (const Item &item : items) {
+        std::optional<TextTemplate> text;
+        if (item.kind == ItemKind::Text || item.kind == ItemKind::Barcode) {
+            text = TextTemplate::parse(item.text);
+            text->resolve(m_binder);
+        }
+        band.texts.append(std::move(text));
+    }
+    return band;
+}
+
+QList<PlacedItem> Run::build(const CompiledBand &band, const Scope &scope, double &height) const
+{
+    QList<PlacedItem> placed;
+    placed.reserve(band.items->size());
+    height = band.height;
+    for (qsizetype i = 0; i < band.items->size(); ++i) {
+        PlacedItem p{band.items->at(i), band.kind, {}};
+        Item &item = p.item;
+        if (const auto &text = band.texts.at(i); text && !text->isConstant())
+            item.text = text->render(scope, item.format, item.blankWhenZero);
+        if (item.kind == ItemKind::Text && item.canGrow) {
+            const double need = TextMetrics::textHeightMm(item.font, item.rect.width(), item.text, item.wordWrap);
+            if (need > item.rect.height())
+                item.rect.setHeight(need);
+        }
+        height = qMax(height, item.rect.bottom());
+        placed.append(std::move(p));
+    }
+    return placed;
+}
+
+void Run::put(QList<PlacedItem> items, double top)
+{
+    PreparedPage &page = m_out.pages.last();
+    for (PlacedItem &p : items) {
+        Item &item = p.item;
+        item.rect.translate(m_design.page.margins.left, top);
+        if (item.kind == ItemKind::Barcode) {
+            QRectF barsBox = item.rect;
+            if (item.showText && !item.text.isEmpty())
+                barsBox.setHeight(qMax(0.0, barsBox.height() - TextMetrics::lineHeightMm(item.font)));
+            p.bars = Code128::bars(item.text, barsBox);
+        }
+        page.items.append(std::move(p));
+    }
+}
+
+void Run::place(const CompiledBand &band, const Scope &scope, bool mayBreak, double keepRoom)
+{
+    double height = 0;
+    QList<PlacedItem> items = build(band, scope, height);
+    const bool overflows = m_cursor + height + keepRoom > bodyBottom() + 1e-6;
+    // A band taller than a whole page goes on the page it starts.
+    if (mayBreak && !m_design.page.endless && overflows && m_cursor > m_bodyTop + 1e-6) {
+        finishPage();
+        startPage(false);
+        items = build(band, scope, height);   // page numbers have moved on
+    }
+    put(std::move(items), m_cursor);
+    m_cursor += height;
+}
+
+void Run::startPage(bool first)
+{
+    const PageSetup &setup = m_design.page;
+    m_out.pages.append(PreparedPage{QSizeF(setup.width, setup.height), {}});
+    m_pageFirstRow = m_nextRow;
+    m_cursor = setup.margins.top;
+    double unused = 0;
+    put(build(m_pageItems, pageScope(), unused), setup.margins.top);
+    if (first && m_title)
+        place(*m_title, Scope(*this, rowCount() > 0 ? 0 : -1, 0, rowCount()), false);
+    if (m_pageHeader)
+        place(*m_pageHeader, pageScope(), false);
+    m_bodyTop = m_cursor;
+}
+
+void Run::finishPage()
+{
+    const PageSetup &setup = m_design.page;
+    double bottom = m_cursor;
+    if (m_pageFooter) {
+        const double top = setup.endless ? m_cursor : setup.height - setup.margins.bottom - m_pageFooter->height;
+        const Scope scope(*this, m_nextRow - 1, m_pageFirstRow, m_nextRow);
+        double height = 0;
+        put(build(*m_pageFooter, scope, height), top);
+        bottom = top + height;
+    }
+    if (setup.endless) {
+        PreparedPage &page = m_out.pages.last();
+        for (const PlacedItem &p : std::as_const(page.items))
+            bottom = qMax(bottom, p.item.rect.bottom());
+        page.size.setHeight(bottom + setup.margins.bottom);
+    }
+}
+
+int Run::groupEnd(int row, int level) const
+{
+    for (int r = row + 1; r < rowCount(); ++r) {
+        for (int l = 0; l <= level; ++l) {
+            if (m_keys.at(r).at(l) != m_keys.at(r - 1).at(l))
+                return r;
+        }
+    }
+    return rowCount();
+}
+
+void Run::layOutRows()
+{
+    const int levels = int(m_conditions.size());
+    const int n = rowCount();
+    for (int r = 0; r < n; ++r) {
+        QStringList keys;
+        for (const TextTemplate &condition : std::as_const(m_conditions))
+            keys.append(condition.render(Scope(*this, r, r, r + 1), QString(), false));
+        m_keys.append(keys);
+    }
+    QList<int> groupStart(levels, 0);
+    for (int r = 0; r < n; ++r) {
+        int changed = levels;
+        for (int l = 0; l < levels; ++l) {
+            if (r == 0 || m_keys.at(r).at(l) != m_keys.at(r - 1).at(l)) {
+                changed = l;
+                break;
+            }
+        }
+        if (r > 0) {
+            for (int l = levels - 1; l >= changed; --l)
+                place(m_groupFooters.at(l), Scope(*this, r - 1, groupStart.at(l), r));
+        }
+        for (int l = changed; l < levels; ++l) {
+            groupStart[l] = r;
+            m_line = 0;
+            double below = m_data->height;
+            for (int inner = l + 1; inner < levels; ++inner)
+                below += m_groupHeaders.at(inner).height;
+            place(m_groupHeaders.at(l), Scope(*this, r, r, groupEnd(r, l)), true, below);
+        }
+        m_nextRow = r;
+        place(*m_data, Scope(*this, r, r, r + 1).withLines(m_line + 1, r + 1));
+        ++m_line;
+        m_lineInReport = r + 1;
+        m_nextRow = r + 1;
+    }
+    for (int l = levels - 1; l >= 0 && n > 0; --l)
+        place(m_groupFooters.at(l), Scope(*this, n - 1, groupStart.at(l), n));
+}
+
+PreparedReport Run::run()
+{
+    m_pageItems = compile(m_design.pageItems, 0, BandKind::Page);
+    m_title = compile(m_design.reportTitle, BandKind::ReportTitle);
+    m_pageHeader = compile(m_design.pageHeader, BandKind::PageHeader);
+    if (m_design.data) {
+        m_data = compile(m_design.data->band, BandKind::Data);
+        for (const Group &group : m_design.groups) {
+            m_conditions.append(TextTemplate::parse(group.condition));
+            m_conditions.last().resolve(m_binder);
+            m_groupHeaders.append(compile(group.header, BandKind::GroupHeader));
+            m_groupFooters.append(compile(group.footer, BandKind::GroupFooter));
+        }
+    }
+    m_summary = compile(m_design.summary, BandKind::Summary);
+    m_pageFooter = compile(m_design.pageFooter, BandKind::PageFooter);
+    m_binder.load();
+
+    startPage(true);
+    if (m_data)
+        layOutRows();
+    if (m_summary)
+        place(*m_summary, Scope(*this, rowCount() - 1, 0, rowCount()));
+    finishPage();
+    return std::move(m_out);
+}
+
+} // namespace
+
+PreparedReport ReportLayout::run(const Design &design, const QHash<QString, DataSource *> &sources,
+                                 const QDateTime &printTime)
+{
+    return Run(design, sources, printTime).run();
+}
+
+} // namespace report

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "AccountSlots.h"
+
+#include <QString>
+
+namespace shell {
+
+// The sales screen's start opens the login window when any slot holds a user
+// name or a password (and nobody has logged in yet in this run).
+bool loginRequired();
+
+struct LoginOutcome {
+    enum Kind {
+        Ignored,           // the role text is none of the six: nothing happens
+        TooSoon,           // failed tries are being slowed down
+        WrongCredentials,  // "Yanlış Kullanıcı Adı Veya Şifre ! "
+        AnotherSlotActive, // another slot is logged in on this computer for this user
+        LoggedIn
+    };
+    Kind kind = Ignored;
+    Slot slot = Slot::None;
+    QString message;
+};
+
+// Giriş: checks the typed values against the chosen role's slot; on success
+// marks the slot logged in here and makes it the session's user (the profile
+// and the record stamp follow the chosen slot).
+LoginOutcome attemptLogin(const QString &roleText, const QString &userName, const QString &password,
+                          const Workstation &where);
+
+// The exit's release of this computer's and user's slot (`Aktif` back to
+// "0"); returns the slot released, Slot::None when none was. Throws Error when
+// the store cannot be written, so the exit can stop and say so.
+Slot releaseSlotAtExit();
+
+// Who may set up or remove a slot: anybody while the manager slot is not set
+// up; after that the manager for every slot, any other user for their own.
+bool mayChangeSlot(Slot target);
+
+} // namespace shell

@@ -1,0 +1,50 @@
+#include "ExternalTools.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace externaltools {
+
+namespace {
+
+// Runs a tool and returns its standard output; empty when it is missing or fails.
+QString run(const QString &program, const QStringList &arguments)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+        QTest::qFail(qPrintable(program + QStringLiteral(" is missing (scripts/install-packages.sh installs it)")),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+QString pdfText(const QString &pdfPath)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+}
+
+QSizeF pdfPageSizeMm(const QString &pdfPath, int page)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                         QString::number(page), pdfPath});
+    static const QRegularExpression size(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"));
+    const auto m = size.match(info);
+    if (!m.hasMatch())
+        return {};
+    const double mmPerPoint = 25.4 / 72;
+    return {m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint};
+}
+
+QString barcodes(const QString &imagePath)
+{
+    return run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), imagePath}).trimmed();
+}
+
+} // namespace externaltools

@@ -1,0 +1,299 @@
+#include "TestRegistry.h"
+#include "TestEnvironment.h"
+
+#include "ExternalTools.h"
+#include "SampleDesigns.h"
+
+#include "report/DesignFile.h"
+#include "report/PageRenderer.h"
+#include "report/PrinterChoice.h"
+#include "report/Report.h"
+
+#include "core/Error.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QTest>
+#include <QTimer>
+
+using namespace report;
+
+namespace {
+
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Error &e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A report over the sample design and data of the given kind.
+struct SampleRun {
+    std::unique_ptr<samples::ReceiptData> receipt = samples::receiptData(3);
+    MemoryDataSource product = samples::productRow("8690000000017", "Süzme Bal 850 g", "1234,5");
+    MemoryDataSource products = samples::products(120);
+    Report report;
+
+    explicit SampleRun(const QString &kind)
+    {
+        if (kind == u"receipt")
+            report.setDesign(samples::receipt());
+        else if (kind == u"label")
+            report.setDesign(samples::label());
+        else
+            report.setDesign(samples::productList());
+        bindAll();
+        report.setPrintTime(QDateTime(QDate(2024, 2, 5), QTime(9, 8, 7)));
+    }
+    void bindAll()
+    {
+        report.bind(QStringLiteral("frxDBDatasetGeciciSatilanUrunler"), receipt->lines);
+        report.bind(QStringLiteral("frxDBDatasetgecicisatishareketleri"), receipt->payment);
+        report.bind(QStringLiteral("frxDBDatasetAyarlar"), receipt->shop);
+        report.bind(QStringLiteral("frxDBDatasetURUNLER"),
+                    report.design().data ? static_cast<DataSource &>(products) : product);
+    }
+};
+
+} // namespace
+
+class TestReportOutput : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void pdfHoldsTheTexts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("receipt") << "receipt"
+                                 << QStringList{"ÇİÇEK MARKET", "Ayşe Öztürk", "Fiş No : 42", "Ürün Adı", "Ürün 3",
+                                                "4.501,13", "Toplam : 9.002,25 TL", "İndirim :", "5,00", "20.000,00",
+                                                "Tarih : 05.02.2024", "Saat : 09:08:07", "www.cicekmarket.com.tr"};
+        QTest::newRow("label") << "label" << QStringList{"Süzme Bal 850 g", "1.234,50", "8690000000017"};
+        QTest::newRow("list") << "list"
+                              << QStringList{"STOK/ÜRÜN LİSTESİ", "Grup Adı : İÇECEK", "Ürün adı 120", "Sayfa 1",
+                                             "TOPLAM ÜRÜN SAYISI : 120"};
+    }
+    void pdfHoldsTheTexts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, expected);
+        TestEnvironment env;
+        SampleRun run(kind);
+        const PreparedReport &prepared = run.report.prepare();
+        const QString pdf = env.path(kind + QStringLiteral(".pdf"));
+        run.report.exportPdf(pdf);
+
+        const QString text = externaltools::pdfText(pdf);
+        for (const QString &s : expected)
+            QVERIFY2(text.contains(s), qPrintable(s + QStringLiteral(" not in:\n") + text));
+        QCOMPARE(text.count(u'\f'), prepared.pages.size());
+        // Paper as laid out: the roll as long as its content, the label 78 × 33 mm.
+        const QSizeF paper = externaltools::pdfPageSizeMm(pdf, 1);
+        QVERIFY(qAbs(paper.width() - prepared.pages.first().size.width()) < 0.5);
+        QVERIFY(qAbs(paper.height() - prepared.pages.first().size.height()) < 0.5);
+    }
+
+    void labelBarcodeScansBack_data()
+    {
+        QTest::addColumn<QString>("barcode");
+        QTest::newRow("shop barcode") << "8690000000017";
+        QTest::newRow("in-store weighed barcode") << "2000001";
+        QTest::newRow("letters and leading zeros kept") << "00ABC123";
+    }
+    void labelBarcodeScansBack()
+    {
+        QFETCH(QString, barcode);
+        TestEnvironment env;
+        MemoryDataSource product = samples::productRow(barcode, "Süzme Bal 850 g", "12,5");
+        Report report(samples::label());
+        report.bind(QStringLiteral("frxDBDatasetURUNLER"), product);
+        const PreparedPage page = report.prepare().pages.first();
+
+        const double dpi = 600;
+        QImage image(qRound(page.size.width() / 25.4 * dpi), qRound(page.size.height() / 25.4 * dpi),
+                     QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PageRenderer::paint(painter, page);
+        painter.end();
+        const QString png = env.path(QStringLiteral("label.png"));
+        QVERIFY(image.save(png));
+
+        QCOMPARE(externaltools::barcodes(png), QStringLiteral("CODE-128:") + barcode);
+    }
+
+    void designFileKeepsTheDesign_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("receipt") << "receipt";
+        QTest::newRow("label") << "label";
+        QTest::newRow("list") << "list";
+    }
+    void designFileKeepsTheDesign()
+    {
+        QFETCH(QString, kind);
+        TestEnvironment env;
+        SampleRun built(kind);
+        built.report.saveDesign(QStringLiteral("tasarim.fr3"));   // the settings' file pattern
+
+        SampleRun loaded(kind);
+        loaded.report.setDesign({});
+        loaded.report.loadDesign(QStringLiteral("tasarim.fr3"));
+        QVERIFY(loaded.report.design() == built.report.design());
+        loaded.bindAll();
+
+        const PreparedReport &a = built.report.prepare();
+        const PreparedReport &b = loaded.report.prepare();
+        QCOMPARE(b.pages.size(), a.pages.size());
+        for (int i = 0; i < a.pages.size(); ++i) {
+            QCOMPARE(b.pages.at(i).size, a.pages.at(i).size);
+            QCOMPARE(b.pages.at(i).texts(), a.pages.at(i).texts());
+        }
+    }
+
+    void unusableDesignFileIsAnErrorAndKeepsTheDesign_data()
+    {
+        QTest::addColumn<QByteArray>("content");   // empty: no file
+        QTest::addColumn<QString>("message");
+        const QString unreadable = QStringLiteral("Rapor tasarım dosyası okunamadı: tasarim.fr3\n");
+        QTest::newRow("missing") << QByteArray() << "Rapor tasarım dosyası bulunamadı: tasarim.fr3";
+        QTest::newRow("not xml") << QByteArray("\x01\x02 binary") << unreadable + "satır 1: Start tag expected.";
+        QTest::newRow("someone else's xml") << QByteArray("<report><page/></report>")
+                                            << unreadable + "satır 1: DORNIKA rapor tasarımı değil";
+        QTest::newRow("newer version") << QByteArray("<dornika-report version=\"2\"/>")
+                                       << unreadable + "satır 1: desteklenmeyen tasarım sürümü";
+        QTest::newRow("unknown element")
+            << QByteArray("<dornika-report version=\"1\"><page/>\n<script>run()</script></dornika-report>")
+            << unreadable + "satır 2: bilinmeyen öğe: <script>";
+        QTest::newRow("bad number")
+            << QByteArray("<dornika-report version=\"1\"><page width=\"geniş\"/></dornika-report>")
+            << unreadable + "satır 1: \"width\" bir sayı değil: geniş";
+        QTest::newRow("bad expression")
+            << QByteArray("<dornika-report version=\"1\"><page/><page-items><text>[SUM(]</text></page-items></dornika-report>")
+            << unreadable + "Rapor tasarımındaki ifade okunamadı: [SUM(]";
+        QTest::newRow("cut short") << QByteArray("<dornika-report version=\"1\"><page/><summary height=\"5\">")
+                                   << unreadable + "satır 1: Premature end of document.";
+    }
+    void unusableDesignFileIsAnErrorAndKeepsTheDesign()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        TestEnvironment env;
+        if (!content.isEmpty())
+            write(QStringLiteral("tasarim.fr3"), content);
+        Report report(samples::label());
+        QCOMPARE(errorOf([&] { report.loadDesign(QStringLiteral("tasarim.fr3")); }), message);
+        QVERIFY(report.design() == samples::label());
+    }
+
+    void unwritableFilesAreErrors()
+    {
+        TestEnvironment env;
+        SampleRun run(QStringLiteral("label"));
+        run.report.prepare();
+        const QString missingFolder = env.path(QStringLiteral("yok/cikti.pdf"));
+        QVERIFY(errorOf([&] { run.report.exportPdf(missingFolder); })
+                    .startsWith(QStringLiteral("PDF dosyası yazılamadı: ") + missingFolder));
+        QVERIFY(errorOf([&] { run.report.saveDesign(env.path(QStringLiteral("yok/tasarim.fr3"))); })
+                    .startsWith(QStringLiteral("Rapor tasarım dosyası yazılamadı: ")));
+    }
+
+    void paperAsLaidOut_data()
+    {
+        QTest::addColumn<QSizeF>("page");
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::newRow("A4 portrait") << QSizeF(210, 297) << QPageSize::A4 << QPageLayout::Portrait;
+        QTest::newRow("A4 landscape") << QSizeF(297, 210) << QPageSize::A4 << QPageLayout::Landscape;
+        QTest::newRow("label") << QSizeF(78, 33) << QPageSize::Custom << QPageLayout::Portrait;
+        QTest::newRow("day report") << QSizeF(72, 125) << QPageSize::Custom << QPageLayout::Portrait;
+        QTest::newRow("roll") << QSizeF(80, 163.25) << QPageSize::Custom << QPageLayout::Portrait;
+    }
+    void paperAsLaidOut()
+    {
+        QFETCH(QSizeF, page);
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(QPageLayout::Orientation, orientation);
+        const QPageLayout layout = PageRenderer::pageLayout(page);
+        QCOMPARE(layout.pageSize().id(), paper);
+        QCOMPARE(layout.orientation(), orientation);
+        QCOMPARE(layout.mode(), QPageLayout::FullPageMode);
+        const QSizeF full = layout.fullRect(QPageLayout::Millimeter).size();
+        QVERIFY(qAbs(full.width() - page.width()) < 0.1 && qAbs(full.height() - page.height()) < 0.1);
+    }
+
+    void printerByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("available");
+        QTest::addColumn<QString>("systemDefault");
+        QTest::addColumn<QString>("expected");
+        const QStringList two{"Fis_Yazicisi", "Etiket"};
+        QTest::newRow("empty") << "" << two << "Etiket" << "Etiket";
+        QTest::newRow("Default") << "Default" << two << "Etiket" << "Etiket";
+        QTest::newRow("Varsayılan") << "Varsayılan" << two << "Etiket" << "Etiket";
+        QTest::newRow("by name") << "Fis_Yazicisi" << two << "Etiket" << "Fis_Yazicisi";
+        QTest::newRow("name in another case") << "fis_yazicisi" << two << "Etiket" << "Fis_Yazicisi";
+        QTest::newRow("unknown name falls back") << "Ofis HP" << two << "Etiket" << "Etiket";
+        QTest::newRow("no default set: the first") << "Ofis HP" << two << "" << "Fis_Yazicisi";
+        QTest::newRow("no printer at all") << "Default" << QStringList() << "" << "";
+    }
+    void printerByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, available);
+        QFETCH(QString, systemDefault);
+        QFETCH(QString, expected);
+        QCOMPARE(PrinterChoice::resolve(name, available, systemDefault), expected);
+    }
+
+    void printingWithoutAnyPrinterIsAnError()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("this computer has printers; the test prints nothing on them");
+        SampleRun run(QStringLiteral("label"));
+        run.report.prepare();
+        QCOMPARE(errorOf([&] { run.report.print(); }), QStringLiteral("Yazıcı bulunamadı. Lütfen bir yazıcı kurun."));
+    }
+
+    void previewShowsThePreparedPages()
+    {
+        SampleRun run(QStringLiteral("list"));
+        const int pages = int(run.report.prepare().pages.size());
+        int shown = -1;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
+                shown = view->pageCount();
+            dialog->reject();
+        });
+        run.report.showPreview();
+        QCOMPARE(title, QStringLiteral("Önizleme"));
+        QCOMPARE(shown, pages);
+    }
+};
+
+DORNIKA_TEST(TestReportOutput)
+#include "TestReportOutput.moc"

@@ -1,0 +1,127 @@
+// dornika-report: renders a report design file over a shop database to PDF,
+// so a design can be looked at without the program.
+//
+//   dornika-report DESIGN OUTPUT.pdf [--db veritabani.db]
+//                  [--source NAME=SELECT ...]... [--money COLUMN,...] [--date COLUMN,...]
+//
+// Each source the design names reads a table: the one named by --source, or
+// else the table whose name is the source's name without its "frxDBDataset"
+// or "frxDB" prefix (frxDBDatasetURUNLER reads Urunler). A band's source is
+// walked row by row; any other source prints its first row, so narrow it with
+// a WHERE in --source. Amount and date columns are known by their declared
+// type (MONEY, DECIMAL, DATETIME, ...); --money and --date name others.
+#include "report/DesignFile.h"
+#include "report/DesignTexts.h"
+#include "report/Report.h"
+#include "report/SqlDataSource.h"
+
+#include "core/Error.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QString tableFor(const QString &source, const QStringList &tables)
+{
+    // Adapters whose table is not their name.
+    static const QHash<QString, QString> named = {
+        {QStringLiteral("frxdbdatasetiade"), QStringLiteral("Uruniade")},
+        {QStringLiteral("frxdbdatasetgunozeti"), QStringLiteral("Tablo1")},
+        {QStringLiteral("frxdbdatasetgunozeti2"), QStringLiteral("Tablo2")},
+        {QStringLiteral("frxdbdatasettable1"), QStringLiteral("Tablo3")},
+    };
+    QString stem = named.value(source.toLower(), source);
+    for (const QLatin1String prefix : {QLatin1String("frxDBDataset"), QLatin1String("frxDB")}) {
+        if (stem.startsWith(prefix, Qt::CaseInsensitive)) {
+            stem = stem.mid(prefix.size());
+            break;
+        }
+    }
+    for (const QString &table : tables) {
+        if (table.compare(stem, Qt::CaseInsensitive) == 0 || table.compare(source, Qt::CaseInsensitive) == 0)
+            return table;
+    }
+    return {};
+}
+
+int render(const QCommandLineParser &args)
+{
+    const QStringList positional = args.positionalArguments();
+    if (positional.size() != 2)
+        throw Error(QStringLiteral("Kullanım: dornika-report TASARIM ÇIKTI.pdf [seçenekler]; --help ile ayrıntılar."));
+    report::Report report(report::DesignFile::load(positional.at(0)));
+
+    const QString dbPath = args.value(QStringLiteral("db"));
+    if (!QFileInfo(dbPath).isFile())
+        throw Error(QStringLiteral("Veritabanı bulunamadı: %1").arg(dbPath));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(dbPath);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open())
+        throw Error(QStringLiteral("Veritabanı açılamadı: %1").arg(db.lastError().text()));
+
+    auto kinds = report::SqlDataSource::kindsFromSchema(db);
+    for (const QString &column : args.value(QStringLiteral("money")).split(u',', Qt::SkipEmptyParts))
+        kinds.insert(column.trimmed().toLower(), report::FieldKind::Money);
+    for (const QString &column : args.value(QStringLiteral("date")).split(u',', Qt::SkipEmptyParts))
+        kinds.insert(column.trimmed().toLower(), report::FieldKind::DateTime);
+
+    QHash<QString, QString> selects;
+    for (const QString &source : args.values(QStringLiteral("source"))) {
+        const qsizetype eq = source.indexOf(u'=');
+        if (eq <= 0)
+            throw Error(QStringLiteral("--source AD=SELECT biçiminde olmalı: %1").arg(source));
+        selects.insert(source.left(eq).trimmed().toLower(), source.mid(eq + 1));
+    }
+
+    std::vector<std::unique_ptr<report::SqlDataSource>> sources;
+    for (const QString &name : report::designSources(report.design())) {
+        QString select = selects.value(name.toLower());
+        if (select.isEmpty()) {
+            const QString table = tableFor(name, db.tables());
+            if (table.isEmpty())
+                throw Error(QStringLiteral("\"%1\" için tablo bulunamadı; --source %1=\"SELECT ...\" ile verin.").arg(name));
+            select = QStringLiteral("SELECT * FROM \"%1\"").arg(table);
+        }
+        sources.push_back(std::make_unique<report::SqlDataSource>(db, select, kinds));
+        report.bind(name, *sources.back());
+    }
+
+    const int pages = int(report.prepare().pages.size());
+    report.exportPdf(positional.at(1));
+    std::printf("%s: %d sayfa\n", qPrintable(positional.at(1)), pages);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Fonts need a GUI application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser args;
+    args.setApplicationDescription(QStringLiteral("Bir rapor tasarımını dükkân veritabanı üzerinde PDF'e basar."));
+    args.addHelpOption();
+    args.addPositionalArgument(QStringLiteral("tasarim"), QStringLiteral("rapor tasarım dosyası"));
+    args.addPositionalArgument(QStringLiteral("cikti"), QStringLiteral("yazılacak PDF dosyası"));
+    args.addOption({QStringLiteral("db"), QStringLiteral("SQLite dükkân veritabanı"), QStringLiteral("dosya"),
+                    QStringLiteral("veritabani.db")});
+    args.addOption({QStringLiteral("source"), QStringLiteral("bir veri kaynağının sorgusu"), QStringLiteral("AD=SELECT")});
+    args.addOption({QStringLiteral("money"), QStringLiteral("tutar olan sütunlar"), QStringLiteral("sütun,...")});
+    args.addOption({QStringLiteral("date"), QStringLiteral("tarih olan sütunlar"), QStringLiteral("sütun,...")});
+    args.process(app);
+    try {
+        return render(args);
+    } catch (const Error &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+}
