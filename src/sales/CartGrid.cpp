@@ -73,6 +73,7 @@ CartGrid::CartGrid(QWidget *parent) : QTableView(parent)
     setWordWrap(false);
     setAlternatingRowColors(true);
     selectWholeRows();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
 }
 
 void CartGrid::selectWholeRows()
@@ -120,11 +121,10 @@ void CartGrid::mouseDoubleClickEvent(QMouseEvent *event)
         edit(index);
 }
 
-void CartGrid::focusOutEvent(QFocusEvent *event)
+void CartGrid::focusMoved(QWidget *now)
 {
-    QTableView::focusOutEvent(event);
     // the cell editor taking the focus is not leaving the grid
-    if (QWidget *now = QApplication::focusWidget(); now && isAncestorOf(now))
+    if (!m_typing || now == this || (now && isAncestorOf(now)))
         return;
     if (auto *m = qobject_cast<db::GridModel *>(model()))
         m->commitPendingRow();

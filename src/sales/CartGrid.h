@@ -44,11 +44,11 @@ public:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void selectWholeRows();
+    void focusMoved(QWidget *now);
     bool m_typing = false;
     QList<double> m_shares;
 };

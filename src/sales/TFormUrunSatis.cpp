@@ -122,6 +122,9 @@ TFormUrunSatis::TFormUrunSatis(shell::MainWindowServices &main, QSize screenSize
 TFormUrunSatis::~TFormUrunSatis()
 {
     qApp->removeEventFilter(this);
+    // the grid goes before the open sale it shows: an open cell must not write into a freed sale
+    delete DBGrid1;
+    delete m_cart;
     if (salesScreen() == this)
         setSalesScreen(nullptr);
 }

@@ -265,11 +265,24 @@ private Q_SLOTS:
         QCOMPARE(f.lines().first(), QStringLiteral("30|1,5|6,00"));
         QVERIFY(!(m->flags(m->index(0, sales::CartModel::Tutar)) & Qt::ItemIsEditable));
 
+        // typed into the grid: a double click opens the cell, Enter writes it, leaving selects rows again
+        QWidget *cells = screen.DBGrid1->viewport();
+        QTest::mouseDClick(cells, Qt::LeftButton, {}, screen.DBGrid1->visualRect(m->index(0, sales::CartModel::Miktar)).center());
+        auto *editor = cells->findChild<QLineEdit *>();
+        QVERIFY(editor && editor->isVisible());
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("2"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(f.lines().first(), QStringLiteral("30|2|8,00"));
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("8,30"));
+        screen.seriNumarasi->setFocus();
+        QVERIFY(!screen.DBGrid1->isTyping());
+
         // F4 deletes the current line; deleting them all leaves an empty cart
         screen.DBGrid1->setCurrentIndex(m->index(1, 0));
         press(screen, Qt::Key_F4);
-        QCOMPARE(f.lines(), (QStringList{"30|1,5|6,00", "10|1|0,10"}));
-        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("6,10"));
+        QCOMPARE(f.lines(), (QStringList{"30|2|8,00", "10|1|0,10"}));
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("8,10"));
         press(screen, Qt::Key_F4);
         press(screen, Qt::Key_F4);
         QCOMPARE(f.lines(), QStringList());
@@ -278,6 +291,24 @@ private Q_SLOTS:
         QVERIFY(!screen.DBGrid1->isEnabled());
         press(screen, Qt::Key_F4); // nothing left: nothing happens
         QCOMPARE(f.shop.env.dialogs().shown().size(), 0);
+    }
+
+    void endingWithACellOpen()
+    {
+        SalesFixture f;
+        f.addProduct(QStringLiteral("Un"), QStringLiteral("30"), QStringLiteral("4"));
+        {
+            TFormUrunSatis screen(f.main, QSize(1366, 768));
+            showActive(screen);
+            scan(screen, QStringLiteral("30"));
+            QAbstractItemModel *m = screen.DBGrid1->model();
+            QTest::mouseDClick(screen.DBGrid1->viewport(), Qt::LeftButton, {},
+                               screen.DBGrid1->visualRect(m->index(0, sales::CartModel::Fiyat)).center());
+            auto *editor = screen.DBGrid1->viewport()->findChild<QLineEdit *>();
+            QVERIFY(editor);
+            editor->setText(QStringLiteral("5"));
+        } // the program ends with the cell still open: the unconfirmed text is dropped, nothing breaks
+        QCOMPARE(f.lines(), QStringList{QStringLiteral("30|1|4,00")});
     }
 
     void keyMap()
