@@ -486,12 +486,10 @@ void DataSet::remove()
                           .arg(Connection::quoteName(m_schema.name),
                                Connection::quoteName(m_schema.columns[m_keyIndex].name)),
                       {key});
+    // the deleted key is not found again, so the row that takes its place
+    // (same index) becomes current
     m_wantedKey.reset();
-    const int index = m_pos;
-    m_pos = -1;
     invalidate();
-    m_wantedIndex = index;
-    m_wantedKey = -1; // position by index: the next row takes the deleted one's place
 }
 
 int DataSet::appendRow(const QVariantMap &values)

@@ -29,8 +29,8 @@ std::unique_ptr<TFormUrunSatis> createSalesScreen(shell::MainWindowServices &mai
     auto screen = std::make_unique<TFormUrunSatis>(main);
     screen->show();
     screen->seriNumarasi->setFocus();
-    if (shell::loginRequired() && salesScreenHooks().openLogin)
-        salesScreenHooks().openLogin(*screen);
+    if (shell::loginRequired() && salesScreenHooks().openLogin && !salesScreenHooks().openLogin(*screen))
+        return nullptr;
     return screen;
 }
 

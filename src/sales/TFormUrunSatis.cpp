@@ -10,6 +10,7 @@
 #include "SalesScreenLayout.h"
 #include "Tone.h"
 
+#include "accounts/TformMusteriKayit2.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/ShopData.h"
@@ -933,8 +934,8 @@ void TFormUrunSatis::C1Click()
 
 void TFormUrunSatis::M1Click()
 {
-    if (!refusedForRestrictedCashier() && salesScreenHooks().openAddCustomer)
-        salesScreenHooks().openAddCustomer(*this);
+    if (!refusedForRestrictedCashier())
+        accounts::TformMusteriKayit2::openOverSalesScreen(m_main, this);
 }
 
 void TFormUrunSatis::sSpeedButton1Click()

@@ -51,6 +51,10 @@ public:
     virtual void addLargeChild(QWidget *window) = 0;
     // `Next`: brings the frame's next child window forward
     virtual void next() = 0;
+    // Esc in a working window: closes the frame's active child window; does
+    // nothing when none is open. Child windows of the frame get this from the
+    // main window itself; a stay-on-top window calls it from its own Esc.
+    virtual void closeActiveChild() {}
 };
 
 // The running program's main window; nullptr before it exists and from the

@@ -7,6 +7,7 @@
 #include "sales/SalesScreen.h"
 #include "sales/TFormUrunSatis.h"
 
+#include "accounts/TformMusteriKayit2.h"
 #include "platform/SettingsNames.h"
 
 #include <QAction>
@@ -433,7 +434,6 @@ private Q_SLOTS:
         int opened = 0;
         sales::salesScreenHooks().openProductWindow = [&](TFormUrunSatis &, const QString &) { ++opened; };
         sales::salesScreenHooks().openCustomerFinance = [&](TFormUrunSatis &) { ++opened; };
-        sales::salesScreenHooks().openAddCustomer = [&](TFormUrunSatis &) { ++opened; };
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         shell::Session::instance().kasiyer5Aktif = true;
         screen.BitBtn11->click();
@@ -444,11 +444,17 @@ private Q_SLOTS:
             item->trigger();
         QCOMPARE(f.shop.env.dialogs().texts(), QStringList(8, kRestricted));
         QCOMPARE(opened, 0);
+        QVERIFY(!f.main.widget.findChild<accounts::TformMusteriKayit2 *>());
         shell::Session::instance().kasiyer5Aktif = false;
         screen.BitBtn11->click();
         screen.C1->trigger();
-        screen.M1->trigger();
-        QCOMPARE(opened, 3);
+        QCOMPARE(opened, 2);
+        screen.M1->trigger(); // the customer record window over the sales screen
+        auto *customer = f.main.widget.findChild<accounts::TformMusteriKayit2 *>();
+        QVERIFY(customer && customer->isVisible());
+        QVERIFY(!screen.isEnabled());
+        customer->close();
+        QVERIFY(screen.isEnabled());
     }
 
     void startUpReadsTheAccounts_data()
@@ -477,16 +483,27 @@ private Q_SLOTS:
         Hooks hooks;
         int logins = 0;
         sales::salesScreenHooks().openLogin = [&](TFormUrunSatis &shown) {
-            QVERIFY(shown.isVisible());
             ++logins;
+            return shown.isVisible();
         };
         const auto screen = sales::createSalesScreen(f.main);
+        QVERIFY(screen);
         QCOMPARE(sales::salesScreen(), screen.get());
         QCOMPARE(logins, login ? 1 : 0);
         QCOMPARE(screen->girisyapildi, loggedIn);
         QCOMPARE(screen->T1->isVisible(), !itemsHidden);
         QCOMPARE(screen->C1->isVisible(), !itemsHidden);
         QVERIFY(screen->M1->isVisible());
+    }
+
+    void aLoginGivenUpEndsTheStart()
+    {
+        SalesFixture f;
+        f.shop.env.settings().write(QStringLiteral("YKullaniciAdi"), QStringLiteral("ali"));
+        Hooks hooks;
+        sales::salesScreenHooks().openLogin = [](TFormUrunSatis &) { return false; };
+        QVERIFY(!sales::createSalesScreen(f.main));
+        QVERIFY(!sales::salesScreen());
     }
 
     void themeAndColour_data()

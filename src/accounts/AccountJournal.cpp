@@ -1,0 +1,410 @@
+#include "AccountJournal.h"
+
+#include "core/Error.h"
+#include "core/TurkishText.h"
+#include "db/Connection.h"
+#include "db/Transaction.h"
+
+#include <QDateTime>
+
+namespace accounts {
+
+namespace {
+
+const QString kJournal = QStringLiteral("cariHareketleri");
+const QString kFinans = QStringLiteral("Finans");
+
+QVariant money(Money m) { return QVariant::fromValue(m); }
+QVariant textOrNull(const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+QDateTime now() { return QDateTime::currentDateTime(); }
+
+void putStamp(QVariantMap &values, shell::StampWording wording)
+{
+    const shell::RecordStamp stamp = shell::recordStamp(wording);
+    if (stamp.kullaniciTuru.isEmpty())
+        return;
+    values.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);
+    values.insert(QStringLiteral("KullaniciAdi"), stamp.kullaniciAdi);
+}
+
+struct Found {
+    int no = 0;
+    Money borc;
+    Money alacak;
+    Money effect() const { return borc - alacak; }
+};
+
+QString keyWhere(const JournalKey &key, QVariantList &params)
+{
+    QString where = QStringLiteral("[HareketTipi] = ? AND [MusteriNo] = ? AND [SatisNo] = ?");
+    params << key.hareketTipi << QString::number(key.musteriNo) << key.satisNo;
+    if (!key.islemTipi.isEmpty()) {
+        where += QStringLiteral(" AND [islemTipi] = ?");
+        params << key.islemTipi;
+    }
+    return where;
+}
+
+QList<Found> matching(db::Connection &connection, const JournalKey &key)
+{
+    QVariantList params;
+    const QString where = keyWhere(key, params);
+    db::Query q = connection.query(
+        QStringLiteral("SELECT [no], [Borc], [Alacak] FROM [cariHareketleri] WHERE %1 ORDER BY [no]").arg(where), params);
+    QList<Found> rows;
+    while (q.next())
+        rows << Found{q.integer(0), q.money(1), q.money(2)};
+    return rows;
+}
+
+// UPDATE <table> SET <values> WHERE <where>, values converted to their column types;
+// returns the rows changed
+int updateRow(db::Connection &connection, const QString &table, const QVariantMap &values, const QString &where,
+              const QVariantList &whereParams)
+{
+    const db::TableSchema &schema = connection.table(table);
+    QStringList sets;
+    QVariantList params;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const db::Column &col = schema.column(it.key());
+        sets << db::Connection::quoteName(col.name) + QStringLiteral(" = ?");
+        params << connection.toSql(it.value(), col.type);
+    }
+    params << whereParams;
+    return connection.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                               .arg(db::Connection::quoteName(schema.name), sets.join(QStringLiteral(", ")), where),
+                           params);
+}
+
+[[noreturn]] void notFound()
+{
+    throw Error(QStringLiteral("Kayıt bulunamadı; başka bir işlemle silinmiş olabilir."));
+}
+
+} // namespace
+
+AccountJournal::AccountJournal(db::Connection &connection) : m_connection(connection) {}
+
+Money AccountJournal::balance(int musteriNo)
+{
+    db::Query q = m_connection.query(QStringLiteral("SELECT [ToplamBorc] FROM [Musteriler] WHERE [MusteriNo] = ?"),
+                                     {musteriNo});
+    if (!q.next())
+        throw Error(QStringLiteral("Cari/Müşteri bulunamadı; silinmiş olabilir."));
+    return q.money(0);
+}
+
+AccountJournal::Moved AccountJournal::moveBalance(int musteriNo, Money delta)
+{
+    // Changing first locks the customer's row for this transaction, so the
+    // balance read back is this operation's own and the one before it is exact.
+    const int changed = m_connection.exec(
+        QStringLiteral("UPDATE [Musteriler] SET [ToplamBorc] = COALESCE([ToplamBorc], 0) + ? WHERE [MusteriNo] = ?"),
+        {money(delta), musteriNo});
+    if (changed == 0)
+        throw Error(QStringLiteral("Cari/Müşteri bulunamadı; silinmiş olabilir."));
+    db::Query q = m_connection.query(
+        QStringLiteral("SELECT [ToplamBorc], [AdiSoyadi] FROM [Musteriler] WHERE [MusteriNo] = ?"), {musteriNo});
+    q.next();
+    return {q.money(0) - delta, q.text(1)};
+}
+
+namespace {
+
+int insertJournalRow(db::Connection &connection, const JournalRow &row, Money before, const QString &name)
+{
+    QVariantMap v;
+    v.insert(QStringLiteral("Tarih"), QDate::currentDate());
+    v.insert(QStringLiteral("DetayliTarih"), now());
+    v.insert(QStringLiteral("HareketTipi"), row.hareketTipi);
+    v.insert(QStringLiteral("islemTipi"), textOrNull(row.islemTipi));
+    if (row.borc)
+        v.insert(QStringLiteral("Borc"), money(*row.borc));
+    if (row.alacak)
+        v.insert(QStringLiteral("Alacak"), money(*row.alacak));
+    v.insert(QStringLiteral("Bakiye"), money(before));
+    v.insert(QStringLiteral("SatisNo"), textOrNull(row.satisNo));
+    v.insert(QStringLiteral("Aciklama"), textOrNull(row.aciklama));
+    v.insert(QStringLiteral("MusteriAdi"), textOrNull(name));
+    v.insert(QStringLiteral("MusteriNo"), QString::number(row.musteriNo));
+    putStamp(v, row.stamp);
+    return connection.insert(kJournal, v);
+}
+
+} // namespace
+
+int AccountJournal::write(const JournalRow &row)
+{
+    db::Transaction tx(m_connection);
+    const Moved moved = moveBalance(row.musteriNo, row.borc.value_or(Money()) - row.alacak.value_or(Money()));
+    const int no = insertJournalRow(m_connection, row, moved.before, moved.name);
+    tx.commit();
+    return no;
+}
+
+void AccountJournal::edit(const JournalKey &key, const Change &change)
+{
+    db::Transaction tx(m_connection);
+    const QList<Found> rows = matching(m_connection, key);
+    if (rows.isEmpty())
+        notFound();
+    const Found &row = rows.first();
+    const Moved moved = moveBalance(key.musteriNo, (change.borc - change.alacak) - row.effect());
+    QVariantMap v = change.fields;
+    v.insert(QStringLiteral("Borc"), money(change.borc));
+    v.insert(QStringLiteral("Alacak"), money(change.alacak));
+    v.insert(QStringLiteral("DetayliTarih"), now());
+    if (change.restate) {
+        v.insert(QStringLiteral("Tarih"), QDate::currentDate());
+        v.insert(QStringLiteral("Bakiye"), money(moved.before));
+        v.insert(QStringLiteral("MusteriAdi"), textOrNull(moved.name));
+        putStamp(v, *change.restate);
+    }
+    if (updateRow(m_connection, kJournal, v, QStringLiteral("[no] = ?"), {row.no}) == 0)
+        notFound();
+    tx.commit();
+}
+
+int AccountJournal::remove(const JournalKey &key)
+{
+    db::Transaction tx(m_connection);
+    const QList<Found> rows = matching(m_connection, key);
+    if (rows.isEmpty())
+        return 0;
+    Money effect;
+    for (const Found &row : rows)
+        effect += row.effect();
+    QVariantList params;
+    const QString where = keyWhere(key, params);
+    const int deleted = m_connection.exec(QStringLiteral("DELETE FROM [cariHareketleri] WHERE %1").arg(where), params);
+    moveBalance(key.musteriNo, -effect);
+    tx.commit();
+    return deleted;
+}
+
+void AccountJournal::adjustBalance(int musteriNo, Money delta)
+{
+    db::Transaction tx(m_connection);
+    moveBalance(musteriNo, delta);
+    tx.commit();
+}
+
+// -- POS Satış ---------------------------------------------------------------
+
+int AccountJournal::postSale(int musteriNo, int satisNo, Money onAccount, const QString &aciklama)
+{
+    return write({musteriNo, kind::PosSatis, QStringLiteral("Borç"), onAccount, Money(), QString::number(satisNo),
+                  aciklama, shell::StampWording::Kullanici});
+}
+
+QString AccountJournal::saleDescription(int satisNo, const QString &note)
+{
+    const QString text = QString::number(satisNo) + QStringLiteral(" nolu fişe ait ürünler.");
+    return note.isEmpty() ? text : text + QStringLiteral(" NOT: ") + note;
+}
+
+QString AccountJournal::splitSaleDescription(int satisNo, Money cash, Money card, Money debt, const QString &note)
+{
+    QString text = QString::number(satisNo) + QStringLiteral(" nolu fişe ait ürünler, Bölünmüş Ödeme")
+                   + QStringLiteral(", NAKİT:") + trtext::formatCurrency(cash) + QStringLiteral(", KART:")
+                   + trtext::formatCurrency(card) + QStringLiteral(", BORÇ:") + trtext::formatCurrency(debt);
+    if (!note.isEmpty())
+        text += QStringLiteral(", Not: ") + note;
+    return text;
+}
+
+bool AccountJournal::reduceSale(int musteriNo, int satisNo, Money amount)
+{
+    const JournalKey key{musteriNo, kind::PosSatis, QString::number(satisNo), QString()};
+    db::Transaction tx(m_connection);
+    const QList<Found> rows = matching(m_connection, key);
+    if (rows.isEmpty())
+        return false;
+    edit(key, {rows.first().borc - amount, rows.first().alacak, {}, std::nullopt});
+    tx.commit();
+    return true;
+}
+
+int AccountJournal::cancelSale(int musteriNo, int satisNo)
+{
+    return remove({musteriNo, kind::PosSatis, QString::number(satisNo), QString()});
+}
+
+// -- POS İade ----------------------------------------------------------------
+
+int AccountJournal::postReturn(int musteriNo, Money total)
+{
+    return write({musteriNo, kind::PosIade, QStringLiteral("İade"), std::nullopt, total, QString(), QString(),
+                  shell::StampWording::Kasiyer});
+}
+
+// -- Tahsilat and Ödeme --------------------------------------------------------
+
+JournalKey AccountJournal::finansKey(int musteriNo, int finansNo, const QString &hareketTipi) const
+{
+    return {musteriNo, hareketTipi, QString::number(finansNo), QString()};
+}
+
+AccountJournal::Posted AccountJournal::postFinans(int musteriNo, const QVariantMap &finans, JournalRow row)
+{
+    db::Transaction tx(m_connection);
+    const Moved moved = moveBalance(musteriNo, row.borc.value_or(Money()) - row.alacak.value_or(Money()));
+    QVariantMap v = finans;
+    v.insert(QStringLiteral("MusteriNo"), musteriNo);
+    v.insert(QStringLiteral("Tarih"), QDate::currentDate());
+    v.insert(QStringLiteral("saat"), now());
+    v.insert(QStringLiteral("MusteriAdi"), textOrNull(moved.name));
+    v.insert(QStringLiteral("Aciklama"), textOrNull(row.aciklama));
+    v.insert(QStringLiteral("bakiye"), money(moved.before));
+    v.insert(QStringLiteral("deger"), 1);
+    putStamp(v, shell::StampWording::Kullanici);
+    Posted posted;
+    posted.finansNo = m_connection.insert(kFinans, v);
+    row.satisNo = QString::number(posted.finansNo);
+    posted.journalNo = insertJournalRow(m_connection, row, moved.before, moved.name);
+    tx.commit();
+    return posted;
+}
+
+AccountJournal::Posted AccountJournal::postCollection(const Collection &c)
+{
+    QVariantMap finans{{QStringLiteral("islemTipi"), textOrNull(c.type)},
+                       {QStringLiteral("TahsilatMiktari"), money(c.amount)}};
+    if (c.posSatisGroup && c.discount)
+        finans.insert(QStringLiteral("indirim"), money(*c.discount));
+    const Money credit = c.amount + c.discount.value_or(Money());
+    return postFinans(c.musteriNo, finans,
+                      {c.musteriNo, kind::Tahsilat, c.type, std::nullopt, credit, QString(),
+                       collectionDescription(c.discount, c.description), shell::StampWording::Kullanici});
+}
+
+AccountJournal::Posted AccountJournal::postPayment(int musteriNo, Money amount, const QString &type,
+                                                   const QString &description)
+{
+    const QVariantMap finans{{QStringLiteral("islemTipi"), textOrNull(type)},
+                             {QStringLiteral("OdemeMiktari"), money(amount)}};
+    return postFinans(musteriNo, finans,
+                      {musteriNo, kind::Odeme, type, amount, std::nullopt, QString(), description,
+                       shell::StampWording::Kullanici});
+}
+
+QString AccountJournal::collectionDescription(std::optional<Money> discount, const QString &description)
+{
+    if (!discount)
+        return description;
+    return QStringLiteral("İndirim:") + trtext::formatCurrency(*discount) + QStringLiteral("TL ") + description;
+}
+
+void AccountJournal::editFinans(int musteriNo, int finansNo, const QString &hareketTipi, Money amount,
+                                const QString &type, const QString &description)
+{
+    const bool collection = hareketTipi == kind::Tahsilat;
+    const QVariantMap common{{QStringLiteral("islemTipi"), textOrNull(type)},
+                             {QStringLiteral("Aciklama"), textOrNull(description)}};
+    QVariantMap finans = common;
+    finans.insert(QStringLiteral("Tarih"), QDate::currentDate());
+    finans.insert(QStringLiteral("saat"), now());
+    finans.insert(QStringLiteral("TahsilatMiktari"), money(collection ? amount : Money()));
+    if (!collection)
+        finans.insert(QStringLiteral("OdemeMiktari"), money(amount));
+    db::Transaction tx(m_connection);
+    if (updateRow(m_connection, kFinans, finans, QStringLiteral("[FinansNo] = ? AND [MusteriNo] = ?"),
+                  {finansNo, musteriNo})
+        == 0)
+        notFound();
+    // the amount moves to its side, the other side becomes 0
+    edit(finansKey(musteriNo, finansNo, hareketTipi),
+         {collection ? Money() : amount, collection ? amount : Money(), common, std::nullopt});
+    tx.commit();
+}
+
+void AccountJournal::editCollection(int musteriNo, int finansNo, Money amount, const QString &type,
+                                    const QString &description)
+{
+    editFinans(musteriNo, finansNo, kind::Tahsilat, amount, type, description);
+}
+
+void AccountJournal::editPayment(int musteriNo, int finansNo, Money amount, const QString &type,
+                                 const QString &description)
+{
+    editFinans(musteriNo, finansNo, kind::Odeme, amount, type, description);
+}
+
+void AccountJournal::deleteFinans(int musteriNo, int finansNo, const QString &hareketTipi)
+{
+    db::Transaction tx(m_connection);
+    remove(finansKey(musteriNo, finansNo, hareketTipi));
+    if (m_connection.exec(QStringLiteral("DELETE FROM [Finans] WHERE [FinansNo] = ? AND [MusteriNo] = ?"),
+                          {finansNo, musteriNo})
+        == 0)
+        notFound();
+    tx.commit();
+}
+
+void AccountJournal::deleteCollection(int musteriNo, int finansNo)
+{
+    deleteFinans(musteriNo, finansNo, kind::Tahsilat);
+}
+
+void AccountJournal::deletePayment(int musteriNo, int finansNo)
+{
+    deleteFinans(musteriNo, finansNo, kind::Odeme);
+}
+
+// -- FATURA ------------------------------------------------------------------
+
+bool AccountJournal::invoiceRaisesBalance(const QString &faturaTipi)
+{
+    if (faturaTipi == invoice::SatisFaturasi || faturaTipi == invoice::AlisIadeFaturasi)
+        return true;
+    if (faturaTipi == invoice::AlisFaturasi || faturaTipi == invoice::SatisIadeFaturasi)
+        return false;
+    throw Error(QStringLiteral("'%1' bir fatura türü değildir.").arg(faturaTipi));
+}
+
+QString AccountJournal::invoiceDescription(const QString &belgeNo)
+{
+    return belgeNo + QStringLiteral(" nolu Faturaya ait ürünler");
+}
+
+JournalKey AccountJournal::invoiceKey(int musteriNo, const QString &belgeNo, const QString &faturaTipi) const
+{
+    return {musteriNo, kind::Fatura, belgeNo, faturaTipi};
+}
+
+int AccountJournal::postInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money total)
+{
+    const bool raises = invoiceRaisesBalance(faturaTipi);
+    return write({musteriNo, kind::Fatura, faturaTipi, raises ? total : Money(), raises ? Money() : total, belgeNo,
+                  invoiceDescription(belgeNo), shell::StampWording::Kasiyer});
+}
+
+void AccountJournal::editInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money total)
+{
+    const bool raises = invoiceRaisesBalance(faturaTipi);
+    edit(invoiceKey(musteriNo, belgeNo, faturaTipi),
+         {raises ? total : Money(), raises ? Money() : total,
+          {{QStringLiteral("Aciklama"), invoiceDescription(belgeNo)}}, shell::StampWording::Kasiyer});
+}
+
+void AccountJournal::reduceInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money lineAmount)
+{
+    const bool raises = invoiceRaisesBalance(faturaTipi);
+    const JournalKey key = invoiceKey(musteriNo, belgeNo, faturaTipi);
+    db::Transaction tx(m_connection);
+    const QList<Found> rows = matching(m_connection, key);
+    if (rows.isEmpty())
+        notFound();
+    const Found &row = rows.first();
+    edit(key, {raises ? row.borc : row.borc + lineAmount, raises ? row.alacak + lineAmount : row.alacak, {},
+               std::nullopt});
+    tx.commit();
+}
+
+int AccountJournal::deleteInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi)
+{
+    invoiceRaisesBalance(faturaTipi); // refuses a text that is no kind
+    return remove(invoiceKey(musteriNo, belgeNo, faturaTipi));
+}
+
+} // namespace accounts

@@ -1,0 +1,124 @@
+#include "Customers.h"
+
+#include "core/Error.h"
+#include "core/Money.h"
+#include "db/Connection.h"
+#include "db/DataSet.h"
+#include "shell/Session.h"
+
+namespace accounts {
+
+namespace {
+
+const QString kTable = QStringLiteral("Musteriler");
+
+[[noreturn]] void gone()
+{
+    throw Error(QStringLiteral("Cari/Müşteri bulunamadı; silinmiş olabilir."));
+}
+
+QVariant textOrNull(const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+
+// the columns the record window writes, new and edit alike
+QVariantMap detailValues(const CustomerDetails &d)
+{
+    QVariantMap v{{QStringLiteral("AdiSoyadi"), textOrNull(d.adiSoyadi)},
+                  {QStringLiteral("FaturaAdresi"), textOrNull(d.faturaAdresi)},
+                  {QStringLiteral("TelefonNumarasi"), textOrNull(d.telefonNumarasi)},
+                  {QStringLiteral("MusteriTipi"), textOrNull(d.musteriTipi)},
+                  {QStringLiteral("MusteriGrubAdi"), textOrNull(d.musteriGrubAdi)},
+                  {QStringLiteral("MusteriGrupNo"), d.musteriGrupNo},
+                  {QStringLiteral("VergiNo"), textOrNull(d.vergiNo)},
+                  {QStringLiteral("mail"), textOrNull(d.mail)},
+                  {QStringLiteral("OdemeTarihi"), d.odemeTarihi.isValid() ? QVariant(d.odemeTarihi) : QVariant()}};
+    const shell::RecordStamp stamp = shell::recordStamp(shell::StampWording::Kasiyer);
+    if (!stamp.kullaniciTuru.isEmpty()) {
+        v.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);
+        v.insert(QStringLiteral("KullaniciAdi"), stamp.kullaniciAdi);
+    }
+    return v;
+}
+
+} // namespace
+
+Customers::Customers(db::Connection &connection) : m_connection(connection) {}
+
+int Customers::add(const CustomerDetails &details)
+{
+    QVariantMap v = detailValues(details);
+    v.insert(QStringLiteral("ToplamBorc"), QVariant::fromValue(Money()));
+    return m_connection.insert(kTable, v);
+}
+
+void Customers::update(int musteriNo, const CustomerDetails &details)
+{
+    db::DataSet row(m_connection, kTable);
+    row.setFilter(db::eq(QStringLiteral("MusteriNo"), musteriNo));
+    if (row.isEmpty())
+        gone();
+    row.edit();
+    const QVariantMap v = detailValues(details);
+    for (auto it = v.begin(); it != v.end(); ++it)
+        row.setValue(it.key(), it.value());
+    row.post();
+}
+
+std::optional<CustomerDetails> Customers::load(int musteriNo)
+{
+    db::DataSet row(m_connection, kTable);
+    row.setFilter(db::eq(QStringLiteral("MusteriNo"), musteriNo));
+    if (row.isEmpty())
+        return std::nullopt;
+    CustomerDetails d;
+    d.adiSoyadi = row.text(QStringLiteral("AdiSoyadi"));
+    d.faturaAdresi = row.text(QStringLiteral("FaturaAdresi"));
+    d.telefonNumarasi = row.text(QStringLiteral("TelefonNumarasi"));
+    d.musteriTipi = row.text(QStringLiteral("MusteriTipi"));
+    d.musteriGrubAdi = row.text(QStringLiteral("MusteriGrubAdi"));
+    d.musteriGrupNo = row.integer(QStringLiteral("MusteriGrupNo"));
+    d.vergiNo = row.text(QStringLiteral("VergiNo"));
+    d.mail = row.text(QStringLiteral("mail"));
+    d.odemeTarihi = row.field(QStringLiteral("OdemeTarihi")).toDate();
+    return d;
+}
+
+Customers::Removal Customers::remove(int musteriNo)
+{
+    // the balance is tested by the delete itself: a posting from another
+    // station after the list was read cannot slip past it
+    if (m_connection.exec(QStringLiteral("DELETE FROM [Musteriler] WHERE [MusteriNo] = ? "
+                                         "AND COALESCE([ToplamBorc], 0) = 0"),
+                          {musteriNo})
+        > 0)
+        return Removal::Removed;
+    const QVariant balance =
+        m_connection.scalar(QStringLiteral("SELECT COALESCE([ToplamBorc], 0) FROM [Musteriler] WHERE [MusteriNo] = ?"),
+                            {musteriNo});
+    if (!balance.isValid())
+        gone();
+    const Money m = m_connection.fromSql(balance, db::ColumnType::Money).value<Money>();
+    return m.isNegative() ? Removal::IsOwed : Removal::Owes;
+}
+
+QString Customers::refusal(Removal removal)
+{
+    switch (removal) {
+    case Removal::Owes:
+        return QStringLiteral("Bu Müşterinin Borcu Olduğundan Kayıtlardan Silmenize İzin Verilmedi.");
+    case Removal::IsOwed:
+        return QStringLiteral("Bu Müşterinin Aktif Tahsilat/Ödemesi Olduğundan Kayıtlardan Silmenize İzin Verilmedi.");
+    case Removal::Removed:
+        break;
+    }
+    return QString();
+}
+
+void Customers::setBlacklisted(int musteriNo, bool blacklisted)
+{
+    if (m_connection.exec(QStringLiteral("UPDATE [Musteriler] SET [BabaAdi] = ? WHERE [MusteriNo] = ?"),
+                          {blacklisted ? QStringLiteral("1") : QStringLiteral("0"), musteriNo})
+        == 0)
+        gone();
+}
+
+} // namespace accounts

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace accounts {
+
+// What the customer record window writes of a `Musteriler` row.
+struct CustomerDetails {
+    QString adiSoyadi;
+    QString faturaAdresi;
+    QString telefonNumarasi;
+    QString musteriTipi;
+    QString musteriGrubAdi;
+    int musteriGrupNo = 0;
+    QString vergiNo;
+    QString mail;
+    QDate odemeTarihi; // due date; invalid: none
+};
+
+// The customer rows (`Musteriler`), by key. The balance `ToplamBorc` is the
+// account journal's: it is 0 for a new customer and never written here.
+class Customers
+{
+public:
+    explicit Customers(db::Connection &connection);
+
+    // a new customer with balance 0, empty blacklist flag and the current
+    // user's stamp ("Yönetici", "Kasiyer 1".."Kasiyer 5"); returns its MusteriNo
+    int add(const CustomerDetails &details);
+    // the customer's own details; the stamp is renewed only when there is a
+    // current user. Error when the customer is gone.
+    void update(int musteriNo, const CustomerDetails &details);
+    std::optional<CustomerDetails> load(int musteriNo);
+
+    enum class Removal { Removed, Owes, IsOwed };
+    // deletes the customer only while its balance is exactly 0, tested in the
+    // same statement as the delete. Error when the customer is gone.
+    Removal remove(int musteriNo);
+    // the refusal shown for Owes and IsOwed
+    static QString refusal(Removal removal);
+
+    // `BabaAdi` "1" (blacklisted) or "0" (taken off)
+    void setBlacklisted(int musteriNo, bool blacklisted);
+    static bool isBlacklisted(const QString &babaAdi) { return babaAdi == QLatin1String("1"); }
+
+private:
+    db::Connection &m_connection;
+};
+
+} // namespace accounts

@@ -1,0 +1,220 @@
+#include "TFormCariGrublari.h"
+
+#include "CustomerGrid.h"
+#include "CustomerGroups.h"
+#include "WindowPlacement.h"
+
+#include "db/GridModel.h"
+#include "db/ShopData.h"
+#include "platform/Dialogs.h"
+#include "shell/MainWindowServices.h"
+#include "shell/WorkingWindow.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace accounts {
+
+namespace {
+const QString kInUse = QStringLiteral("Bu Grupta Müşteri mevcut olduğundan Kayıtlardan Silmenize İzin Verilmedi.");
+}
+
+TFormCariGrublari::TFormCariGrublari(shell::MainWindowServices &main, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      dSetgruplar(main.shop().connection(), QStringLiteral("MusteriGruplari"))
+{
+    setObjectName(QStringLiteral("FormCariGrublari"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Cari Grup"));
+    resize(577, 520);
+    dSetgruplar.setParent(this);
+    dSetgruplar.setObjectName(QStringLiteral("dSetgruplar"));
+    dSetgruplar.setOrder(QStringLiteral("MusteriGrupAdi"));
+    dSetgruplar.open();
+
+    heading = new QLabel(QStringLiteral("Cari Grup Ekle ve Listele"), this);
+    heading->setAlignment(Qt::AlignCenter);
+    QFont big = heading->font();
+    big.setPointSize(big.pointSize() + 4);
+    big.setBold(true);
+    heading->setFont(big);
+
+    frame = new QGroupBox(this);
+    auto *nameLabel = new QLabel(QStringLiteral("Grup Adı"), frame);
+    Edit1 = new QLineEdit(frame);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(255);
+    BitBtn1 = new QPushButton(QStringLiteral("Kaydet"), frame);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    auto *frameLayout = new QHBoxLayout(frame);
+    frameLayout->addWidget(nameLabel);
+    frameLayout->addWidget(Edit1, 1);
+    frameLayout->addWidget(BitBtn1);
+
+    auto *searchLabel = new QLabel(QStringLiteral("Grup Adı :"), this);
+    GrupAdi = new QLineEdit(this);
+    GrupAdi->setObjectName(QStringLiteral("GrupAdi"));
+    temizle = new QPushButton(QStringLiteral("Yenile"), this);
+    temizle->setObjectName(QStringLiteral("temizle"));
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(GrupAdi, 1);
+    searchRow->addWidget(temizle);
+
+    DBGrid2 = new QTableView(this);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    m_model = new db::GridModel(dSetgruplar, this);
+    m_model->setColumns({
+        gridColumn(QStringLiteral("MusteriGrupNo"), QStringLiteral("NO"), db::GridModel::Format::Text, Qt::AlignCenter),
+        // a group is renamed in its cell; the name is written when the row is left
+        gridColumn(QStringLiteral("MusteriGrupAdi"), QStringLiteral("CARİ  GRUP ADI"), db::GridModel::Format::Text,
+                   Qt::AlignLeft | Qt::AlignVCenter, true),
+    });
+    DBGrid2->setModel(m_model);
+    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid2->verticalHeader()->hide();
+    DBGrid2->setColumnWidth(0, 70);
+    DBGrid2->horizontalHeader()->setStretchLastSection(true);
+
+    sil = new QPushButton(QStringLiteral("Sil"), this);
+    sil->setObjectName(QStringLiteral("sil"));
+    kapat = new QPushButton(QStringLiteral("KAPAT"), this);
+    kapat->setObjectName(QStringLiteral("kapat"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(sil);
+    buttons->addWidget(kapat);
+    for (QPushButton *b : {BitBtn1, temizle, sil, kapat})
+        b->setMinimumSize(100, 34);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(frame);
+    layout->addLayout(searchRow);
+    layout->addWidget(DBGrid2, 1);
+    layout->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormCariGrublari::BitBtn1Click);
+    // the user's typing only: the text "Yenile" sets lists every group by itself
+    connect(GrupAdi, &QLineEdit::textEdited, this, &TFormCariGrublari::GrupAdiChange);
+    connect(temizle, &QPushButton::clicked, this, &TFormCariGrublari::temizleClick);
+    connect(sil, &QPushButton::clicked, this, &TFormCariGrublari::silClick);
+    connect(kapat, &QPushButton::clicked, this, &TFormCariGrublari::kapatClick);
+    Edit1->installEventFilter(this);
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { m_model->currentRowChanged(current.row()); });
+    connect(m_model, &db::GridModel::editRejected, this,
+            [this](const QString &message) { dialogs::warning(message, QString(), this); });
+    DBGrid2->installEventFilter(this); // Ctrl+Del
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    shell::WorkingWindow::Options duties; // the one-window claim alone
+    m_duties = new shell::WorkingWindow(this, main, duties);
+    centreOnScreen(this);
+}
+
+TFormCariGrublari::~TFormCariGrublari() = default;
+
+void TFormCariGrublari::BitBtn1Click()
+{
+    const QString name = Edit1->text();
+    if (name.isEmpty()) {
+        dialogs::information(QStringLiteral("Lütfen Cari Grup Adını Giriniz."), QString(), this);
+        Edit1->setFocus();
+        return;
+    }
+    m_model->commitPendingRow();
+    dSetgruplar.appendRow({{QStringLiteral("MusteriGrupAdi"), name}});
+    dialogs::information(QStringLiteral("Cari Grubu Kaydedildi."), QString(), this);
+}
+
+void TFormCariGrublari::Edit1Enter()
+{
+    const QString name = Edit1->text();
+    if (!name.isEmpty() && CustomerGroups(dSetgruplar.connection()).exists(name))
+        dialogs::information(QStringLiteral("Bu isimde bir cari grubu zaten kayıtlı."), QString(), this);
+}
+
+void TFormCariGrublari::GrupAdiChange()
+{
+    m_model->commitPendingRow();
+    const QString text = GrupAdi->text();
+    if (text.isEmpty())
+        dSetgruplar.clearSearch();
+    else
+        dSetgruplar.setSearch({QStringLiteral("MusteriGrupAdi"), db::Match::Contains, text});
+}
+
+void TFormCariGrublari::temizleClick()
+{
+    GrupAdi->setFocus();
+    GrupAdi->clear();
+    GrupAdiChange();
+    Edit1->clear();
+}
+
+void TFormCariGrublari::silClick()
+{
+    m_model->commitPendingRow();
+    if (followGridRow(dSetgruplar, DBGrid2)) {
+        CustomerGroups groups(dSetgruplar.connection());
+        const int groupNo = dSetgruplar.integer(QStringLiteral("MusteriGrupNo"));
+        if (groups.customersIn(groupNo) > 0) {
+            dialogs::information(kInUse, QString(), this);
+            return;
+        }
+        if (!dialogs::askYesNo(QStringLiteral("Seçili Kaydı Silmek İstediğinizden Emin misiniz ?"),
+                               QStringLiteral("Cari Grup Değişikliği"), this))
+            return;
+        // tested again with the delete: a customer may have joined the group meanwhile
+        const bool removed = groups.remove(groupNo);
+        dSetgruplar.refresh();
+        if (!removed)
+            dialogs::information(kInUse, QString(), this);
+    }
+    GrupAdi->setFocus();
+}
+
+void TFormCariGrublari::kapatClick()
+{
+    close();
+}
+
+void TFormCariGrublari::closeEvent(QCloseEvent *event)
+{
+    m_model->commitPendingRow();
+    m_duties->release();
+    event->accept();
+}
+
+bool TFormCariGrublari::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == DBGrid2 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+            silClick(); // the grid's delete goes by the same rule as "Sil"
+            return true;
+        }
+    }
+    if (watched == Edit1 && event->type() == QEvent::FocusIn) {
+        // entering the box, not the window coming back after a message
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            Edit1Enter();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace accounts

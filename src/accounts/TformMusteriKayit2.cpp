@@ -1,0 +1,82 @@
+#include "TformMusteriKayit2.h"
+
+#include "TformMusteriBilgileriD.h"
+#include "WindowPlacement.h"
+
+#include "db/ShopData.h"
+#include "platform/Dialogs.h"
+#include "shell/MainWindowServices.h"
+#include "shell/WorkingWindow.h"
+
+#include <QCloseEvent>
+
+namespace accounts {
+
+TformMusteriKayit2::TformMusteriKayit2(shell::MainWindowServices &main, QWidget *salesScreen, QWidget *parent)
+    : TformMusteriKayit(main, Variant::OverSalesScreen, parent), m_salesScreen(salesScreen)
+{
+    setObjectName(QStringLiteral("formMusteriKayit2"));
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    setFixedSize(664, 575);
+    if (m_salesScreen)
+        m_salesScreen->setEnabled(false);
+    centreOnScreen(this);
+}
+
+TformMusteriKayit2 *TformMusteriKayit2::openOverSalesScreen(shell::MainWindowServices &main, QWidget *salesScreen)
+{
+    auto *window = new TformMusteriKayit2(main, salesScreen, main.mainWidget());
+    window->show();
+    return window;
+}
+
+TformMusteriKayit2 *TformMusteriKayit2::openFromPicker(shell::MainWindowServices &main, TformMusteriBilgileriD &picker,
+                                                       int musteriNo)
+{
+    // the picker already keeps the sales screen disabled, and gets this window back when it closes
+    // not the picker's child: disabling the picker would disable this window too
+    auto *window = new TformMusteriKayit2(main, nullptr, main.mainWidget());
+    window->show();
+    window->gelencari2Click(picker, musteriNo);
+    return window;
+}
+
+void TformMusteriKayit2::gelencari2Click(TformMusteriBilgileriD &picker, int musteriNo)
+{
+    m_picker = &picker;
+    picker.setEnabled(false);
+    loadCustomer(musteriNo, Mode::GelenCari2);
+}
+
+void TformMusteriKayit2::openPicker()
+{
+    // not this window's child, since the picker disables this window
+    auto *picker = new TformMusteriBilgileriD(m_main, m_main.mainWidget());
+    picker->show();
+    picker->poskayittangeldi(*this, this);
+}
+
+void TformMusteriKayit2::afterEditSaved()
+{
+    if (mode() != Mode::GelenCari2) {
+        TformMusteriKayit::afterEditSaved();
+        return;
+    }
+    dialogs::information(QStringLiteral("Cari Başarılı bir şekilde Güncellendi."), QString(), this);
+    close();
+}
+
+void TformMusteriKayit2::closeEvent(QCloseEvent *event)
+{
+    if (mode() == Mode::GelenCari2) {
+        if (m_picker)
+            m_picker->editDone();
+    } else {
+        if (m_salesScreen)
+            m_salesScreen->setEnabled(true);
+        db::ShopData::unfilter(shell::WorkingWindow::standardTables(m_main));
+    }
+    event->accept();
+}
+
+} // namespace accounts

@@ -1,0 +1,76 @@
+#include "Themes.h"
+
+#include "SettingsNames.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace themes {
+
+namespace {
+
+// a style sheet is small text; anything big or binary is not one of ours
+constexpr qint64 MaxThemeSize = 1024 * 1024;
+
+bool isPlainFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString folder()
+{
+    return QDir::current().absoluteFilePath(QStringLiteral("TEMALAR"));
+}
+
+QString themeFile(const QString &tema)
+{
+    if (tema == QLatin1String("0"))
+        return {};
+    const QString name = tema.isEmpty() ? setting::defaultThemeName() : tema;
+    if (!isPlainFileName(name))
+        return {};
+    const QFileInfo file(QDir(folder()), name);
+    // a link inside the folder must not lead out of it
+    const QString real = file.canonicalFilePath();
+    if (real.isEmpty() || QFileInfo(real).canonicalPath() != QFileInfo(folder()).canonicalFilePath())
+        return {};
+    return file.absoluteFilePath();
+}
+
+QString styleSheet(const QString &tema)
+{
+    const QString path = themeFile(tema);
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    if (file.size() > MaxThemeSize || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (bytes.contains('\0'))
+        return {};
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return {};
+    return text;
+}
+
+bool apply(const QString &tema)
+{
+    const QString sheet = styleSheet(tema);
+    qApp->setStyleSheet(sheet);
+    return !sheet.isEmpty();
+}
+
+} // namespace themes

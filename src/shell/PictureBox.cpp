@@ -1,0 +1,58 @@
+#include "PictureBox.h"
+
+#include "ShellPictures.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+PictureBox::PictureBox(Fit fit, QWidget *parent) : QWidget(parent), m_fit(fit)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+bool PictureBox::loadFromFile(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    m_pixmap = QPixmap::fromImage(image);
+    m_builtIn.clear();
+    m_rendered = QPixmap();
+    update();
+    return true;
+}
+
+void PictureBox::setBuiltIn(const QString &name)
+{
+    m_builtIn = name;
+    m_pixmap = QPixmap();
+    m_rendered = QPixmap();
+    update();
+}
+
+bool PictureBox::hasPicture() const
+{
+    return !m_pixmap.isNull() || !m_builtIn.isEmpty();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    if (!hasPicture() || width() <= 0 || height() <= 0)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!m_builtIn.isEmpty()) {
+        if (m_rendered.size() != size())
+            m_rendered = shellpictures::render(m_builtIn, size());
+        p.drawPixmap(0, 0, m_rendered);
+        return;
+    }
+    if (m_fit == Fit::Stretch) {
+        p.drawPixmap(rect(), m_pixmap);
+        return;
+    }
+    const QSize target = m_pixmap.size().scaled(size(), Qt::KeepAspectRatio);
+    p.drawPixmap(QRect(QPoint((width() - target.width()) / 2, (height() - target.height()) / 2), target), m_pixmap);
+}

@@ -1,0 +1,525 @@
+#include "TMdiForm.h"
+
+#include "ClickLabel.h"
+#include "DaySummaryCommand.h"
+#include "PictureBox.h"
+#include "ShellPictures.h"
+#include "TAboutBox.h"
+#include "TAboutBox3.h"
+
+#include "core/Error.h"
+#include "core/TurkishText.h"
+#include "db/ShopData.h"
+#include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
+#include "platform/SettingsNames.h"
+#include "platform/SettingsStore.h"
+#include "platform/Themes.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+TMdiForm *g_mdiForm = nullptr;
+std::function<QWidget *()> g_customerDisplayFactory;
+
+const QString Evet = QStringLiteral("Evet");
+const QString Hayir = QStringLiteral("Hayır");
+
+struct AlertLook {
+    const char *caption;
+    QColor text;
+};
+
+QFont designFont(const QStringList &families, int pixels, bool bold = false)
+{
+    QFont f;
+    f.setFamilies(families);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+TMdiForm *MdiForm() { return g_mdiForm; }
+
+void TMdiForm::setCustomerDisplayFactory(std::function<QWidget *()> factory)
+{
+    g_customerDisplayFactory = std::move(factory);
+}
+
+TMdiForm::TMdiForm(db::ShopData &shop, QWidget *parent) : QMainWindow(parent), m_shop(shop)
+{
+    setObjectName(QStringLiteral("MdiForm"));
+    setWindowTitle(QStringLiteral("DORNIKA"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    // design size: client area 1174 x 646, "Arial" 12 pixels
+    setFont(designFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 12));
+    resize(1174, 646);
+
+    buildMenus();
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("MdiFormClient"));
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    sPanel1 = new QFrame(central);
+    sPanel1->setObjectName(QStringLiteral("sPanel1"));
+    sPanel1->setFixedHeight(120);
+    sPanel1->setAutoFillBackground(true);
+    QPalette sky = sPanel1->palette();
+    sky.setColor(QPalette::Window, QColor(0xa6, 0xca, 0xf0)); // sky blue
+    sPanel1->setPalette(sky);
+    buildToolBar();
+    for (QToolButton *b : std::as_const(m_buttons))
+        b->setFont(designFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 12, true));
+    column->addWidget(sPanel1);
+
+    buildAlertPanels(central);
+    column->addWidget(Panel1);
+    column->addWidget(Panel2);
+    column->addWidget(Panel3);
+
+    MdiClient = new QMdiArea(central);
+    MdiClient->setObjectName(QStringLiteral("MdiClient"));
+    MdiClient->setBackground(QColor(0x12, 0x3a, 0x6b));
+    column->addWidget(MdiClient, 1);
+    buildClientArea();
+    setCentralWidget(central);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(30);
+    StatusBar1->setSizeGripEnabled(false);
+    for (int width : {225, 1000, 0}) {
+        auto *section = new QLabel(StatusBar1);
+        section->setMinimumWidth(width);
+        StatusBar1->addWidget(section, width == 0 ? 1 : 0);
+    }
+    setStatusBar(StatusBar1);
+
+    Timer1 = new QTimer(this);
+    Timer4 = new QTimer(this);
+    Timer2 = new QTimer(this);
+    Timer3 = new QTimer(this);
+    Timer5 = new QTimer(this);
+    const QList<std::pair<QTimer *, const char *>> timers = {
+        {Timer1, "Timer1"}, {Timer2, "Timer2"}, {Timer3, "Timer3"}, {Timer4, "Timer4"}, {Timer5, "Timer5"}};
+    for (const auto &[timer, name] : timers) {
+        timer->setObjectName(QString::fromLatin1(name));
+        timer->setInterval(1000);
+    }
+
+    // this window's own commands; the other windows' issues install theirs
+    setCommandHandler(QStringLiteral("MenuBugununSatislari"), [this] { daySummaryCommand(*this); });
+    setCommandHandler(QStringLiteral("menuResimSec"), [this] { menuResimSecClick(); });
+    setCommandHandler(QStringLiteral("menuResimGosterme"), [this] { menuResimGostermeClick(); });
+    setCommandHandler(QStringLiteral("yardimDORNIKA"), [this] { yardimDORNIKAClick(); });
+    setCommandHandler(QStringLiteral("programHakknda1"), [this] { programHakknda1Click(); });
+    refreshCommands();
+
+    setMainWindow(this);
+    g_mdiForm = this;
+    FormCreate();
+}
+
+TMdiForm::~TMdiForm()
+{
+    setMainWindow(nullptr);
+    if (g_mdiForm == this)
+        g_mdiForm = nullptr;
+    delete Form2;
+}
+
+void TMdiForm::buildAlertPanels(QWidget *parent)
+{
+    const AlertLook looks[] = {
+        {"DİKKAT!  Tükenmekte olan ürünleriniz bulunmakta.", QColor(81, 168, 255)},
+        {"DİKKAT!  Son Kullanma Tarihi bitmekte olan ürünleriniz bulunmakta.", QColor(0x80, 0, 0)},
+        {"DİKKAT!  Ödemesi gelen Müşterileriniz bulunmaktadır.", QColor(0, 0x80, 0)},
+    };
+    ClickLabel **panels[] = {&Panel1, &Panel2, &Panel3};
+    ClickLabel **closers[] = {&Image3, &Image4, &Image5};
+    // the light blue-grey of an inactive title bar's gradient
+    const QColor background(215, 228, 242);
+    for (int i = 0; i < 3; ++i) {
+        auto *panel = new ClickLabel(QString::fromUtf8(looks[i].caption), parent);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        panel->setFixedHeight(24);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setFont(designFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, 12, true));
+        panel->setCursor(Qt::PointingHandCursor);
+        panel->setToolTip(QStringLiteral("Göz atmak için tıklayın!"));
+        panel->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
+                                 .arg(background.name(), looks[i].text.name()));
+        panel->hide();
+
+        auto *closer = new ClickLabel(panel);
+        closer->setObjectName(QStringLiteral("Image%1").arg(i + 3));
+        closer->setFixedWidth(29);
+        closer->setAlignment(Qt::AlignCenter);
+        closer->setAttribute(Qt::WA_TranslucentBackground);
+        closer->setStyleSheet(QStringLiteral("background: transparent;"));
+        closer->setPixmap(shellpictures::render(QStringLiteral("close"), QSize(18, 18)));
+        auto *row = new QHBoxLayout(panel);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addStretch(1);
+        row->addWidget(closer);
+
+        *panels[i] = panel;
+        *closers[i] = closer;
+    }
+}
+
+void TMdiForm::buildClientArea()
+{
+    // the pictures and the shop name lie in the frame's client area, under
+    // every child window
+    QWidget *client = MdiClient->viewport();
+    Image1 = new PictureBox(PictureBox::Fit::Stretch, client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image2 = new PictureBox(PictureBox::Fit::Proportional, client);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setBuiltIn(QStringLiteral("background"));
+    Label2 = new QLabel(client);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    Label2->setWordWrap(true);
+    Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label2->setFont(designFont({QStringLiteral("Bahnschrift"), QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("Liberation Sans Narrow")},
+                               63));
+    Label2->setStyleSheet(QStringLiteral("color: rgb(151, 208, 255); background: transparent;"));
+    Label2->lower();
+    Image2->lower();
+    Image1->lower();
+    client->installEventFilter(this);
+}
+
+bool TMdiForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (MdiClient && watched == MdiClient->viewport() && event->type() == QEvent::Resize) {
+        const QRect area = MdiClient->viewport()->rect();
+        Image1->setGeometry(area);
+        Image2->setGeometry(area);
+        Label2->setGeometry(area.adjusted(0, 0, 0, -area.height() / 40));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// -- start-up ---------------------------------------------------------------
+
+void TMdiForm::FormCreate()
+{
+    scaleToScreen();
+
+    SettingsStore settings;
+    themes::apply(settings.read(setting::TEMA));
+
+    QString shopName;
+    if (m_shop.tableAyarlar.first())
+        shopName = m_shop.tableAyarlar.text(QStringLiteral("magazaAdi"));
+    Label2->setText(shopName);
+
+    trtext::setCurrencySymbol(QString());
+    m_acikFormVar = 0;
+
+    showBackgroundPicture();
+    testLowStock();
+    openCustomerDisplay();
+}
+
+void TMdiForm::scaleToScreen()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, DesignWidth, 768);
+    screenscale::scale(this, screenscale::factor(DesignWidth, screen));
+    // popup menus are windows of their own and take no font from the frame
+    for (QMenu *m : findChildren<QMenu *>())
+        m->setFont(font());
+    setGeometry(area);
+
+    const int iconSide = int(std::lround(area.width() * 4.11 / 100.0));
+    const int buttonWidth = int(std::lround((area.width() - 70) / 11.0));
+    for (QToolButton *b : std::as_const(m_buttons)) {
+        b->setIconSize(QSize(iconSide, iconSide));
+        b->setFixedWidth(buttonWidth);
+    }
+    // the dividers stay 7 pixels wide, so the buttons fill the bar exactly
+    for (QFrame *divider : sPanel1->findChildren<QFrame *>(QStringLiteral("ToolDivider")))
+        divider->setFixedWidth(7);
+}
+
+void TMdiForm::showBackgroundPicture()
+{
+    SettingsStore settings;
+    const bool userPicture = settings.read(setting::ResimGoster) == Evet;
+    Image1->setVisible(userPicture);
+    Image2->setVisible(!userPicture);
+    menuResimGosterme->setChecked(!userPicture);
+
+    const QString path = settings.read(setting::ResimYolu);
+    if (!path.isEmpty()) {
+        if (!Image1->loadFromFile(path)) {
+            dialogs::message(QStringLiteral("Arka Plan Resmi Silinmiş Veya Konumu Değiştirilmiş !"));
+            menuResimGosterme->setChecked(true);
+        }
+        m_pictureFileName = path;
+    }
+}
+
+void TMdiForm::testLowStock()
+{
+    auto narrowed = m_shop.tableUrunler.narrow(
+        db::le(QStringLiteral("StoktakiBirimMiktari2"), QVariant::fromValue(Money::fromInt(10))));
+    Panel1->setVisible(!m_shop.tableUrunler.isEmpty());
+}
+
+void TMdiForm::openCustomerDisplay()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || !g_customerDisplayFactory)
+        return;
+    Form2 = g_customerDisplayFactory();
+    if (!Form2)
+        return;
+    Form2->setGeometry(screens.at(1)->geometry());
+    Form2->show();
+}
+
+// -- closing ----------------------------------------------------------------
+
+void TMdiForm::FormClose()
+{
+    SettingsStore settings;
+    settings.write(setting::ResimYolu, m_pictureFileName);
+    settings.write(setting::ResimGoster, menuResimGosterme->isChecked() ? Hayir : Evet);
+}
+
+void TMdiForm::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+// -- commands of this window -------------------------------------------------
+
+void TMdiForm::menuResimSecClick()
+{
+    if (!ResimAc) {
+        ResimAc = new QFileDialog(this, QStringLiteral("Arka Plan Resmi"));
+        ResimAc->setObjectName(QStringLiteral("ResimAc"));
+        ResimAc->setOption(QFileDialog::DontUseNativeDialog);
+        ResimAc->setFileMode(QFileDialog::ExistingFile);
+        ResimAc->setAcceptMode(QFileDialog::AcceptOpen);
+        ResimAc->setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp)"), QStringLiteral("JPEG Image File (*.jpg)"),
+                                 QStringLiteral("JPEG Image File (*.jpeg)"), QStringLiteral("Bitmaps (*.bmp)")});
+        ResimAc->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        ResimAc->setLabelText(QFileDialog::LookIn, QStringLiteral("Konum:"));
+        ResimAc->setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
+        ResimAc->setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
+        ResimAc->setLabelText(QFileDialog::Accept, QStringLiteral("Aç"));
+        ResimAc->setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
+        if (!m_pictureFileName.isEmpty())
+            ResimAc->selectFile(m_pictureFileName);
+    }
+    if (ResimAc->exec() == QDialog::Accepted && !ResimAc->selectedFiles().isEmpty())
+        m_pictureFileName = ResimAc->selectedFiles().constFirst();
+    // a cancelled dialog keeps the name it had, which is used again
+    if (m_pictureFileName.isEmpty())
+        return;
+    if (!Image1->loadFromFile(m_pictureFileName))
+        throw Error(QStringLiteral("Resim dosyası açılamadı: %1").arg(m_pictureFileName));
+    Image1->update();
+    SettingsStore().write(setting::ResimYolu, m_pictureFileName);
+}
+
+void TMdiForm::menuResimGostermeClick()
+{
+    SettingsStore settings;
+    const QString shown = settings.read(setting::ResimGoster);
+    if (shown == Evet) {
+        settings.write(setting::ResimGoster, Hayir);
+        Image2->show();
+    } else if (shown == Hayir) {
+        settings.write(setting::ResimGoster, Evet);
+        Image2->hide();
+    }
+    Image1->setVisible(!menuResimGosterme->isChecked());
+}
+
+void TMdiForm::yardimDORNIKAClick()
+{
+    if (TAboutBox3 *help = AboutBox3()) {
+        help->show();
+        help->raise();
+        help->activateWindow();
+    }
+}
+
+void TMdiForm::programHakknda1Click()
+{
+    if (TAboutBox *about = AboutBox()) {
+        about->show();
+        about->raise();
+        about->activateWindow();
+    }
+}
+
+// -- the one-window flag, panels, child windows --------------------------------
+
+void TMdiForm::claimWorkingWindow() { ++m_acikFormVar; }
+
+void TMdiForm::releaseWorkingWindow() { m_acikFormVar = qMax(0, m_acikFormVar - 1); }
+
+void TMdiForm::hideAlertPanels()
+{
+    for (QWidget *panel : {Panel1, Panel2, Panel3})
+        panel->hide();
+    for (QTimer *timer : {Timer2, Timer3, Timer5})
+        timer->stop();
+}
+
+void TMdiForm::showAlertPanels()
+{
+    for (QWidget *panel : {Panel1, Panel2, Panel3})
+        panel->show();
+    for (QTimer *timer : {Timer2, Timer3, Timer5})
+        timer->start();
+}
+
+void TMdiForm::addLargeChild(QWidget *window)
+{
+    QMdiSubWindow *frame = MdiClient->addSubWindow(window, Qt::FramelessWindowHint);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    // a window that frees itself takes its frame along
+    connect(window, &QObject::destroyed, frame, [frame] { frame->close(); });
+    frame->showMaximized();
+}
+
+void TMdiForm::next() { MdiClient->activateNextSubWindow(); }
+
+void TMdiForm::closeActiveChild()
+{
+    if (QMdiSubWindow *active = MdiClient->activeSubWindow())
+        active->close();
+}
+
+void TMdiForm::keyPressEvent(QKeyEvent *event)
+{
+    // Esc that no working window took for itself closes the active child window
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeActiveChild();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// -- commands ------------------------------------------------------------------
+
+QAction *TMdiForm::menuItem(const QString &name) const { return m_items.value(name); }
+
+bool TMdiForm::isCommandChecked(const QString &item) const
+{
+    if (QAction *a = menuItem(item); a == menuResimGosterme)
+        return a->isChecked();
+    return m_checked.contains(item);
+}
+
+void TMdiForm::setCommandChecked(const QString &item, bool checked)
+{
+    QAction *a = menuItem(item);
+    if (a == menuResimGosterme) {
+        a->setChecked(checked);
+        return;
+    }
+    if (checked)
+        m_checked.insert(item);
+    else
+        m_checked.remove(item);
+    if (a) {
+        a->setCheckable(checked);
+        a->setChecked(checked);
+    }
+}
+
+void TMdiForm::setCommandHandler(const QString &item, std::function<void()> handler)
+{
+    if (handler)
+        m_handlers.insert(item, std::move(handler));
+    else
+        m_handlers.remove(item);
+    refreshCommands();
+}
+
+void TMdiForm::setCommandAllowed(const QString &item, bool allowed)
+{
+    if (allowed)
+        m_forbidden.remove(item);
+    else
+        m_forbidden.insert(item);
+    refreshCommands();
+}
+
+bool TMdiForm::isCommandEnabled(const QString &item) const
+{
+    // a tool button goes with its menu item's command, and may also be
+    // switched off by its own name
+    const QString command = m_buttonCommand.value(item, item);
+    if (m_forbidden.contains(item) || m_forbidden.contains(command))
+        return false;
+    if (QAction *a = menuItem(command); a && a->menu())
+        return true; // a menu is open unless a profile closes it
+    return m_handlers.contains(command);
+}
+
+void TMdiForm::refreshCommands()
+{
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        if (!it.value()->isSeparator())
+            it.value()->setEnabled(isCommandEnabled(it.key()));
+    }
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)
+        it.value()->setEnabled(isCommandEnabled(it.key()));
+    // the login switches the alert strips off and on the same way
+    for (QWidget *panel : {Panel1, Panel2, Panel3}) {
+        if (panel)
+            panel->setEnabled(!m_forbidden.contains(panel->objectName()));
+    }
+}
+
+void TMdiForm::runCommand(const QString &command)
+{
+    // a click on an item that carries a check mark must not clear it: the
+    // mark is the window's open state, which only the window clears
+    if (QAction *a = menuItem(command); a && a != menuResimGosterme)
+        a->setChecked(m_checked.contains(command));
+    // the item or button that ran it was enabled, or it could not have been clicked
+    if (const auto handler = m_handlers.value(command))
+        handler();
+}
+
+} // namespace shell
