@@ -2,7 +2,7 @@
 
 #include "CartGrid.h"
 #include "ColourText.h"
-#include "PictureBox.h"
+#include "DrawnPicture.h"
 #include "QuickButtons.h"
 #include "QuickPanel.h"
 #include "SalesPictures.h"
@@ -216,7 +216,7 @@ void TFormUrunSatis::buildEntryRow()
     BitBtn17 = button(this, "BitBtn17", "", QRect(442, 48, 53, 55));
     BitBtn17->setIcon(pictures::numberPad());
 
-    Image1 = new PictureBox(QStringLiteral("Image1"), pictures::totalBackdrop, this);
+    Image1 = new DrawnPicture(QStringLiteral("Image1"), pictures::totalBackdrop, this);
     Image1->setGeometry(495, 48, 254, 126);
     labelToplamTutar = label(this, "labelToplamTutar", "0,00", QRect(495, 48, 254, 126), 60);
     labelToplamTutar->setAlignment(Qt::AlignRight | Qt::AlignBottom);
@@ -282,12 +282,12 @@ void TFormUrunSatis::buildWorkArea()
     satisiGerceklestir = button(this, "satisiGerceklestir", "", QRect(0, 0, 10, 10));
     satisiGerceklestir->hide();
 
-    const struct { PictureBox **box; const char *name; int lira; } notes[] = {
+    const struct { DrawnPicture **box; const char *name; int lira; } notes[] = {
         {&Image7, "Image7", 200}, {&Image6, "Image6", 100}, {&Image5, "Image5", 50},
         {&Image4, "Image4", 20},  {&Image3, "Image3", 10},  {&Image2, "Image2", 5}};
     for (int i = 0; i < 6; ++i) {
         const int lira = notes[i].lira;
-        *notes[i].box = new PictureBox(QLatin1String(notes[i].name),
+        *notes[i].box = new DrawnPicture(QLatin1String(notes[i].name),
                                        [lira](QPainter &p, const QRectF &r) { pictures::banknote(p, r, lira); }, this);
         (*notes[i].box)->setGeometry(i * 104, 620, 104, 56);
     }
@@ -295,18 +295,18 @@ void TFormUrunSatis::buildWorkArea()
     sEdit2 = edit(this, "sEdit2", "100,00", QRect(104, 676, 102, 37), 18, true);
     sEdit3 = edit(this, "sEdit3", "50,00", QRect(208, 676, 102, 37), 18, true);
     Edit5 = edit(this, "Edit5", "20,00", QRect(312, 676, 102, 37), 18, true);
-    const struct { PictureBox **box; const char *name, *value; bool lira; QRect design; } coins[] = {
+    const struct { DrawnPicture **box; const char *name, *value; bool lira; QRect design; } coins[] = {
         {&Image13, "Image13", "1", true, QRect(414, 676, 51, 37)}, {&Image14, "Image14", "50", false, QRect(465, 676, 46, 33)},
         {&Image15, "Image15", "25", false, QRect(511, 676, 41, 30)}, {&Image16, "Image16", "10", false, QRect(552, 676, 38, 27)},
         {&Image17, "Image17", "1", false, QRect(590, 676, 36, 26)}};
     for (const auto &c : coins) {
         const QString value = QLatin1String(c.value);
         const bool lira = c.lira;
-        *c.box = new PictureBox(QLatin1String(c.name),
+        *c.box = new DrawnPicture(QLatin1String(c.name),
                                 [value, lira](QPainter &p, const QRectF &r) { pictures::coin(p, r, value, lira); }, this);
         (*c.box)->setGeometry(c.design);
     }
-    Image12 = new PictureBox(QStringLiteral("Image12"), pictures::logo, this);
+    Image12 = new DrawnPicture(QStringLiteral("Image12"), pictures::logo, this);
     Image12->setGeometry(620, 618, 125, 97);
 
     Memo1 = placed(new QPlainTextEdit(this), "Memo1", QRect(290, 180, 205, 230), designFont(18, true));

@@ -26,7 +26,7 @@ namespace sales {
 
 class CartGrid;
 class CartModel;
-class PictureBox;
+class DrawnPicture;
 class QuickPanel;
 
 // The checkout window: created once at program start, full-screen and on top
@@ -59,8 +59,8 @@ public:
     QPushButton *sil, *ButtonSil, *beklemeBtn, *iadeBtn, *satisiGerceklestir, *TeraziButon;
     QPushButton *BitBtnNakit, *BitBtnBorc, *BitBtnKart, *BitBtnbol;
     QPushButton *sSpeedButton1, *sSpeedButton2, *sSpeedButton3, *hizlimenu1, *hizlimenu2;
-    PictureBox *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image12;
-    PictureBox *Image13, *Image14, *Image15, *Image16, *Image17;
+    DrawnPicture *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image12;
+    DrawnPicture *Image13, *Image14, *Image15, *Image16, *Image17;
     QuickPanel *sayfaQova, *sayfaQova2;
     QMenu *PopupMenu1;
     QAction *T1, *A1, *C1, *M1;

@@ -1,24 +1,24 @@
-#include "PictureBox.h"
+#include "DrawnPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace sales {
 
-PictureBox::PictureBox(const QString &name, Painter painter, QWidget *parent)
+DrawnPicture::DrawnPicture(const QString &name, Painter painter, QWidget *parent)
     : QWidget(parent), m_painter(std::move(painter))
 {
     setObjectName(name);
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void DrawnPicture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     m_painter(p, QRectF(rect()));
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+void DrawnPicture::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();

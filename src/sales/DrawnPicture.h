@@ -7,13 +7,13 @@ namespace sales {
 
 // A picture drawn at whatever size the layout gives it (notes, coins, the
 // total's backdrop, the logo); a click on it is signalled.
-class PictureBox : public QWidget
+class DrawnPicture : public QWidget
 {
     Q_OBJECT
 public:
     using Painter = std::function<void(QPainter &, const QRectF &)>;
 
-    explicit PictureBox(const QString &name, Painter painter, QWidget *parent);
+    explicit DrawnPicture(const QString &name, Painter painter, QWidget *parent);
 
 Q_SIGNALS:
     void clicked();
