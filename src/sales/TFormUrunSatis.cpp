@@ -309,10 +309,11 @@ void TFormUrunSatis::buildWorkArea()
     Image12 = new DrawnPicture(QStringLiteral("Image12"), pictures::logo, this);
     Image12->setGeometry(620, 618, 125, 97);
 
-    Memo1 = placed(new QPlainTextEdit(this), "Memo1", QRect(290, 180, 205, 230), designFont(18, true));
+    // over the barcodes and names of the older lines, leaving the amounts in sight
+    Memo1 = placed(new QPlainTextEdit(this), "Memo1", QRect(0, 240, 215, 172), designFont(13, true));
     Memo1->setReadOnly(true);
     Memo1->hide();
-    BitBtn13 = button(this, "BitBtn13", "KAYITLI OLMAYAN\r\nBARKODLAR\r\n\r\nKAPAT", QRect(290, 410, 205, 84), 14);
+    BitBtn13 = button(this, "BitBtn13", "KAYITLI OLMAYAN\r\nBARKODLAR\r\n\r\nKAPAT", QRect(0, 412, 215, 60), 12);
     BitBtn13->hide();
     connect(BitBtn13, &QPushButton::clicked, this, &TFormUrunSatis::BitBtn13Click);
 }

@@ -125,7 +125,7 @@ private Q_SLOTS:
         screen.seriNumarasiKeyDown();
         const QString dir = qEnvironmentVariable("DORNIKA_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
-            for (const char *code : {"2000123012509", "8690000000035"})
+            for (const char *code : {"2000123012509", "5555", "8690000000035"})
                 scan(screen, QLatin1String(code));
             QTest::qWait(50);
             screen.grab().save(QStringLiteral("%1/sales-%2x%3.png").arg(dir).arg(size.width()).arg(size.height()));
