@@ -1,0 +1,56 @@
+#pragma once
+
+#include "db/GridModel.h"
+
+#include <QTableView>
+
+namespace sales {
+
+class OpenSale;
+
+// The cart's model: "Barkod", "Stok Adı", "Miktar", "Fiyat", "Tutar" over the
+// open sale's lines. A typed quantity or price goes through the open sale,
+// which refuses a text that is not a number and keeps the amount in step.
+class CartModel : public db::GridModel
+{
+    Q_OBJECT
+public:
+    enum Column { Barkod, StokAdi, Miktar, Fiyat, Tutar };
+
+    CartModel(OpenSale &sale, QObject *parent = nullptr);
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+
+Q_SIGNALS:
+    void lineChanged();
+    void entryRefused();
+
+private:
+    OpenSale &m_sale;
+};
+
+// `DBGrid1`: whole rows selected; a double click types into "Miktar" or
+// "Fiyat"; leaving the grid selects whole rows again.
+class CartGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit CartGrid(QWidget *parent);
+
+    // the key (`UrunSatisNo`) of the current line; 0 without one
+    int currentLineKey() const;
+    void selectRow0();
+    bool isTyping() const { return m_typing; }
+    void setColumnShares(const double *shares, int count);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void selectWholeRows();
+    void focusMoved(QWidget *now);
+    bool m_typing = false;
+    QList<double> m_shares;
+};
+
+} // namespace sales

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+namespace sales {
+
+// A colour as the settings keep it (`POSArkaPlanRengi`): a colour name
+// ("clRed", "clBtnFace"), "$" and eight hexadecimal digits 00BBGGRR, or the
+// same 32-bit value as a decimal number. nullopt when the text is none of these.
+std::optional<QColor> colourFromText(const QString &text);
+
+} // namespace sales

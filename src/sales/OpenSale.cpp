@@ -1,0 +1,206 @@
+#include "OpenSale.h"
+
+#include "WeighedBarcode.h"
+
+#include "core/TurkishText.h"
+#include "db/Connection.h"
+#include "db/Transaction.h"
+
+#include <QDateTime>
+
+namespace sales {
+
+namespace {
+
+const QString kLines = QStringLiteral("GeciciSatilanUrunler");
+
+// the scale writes its weight with a decimal point ("1.234" kg)
+std::optional<Quantity> parseScaleWeight(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return trtext::parseAmount(t);
+}
+
+} // namespace
+
+OpenSale::OpenSale(db::Connection &connection)
+    : m_connection(connection), m_lines(std::make_unique<db::DataSet>(connection, kLines))
+{
+    m_lines->setOrder(QStringLiteral("UrunSatisNo"), false);
+    m_lines->open();
+}
+
+OpenSale::~OpenSale() = default;
+
+bool OpenSale::isEmpty() { return lineCount() == 0; }
+
+int OpenSale::lineCount()
+{
+    return m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [GeciciSatilanUrunler]")).toInt();
+}
+
+Money OpenSale::total()
+{
+    db::Query q = m_connection.query(QStringLiteral("SELECT SUM([UrunSatisTutari]) FROM [GeciciSatilanUrunler]"));
+    return q.next() ? q.money(0) : Money();
+}
+
+std::optional<Product> OpenSale::firstProduct(const QString &column, const QVariant &value)
+{
+    db::Query q = m_connection.query(
+        QStringLiteral("SELECT [UrunNo], [UrunAdi], [SeriNumarasi], [BirimSatisFiyati], [BirimAlisFiyati], "
+                       "[KategoriNo] FROM [Urunler] WHERE %1 = ? ORDER BY [UrunNo]")
+            .arg(db::Connection::quoteName(column)),
+        {value});
+    if (!q.next())
+        return std::nullopt;
+    return Product{q.integer(0), q.text(1), q.text(2), q.money(3), q.money(4), q.integer(5)};
+}
+
+std::optional<Product> OpenSale::productByKey(int urunNo)
+{
+    return firstProduct(QStringLiteral("UrunNo"), urunNo);
+}
+
+std::optional<Product> OpenSale::productByBarcode(const QString &code)
+{
+    return firstProduct(QStringLiteral("SeriNumarasi"), code);
+}
+
+std::optional<Product> OpenSale::productByName(const QString &name)
+{
+    return firstProduct(QStringLiteral("UrunAdi"), name);
+}
+
+int OpenSale::nextSaleNumber()
+{
+    return m_connection.scalar(QStringLiteral("SELECT MAX([SatisNo]) FROM [Satislar]")).toInt() + 1;
+}
+
+AddResult OpenSale::scanBarcode(const QString &code, const EntryFields &entry)
+{
+    if (const auto weighed = decodeWeighedBarcode(code)) {
+        if (const auto product = productByBarcode(weighed->productBarcode)) {
+            // the weight is in the code: the multiplier and the group do not matter
+            AddResult r;
+            r.lineKey = insertLine(*product, product->seriNumarasi, weighed->weight, nullptr);
+            changed();
+            return r;
+        }
+    }
+    const auto product = productByBarcode(code);
+    if (!product)
+        return {AddStatus::Unregistered};
+    return addProduct(*product, code, entry);
+}
+
+AddResult OpenSale::addByName(const QString &name, const EntryFields &entry, const QString &discountText)
+{
+    const auto product = productByName(name);
+    if (!product)
+        return {AddStatus::Unregistered};
+    return appendLine(*product, product->seriNumarasi, entry, &discountText);
+}
+
+AddResult OpenSale::addProduct(const Product &product, const QString &barcode, const EntryFields &entry)
+{
+    return appendLine(product, barcode, entry, nullptr);
+}
+
+AddResult OpenSale::appendLine(const Product &product, const QString &barcode, const EntryFields &entry,
+                               const QString *discountText)
+{
+    AddResult r;
+    Quantity quantity = Money::fromInt(1);
+    if (product.kategoriNo == WeighedGoodsGroup && !entry.scaleWeight.trimmed().isEmpty()) {
+        const auto weight = parseScaleWeight(entry.scaleWeight);
+        if (!weight)
+            return {AddStatus::BadQuantity, 0, false, true};
+        quantity = *weight;
+        discountText = nullptr; // the weighed branch keeps neither discount nor margin
+    } else if (!entry.multiplier.trimmed().isEmpty()) {
+        const auto multiplier = trtext::parseAmount(entry.multiplier);
+        if (!multiplier)
+            return {AddStatus::BadQuantity, 0, false, false};
+        quantity = *multiplier;
+        r.multiplierUsed = true;
+    }
+    r.lineKey = insertLine(product, barcode, quantity, discountText);
+    changed();
+    return r;
+}
+
+int OpenSale::insertLine(const Product &product, const QString &barcode, Quantity quantity, const QString *discountText)
+{
+    QVariantMap row{
+        {QStringLiteral("SatisNo"), nextSaleNumber()},
+        {QStringLiteral("UrunNo"), product.urunNo},
+        {QStringLiteral("SeriNumarasi"), barcode},
+        {QStringLiteral("UrunAdi"), product.urunAdi},
+        {QStringLiteral("BirimAdedi"), quantityText(quantity)},
+        {QStringLiteral("UrunAciklamasi"), trtext::formatDateTime(QDateTime::currentDateTime())},
+        {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(product.satisFiyati)},
+        {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(product.satisFiyati.times(quantity))},
+        {QStringLiteral("AlisFiyati"), QVariant::fromValue(product.alisFiyati)},
+    };
+    if (discountText) {
+        row.insert(QStringLiteral("indirim"), *discountText);
+        row.insert(QStringLiteral("Kazanc"), QVariant::fromValue(product.satisFiyati - product.alisFiyati));
+    }
+    return m_connection.insert(kLines, row);
+}
+
+bool OpenSale::editLine(int lineKey, LineField field, const QString &text)
+{
+    const auto typed = trtext::parseAmount(text);
+    if (!typed)
+        return false;
+    db::Query q = m_connection.query(
+        QStringLiteral("SELECT [BirimAdedi], [BirimSatisFiyati] FROM [GeciciSatilanUrunler] WHERE [UrunSatisNo] = ?"),
+        {lineKey});
+    if (!q.next())
+        return false;
+    std::optional<Quantity> quantity = trtext::parseAmount(q.text(0));
+    Money price = q.money(1);
+    if (field == LineField::Quantity)
+        quantity = typed;
+    else
+        price = *typed;
+    if (!quantity)
+        return false;
+    m_connection.exec(QStringLiteral("UPDATE [GeciciSatilanUrunler] SET [BirimAdedi] = ?, [BirimSatisFiyati] = ?, "
+                                     "[UrunSatisTutari] = ? WHERE [UrunSatisNo] = ?"),
+                      {quantityText(*quantity), QVariant::fromValue(price), QVariant::fromValue(price.times(*quantity)),
+                       lineKey});
+    changed();
+    return true;
+}
+
+void OpenSale::deleteLine(int lineKey)
+{
+    m_connection.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler] WHERE [UrunSatisNo] = ?"), {lineKey});
+    changed();
+}
+
+void OpenSale::empty()
+{
+    db::Transaction tx(m_connection);
+    m_connection.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler]"));
+    m_connection.exec(QStringLiteral("DELETE FROM [gecicisatisHareketleri]"));
+    tx.commit();
+    m_lines->clearFilter();
+    changed();
+}
+
+QString OpenSale::quantityText(Quantity quantity) { return trtext::formatShort(quantity); }
+
+void OpenSale::changed() { m_lines->refresh(); }
+
+Money changeFromNote(Money total, int note)
+{
+    const Money n = Money::fromInt(note);
+    return total < n ? n - total : Money();
+}
+
+} // namespace sales

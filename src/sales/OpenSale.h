@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/Money.h"
+#include "db/DataSet.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace sales {
+
+// The product group of weighed goods ("Terazili Ürün Grubu").
+inline constexpr int WeighedGoodsGroup = 8;
+
+// What a line takes from its product, read by the product's key or barcode.
+struct Product {
+    int urunNo = 0;
+    QString urunAdi;
+    QString seriNumarasi;
+    Money satisFiyati;  // BirimSatisFiyati
+    Money alisFiyati;   // BirimAlisFiyati
+    int kategoriNo = 0;
+};
+
+// The entry fields a product-line add reads: the scale's last weight
+// (`Edit1`, kilograms, may carry a decimal point) and the multiplier (`Edit2`).
+struct EntryFields {
+    QString scaleWeight;
+    QString multiplier;
+};
+
+enum class AddStatus {
+    Added,
+    Unregistered,  // no product bears the code
+    BadQuantity,   // the multiplier or the scale weight is not a number
+};
+
+struct AddResult {
+    AddStatus status = AddStatus::Added;
+    int lineKey = 0;              // UrunSatisNo of the new line
+    bool multiplierUsed = false;  // the multiplier went into the line: set it back to "1"
+    bool badScaleWeight = false;  // with BadQuantity: which field was refused
+};
+
+enum class LineField { Quantity, Price };
+
+// The open sale: the lines of `GeciciSatilanUrunler` (kept in the database so
+// that a sale survives the end of the program) and everything that changes
+// them. Its total is always the sum of the stored line amounts.
+class OpenSale
+{
+public:
+    explicit OpenSale(db::Connection &connection);
+    ~OpenSale();
+
+    db::Connection &connection() const { return m_connection; }
+    // `tableGeciciSatilanUrunler`: the lines, newest first
+    db::DataSet &lines() { return *m_lines; }
+
+    bool isEmpty();
+    int lineCount();
+    // the Money sum of the stored `UrunSatisTutari`
+    Money total();
+
+    std::optional<Product> productByKey(int urunNo);
+    // first product (by key) whose `SeriNumarasi` is exactly code
+    std::optional<Product> productByBarcode(const QString &code);
+    // first product (by key) whose `UrunAdi` is exactly name
+    std::optional<Product> productByName(const QString &name);
+
+    // The receipt number the lines carry: the highest `Satislar.SatisNo` plus 1.
+    int nextSaleNumber();
+
+    // Enter on the barcode field: a weighed-item barcode whose product is
+    // known becomes a weighed line; otherwise the whole code is looked up.
+    AddResult scanBarcode(const QString &code, const EntryFields &entry);
+    // Enter on the name box: the first product with exactly that name;
+    // discountText is the discount box, kept on non-weighed lines.
+    AddResult addByName(const QString &name, const EntryFields &entry, const QString &discountText);
+    // The shared step that turns a found product into a line (barcode
+    // entry, picker, quick buttons). barcode is the code the line stores.
+    AddResult addProduct(const Product &product, const QString &barcode, const EntryFields &entry);
+
+    // A typed quantity or unit price for a line; the amount follows.
+    // false when the text is not a number (nothing is changed).
+    bool editLine(int lineKey, LineField field, const QString &text);
+    void deleteLine(int lineKey);
+    // Removes every line and the payment rows of `gecicisatisHareketleri`.
+    void empty();
+
+    // the quantity text stored in `BirimAdedi` ("2", "1,25")
+    static QString quantityText(Quantity quantity);
+
+private:
+    AddResult appendLine(const Product &product, const QString &barcode, const EntryFields &entry,
+                         const QString *discountText);
+    int insertLine(const Product &product, const QString &barcode, Quantity quantity, const QString *discountText);
+    std::optional<Product> firstProduct(const QString &column, const QVariant &value);
+    void changed();
+
+    db::Connection &m_connection;
+    std::unique_ptr<db::DataSet> m_lines;
+};
+
+// The change due when the customer pays with one note: note - total while the
+// total is below it, else zero.
+Money changeFromNote(Money total, int note);
+
+} // namespace sales

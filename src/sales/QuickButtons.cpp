@@ -1,0 +1,92 @@
+#include "QuickButtons.h"
+
+#include "core/TurkishText.h"
+#include "db/Connection.h"
+#include "db/Transaction.h"
+
+namespace sales::quick {
+
+QStringList buttonNames(int panel, int page)
+{
+    QStringList names;
+    // the first panel's numbers leave gaps of eight between pages (1..32, 41..72, ...)
+    const int first = panel == 0 ? page * 40 + 1 : page * ButtonsPerPage + 1;
+    const QString prefix = panel == 0 ? QStringLiteral("hizli") : QStringLiteral("Button");
+    for (int i = 0; i < ButtonsPerPage; ++i)
+        names << prefix + QString::number(first + i);
+    return names;
+}
+
+int codeOf(const QString &buttonName)
+{
+    QString rest = buttonName;
+    int base = 0;
+    if (rest.startsWith(QStringLiteral("hizli"), Qt::CaseInsensitive))
+        base = 100;
+    else if (rest.startsWith(QStringLiteral("Button"), Qt::CaseInsensitive))
+        base = 500;
+    else
+        return 0;
+    rest.remove(base == 100 ? QStringLiteral("hizli") : QStringLiteral("Button"), Qt::CaseInsensitive);
+    bool ok = false;
+    const int n = rest.toInt(&ok);
+    return ok && n > 0 ? base + n : 0;
+}
+
+QString pageName(int panel, int page)
+{
+    return (panel == 0 ? QStringLiteral("hizlisatis%1") : QStringLiteral("TabSheet%1")).arg(page + 1);
+}
+
+QString caption(const QString &productName, Money price)
+{
+    return productName + QStringLiteral("\r\n") + trtext::formatN2(price);
+}
+
+QHash<int, QString> captions(db::Connection &connection)
+{
+    QHash<int, QString> result;
+    db::Query q = connection.query(
+        QStringLiteral("SELECT [HizliButonNo], [UrunAdi], [BirimSatisFiyati] FROM [Urunler] "
+                       "WHERE [HizliButonNo] IS NOT NULL AND [HizliButonNo] <> '' ORDER BY [UrunNo]"));
+    while (q.next()) {
+        bool ok = false;
+        const int code = q.text(0).toInt(&ok);
+        if (ok && !result.contains(code))
+            result.insert(code, caption(q.text(1), q.money(2)));
+    }
+    return result;
+}
+
+QStringList pageCaptions(db::Connection &connection)
+{
+    const auto exists = [&](int row) {
+        return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [hizlisatisGruplar] WHERE [hizlisatisGrupNo] = ?"),
+                                 {row}).toInt() > 0;
+    };
+    {
+        db::Transaction tx(connection);
+        // only the name is written: the rows take the table's next numbers
+        for (int row = 8; row <= 13; ++row) {
+            if (!exists(row))
+                connection.insert(QStringLiteral("hizlisatisGruplar"),
+                                  {{QStringLiteral("hizlisatisGrupAdi"), QStringLiteral("GRUP-%1").arg(row - 7)}});
+        }
+        tx.commit();
+    }
+    static const QStringList suffixes = {QStringLiteral(" (F8) "), QStringLiteral(" (F9) "), QStringLiteral(" (F11) "),
+                                         QStringLiteral(" (F12) ")};
+    QStringList result;
+    for (int row = 2; row <= 13; ++row) {
+        db::Query q = connection.query(
+            QStringLiteral("SELECT [hizlisatisGrupAdi] FROM [hizlisatisGruplar] WHERE [hizlisatisGrupNo] = ?"), {row});
+        if (!q.next()) {
+            result << QString();
+            continue;
+        }
+        result << q.text(0) + (row <= 5 ? suffixes[row - 2] : QString());
+    }
+    return result;
+}
+
+} // namespace sales::quick

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QPushButton>
+#include <QWidget>
+
+class QButtonGroup;
+class QStackedWidget;
+
+namespace sales {
+
+// A quick-sale button: its caption (product name, line break, price) wraps
+// inside the button.
+class QuickButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    QuickButton(const QString &name, QWidget *parent);
+    int code() const { return m_code; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_code;
+};
+
+// One panel of quick-sale buttons (`sayfaQova`, `sayfaQova2`): six pages of
+// 32 buttons, chosen by tab buttons laid out in rows of three.
+class QuickPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    QuickPanel(int panel, QWidget *parent);
+
+    int count() const { return int(m_pages.size()); }
+    int currentIndex() const;
+    void setCurrentIndex(int index);
+    QWidget *page(int index) const { return m_pages.value(index); }
+    QString tabText(int index) const;
+    void setTabText(int index, const QString &text);
+    void setTabIcons(bool on);
+    void setTabHeight(int height);
+    void setTabFontPoints(int points);
+    // page height (the area below the tabs)
+    int pageHeight() const;
+    const QList<QuickButton *> &buttons() const { return m_buttons; }
+    // 8 rows of 4 on every page, for the given page height
+    void layOutButtons(int pageHeight, int fontPoints);
+
+Q_SIGNALS:
+    void currentChanged(int index);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void arrange();
+    static constexpr int TabsPerRow = 3;
+
+    int m_tabHeight = 30;
+    QButtonGroup *m_tabs;
+    QList<QPushButton *> m_tabButtons;
+    QStackedWidget *m_stack;
+    QList<QWidget *> m_pages;
+    QList<QuickButton *> m_buttons;
+};
+
+} // namespace sales

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QIcon>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+// The sales screen's pictures, drawn rather than loaded, so they stay sharp at
+// any screen width.
+namespace sales::pictures {
+
+void banknote(QPainter &p, const QRectF &r, int lira);
+void coin(QPainter &p, const QRectF &r, const QString &value, bool lira);
+void totalBackdrop(QPainter &p, const QRectF &r);
+void logo(QPainter &p, const QRectF &r);
+
+QIcon numberPad();
+QIcon keyboard();
+// icon of a quick-sale page tab (1..6)
+QIcon pageTab(int page);
+
+} // namespace sales::pictures

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "core/Money.h"
+#include "sales/OpenSale.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace shell {
+class MainWindowServices;
+}
+
+namespace sales {
+
+class CartGrid;
+class CartModel;
+class DrawnPicture;
+class QuickPanel;
+
+// The checkout window: created once at program start, full-screen and on top
+// of the program's other windows; closing hides it and ends the open sale.
+class TFormUrunSatis : public QWidget
+{
+    Q_OBJECT
+public:
+    // screenSize: the screen to lay out for (the primary screen's when empty)
+    explicit TFormUrunSatis(shell::MainWindowServices &main, QSize screenSize = {});
+    ~TFormUrunSatis() override;
+
+    OpenSale &openSale() { return *m_sale; }
+    // the open sale's running total (the sum of its lines)
+    Money runningTotal() const { return m_runningTotal; }
+    // the unregistered barcodes listed, up to ten
+    const QStringList &unregisteredBarcodes() const { return m_unregistered; }
+
+    // -- controls ------------------------------------------------------------
+    QLineEdit *seriNumarasi, *Edit2, *indirim, *alinanPara, *paraustu;
+    QLineEdit *sEdit5, *sEdit2, *sEdit3, *Edit5;  // change from 200, 100, 50, 20
+    QComboBox *urunAdi, *comboMusteriAdi;
+    QLabel *labelToplamTutar, *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label8, *Label9, *Label14, *Label15;
+    CartGrid *DBGrid1;
+    QPlainTextEdit *Memo1;
+    QPushButton *BitBtn3, *BitBtn10, *BitBtn9, *BitBtn8, *BitBtn7, *BitBtn6, *BitBtn5, *BitBtn4;  // 2x..9x
+    QPushButton *BitBtn14, *BitBtn15, *BitBtn16;                                              // "»"
+    QPushButton *BitBtn17, *BitBtn18, *BitBtn19, *BitBtn20, *BitBtn21;                        // pads
+    QPushButton *BitBtn1, *BitBtn2, *BitBtn11, *BitBtn12, *BitBtn13, *BitBtn27, *BitBtn29, *BitBtn30;
+    QPushButton *sil, *ButtonSil, *beklemeBtn, *iadeBtn, *satisiGerceklestir, *TeraziButon;
+    QPushButton *BitBtnNakit, *BitBtnBorc, *BitBtnKart, *BitBtnbol;
+    QPushButton *sSpeedButton1, *sSpeedButton2, *sSpeedButton3, *hizlimenu1, *hizlimenu2;
+    DrawnPicture *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image12;
+    DrawnPicture *Image13, *Image14, *Image15, *Image16, *Image17;
+    QuickPanel *sayfaQova, *sayfaQova2;
+    QMenu *PopupMenu1;
+    QAction *T1, *A1, *C1, *M1;
+    QTimer *Timer2;
+
+    // -- state carried between this window and its dialogs --------------------
+    bool girisyapildi = false;
+    bool cbnakitOdeme = true, cbkredikarti = false, cbborc = false, cbOdemeBol = false;
+    bool cariadi = false, satirDuzen = false, FiyatGor = false, fiyatlaAl2 = false, OdemeBolAcKapa = false;
+    QString Edit1;  // the scale's last weight in kilograms
+    QString Label13, Label16, Label17, Label18;
+
+public Q_SLOTS:
+    // "Ürün Satış-POS" on the main window: shows the window again
+    void showAgain();
+    void Button3Click();                 // "KAPAT" and Esc: the close question
+    void seriNumarasiKeyDown();          // Enter on the barcode field
+    void urunAdiKeyDown();               // Enter on the name box
+    void listedengelenurunClick(int urunNo);  // the product picker's choice
+    void BitBtn1Click();                 // product picker
+    void BitBtn11Click();                // product window
+    void BitBtn12Click();                // sell by amount (refusal only)
+    void Memo1DblClick();                // product window for the first unregistered code
+    void BitBtn13Click();                // closes the unregistered list
+    void silClick();                     // delete the current line (F4)
+    void Button193Click();
+    void ButtonSilClick();               // empty the open sale (F2 after the question)
+    void emptyOpenSale(bool moveFocus);
+    void T1Click();
+    void A1Click();
+    void C1Click();
+    void M1Click();
+    void sSpeedButton1Click();           // "Masa Üstü"
+    void sSpeedButton3Click();           // "MENÜLER"
+    void Timer2Timer();
+    // recomputes the total and the change fields from the stored lines
+    void refreshTotals();
+    void applyBackgroundColour();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void buildDesign();
+    void buildEntryRow();
+    void buildWorkArea();
+    void buildBottom();
+    void FormCreate();
+    void layOut();
+    void roundCorners();
+    void fillNameBoxes();
+    void setQuickCaptions();
+    void FormKeyDown(QKeyEvent *event);
+    void FormKeyUp(QKeyEvent *event);
+    bool isKeyTarget(QWidget *receiver) const;
+    void multiplierClick(QPushButton *button);
+    void pageMultipliers(QPushButton *pressed, int first, QPushButton *next);
+    EntryFields entryFields() const;
+    void afterAdd(const AddResult &result, QWidget *entryField);
+    void refuseEntry(const AddResult &result);
+    void recordUnregistered(const QString &code);
+    void setCashMode();
+    bool refusedForRestrictedCashier();
+    void setBarcodeFieldColour(bool focused);
+    void FormClose();
+
+    shell::MainWindowServices &m_main;
+    QSize m_screen;
+    std::unique_ptr<OpenSale> m_sale;
+    CartModel *m_cart = nullptr;
+    Money m_runningTotal;
+    QStringList m_unregistered;  // `Label101`..`Label110`
+    QStringList m_memoLines;
+    bool m_holdsClaim = false;
+    QColor m_background;
+};
+
+} // namespace sales

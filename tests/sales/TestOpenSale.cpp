@@ -1,0 +1,183 @@
+#include "SalesFixture.h"
+#include "TestRegistry.h"
+
+#include "core/TurkishText.h"
+#include "sales/OpenSale.h"
+
+#include <QTest>
+
+using sales::AddStatus;
+using sales::EntryFields;
+using sales::LineField;
+using sales::OpenSale;
+
+Q_DECLARE_METATYPE(sales::AddStatus)
+Q_DECLARE_METATYPE(sales::LineField)
+
+class TestOpenSale : public QObject
+{
+    Q_OBJECT
+private:
+    static void addShelf(SalesFixture &f)
+    {
+        f.addProduct(QStringLiteral("Elma"), QStringLiteral("8690000000011"), QStringLiteral("2,50"));
+        f.addProduct(QStringLiteral("Beyaz Peynir"), QStringLiteral("2000123"), QStringLiteral("100"), QStringLiteral("60"),
+                     sales::WeighedGoodsGroup);
+        f.addProduct(QStringLiteral("Özel Kod"), QStringLiteral("2999999000014"), QStringLiteral("5"));
+        f.addProduct(QStringLiteral("Kısa Kod"), QStringLiteral("200012301250"), QStringLiteral("1"));
+        f.addProduct(QStringLiteral("Domates"), QStringLiteral("2100001"), QStringLiteral("10"), QStringLiteral("0"),
+                     sales::WeighedGoodsGroup);
+    }
+
+private Q_SLOTS:
+    void barcodeEntry_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("multiplier");
+        QTest::addColumn<AddStatus>("status");
+        QTest::addColumn<QString>("line");  // barcode|quantity|amount, empty: no line
+        QTest::addColumn<bool>("multiplierUsed");
+
+        const auto added = AddStatus::Added;
+        QTest::newRow("plain") << "8690000000011" << "" << "" << added << "8690000000011|1|2,50" << false;
+        QTest::newRow("multiplier 3") << "8690000000011" << "" << "3" << added << "8690000000011|3|7,50" << true;
+        QTest::newRow("multiplier 1,5") << "8690000000011" << "" << "1,5" << added << "8690000000011|1,5|3,75" << true;
+        QTest::newRow("multiplier not a number") << "8690000000011" << "" << "3a" << AddStatus::BadQuantity << "" << false;
+        QTest::newRow("weighed 01 kg 250 g") << "2000123012509" << "" << "3" << added << "2000123|1,25|125,00" << false;
+        QTest::newRow("weighed, another check digit") << "2000123012501" << "" << "" << added << "2000123|1,25|125,00" << false;
+        QTest::newRow("weighed 0,875 kg") << "2000123008754" << "" << "" << added << "2000123|0,875|87,50" << false;
+        QTest::newRow("weighed 12 kg 5 g") << "2000123120051" << "" << "" << added << "2000123|12,005|1.200,50" << false;
+        QTest::newRow("13 digits, key unknown, whole code known")
+            << "2999999000014" << "" << "2" << added << "2999999000014|2|10,00" << true;
+        QTest::newRow("12 digits: looked up whole") << "200012301250" << "" << "" << added << "200012301250|1|1,00" << false;
+        QTest::newRow("14 digits: looked up whole") << "20001230125099" << "" << "" << AddStatus::Unregistered << "" << false;
+        QTest::newRow("unknown") << "123" << "" << "" << AddStatus::Unregistered << "" << false;
+        QTest::newRow("group 8 takes the scale weight") << "2100001" << "1.234" << "3" << added << "2100001|1,234|12,34" << false;
+        QTest::newRow("group 8 without a weight") << "2100001" << "" << "3" << added << "2100001|3|30,00" << true;
+        QTest::newRow("scale weight not a number") << "2100001" << "1,2kg" << "" << AddStatus::BadQuantity << "" << false;
+        QTest::newRow("other groups ignore the scale") << "8690000000011" << "1.234" << "" << added << "8690000000011|1|2,50" << false;
+    }
+    void barcodeEntry()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, scale);
+        QFETCH(QString, multiplier);
+        QFETCH(AddStatus, status);
+        QFETCH(QString, line);
+        QFETCH(bool, multiplierUsed);
+        SalesFixture f;
+        addShelf(f);
+        OpenSale sale(f.db());
+        const sales::AddResult r = sale.scanBarcode(code, EntryFields{scale, multiplier});
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.multiplierUsed, multiplierUsed);
+        QCOMPARE(f.lines(), line.isEmpty() ? QStringList() : QStringList{line});
+        QCOMPARE(sale.lines().recordCount(), line.isEmpty() ? 0 : 1);
+    }
+
+    void lineCarriesProductAndSaleNumber()
+    {
+        SalesFixture f;
+        const int key = f.addProduct(QStringLiteral("Süt"), QStringLiteral("111"), QStringLiteral("12,40"), QStringLiteral("9,90"));
+        OpenSale sale(f.db());
+        QCOMPARE(sale.nextSaleNumber(), 1);
+        f.db().exec(QStringLiteral("INSERT INTO [Satislar] ([SatisNo], [ToplamTutar]) VALUES (5, 0), (9, 0)"));
+        sale.scanBarcode(QStringLiteral("111"), {});
+        db::Query q = f.db().query(QStringLiteral("SELECT [SatisNo], [UrunNo], [UrunAdi], [BirimSatisFiyati], [AlisFiyati], "
+                                                  "[UrunAciklamasi], [Kazanc] FROM [GeciciSatilanUrunler]"));
+        QVERIFY(q.next());
+        QCOMPARE(q.integer(0), 10); // the highest sale number plus 1, whichever row is current
+        QCOMPARE(q.integer(1), key);
+        QCOMPARE(q.text(2), QStringLiteral("Süt"));
+        QCOMPARE(q.money(3), Money::fromParts(12, 4000));
+        QCOMPARE(q.money(4), Money::fromParts(9, 9000));
+        QVERIFY(trtext::parseDate(q.text(5).left(10)).has_value());
+        QVERIFY(q.isNull(6)); // only the name entry keeps the margin
+    }
+
+    void nameEntry()
+    {
+        SalesFixture f;
+        const int first = f.addProduct(QStringLiteral("Çay"), QStringLiteral("501"), QStringLiteral("30"), QStringLiteral("22,5"));
+        f.addProduct(QStringLiteral("Çay"), QStringLiteral("502"), QStringLiteral("35"));
+        OpenSale sale(f.db());
+        QCOMPARE(sale.addByName(QStringLiteral("Çay"), {QString(), QStringLiteral("2")}, QStringLiteral("5")).status,
+                 AddStatus::Added);
+        QCOMPARE(f.lines(), QStringList{QStringLiteral("501|2|60,00")});
+        db::Query q = f.db().query(QStringLiteral("SELECT [UrunNo], [indirim], [Kazanc] FROM [GeciciSatilanUrunler]"));
+        QVERIFY(q.next());
+        QCOMPARE(q.integer(0), first);
+        QCOMPARE(q.text(1), QStringLiteral("5"));
+        QCOMPARE(q.money(2), Money::fromParts(7, 5000));
+        // a name no product bears exactly adds nothing
+        QCOMPARE(sale.addByName(QStringLiteral("çay"), {}, QString()).status, AddStatus::Unregistered);
+        QCOMPARE(sale.lineCount(), 1);
+    }
+
+    void totalIsTheSumOfTheStoredLines()
+    {
+        SalesFixture f;
+        f.addProduct(QStringLiteral("Sakız"), QStringLiteral("10"), QStringLiteral("0,10"));
+        f.addProduct(QStringLiteral("Şeker"), QStringLiteral("20"), QStringLiteral("0,20"));
+        OpenSale sale(f.db());
+        const int a = sale.scanBarcode(QStringLiteral("10"), {}).lineKey;
+        const int b = sale.scanBarcode(QStringLiteral("20"), {}).lineKey;
+        QCOMPARE(sale.total(), Money::fromParts(0, 3000));
+        sale.deleteLine(a);
+        QCOMPARE(sale.total(), Money::fromParts(0, 2000));
+        sale.deleteLine(b);
+        QVERIFY(sale.isEmpty());
+        QCOMPARE(sale.total(), Money());
+    }
+
+    void lineEdits_data()
+    {
+        QTest::addColumn<LineField>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("total");
+
+        QTest::newRow("quantity 1,5") << LineField::Quantity << "1,5" << true << "7|1,5|6,00" << "16,00";
+        QTest::newRow("price 4,50") << LineField::Price << "4,50" << true << "7|1|4,50" << "14,50";
+        QTest::newRow("price with thousands") << LineField::Price << "1.234,5" << true << "7|1|1.234,50" << "1.244,50";
+        QTest::newRow("quantity with letters") << LineField::Quantity << "2 adet" << false << "7|1|4,00" << "14,00";
+        QTest::newRow("empty price") << LineField::Price << "" << false << "7|1|4,00" << "14,00";
+        QTest::newRow("two commas") << LineField::Quantity << "1,2,3" << false << "7|1|4,00" << "14,00";
+    }
+    void lineEdits()
+    {
+        QFETCH(LineField, field);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QFETCH(QString, line);
+        QFETCH(QString, total);
+        SalesFixture f;
+        f.addProduct(QStringLiteral("Ekmek"), QStringLiteral("7"), QStringLiteral("4"));
+        f.addProduct(QStringLiteral("Yağ"), QStringLiteral("8"), QStringLiteral("10"));
+        OpenSale sale(f.db());
+        const int key = sale.scanBarcode(QStringLiteral("7"), {}).lineKey;
+        sale.scanBarcode(QStringLiteral("8"), {});
+        QCOMPARE(sale.editLine(key, field, text), accepted);
+        QCOMPARE(f.lines().last(), line);
+        QCOMPARE(trtext::formatN2(sale.total()), total);
+    }
+
+    void emptyingRemovesLinesAndPaymentRows()
+    {
+        SalesFixture f;
+        f.addProduct(QStringLiteral("Su"), QStringLiteral("3"), QStringLiteral("1"));
+        OpenSale sale(f.db());
+        sale.scanBarcode(QStringLiteral("3"), {});
+        sale.scanBarcode(QStringLiteral("3"), {});
+        f.db().insert(QStringLiteral("gecicisatisHareketleri"), {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}});
+        sale.empty();
+        QVERIFY(sale.isEmpty());
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt(), 0);
+        QCOMPARE(sale.lines().recordCount(), 0);
+    }
+};
+
+DORNIKA_TEST(TestOpenSale)
+#include "TestOpenSale.moc"

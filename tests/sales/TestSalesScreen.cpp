@@ -1,0 +1,623 @@
+#include "SalesFixture.h"
+#include "TestRegistry.h"
+
+#include "sales/CartGrid.h"
+#include "sales/ColourText.h"
+#include "sales/QuickPanel.h"
+#include "sales/SalesScreen.h"
+#include "sales/TFormUrunSatis.h"
+
+#include "accounts/TformMusteriKayit2.h"
+#include "platform/SettingsNames.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using sales::TFormUrunSatis;
+
+namespace {
+
+const QString kRestricted = QStringLiteral("Yetkiniz bulunmamaktadır.");
+
+// a key as the cashier presses it: to the control that has the focus
+void press(TFormUrunSatis &screen, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget *target = QApplication::focusWidget();
+    QTest::keyClick(target && target->window() == &screen ? target : static_cast<QWidget *>(&screen), Qt::Key(key), mods);
+}
+
+void scan(TFormUrunSatis &screen, const QString &code)
+{
+    screen.seriNumarasi->setText(code);
+    screen.seriNumarasiKeyDown();
+}
+
+QStringList changeTexts(const TFormUrunSatis &s)
+{
+    return {s.Edit5->text(), s.sEdit3->text(), s.sEdit2->text(), s.sEdit5->text()};
+}
+
+struct Hooks {
+    Hooks() { sales::salesScreenHooks() = {}; }
+    ~Hooks() { sales::salesScreenHooks() = {}; }
+};
+
+} // namespace
+
+class TestSalesScreen : public QObject
+{
+    Q_OBJECT
+private:
+    static void stockShop(SalesFixture &f)
+    {
+        f.addProduct(QStringLiteral("Süt 1 L"), QStringLiteral("8690000000011"), QStringLiteral("32,50"), QStringLiteral("25"),
+                     1, QStringLiteral("101"));
+        f.addProduct(QStringLiteral("Ekmek"), QStringLiteral("8690000000028"), QStringLiteral("10"), QStringLiteral("6"), 1,
+                     QStringLiteral("102"));
+        f.addProduct(QStringLiteral("Beyaz Peynir Tam Yağlı Klasik"), QStringLiteral("2000123"), QStringLiteral("240"),
+                     QStringLiteral("180"), sales::WeighedGoodsGroup, QStringLiteral("105"));
+        f.addProduct(QStringLiteral("Çay 1000 g"), QStringLiteral("8690000000035"), QStringLiteral("189,90"), QStringLiteral("150"),
+                     1, QStringLiteral("502"));
+    }
+
+    static void showActive(TFormUrunSatis &screen)
+    {
+        screen.show();
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        screen.seriNumarasi->setFocus();
+    }
+
+private Q_SLOTS:
+    void layoutForTheScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("panelLeft");   // -1: not checked
+        QTest::addColumn<int>("quickFont");
+        QTest::addColumn<bool>("tabIcons");
+        QTest::newRow("1024x768") << QSize(1024, 768) << -1 << 10 << false;
+        QTest::newRow("1200x800") << QSize(1200, 800) << -1 << 10 << false;
+        QTest::newRow("1201x800") << QSize(1201, 800) << -1 << 10 << true;
+        QTest::newRow("1366x768") << QSize(1366, 768) << 749 << 11 << true;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << -1 << 16 << true;
+    }
+    void layoutForTheScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, panelLeft);
+        QFETCH(int, quickFont);
+        QFETCH(bool, tabIcons);
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, size);
+        screen.show();
+        QCOMPARE(screen.geometry(), QRect(QPoint(0, 0), size));
+        if (panelLeft >= 0) {
+            QCOMPARE(screen.sayfaQova->x(), panelLeft);
+            QCOMPARE(size.width() - screen.sayfaQova->width(), 749); // the work area
+        }
+        QCOMPARE(screen.sayfaQova2->geometry(), screen.sayfaQova->geometry());
+        QCOMPARE(screen.sayfaQova->buttons().first()->font().pointSize(), quickFont);
+        QCOMPARE(!screen.sayfaQova->findChild<QPushButton *>(QStringLiteral("sayfaQovaTab2"))->icon().isNull(), tabIcons);
+        // the strip: "KAPAT" at the right edge, the others leftwards, all as high as the clock
+        QCOMPARE(screen.sSpeedButton2->geometry().right(), size.width() - 1);
+        QCOMPARE(screen.sSpeedButton1->geometry().right() + 1, screen.sSpeedButton2->x());
+        QCOMPARE(screen.hizlimenu2->geometry(), screen.hizlimenu1->geometry());
+        QCOMPARE(screen.sSpeedButton2->height(), screen.Label15->height());
+        // every control is on the screen
+        const QRect whole(QPoint(0, 0), size);
+        for (QWidget *w : screen.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!w->isHidden())
+                QVERIFY2(whole.contains(w->geometry()), qPrintable(w->objectName()));
+        }
+        // eight rows of four quick buttons fill the page
+        const auto &buttons = screen.sayfaQova->buttons();
+        QCOMPARE(buttons[31]->geometry().topLeft(), QPoint(3 * buttons[0]->width(), 7 * buttons[0]->height()));
+
+        screen.seriNumarasi->setText(QStringLiteral("8690000000011"));
+        screen.seriNumarasiKeyDown();
+        const QString dir = qEnvironmentVariable("DORNIKA_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            for (const char *code : {"2000123012509", "5555", "8690000000035"})
+                scan(screen, QLatin1String(code));
+            QTest::qWait(50);
+            screen.grab().save(QStringLiteral("%1/sales-%2x%3.png").arg(dir).arg(size.width()).arg(size.height()));
+        }
+    }
+
+    void resumeShowsTotalAndChange_data()
+    {
+        QTest::addColumn<QStringList>("prices");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QStringList>("change"); // for 20, 50, 100, 200
+        QTest::newRow("35,50") << QStringList{"30", "5,50"} << "35,50" << QStringList{"0,00", "14,50", "64,50", "164,50"};
+        QTest::newRow("exactly 50") << QStringList{"20", "30"} << "50,00" << QStringList{"0,00", "0,00", "50,00", "150,00"};
+        QTest::newRow("exactly 20") << QStringList{"20"} << "20,00" << QStringList{"0,00", "30,00", "80,00", "180,00"};
+        QTest::newRow("19,99") << QStringList{"19,99"} << "19,99" << QStringList{"0,01", "30,01", "80,01", "180,01"};
+    }
+    void resumeShowsTotalAndChange()
+    {
+        QFETCH(QStringList, prices);
+        QFETCH(QString, total);
+        QFETCH(QStringList, change);
+        SalesFixture f;
+        {
+            sales::OpenSale before(f.db());
+            for (int i = 0; i < prices.size(); ++i) {
+                f.addProduct(QStringLiteral("Ürün %1").arg(i), QString::number(100 + i), prices[i]);
+                before.scanBarcode(QString::number(100 + i), {});
+            }
+        }
+        f.db().insert(QStringLiteral("gecicisatisHareketleri"), {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}});
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QCOMPARE(screen.labelToplamTutar->text(), total);
+        QCOMPARE(changeTexts(screen), change);
+        QCOMPARE(screen.DBGrid1->model()->rowCount(), prices.size());
+        QVERIFY(screen.DBGrid1->isEnabled());
+        // resuming keeps the payment row
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt(), 1);
+    }
+
+    void emptyAtCreationClearsThePaymentRow()
+    {
+        SalesFixture f;
+        f.db().insert(QStringLiteral("gecicisatisHareketleri"), {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}});
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt(), 0);
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("0,00"));
+        QCOMPARE(changeTexts(screen), (QStringList{"20,00", "50,00", "100,00", "200,00"}));
+        QVERIFY(!screen.DBGrid1->isEnabled());
+        QCOMPARE(f.main.claims, 1);
+        QVERIFY(!f.main.panelsVisible);
+        QVERIFY(f.main.isCommandChecked(QStringLiteral("MenuUrunSatis")));
+    }
+
+    void scanningFillsTheCart()
+    {
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        showActive(screen);
+        QTest::keyClicks(screen.seriNumarasi, QStringLiteral("8690a000000011"));
+        QCOMPARE(screen.seriNumarasi->text(), QStringLiteral("8690000000011")); // digits only
+        QTest::keyClick(screen.seriNumarasi, Qt::Key_Return);
+        QCOMPARE(screen.DBGrid1->model()->rowCount(), 1);
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("32,50"));
+        QVERIFY(screen.seriNumarasi->text().isEmpty());
+
+        screen.BitBtn8->click(); // "5x"
+        QCOMPARE(screen.Edit2->text(), QStringLiteral("5"));
+        QTest::keyClicks(screen.seriNumarasi, QStringLiteral("8690000000028"));
+        QTest::keyClick(screen.seriNumarasi, Qt::Key_Return);
+        QCOMPARE(screen.Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(f.lines().first(), QStringLiteral("8690000000028|5|50,00"));
+        QCOMPARE(screen.DBGrid1->currentLineKey(), screen.openSale().lines().rowKey(0)); // the newest line is current
+
+        // a weighed code leaves the multiplier alone
+        screen.Edit2->setText(QStringLiteral("3"));
+        scan(screen, QStringLiteral("2000123012509"));
+        QCOMPARE(f.lines().first(), QStringLiteral("2000123|1,25|300,00"));
+        QCOMPARE(screen.Edit2->text(), QStringLiteral("3"));
+        // a multiplier that is no number: a tone, no line, the barcode kept
+        screen.Edit2->setText(QStringLiteral("iki"));
+        scan(screen, QStringLiteral("8690000000011"));
+        QCOMPARE(f.tones, 1);
+        QCOMPARE(f.lines().size(), 3);
+        QCOMPARE(screen.seriNumarasi->text(), QStringLiteral("8690000000011"));
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("382,50"));
+        QCOMPARE(changeTexts(screen), (QStringList{"0,00", "0,00", "0,00", "0,00"}));
+    }
+
+    void nameBoxAndPicker()
+    {
+        SalesFixture f;
+        stockShop(f);
+        const int cheese = 3;
+        Hooks hooks;
+        int pickerOpened = 0;
+        sales::salesScreenHooks().openProductPicker = [&](TFormUrunSatis &) { ++pickerOpened; };
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QCOMPARE(screen.urunAdi->count(), 5); // an empty entry, then the names in Turkish order
+        QCOMPARE(screen.urunAdi->itemText(1), QStringLiteral("Beyaz Peynir Tam Yağlı Klasik"));
+        QCOMPARE(screen.urunAdi->itemText(2), QStringLiteral("Çay 1000 g"));
+        QVERIFY(!screen.comboMusteriAdi->isEnabled()); // no customer yet
+
+        screen.urunAdi->setEditText(QStringLiteral("Ekmek"));
+        screen.urunAdiKeyDown();
+        QCOMPARE(f.lines(), QStringList{QStringLiteral("8690000000028|1|10,00")});
+        QVERIFY(screen.urunAdi->currentText().isEmpty());
+
+        QVERIFY(screen.BitBtn1->isEnabled());
+        screen.BitBtn1->click();
+        QCOMPARE(pickerOpened, 1);
+        screen.Edit1 = QStringLiteral("0.5"); // the scale's weight
+        screen.listedengelenurunClick(cheese);
+        QCOMPARE(f.lines().first(), QStringLiteral("2000123|0,5|120,00"));
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("130,00"));
+    }
+
+    void gridEditsAndDeletes()
+    {
+        SalesFixture f;
+        f.addProduct(QStringLiteral("Sakız"), QStringLiteral("10"), QStringLiteral("0,10"));
+        f.addProduct(QStringLiteral("Şeker"), QStringLiteral("20"), QStringLiteral("0,20"));
+        f.addProduct(QStringLiteral("Un"), QStringLiteral("30"), QStringLiteral("4"));
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        showActive(screen);
+        for (const char *code : {"10", "20"})
+            scan(screen, QLatin1String(code));
+        QCOMPARE(screen.runningTotal(), Money::fromParts(0, 3000));
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("0,30"));
+        scan(screen, QStringLiteral("30"));
+
+        QAbstractItemModel *m = screen.DBGrid1->model();
+        QVERIFY(m->setData(m->index(0, sales::CartModel::Miktar), QStringLiteral("1,5")));
+        QCOMPARE(f.lines().first(), QStringLiteral("30|1,5|6,00"));
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("6,30"));
+        QVERIFY(!m->setData(m->index(0, sales::CartModel::Fiyat), QStringLiteral("dört")));
+        QCOMPARE(f.tones, 1);
+        QCOMPARE(f.lines().first(), QStringLiteral("30|1,5|6,00"));
+        QVERIFY(!(m->flags(m->index(0, sales::CartModel::Tutar)) & Qt::ItemIsEditable));
+
+        // typed into the grid: a double click opens the cell, Enter writes it, leaving selects rows again
+        QWidget *cells = screen.DBGrid1->viewport();
+        QTest::mouseDClick(cells, Qt::LeftButton, {}, screen.DBGrid1->visualRect(m->index(0, sales::CartModel::Miktar)).center());
+        auto *editor = cells->findChild<QLineEdit *>();
+        QVERIFY(editor && editor->isVisible());
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("2"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(f.lines().first(), QStringLiteral("30|2|8,00"));
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("8,30"));
+        screen.seriNumarasi->setFocus();
+        QVERIFY(!screen.DBGrid1->isTyping());
+
+        // F4 deletes the current line; deleting them all leaves an empty cart
+        screen.DBGrid1->setCurrentIndex(m->index(1, 0));
+        press(screen, Qt::Key_F4);
+        QCOMPARE(f.lines(), (QStringList{"30|2|8,00", "10|1|0,10"}));
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("8,10"));
+        press(screen, Qt::Key_F4);
+        press(screen, Qt::Key_F4);
+        QCOMPARE(f.lines(), QStringList());
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("0,00"));
+        QCOMPARE(changeTexts(screen), (QStringList{"20,00", "50,00", "100,00", "200,00"}));
+        QVERIFY(!screen.DBGrid1->isEnabled());
+        press(screen, Qt::Key_F4); // nothing left: nothing happens
+        QCOMPARE(f.shop.env.dialogs().shown().size(), 0);
+    }
+
+    void endingWithACellOpen()
+    {
+        SalesFixture f;
+        f.addProduct(QStringLiteral("Un"), QStringLiteral("30"), QStringLiteral("4"));
+        {
+            TFormUrunSatis screen(f.main, QSize(1366, 768));
+            showActive(screen);
+            scan(screen, QStringLiteral("30"));
+            QAbstractItemModel *m = screen.DBGrid1->model();
+            QTest::mouseDClick(screen.DBGrid1->viewport(), Qt::LeftButton, {},
+                               screen.DBGrid1->visualRect(m->index(0, sales::CartModel::Fiyat)).center());
+            auto *editor = screen.DBGrid1->viewport()->findChild<QLineEdit *>();
+            QVERIFY(editor);
+            editor->setText(QStringLiteral("5"));
+        } // the program ends with the cell still open: the unconfirmed text is dropped, nothing breaks
+        QCOMPARE(f.lines(), QStringList{QStringLiteral("30|1|4,00")});
+    }
+
+    void keyMap()
+    {
+        SalesFixture f;
+        stockShop(f);
+        Hooks hooks;
+        int finance = 0;
+        sales::salesScreenHooks().openCustomerFinance = [&](TFormUrunSatis &) { ++finance; };
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        showActive(screen);
+        scan(screen, QStringLiteral("8690000000011"));
+        auto &dialogs = f.shop.env.dialogs();
+
+        press(screen, Qt::Key_F2); // answered No
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Satışı İptal etmek istediğinize Emin Misiniz ?"));
+        QCOMPARE(dialogs.shown().last().icon, dialogs::Icon::None);
+        QCOMPARE(f.lines().size(), 1);
+        screen.Edit2->setText(QStringLiteral("4"));
+        dialogs.queue(dialogs::Answer::Yes);
+        press(screen, Qt::Key_F2);
+        QCOMPARE(f.lines().size(), 0);
+        QCOMPARE(screen.Edit2->text(), QStringLiteral("1"));
+
+        press(screen, Qt::Key_F11);
+        QCOMPARE(screen.sayfaQova->currentIndex(), 2);
+        press(screen, Qt::Key_F8);
+        QCOMPARE(screen.sayfaQova->currentIndex(), 0);
+
+        press(screen, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(finance, 1);
+        press(screen, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(finance, 1);
+        shell::Session::instance().kasiyer5Aktif = true;
+        press(screen, Qt::Key_F, Qt::ControlModifier); // silent for the restricted cashier
+        QCOMPARE(finance, 1);
+        shell::Session::instance().kasiyer5Aktif = false;
+
+        const int shown = int(dialogs.shown().size());
+        press(screen, Qt::Key_Escape); // answered No
+        QCOMPARE(dialogs.lastText(), QStringLiteral("POS Ekranını Kapatmak İstediğinizden Emin misiniz ?"));
+        QCOMPARE(dialogs.shown().last().icon, dialogs::Icon::Question);
+        QCOMPARE(int(dialogs.shown().size()), shown + 1);
+        QVERIFY(screen.isVisible());
+    }
+
+    void closingEndsTheSaleAndTheMenuShowsItAgain()
+    {
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        sales::installSalesCommands(f.main);
+        showActive(screen);
+        scan(screen, QStringLiteral("8690000000011"));
+        f.db().insert(QStringLiteral("gecicisatisHareketleri"), {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}});
+        screen.beklemeBtn->setText(QStringLiteral("BEKLEYEN\nÇEK"));
+        screen.cbkredikarti = true;
+        screen.cbnakitOdeme = false;
+        auto narrowed = f.shop.shop->tableUrunler.narrow(db::eq(QStringLiteral("UrunNo"), 2));
+
+        f.shop.env.dialogs().queue(dialogs::Answer::Yes);
+        press(screen, Qt::Key_Escape);
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(f.lines(), QStringList());
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt(), 0);
+        QCOMPARE(screen.beklemeBtn->text(), QStringLiteral("MÜŞTERİ\nBEKLET"));
+        QVERIFY(screen.cbnakitOdeme && !screen.cbkredikarti);
+        QVERIFY(f.shop.shop->tableUrunler.filter().isEmpty());
+        QCOMPARE(f.main.claims, 0);
+        QVERIFY(f.main.panelsVisible);
+        QVERIFY(!f.main.isCommandChecked(QStringLiteral("MenuUrunSatis")));
+
+        // refused while another working window is open
+        f.main.claimWorkingWindow();
+        QVERIFY(f.main.run(QStringLiteral("MenuUrunSatis")));
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(f.shop.env.dialogs().lastText(), QStringLiteral("Lütfen Önce Açık Olan Formu Kapatın."));
+        f.main.releaseWorkingWindow();
+
+        QVERIFY(f.main.run(QStringLiteral("MenuUrunSatis")));
+        QVERIFY(screen.isVisible());
+        QVERIFY(f.main.isCommandChecked(QStringLiteral("MenuUrunSatis")));
+        QCOMPARE(f.main.claims, 0);      // showing again claims nothing
+        QVERIFY(f.main.panelsVisible);
+
+        // closing again gives back no claim it does not hold
+        f.main.claimWorkingWindow();
+        screen.close();
+        QCOMPARE(f.main.claims, 1);
+    }
+
+    void unregisteredBarcodes()
+    {
+        SalesFixture f;
+        Hooks hooks;
+        QString prepared;
+        sales::salesScreenHooks().openProductWindow = [&](TFormUrunSatis &, const QString &barcode) { prepared = barcode; };
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        showActive(screen);
+        for (int i = 1; i <= 11; ++i)
+            scan(screen, QString::number(1000 + i));
+        QCOMPARE(f.tones, 11);
+        QCOMPARE(screen.unregisteredBarcodes().size(), 10);
+        QCOMPARE(screen.unregisteredBarcodes().last(), QStringLiteral("1010"));
+        QVERIFY(screen.Memo1->isVisible());
+        QCOMPARE(screen.Memo1->toPlainText().split(QLatin1Char('\n')).first(), QStringLiteral("1001"));
+        QCOMPARE(f.shop.env.dialogs().shown().size(), 0);
+
+        screen.Memo1DblClick();
+        QCOMPARE(prepared, QStringLiteral("1001"));
+        screen.BitBtn13->click();
+        QVERIFY(!screen.Memo1->isVisible());
+        QVERIFY(screen.unregisteredBarcodes().isEmpty());
+        scan(screen, QStringLiteral("2002"));
+        QCOMPARE(screen.unregisteredBarcodes(), QStringList{QStringLiteral("2002")});
+    }
+
+    void restrictedCashierIsRefused()
+    {
+        SalesFixture f;
+        Hooks hooks;
+        int opened = 0;
+        sales::salesScreenHooks().openProductWindow = [&](TFormUrunSatis &, const QString &) { ++opened; };
+        sales::salesScreenHooks().openCustomerFinance = [&](TFormUrunSatis &) { ++opened; };
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        shell::Session::instance().kasiyer5Aktif = true;
+        screen.BitBtn11->click();
+        screen.BitBtn12->click();
+        screen.Memo1DblClick();
+        screen.sSpeedButton3->click();
+        for (QAction *item : {screen.T1, screen.A1, screen.C1, screen.M1})
+            item->trigger();
+        QCOMPARE(f.shop.env.dialogs().texts(), QStringList(8, kRestricted));
+        QCOMPARE(opened, 0);
+        QVERIFY(!f.main.widget.findChild<accounts::TformMusteriKayit2 *>());
+        shell::Session::instance().kasiyer5Aktif = false;
+        screen.BitBtn11->click();
+        screen.C1->trigger();
+        QCOMPARE(opened, 2);
+        screen.M1->trigger(); // the customer record window over the sales screen
+        auto *customer = f.main.widget.findChild<accounts::TformMusteriKayit2 *>();
+        QVERIFY(customer && customer->isVisible());
+        QVERIFY(!screen.isEnabled());
+        customer->close();
+        QVERIFY(screen.isEnabled());
+    }
+
+    void startUpReadsTheAccounts_data()
+    {
+        QTest::addColumn<QStringList>("settings"); // name=value pairs
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<bool>("login");
+        QTest::addColumn<bool>("itemsHidden");
+        QTest::newRow("no account") << QStringList() << false << false << false;
+        QTest::newRow("a password alone") << QStringList{"K4Sifre=x"} << false << true << false;
+        QTest::newRow("a manager's name") << QStringList{"YKullaniciAdi=ali"} << false << true << false;
+        QTest::newRow("already logged in") << QStringList{"YKullaniciAdi=ali"} << true << false << false;
+        QTest::newRow("manager and cashier active") << QStringList{"YAktif=1", "K2Aktif=1"} << false << false << false;
+        QTest::newRow("a cashier alone active") << QStringList{"K3Aktif=1"} << false << false << true;
+    }
+    void startUpReadsTheAccounts()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(bool, loggedIn);
+        QFETCH(bool, login);
+        QFETCH(bool, itemsHidden);
+        SalesFixture f;
+        for (const QString &s : settings)
+            f.shop.env.settings().write(s.section(QLatin1Char('='), 0, 0), s.section(QLatin1Char('='), 1));
+        shell::Session::instance().girisyapildi = loggedIn;
+        Hooks hooks;
+        int logins = 0;
+        sales::salesScreenHooks().openLogin = [&](TFormUrunSatis &shown) {
+            ++logins;
+            return shown.isVisible();
+        };
+        const auto screen = sales::createSalesScreen(f.main);
+        QVERIFY(screen);
+        QCOMPARE(sales::salesScreen(), screen.get());
+        QCOMPARE(logins, login ? 1 : 0);
+        QCOMPARE(screen->girisyapildi, loggedIn);
+        QCOMPARE(screen->T1->isVisible(), !itemsHidden);
+        QCOMPARE(screen->C1->isVisible(), !itemsHidden);
+        QVERIFY(screen->M1->isVisible());
+    }
+
+    void aLoginGivenUpEndsTheStart()
+    {
+        SalesFixture f;
+        f.shop.env.settings().write(QStringLiteral("YKullaniciAdi"), QStringLiteral("ali"));
+        Hooks hooks;
+        sales::salesScreenHooks().openLogin = [](TFormUrunSatis &) { return false; };
+        QVERIFY(!sales::createSalesScreen(f.main));
+        QVERIFY(!sales::salesScreen());
+    }
+
+    void themeAndColour_data()
+    {
+        QTest::addColumn<QString>("tema");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<bool>("rounded");
+        QTest::addColumn<QColor>("background"); // invalid: left as it was
+        QTest::newRow("skins off, red") << "0" << "clRed" << true << QColor(255, 0, 0);
+        QTest::newRow("default skin, $-value") << "" << "$00FF8000" << false << QColor(0, 128, 255);
+        QTest::newRow("a skin file, no colour") << "KOYUMAVİ.asz" << "" << false << QColor();
+        QTest::newRow("not a colour") << "0" << "kırmızı" << true << QColor();
+    }
+    void themeAndColour()
+    {
+        QFETCH(QString, tema);
+        QFETCH(QString, colour);
+        QFETCH(bool, rounded);
+        QFETCH(QColor, background);
+        SalesFixture f;
+        f.shop.env.settings().write(setting::TEMA, tema);
+        f.shop.env.settings().write(setting::POSArkaPlanRengi, colour);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QCOMPARE(screen.A1->isVisible(), rounded);
+        QCOMPARE(!screen.BitBtnNakit->mask().isEmpty(), rounded);
+        if (background.isValid())
+            QCOMPARE(screen.palette().color(QPalette::Window), background);
+        else
+            QCOMPARE(screen.palette().color(QPalette::Window), QApplication::palette(&screen).color(QPalette::Window));
+        if (!rounded) {
+            screen.A1->trigger();
+            QCOMPARE(f.shop.env.dialogs().lastText(),
+                     QStringLiteral("Tema Özelliği aktif olduğu için malesef bu özelliği kullanamazsınız."));
+        }
+    }
+
+    void quickCaptionsAndPageNames()
+    {
+        SalesFixture f;
+        stockShop(f);
+        f.addProduct(QStringLiteral("İkinci Süt"), QStringLiteral("999"), QStringLiteral("1"), QStringLiteral("0"), 1,
+                     QStringLiteral("101"));
+        {
+            TFormUrunSatis screen(f.main, QSize(1366, 768));
+            const auto caption = [&](const char *name) {
+                return screen.findChild<sales::QuickButton *>(QLatin1String(name))->text();
+            };
+            QCOMPARE(caption("hizli1"), QStringLiteral("Süt 1 L\r\n32,50")); // the first holder of a code counts
+            QCOMPARE(caption("hizli5"), QStringLiteral("Beyaz Peynir Tam Yağlı Klasik\r\n240,00"));
+            QCOMPARE(caption("Button2"), QStringLiteral("Çay 1000 g\r\n189,90"));
+            QCOMPARE(caption("hizli3"), QString());
+            QCOMPARE(screen.sayfaQova->tabText(0), QStringLiteral("GRUP-1 (F8) "));
+            QCOMPARE(screen.sayfaQova->tabText(3), QStringLiteral("GRUP-4 (F12) "));
+            QCOMPARE(screen.sayfaQova->tabText(5), QStringLiteral("GRUP-6"));
+            QCOMPARE(screen.sayfaQova2->tabText(0), QStringLiteral("GRUP-1"));
+            QCOMPARE(screen.sayfaQova2->tabText(5), QStringLiteral("GRUP-6"));
+            QCOMPARE(screen.sayfaQova2->page(1)->objectName(), QStringLiteral("TabSheet2"));
+            QVERIFY(screen.sayfaQova2->findChild<sales::QuickButton *>(QStringLiteral("Button33"))->parent()
+                    == screen.sayfaQova2->page(1));
+        }
+        TFormUrunSatis again(f.main, QSize(1366, 768));
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [hizlisatisGruplar]")).toInt(), 12);
+    }
+
+    void multiplierButtonsPage()
+    {
+        SalesFixture f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(!screen.BitBtn15->isVisibleTo(&screen) && !screen.BitBtn16->isVisibleTo(&screen));
+        screen.BitBtn14->click();
+        QCOMPARE(screen.BitBtn3->text(), QStringLiteral("10x"));
+        QCOMPARE(screen.BitBtn4->text(), QStringLiteral("17x"));
+        screen.BitBtn4->click();
+        QCOMPARE(screen.Edit2->text(), QStringLiteral("17"));
+        screen.BitBtn15->click();
+        QCOMPARE(screen.BitBtn10->text(), QStringLiteral("19x"));
+        screen.BitBtn16->click();
+        QCOMPARE(screen.BitBtn3->text(), QStringLiteral("2x"));
+        QVERIFY(screen.BitBtn14->isVisibleTo(&screen) && !screen.BitBtn16->isVisibleTo(&screen));
+    }
+
+    void rightClickOnTheFreeSurface()
+    {
+        SalesFixture f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        showActive(screen);
+        QTest::mouseClick(screen.Label1, Qt::RightButton);
+        QVERIFY(!screen.PopupMenu1->isVisible());
+        const QPoint free(screen.hizlimenu2->x() - 20, screen.hizlimenu2->y() + 10);
+        QVERIFY(!screen.childAt(free));
+        QTest::mouseClick(&screen, Qt::RightButton, {}, free);
+        QVERIFY(screen.PopupMenu1->isVisible());
+        screen.PopupMenu1->hide();
+    }
+
+    void coloursFromTheSettings_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("name") << "clNavy" << QColor(0, 0, 128);
+        QTest::newRow("name, any case") << "CLWHITE" << QColor(255, 255, 255);
+        QTest::newRow("$00BBGGRR") << "$000080FF" << QColor(255, 128, 0);
+        QTest::newRow("decimal") << "65280" << QColor(0, 255, 0);
+        QTest::newRow("system colour number") << "$FF000005" << QColor();
+        QTest::newRow("garbage") << "#ff0000" << QColor();
+    }
+    void coloursFromTheSettings()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        const auto c = sales::colourFromText(text);
+        QCOMPARE(c.value_or(QColor()), colour);
+    }
+};
+
+DORNIKA_TEST(TestSalesScreen)
+#include "TestSalesScreen.moc"
