@@ -48,7 +48,9 @@ QString quickButtonName(const QString &code)
 
 QString quickButtonCaption(const QString &urunAdi, Money birimSatisFiyati)
 {
-    return urunAdi + QStringLiteral("\r\n") + trtext::formatCurrency(toSignificantDigits(birimSatisFiyati, 10));
+    // the caption rule names the empty currency symbol, whatever symbol a
+    // window has set at the moment
+    return urunAdi + QStringLiteral("\r\n") + trtext::formatN2(toSignificantDigits(birimSatisFiyati, 10));
 }
 
 void refreshQuickButtonCaption(const QString &code, const QString &urunAdi, Money birimSatisFiyati)

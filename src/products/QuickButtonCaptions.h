@@ -20,8 +20,8 @@ namespace products {
 QString quickButtonName(const QString &code);
 
 // The caption of a button: the product's name, a carriage return and a line
-// feed, then its sale price in the currency format with two decimals, rounded
-// to ten significant digits.
+// feed, then its sale price in the currency format with two decimals and no
+// currency symbol, rounded to ten significant digits.
 QString quickButtonCaption(const QString &urunAdi, Money birimSatisFiyati);
 
 // Writes the caption of the button the code selects on the registered sales

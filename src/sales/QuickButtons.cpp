@@ -1,5 +1,7 @@
 #include "QuickButtons.h"
 
+#include "products/QuickButtonCaptions.h"
+
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
@@ -40,7 +42,7 @@ QString pageName(int panel, int page)
 
 QString caption(const QString &productName, Money price)
 {
-    return productName + QStringLiteral("\r\n") + trtext::formatN2(price);
+    return products::quickButtonCaption(productName, price);
 }
 
 QHash<int, QString> captions(db::Connection &connection)

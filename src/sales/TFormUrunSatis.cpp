@@ -116,6 +116,7 @@ TFormUrunSatis::TFormUrunSatis(shell::MainWindowServices &main, QSize screenSize
         m_screen = s ? s->geometry().size() : QSize(DesignWidth, 768);
     }
     setSalesScreen(this);
+    products::setSalesScreen(this);
     buildDesign();
     FormCreate();
 }
@@ -128,6 +129,14 @@ TFormUrunSatis::~TFormUrunSatis()
     delete m_cart;
     if (salesScreen() == this)
         setSalesScreen(nullptr);
+    if (products::salesScreen() == this)
+        products::setSalesScreen(nullptr);
+}
+
+void TFormUrunSatis::setQuickButtonCaption(const QString &buttonName, const QString &caption)
+{
+    if (auto *button = findChild<QuickButton *>(buttonName))
+        button->setText(caption);
 }
 
 // -- the design, at 1366 x 768 ------------------------------------------------

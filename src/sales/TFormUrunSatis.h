@@ -1,5 +1,7 @@
 #pragma once
 
+#include "products/SalesScreenLink.h"
+
 #include "core/Money.h"
 #include "sales/OpenSale.h"
 
@@ -31,7 +33,7 @@ class QuickPanel;
 
 // The checkout window: created once at program start, full-screen and on top
 // of the program's other windows; closing hides it and ends the open sale.
-class TFormUrunSatis : public QWidget
+class TFormUrunSatis : public QWidget, public products::SalesScreenLink
 {
     Q_OBJECT
 public:
@@ -80,6 +82,11 @@ public Q_SLOTS:
     void seriNumarasiKeyDown();          // Enter on the barcode field
     void urunAdiKeyDown();               // Enter on the name box
     void listedengelenurunClick(int urunNo);  // the product picker's choice
+
+    // what the product windows use of the sales screen
+    QWidget *salesScreenWindow() override { return this; }
+    void listedengelenurun(const products::PickedProduct &product) override { listedengelenurunClick(product.urunNo); }
+    void setQuickButtonCaption(const QString &buttonName, const QString &caption) override;
     void BitBtn1Click();                 // product picker
     void BitBtn11Click();                // product window
     void BitBtn12Click();                // sell by amount (refusal only)

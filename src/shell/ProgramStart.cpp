@@ -10,6 +10,10 @@
 #include "accounts/CustomerCommands.h"
 #include "core/Error.h"
 #include "products/ProductCommands.h"
+#include "products/TFormUrunKayit.h"
+#include "products/TFormUrunListesi.h"
+#include "sales/SalesScreen.h"
+#include "sales/TFormUrunSatis.h"
 #include "db/ShopData.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -26,16 +30,19 @@ void installCommands(shell::MainWindowServices &main)
     products::installProductCommands(main);
 }
 
-// The sales screen `FormUrunSatis` is created here, last of the start
-// windows, together with its command "Ürün Satış-POS" (`MenuUrunSatis`,
-// `ToolButton5`), which stays disabled until then. Its creation runs the
-// login (runLogin with the sales screen); until the screen exists the login
-// runs here on its own, so a shop with accounts never starts unchecked.
-// False: the program is to end at once.
-bool createSalesScreen(shell::TMdiForm &mdiForm)
+// What the sales screen opens of the other subsystems' windows.
+void connectSalesScreen(shell::MainWindowServices &main)
 {
-    Q_UNUSED(mdiForm);
-    return shell::runLogin(nullptr);
+    sales::SalesScreenHooks &hooks = sales::salesScreenHooks();
+    hooks.openLogin = [](sales::TFormUrunSatis &screen) { return shell::runLogin(&screen); };
+    hooks.openProductPicker = [&main](sales::TFormUrunSatis &) { TFormUrunListesi::openForSale(main); };
+    hooks.openProductWindow = [&main](sales::TFormUrunSatis &, const QString &barcode) {
+        if (barcode.isEmpty())
+            TFormUrunKayit::openFromSalesScreen(main);
+        else
+            TFormUrunKayit::openForUnknownBarcode(main, barcode);
+    };
+    hooks.closeActiveChildWindow = [&main] { main.closeActiveChild(); };
 }
 
 } // namespace
@@ -68,7 +75,12 @@ int runDornika(Application &app)
     new shell::TAboutBox3(&mdiForm);
     new shell::TAboutBox(&mdiForm);
     mdiForm.show();
-    if (!createSalesScreen(mdiForm))
+    // the sales screen last; its creation runs the login, and a login given
+    // up ends the program
+    connectSalesScreen(mdiForm);
+    std::unique_ptr<sales::TFormUrunSatis> salesScreen = sales::createSalesScreen(mdiForm);
+    if (!salesScreen)
         return 0;
+    sales::installSalesCommands(mdiForm);
     return app.exec();
 }
