@@ -8,7 +8,6 @@
 #include "shell/Session.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 
 namespace sales {
@@ -24,11 +23,8 @@ struct Line {
     Money unitPrice;  // BirimSatisFiyati
     Money unitCost;   // AlisFiyati
     Quantity quantity;
-};
-
-struct Group {
-    QString no;
-    QString name;
+    QVariant groupNo;   // the product's KategoriNo as text; null when the product is gone
+    QVariant groupName; // its GrupAdi
 };
 
 QVariant money(Money m) { return QVariant::fromValue(m); }
@@ -43,16 +39,23 @@ void putStamp(QVariantMap &values)
     values.insert(QStringLiteral("KullaniciAdi"), stamp.kullaniciAdi);
 }
 
+// the lines in the order they were rung up, each with its product's group
 QList<Line> openSaleLines(db::Connection &c)
 {
-    db::Query q = c.query(QStringLiteral("SELECT [UrunNo], [UrunAdi], [UrunSatisTutari], [BirimSatisFiyati], [AlisFiyati], "
-                                         "[BirimAdedi] FROM [GeciciSatilanUrunler] ORDER BY [UrunSatisNo]"));
+    db::Query q = c.query(QStringLiteral(
+        "SELECT [g].[UrunNo], [g].[UrunAdi], [g].[UrunSatisTutari], [g].[BirimSatisFiyati], [g].[AlisFiyati], "
+        "[g].[BirimAdedi], [u].[KategoriNo], [u].[GrupAdi] FROM [GeciciSatilanUrunler] [g] "
+        "LEFT JOIN [Urunler] [u] ON [u].[UrunNo] = [g].[UrunNo] ORDER BY [g].[UrunSatisNo]"));
     QList<Line> lines;
     while (q.next()) {
         const auto quantity = trtext::parseAmount(q.text(5));
         if (!quantity)
             throw Error(QStringLiteral("'%1' satırının miktarı (%2) bir sayı değildir.").arg(q.text(1), q.text(5)));
-        lines << Line{q.integer(0), q.text(1), q.money(2), q.money(3), q.money(4), *quantity};
+        lines << Line{q.integer(0),  q.text(1),
+                      q.money(2),    q.money(3),
+                      q.money(4),    *quantity,
+                      q.isNull(6) ? QVariant() : QVariant(QString::number(q.integer(6))),
+                      q.isNull(7) ? QVariant() : QVariant(q.text(7))};
     }
     return lines;
 }
@@ -94,19 +97,6 @@ void insertWithKey(db::Connection &c, const QString &table, const QVariantMap &v
         throw;
     }
     c.exec(QStringLiteral("SET IDENTITY_INSERT %1 OFF").arg(name));
-}
-
-Group productGroup(db::Connection &c, QHash<int, Group> &known, int urunNo)
-{
-    const auto it = known.constFind(urunNo);
-    if (it != known.cend())
-        return *it;
-    db::Query q = c.query(QStringLiteral("SELECT [KategoriNo], [GrupAdi] FROM [Urunler] WHERE [UrunNo] = ?"), {urunNo});
-    Group g;
-    if (q.next())
-        g = {q.isNull(0) ? QString() : QString::number(q.integer(0)), q.text(1)};
-    known.insert(urunNo, g);
-    return g;
 }
 
 } // namespace
@@ -171,26 +161,17 @@ CompletedSale SaleCompletion::complete(const SaleInput &in)
     putStamp(header);
     insertWithKey(c, QStringLiteral("Satislar"), header);
 
-    QHash<int, Group> groups;
+    const QVariant customerNo = in.musteriNo != 0 ? QVariant(in.musteriNo) : QVariant();
+    const QVariant customerText = in.musteriNo != 0 ? QVariant(customerName) : QVariant();
     for (const Line &l : lines) {
-        const Group g = in.byAmount ? Group{QStringLiteral("1"), QStringLiteral("GENEL")} : productGroup(c, groups, l.urunNo);
-        QVariantMap row{{QStringLiteral("SatisNo"), done.satisNo},
-                        {QStringLiteral("UrunNo"), l.urunNo},
-                        {QStringLiteral("UrunAdi"), l.urunAdi},
-                        {QStringLiteral("UrunSatisTutari"), money(l.amount)},
-                        {QStringLiteral("BirimSatisFiyati"), money(l.unitPrice)},
-                        {QStringLiteral("BirimAlisFiyati"), money(l.unitCost)},
-                        {QStringLiteral("SatisTarihi"), today},
-                        {QStringLiteral("DetayliTarih"), time},
-                        {QStringLiteral("deger"), 1},
-                        {QStringLiteral("GrupNo"), textOrNull(g.no)},
-                        {QStringLiteral("GrupAdi"), textOrNull(g.name)},
-                        {QStringLiteral("BirimAdedi"), money(l.quantity)}};
-        if (in.musteriNo != 0) {
-            row.insert(QStringLiteral("MusteriNo"), in.musteriNo);
-            row.insert(QStringLiteral("MusteriAdi"), customerName);
-        }
-        c.insert(QStringLiteral("SatilanUrunler"), row);
+        const bool general = in.byAmount;
+        c.exec(QStringLiteral("INSERT INTO [SatilanUrunler] ([SatisNo], [UrunNo], [UrunAdi], [UrunSatisTutari], "
+                              "[BirimSatisFiyati], [BirimAlisFiyati], [SatisTarihi], [DetayliTarih], [deger], [GrupNo], "
+                              "[GrupAdi], [BirimAdedi], [MusteriNo], [MusteriAdi]) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)"),
+               {done.satisNo, l.urunNo, l.urunAdi, money(l.amount), money(l.unitPrice), money(l.unitCost), today, time,
+                general ? QVariant(QStringLiteral("1")) : l.groupNo,
+                general ? QVariant(QStringLiteral("GENEL")) : l.groupName, money(l.quantity), customerNo, customerText});
         if (!in.byAmount)
             c.exec(QStringLiteral("UPDATE [Urunler] SET [StoktakiBirimMiktari] = COALESCE([StoktakiBirimMiktari], 0) - ?, "
                                   "[StoktakiBirimMiktari2] = COALESCE([StoktakiBirimMiktari2], 0) - ? WHERE [UrunNo] = ?"),

@@ -39,10 +39,12 @@ TFormDialog::TFormDialog(TFormUrunSatis &salesScreen)
     setWindowTitle(QStringLiteral("DORNIKA"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(409, 251);
+    // named controls only: a message box shown over the dialog keeps its own look
     setStyleSheet(QStringLiteral(
-        "QLabel { color: white; background: transparent; }"
-        "QLineEdit { border: 1px solid #7f8fa3; border-radius: 6px; padding: 0 6px; background: white; }"
-        "QPushButton { border: 1px solid #1b4f72; border-radius: 20px; color: #1b2a3a;"
+        "QLabel#Label1, QLabel#Label2, QLabel#Label3, QLabel#Label4, QLabel#Label5 { color: white; background: transparent; }"
+        "QLineEdit#sEdit1 { border: 1px solid #7f8fa3; border-radius: 6px; padding: 0 6px; background: white; }"
+        "QPushButton#BitBtn3, QPushButton#BitBtn1, QPushButton#BitBtn2, QPushButton#BitBtn18 { border: 1px solid #1b4f72;"
+        " border-radius: 20px; color: #1b2a3a;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #cfdceb); }"
         "QPushButton#BitBtn3 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e9f7ef, stop:1 #82e0aa); }"
         "QPushButton#BitBtn2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdedec, stop:1 #f1948a); }"));
@@ -138,6 +140,7 @@ void TFormDialog::BitBtn2Click()
 void TFormDialog::closeEvent(QCloseEvent *event)
 {
     m_sales.setEnabled(true);
+    m_sales.activateWindow(); // the cashier's keys go to the sales screen again
     event->accept();
 }
 

@@ -36,9 +36,11 @@ TFormOdemeBol::TFormOdemeBol(TFormUrunSatis &salesScreen)
     setWindowTitle(QStringLiteral("ÖDEME BÖL"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(282, 253);
-    setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #7f8fa3; border-radius: 6px; padding: 0 6px; }"
-                                 "QPushButton { border: 1px solid #7f8fa3; border-radius: 8px; "
-                                 "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dbe3ec); }"));
+    // named controls only: a message box shown over the window keeps its own look
+    setStyleSheet(QStringLiteral("QLineEdit#sEdit1, QLineEdit#sEdit2, QLineEdit#sEdit3 { border: 1px solid #7f8fa3;"
+                                 " border-radius: 6px; padding: 0 6px; }"
+                                 "QPushButton#sBitBtn1, QPushButton#sBitBtn2 { border: 1px solid #7f8fa3; border-radius: 8px;"
+                                 " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dbe3ec); }"));
 
     caption(this, QStringLiteral("TUTAR / KALAN :"), QRect(10, 6, 262, 22), 16);
     Label2 = caption(this, QString(), QRect(10, 28, 262, 34), 22);
@@ -136,8 +138,10 @@ void TFormOdemeBol::FormClose()
 {
     m_sales.OdemeBolAcKapa = false;
     // a confirmation dialog the split opened keeps the sales screen until one of its keys
-    if (!m_sales.confirmationDialog())
+    if (!m_sales.confirmationDialog()) {
         m_sales.setEnabled(true);
+        m_sales.activateWindow();
+    }
 }
 
 } // namespace sales

@@ -283,7 +283,7 @@ void TFormUrunSatis::buildWorkArea()
     BitBtnBorc = button(this, "BitBtnBorc", "VERESİYE BORÇ\r\nTAMAMLA\r\n(F5)", QRect(251, 472, 251, 74), 18);
     BitBtnKart = button(this, "BitBtnKart", "KREDİ KART\r\nTAMAMLA\r\n(F6)", QRect(0, 546, 251, 74), 18);
     BitBtnbol = button(this, "BitBtnbol", "ÇOKLU ÖDEME\r\nTAMAMLA\r\n(F7)", QRect(251, 546, 251, 74), 18);
-    satisiGerceklestir = button(this, "satisiGerceklestir", "", QRect(0, 0, 10, 10));
+    satisiGerceklestir = button(this, "satisiGerceklestir", "TAMAMLA\r\n(F3)", QRect(0, 0, 10, 10));
     satisiGerceklestir->hide();
 
     const struct { DrawnPicture **box; const char *name; int lira; } notes[] = {

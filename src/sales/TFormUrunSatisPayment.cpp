@@ -33,9 +33,12 @@ const QString kBlacklisted = QStringLiteral("Cari/Müşteri Kara Listede Olduğu
 const QColor kHotLight(0, 102, 204);
 const QColor kLightBlue(81, 168, 255);
 
+// a style sheet set again costs a restyle of the key: only when the colour changes
 void paintCaption(QPushButton *key, const QColor &colour)
 {
-    key->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    const QString sheet = QStringLiteral("color: %1;").arg(colour.name());
+    if (key->styleSheet() != sheet)
+        key->setStyleSheet(sheet);
 }
 
 } // namespace
