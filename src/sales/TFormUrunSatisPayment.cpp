@@ -16,6 +16,7 @@
 #include "shell/MainWindowServices.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +80,15 @@ PayKind TFormUrunSatis::payKind() const
     if (cbkredikarti)
         return PayKind::Card;
     return PayKind::Cash;
+}
+
+void TFormUrunSatis::changeEvent(QEvent *event)
+{
+    // Disabled under a dialog or a picker, the screen lost its focus; given
+    // back, the keys go to the barcode field rather than the first box.
+    if (event->type() == QEvent::EnabledChange && isEnabled() && !focusWidget())
+        seriNumarasi->setFocus();
+    QWidget::changeEvent(event);
 }
 
 // -- modes and keys ---------------------------------------------------------------

@@ -212,6 +212,7 @@ private Q_SLOTS:
         QCOMPARE(f.count(QStringLiteral("gecicisatisHareketleri")), 0);
         QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("0,00"));
         QVERIFY(screen.cbnakitOdeme && !screen.cbkredikarti && screen.isEnabled());
+        QCOMPARE(screen.focusWidget(), screen.seriNumarasi); // the next scan goes to the barcode field
     }
 
     void splitWindow()
