@@ -53,8 +53,6 @@ void type(QLineEdit *box, const QString &text)
     QTest::keyClicks(box, text);
 }
 
-QString controlText(const QLabel *label) { return label->text(); }
-
 } // namespace
 
 class TestPayment : public QObject
@@ -184,9 +182,9 @@ private Q_SLOTS:
         QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(!screen.isEnabled());
-        QCOMPARE(controlText(dialog->Label1), QStringLiteral("Ödeme Türü : BANKA/KREDİ KARTI "));
-        QCOMPARE(controlText(dialog->Label3), QStringLiteral("Toplam Tutar : 25,00"));
-        QCOMPARE(controlText(dialog->Label4), QStringLiteral("İndirim : 0 TL"));
+        QCOMPARE(dialog->Label1->text(), QStringLiteral("Ödeme Türü : BANKA/KREDİ KARTI "));
+        QCOMPARE(dialog->Label3->text(), QStringLiteral("Toplam Tutar : 25,00"));
+        QCOMPARE(dialog->Label4->text(), QStringLiteral("İndirim : 0 TL"));
         QCOMPARE(f.paymentRows(), QStringList{"0|0,00|25,00|Kredi Kartı"});
 
         // "KAPAT": back to the open sale, its payment row kept
@@ -200,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(screen.alinanPara->isEnabledTo(&screen));
         dialog = screen.confirmationDialog();
         QVERIFY(dialog);
-        QCOMPARE(controlText(dialog->Label1), QStringLiteral("Ödeme Türü : NAKİT "));
+        QCOMPARE(dialog->Label1->text(), QStringLiteral("Ödeme Türü : NAKİT "));
         QCOMPARE(f.paymentRows(), (QStringList{"0|0,00|25,00|Kredi Kartı", "0|0,00|25,00|Nakit"}));
         QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton); // "HAYIR": no receipt
         QTRY_VERIFY(!dialog);
@@ -268,7 +266,7 @@ private Q_SLOTS:
         QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
         QVERIFY(dialog);
         QVERIFY(!screen.isEnabled()); // held by the dialog, not given back by the closing split
-        QCOMPARE(controlText(dialog->Label1), QStringLiteral("Müşteri Adı: Ali Veli\nÖdeme Türü : NAKİT + KART + BORÇ"));
+        QCOMPARE(dialog->Label1->text(), QStringLiteral("Müşteri Adı: Ali Veli\nÖdeme Türü : NAKİT + KART + BORÇ"));
         QCOMPARE(f.paymentRows(), QStringList{"0|0|0|NAKİT+KART+BORÇ"});
 
         dialog->sEdit1->setText(QStringLiteral("akşam öder"));
@@ -316,7 +314,7 @@ private Q_SLOTS:
         press(screen, Qt::Key_F5);
         QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
         QVERIFY(dialog);
-        QCOMPARE(controlText(dialog->Label1), QStringLiteral("Müşteri Adı: Ali Veli\nÖdeme Türü : BORÇ "));
+        QCOMPARE(dialog->Label1->text(), QStringLiteral("Müşteri Adı: Ali Veli\nÖdeme Türü : BORÇ "));
         QCOMPARE(f.paymentRows(), QStringList{"0|0|0|Borç"});
         dialog->BitBtn1Click();
         QCOMPARE(f.rows(QStringLiteral("SELECT [MusteriNo] FROM [Satislar]"), 1), QStringList{QString::number(second)});
