@@ -1,16 +1,19 @@
 // Sales-screen figures on the large shop: a barcode's Enter to the line shown
 // in the cart with the total updated, the same lookup and insert on raw
-// SQLite as the floor, and the creation of the sales screen.
+// SQLite as the floor, the creation of the sales screen, and a 20-line sale
+// completed from the confirmation to the emptied cart with its raw floor.
 #include "LargeShop.h"
 
 #include "db/Connection.h"
 #include "db/ShopData.h"
 #include "platform/SettingsStore.h"
 #include "sales/CartGrid.h"
+#include "sales/TFormDialog.h"
 #include "sales/TFormUrunSatis.h"
 #include "shell/MainWindowServices.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -165,11 +168,139 @@ void CreateSalesScreen(benchmark::State &state)
     }
 }
 
+constexpr int SaleLines = 20;
+
+// "HAYIR" on the confirmation of a cash sale of 20 lines: the sale, its lines,
+// the stock and the payment split written, and the cart emptied on the screen.
+// Ringing the lines up and the payment step are not timed.
+void CompleteSale(benchmark::State &state)
+{
+    sales::TFormUrunSatis screen(*shop().main, QSize(1366, 768));
+    screen.show();
+    QRandomGenerator rng(11);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < SaleLines; ++i) {
+            screen.seriNumarasi->setText(largeshop::barcodeOf(rng.bounded(100000)));
+            screen.seriNumarasiKeyDown();
+        }
+        screen.BitBtnNakitClick();
+        sales::TFormDialog *dialog = screen.confirmationDialog();
+        state.ResumeTiming();
+        dialog->BitBtn1Click();
+        screen.DBGrid1->viewport()->repaint();
+        screen.labelToplamTutar->repaint();
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+// The floor: the same reads and writes on the sqlite3 C API with prepared
+// statements, in one transaction: the lines read, the header, per line the
+// product's group, the sold line and the stock, the payment split, and the
+// open sale deleted.
+void RawSqliteCompletionFloor(benchmark::State &state)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(shop().path.toUtf8().constData(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    const auto prepare = [db](const char *sql) {
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        return s;
+    };
+    sqlite3_stmt *addLine = prepare("INSERT INTO GeciciSatilanUrunler (SatisNo, UrunNo, SeriNumarasi, UrunAdi, BirimAdedi, "
+                                    "BirimSatisFiyati, UrunSatisTutari, AlisFiyati) SELECT 0, UrunNo, SeriNumarasi, UrunAdi, "
+                                    "'1', BirimSatisFiyati, BirimSatisFiyati, BirimAlisFiyati FROM Urunler WHERE SeriNumarasi = ?");
+    sqlite3_stmt *begin = prepare("BEGIN IMMEDIATE");
+    sqlite3_stmt *lines = prepare("SELECT UrunNo, UrunAdi, UrunSatisTutari, BirimSatisFiyati, AlisFiyati, BirimAdedi "
+                                  "FROM GeciciSatilanUrunler ORDER BY UrunSatisNo");
+    sqlite3_stmt *number = prepare("SELECT MAX(SatisNo) FROM Satislar");
+    sqlite3_stmt *header = prepare("INSERT INTO Satislar (SatisNo, MusteriNo, SatisTarihi, SatisSaati, deger, ToplamTutar, "
+                                   "AlisFiyati, Kazanc, HareketTipi) VALUES (?, 0, '2026-12-12 00:00:00', "
+                                   "'1899-12-30 10:00:00', 1, ?, ?, 0, 'POS Satış')");
+    sqlite3_stmt *group = prepare("SELECT KategoriNo, GrupAdi FROM Urunler WHERE UrunNo = ?");
+    sqlite3_stmt *sold = prepare("INSERT INTO SatilanUrunler (SatisNo, UrunNo, UrunAdi, UrunSatisTutari, BirimSatisFiyati, "
+                                 "BirimAlisFiyati, SatisTarihi, DetayliTarih, deger, GrupNo, GrupAdi, BirimAdedi) VALUES "
+                                 "(?, ?, ?, ?, ?, ?, '2026-12-12 00:00:00', '1899-12-30 10:00:00', 1, ?, ?, 10000)");
+    sqlite3_stmt *stock = prepare("UPDATE Urunler SET StoktakiBirimMiktari = COALESCE(StoktakiBirimMiktari, 0) - 10000, "
+                                  "StoktakiBirimMiktari2 = COALESCE(StoktakiBirimMiktari2, 0) - 10000 WHERE UrunNo = ?");
+    sqlite3_stmt *split = prepare("INSERT INTO satisHareketleri (tarih, DetayliTarih, deger, satisNo, nakit, kart, borc, "
+                                  "indirim, alinanPara, paraUstu) VALUES ('2026-12-12 00:00:00', '1899-12-30 10:00:00', 1, "
+                                  "?, ?, 0, 0, 0, 0, 0)");
+    sqlite3_stmt *emptyLines = prepare("DELETE FROM GeciciSatilanUrunler");
+    sqlite3_stmt *emptyPayments = prepare("DELETE FROM gecicisatisHareketleri");
+    sqlite3_stmt *commit = prepare("COMMIT");
+    const auto run = [](sqlite3_stmt *s) {
+        sqlite3_step(s);
+        sqlite3_reset(s);
+    };
+    QRandomGenerator rng(11);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < SaleLines; ++i) {
+            const QByteArray code = largeshop::barcodeOf(rng.bounded(100000)).toUtf8();
+            sqlite3_bind_text(addLine, 1, code.constData(), int(code.size()), SQLITE_TRANSIENT);
+            run(addLine);
+        }
+        state.ResumeTiming();
+        run(begin);
+        struct Line { sqlite3_int64 no, amount, price, cost; QByteArray name; };
+        QList<Line> rows;
+        sqlite3_int64 total = 0, cost = 0;
+        while (sqlite3_step(lines) == SQLITE_ROW) {
+            rows.append({sqlite3_column_int64(lines, 0), sqlite3_column_int64(lines, 2), sqlite3_column_int64(lines, 3),
+                         sqlite3_column_int64(lines, 4), reinterpret_cast<const char *>(sqlite3_column_text(lines, 1))});
+            total += rows.last().amount;
+            cost += rows.last().cost;
+        }
+        sqlite3_reset(lines);
+        sqlite3_step(number);
+        const sqlite3_int64 saleNo = sqlite3_column_int64(number, 0) + 1;
+        sqlite3_reset(number);
+        sqlite3_bind_int64(header, 1, saleNo);
+        sqlite3_bind_int64(header, 2, total);
+        sqlite3_bind_int64(header, 3, cost);
+        run(header);
+        for (const Line &l : rows) {
+            sqlite3_bind_int64(group, 1, l.no);
+            sqlite3_step(group);
+            const QByteArray groupNo = QByteArray::number(sqlite3_column_int64(group, 0));
+            const QByteArray groupName(reinterpret_cast<const char *>(sqlite3_column_text(group, 1)));
+            sqlite3_reset(group);
+            sqlite3_bind_int64(sold, 1, saleNo);
+            sqlite3_bind_int64(sold, 2, l.no);
+            sqlite3_bind_text(sold, 3, l.name.constData(), int(l.name.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(sold, 4, l.amount);
+            sqlite3_bind_int64(sold, 5, l.price);
+            sqlite3_bind_int64(sold, 6, l.cost);
+            sqlite3_bind_text(sold, 7, groupNo.constData(), int(groupNo.size()), SQLITE_STATIC);
+            sqlite3_bind_text(sold, 8, groupName.constData(), int(groupName.size()), SQLITE_STATIC);
+            run(sold);
+            sqlite3_bind_int64(stock, 1, l.no);
+            run(stock);
+        }
+        const QByteArray saleText = QByteArray::number(saleNo);
+        sqlite3_bind_text(split, 1, saleText.constData(), int(saleText.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(split, 2, total);
+        run(split);
+        run(emptyLines);
+        run(emptyPayments);
+        run(commit);
+    }
+    for (sqlite3_stmt *s : {addLine, begin, lines, number, header, group, sold, stock, split, emptyLines, emptyPayments, commit})
+        sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
 } // namespace
 
 BENCHMARK(ScanToCart)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteScanFloor)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateSalesScreen)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompleteSale)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSqliteCompletionFloor)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

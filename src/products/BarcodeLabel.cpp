@@ -2,12 +2,12 @@
 
 #include "report/DataSetSource.h"
 
-#include "core/Error.h"
 #include "db/DataSet.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
 #include "report/DesignBuilder.h"
+#include "report/DesignChoice.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -72,17 +72,11 @@ report::Design BarcodeLabel::builtInDesign()
 }
 
 BarcodeLabel::BarcodeLabel(const QString &designFile, const QString &printer, QWidget *messageParent)
-    : m_report(builtInDesign())
+    : m_report(report::chooseDesign(builtInDesign(), designFile, printer, [messageParent](const QString &message) {
+          dialogs::warning(message + QStringLiteral("\rBarkod etiketi programın kendi tasarımı ile yazdırılacak."), {},
+                           messageParent);
+      }))
 {
-    if (!designFile.isEmpty()) {
-        try {
-            m_report.loadDesign(designFile);
-        } catch (const Error &e) {
-            dialogs::warning(e.message() + QStringLiteral("\rBarkod etiketi programın kendi tasarımı ile yazdırılacak."),
-                             {}, messageParent);
-        }
-    }
-    m_report.setPrinterName(printer);
 }
 
 BarcodeLabel BarcodeLabel::fromSettings(QWidget *messageParent)

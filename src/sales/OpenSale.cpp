@@ -185,10 +185,13 @@ void OpenSale::deleteLine(int lineKey)
 
 void OpenSale::empty()
 {
-    db::Transaction tx(m_connection);
-    m_connection.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler]"));
-    m_connection.exec(QStringLiteral("DELETE FROM [gecicisatisHareketleri]"));
-    tx.commit();
+    // a completed sale has emptied them in its own transaction already
+    if (!isEmpty() || m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt() > 0) {
+        db::Transaction tx(m_connection);
+        m_connection.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler]"));
+        m_connection.exec(QStringLiteral("DELETE FROM [gecicisatisHareketleri]"));
+        tx.commit();
+    }
     m_lines->clearFilter();
     changed();
 }

@@ -149,4 +149,17 @@ QIcon pageTab(int page)
     });
 }
 
+QIcon closeKey()
+{
+    return drawnIcon([](QPainter &p, const QRectF &r) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xC0, 0x39, 0x2B));
+        p.drawEllipse(r.adjusted(4, 4, -4, -4));
+        p.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap));
+        const QRectF cross = r.adjusted(21, 21, -21, -21);
+        p.drawLine(cross.topLeft(), cross.bottomRight());
+        p.drawLine(cross.topRight(), cross.bottomLeft());
+    });
+}
+
 } // namespace sales::pictures

@@ -16,6 +16,8 @@ void logo(QPainter &p, const QRectF &r);
 
 QIcon numberPad();
 QIcon keyboard();
+// a red round close key
+QIcon closeKey();
 // icon of a quick-sale page tab (1..6)
 QIcon pageTab(int page);
 

@@ -8,7 +8,10 @@
 #include "SalesPictures.h"
 #include "SalesScreen.h"
 #include "SalesScreenLayout.h"
+#include "TFormDialog.h"
+#include "TFormOdemeBol.h"
 #include "Tone.h"
+#include "WindowLook.h"
 
 #include "accounts/TformMusteriKayit2.h"
 #include "core/TurkishText.h"
@@ -31,7 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -51,16 +53,6 @@ const QString kMenuItem = QStringLiteral("MenuUrunSatis");
 QString caption(const char *text)
 {
     return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QFont designFont(int pixels, bool bold)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
 }
 
 QString theme() { return SettingsStore().read(setting::TEMA); }
@@ -124,6 +116,8 @@ TFormUrunSatis::TFormUrunSatis(shell::MainWindowServices &main, QSize screenSize
 TFormUrunSatis::~TFormUrunSatis()
 {
     qApp->removeEventFilter(this);
+    delete m_split.data();
+    delete m_dialog.data();
     // the grid goes before the open sale it shows: an open cell must not write into a freed sale
     delete DBGrid1;
     delete m_cart;
@@ -148,6 +142,7 @@ void TFormUrunSatis::buildDesign()
     buildEntryRow();
     buildWorkArea();
     buildBottom();
+    buildPayment();
 }
 
 namespace {
@@ -288,7 +283,7 @@ void TFormUrunSatis::buildWorkArea()
     BitBtnBorc = button(this, "BitBtnBorc", "VERESİYE BORÇ\r\nTAMAMLA\r\n(F5)", QRect(251, 472, 251, 74), 18);
     BitBtnKart = button(this, "BitBtnKart", "KREDİ KART\r\nTAMAMLA\r\n(F6)", QRect(0, 546, 251, 74), 18);
     BitBtnbol = button(this, "BitBtnbol", "ÇOKLU ÖDEME\r\nTAMAMLA\r\n(F7)", QRect(251, 546, 251, 74), 18);
-    satisiGerceklestir = button(this, "satisiGerceklestir", "", QRect(0, 0, 10, 10));
+    satisiGerceklestir = button(this, "satisiGerceklestir", "TAMAMLA\r\n(F3)", QRect(0, 0, 10, 10));
     satisiGerceklestir->hide();
 
     const struct { DrawnPicture **box; const char *name; int lira; } notes[] = {
@@ -400,8 +395,7 @@ void TFormUrunSatis::FormCreate()
     applyBackgroundColour();
 
     shop.tableUrunler.clearFilter();
-    cbnakitOdeme = true;
-    BitBtnNakit->setStyleSheet(QStringLiteral("color: red;"));
+    setCashMode();
     m_runningTotal = Money();
     fillNameBoxes();
 
@@ -490,10 +484,8 @@ void TFormUrunSatis::roundCorners()
         {50, {QStringLiteral("satisiGerceklestir"), QStringLiteral("BitBtn12"), QStringLiteral("BitBtnNakit"),
               QStringLiteral("BitBtnKart"), QStringLiteral("BitBtnBorc"), QStringLiteral("BitBtnbol"), QStringLiteral("DBGrid1")}},
     };
-    const auto round = [](QWidget *w, qreal ex, qreal ey) {
-        QPainterPath path;
-        path.addRoundedRect(QRectF(2, 2, w->width() - 4, w->height() - 4), ex / 2, ey / 2);
-        w->setMask(QRegion(path.toFillPolygon().toPolygon()));
+    const auto round = [](QWidget *w, int ex, int ey) {
+        setRoundedRegion(w, QRect(2, 2, w->width() - 4, w->height() - 4), ex, ey);
     };
     for (const auto &group : groups) {
         for (const QString &name : group.names) {
@@ -616,6 +608,16 @@ bool TFormUrunSatis::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
+        if (event->type() == QEvent::FocusOut && (watched == indirim || watched == comboMusteriAdi)) {
+            // leaving the box, not a list popping up or another window taking the keys
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+                if (watched == indirim)
+                    indirimExit();
+                else
+                    comboMusteriAdiExit();
+            }
+        }
         if (watched == seriNumarasi) {
             const bool entering = event->type() == QEvent::FocusIn;
             setBarcodeFieldColour(entering);
@@ -762,9 +764,8 @@ void TFormUrunSatis::refuseEntry(const AddResult &result)
 
 void TFormUrunSatis::refreshTotals()
 {
-    m_runningTotal = m_sale->total();
-    const auto shown = [](Money m) { return trtext::formatCurrency(m).trimmed(); };
-    labelToplamTutar->setText(shown(m_runningTotal));
+    m_runningTotal = m_sale->total() - amountOf(indirim->text()).value_or(Money());
+    labelToplamTutar->setText(shownAmount(m_runningTotal));
     // the total shrinks its type rather than be cut off
     QFont f = labelToplamTutar->font();
     const int room = labelToplamTutar->width() - 30;
@@ -775,7 +776,7 @@ void TFormUrunSatis::refreshTotals()
     labelToplamTutar->setFont(f);
     const struct { QLineEdit *field; int note; } changes[] = {{Edit5, 20}, {sEdit3, 50}, {sEdit2, 100}, {sEdit5, 200}};
     for (const auto &c : changes)
-        c.field->setText(shown(changeFromNote(m_runningTotal, c.note)));
+        c.field->setText(shownAmount(changeFromNote(m_runningTotal, c.note)));
     DBGrid1->setEnabled(!m_sale->isEmpty());
 }
 
@@ -872,6 +873,7 @@ void TFormUrunSatis::emptyOpenSale(bool moveFocus)
     indirim->clear();
     urunAdi->setCurrentIndex(0);
     comboMusteriAdi->setCurrentIndex(0);
+    comboMusteriAdi->setEditText(QString());
     seriNumarasi->clear();
     alinanPara->clear();
     paraustu->clear();
@@ -881,13 +883,12 @@ void TFormUrunSatis::emptyOpenSale(bool moveFocus)
         seriNumarasi->setFocus();
     cariadi = false;
     m_main.shop().tableMusteriler.clearFilter();
-    cbOdemeBol = false;
+    m_pickedName.clear();
+    m_saleNo = 0;
     Label16.clear();
     Label17.clear();
     Label18.clear();
-    cbborc = false;
-    cbkredikarti = false;
-    cbnakitOdeme = true;
+    setCashMode(); // the money-received box open again after a card sale
     FiyatGor = false;
     BitBtn27->setText(caption("FİYAT\r\nGÖR"));
     sEdit5->setText(QStringLiteral("200,00"));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "accounts/CustomerPick.h"
 #include "products/SalesScreenLink.h"
 
 #include "core/Money.h"
 #include "sales/OpenSale.h"
+#include "sales/Payment.h"
 
 #include <QColor>
 #include <QPointer>
@@ -30,10 +32,12 @@ class CartGrid;
 class CartModel;
 class DrawnPicture;
 class QuickPanel;
+class TFormDialog;
+class TFormOdemeBol;
 
 // The checkout window: created once at program start, full-screen and on top
 // of the program's other windows; closing hides it and ends the open sale.
-class TFormUrunSatis : public QWidget, public products::SalesScreenLink
+class TFormUrunSatis : public QWidget, public products::SalesScreenLink, public accounts::CustomerPickTarget
 {
     Q_OBJECT
 public:
@@ -46,6 +50,14 @@ public:
     Money runningTotal() const { return m_runningTotal; }
     // the unregistered barcodes listed, up to ten
     const QStringList &unregisteredBarcodes() const { return m_unregistered; }
+    // the payment kind chosen (`cbnakitOdeme`, `cbkredikarti`, `cbborc`, `cbOdemeBol`)
+    PayKind payKind() const;
+    // the customer of the sale: the one chosen in the list, or the first one
+    // bearing the typed name; 0 when the box is empty or names nobody
+    int saleCustomer() const { return m_boxCustomer; }
+    // while they are open, else nullptr
+    TFormOdemeBol *splitWindow() const;
+    TFormDialog *confirmationDialog() const;
 
     // -- controls ------------------------------------------------------------
     QLineEdit *seriNumarasi, *Edit2, *indirim, *alinanPara, *paraustu;
@@ -73,7 +85,10 @@ public:
     bool cbnakitOdeme = true, cbkredikarti = false, cbborc = false, cbOdemeBol = false;
     bool cariadi = false, satirDuzen = false, FiyatGor = false, fiyatlaAl2 = false, OdemeBolAcKapa = false;
     QString Edit1;  // the scale's last weight in kilograms
-    QString Label13, Label16, Label17, Label18;
+    QString Label13, Label16, Label17, Label18;  // sell-by-amount handoff; split parts as typed
+    int Label10 = 0;  // MusteriNo of the customer chosen in the list
+    Money Label7;     // the customer's balance when chosen
+    QString Edit4;    // the sale note, handed over by the confirmation dialog
 
 public Q_SLOTS:
     // "Ürün Satış-POS" on the main window: shows the window again
@@ -103,13 +118,33 @@ public Q_SLOTS:
     void sSpeedButton1Click();           // "Masa Üstü"
     void sSpeedButton3Click();           // "MENÜLER"
     void Timer2Timer();
-    // recomputes the total and the change fields from the stored lines
+    // recomputes the total (less the discount) and the change fields from the stored lines
     void refreshTotals();
+
+    // -- payment ----------------------------------------------------------
+    void BitBtnNakitClick();             // cash (F3)
+    void BitBtnKartClick();              // card (F6)
+    void BitBtnBorcClick();              // on account (F5)
+    void BitBtnbolClick();               // split window (F7)
+    void BitBtn2Click();                 // customer list
+    void customerPicked(const accounts::PickedCustomer &customer) override;
+    void comboMusteriAdiChange();
+    void comboMusteriAdiExit();
+    void digerKeyDown();                 // Enter in the customer box
+    void indirimChange();
+    void indirimExit();
+    void alinanParaChange();
+    void moneyPictureClick(const QString &amount);  // a note or coin touched
+    // the payment step: refusals, the payment row, the confirmation dialog
+    void satisiGerceklestirClick();
+    // the completion, run by the confirmation dialog; Error when it fails
+    void SatisTamamClick();
     void applyBackgroundColour();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
@@ -131,7 +166,12 @@ private:
     void afterAdd(const AddResult &result, QWidget *entryField);
     void refuseEntry(const AddResult &result);
     void recordUnregistered(const QString &code);
+    void buildPayment();
     void setCashMode();
+    void setOnAccountMode();
+    void choosePaymentKey(QPushButton *chosen);
+    void refuseBlacklistedCustomer();
+    bool refusedCustomer();
     bool refusedForRestrictedCashier();
     void setBarcodeFieldColour(bool focused);
     void FormClose();
@@ -145,6 +185,11 @@ private:
     QStringList m_memoLines;
     bool m_holdsClaim = false;
     QColor m_background;
+    int m_boxCustomer = 0;
+    QString m_pickedName;  // the name the customer chosen in the list was shown under
+    int m_saleNo = 0;      // fixed by the payment step
+    QPointer<TFormOdemeBol> m_split;
+    QPointer<TFormDialog> m_dialog;
 };
 
 } // namespace sales

@@ -8,6 +8,7 @@
 #include "sales/Tone.h"
 #include "shell/Session.h"
 
+#include <QSet>
 #include <QVariantMap>
 
 // A shop with a few products and a stand-in main window; counts tones.
@@ -15,6 +16,7 @@ struct SalesFixture {
     SalesFixture()
     {
         shell::Session::instance().clear();
+        trtext::setCurrencySymbol(QString());
         sales::setToneSink([this](int, int) { ++tones; });
     }
     ~SalesFixture() { sales::setToneSink({}); }
@@ -44,6 +46,58 @@ struct SalesFixture {
             out << q.text(0) + QLatin1Char('|') + q.text(1) + QLatin1Char('|') + trtext::formatN2(q.money(2));
         return out;
     }
+
+    int addCustomer(const QString &name, const QString &balance = QStringLiteral("0"), bool blacklisted = false)
+    {
+        return db().insert(QStringLiteral("Musteriler"), {{QStringLiteral("AdiSoyadi"), name},
+                                                          {QStringLiteral("ToplamBorc"), balance},
+                                                          {QStringLiteral("BabaAdi"), QString::fromLatin1(blacklisted ? "1" : "0")}});
+    }
+
+    // the rows of a query, cells "|"-joined, null empty, the given columns as amounts ("12,5")
+    QStringList rows(const QString &sql, int columns, const QSet<int> &amounts = {})
+    {
+        db::Query q = db().query(sql);
+        QStringList out;
+        while (q.next()) {
+            QStringList cells;
+            for (int c = 0; c < columns; ++c)
+                cells << (q.isNull(c) ? QString() : amounts.contains(c) ? trtext::formatShort(q.money(c)) : q.text(c));
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    int count(const QString &table) { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(table)).toInt(); }
+    QString balance(int musteriNo)
+    {
+        return rows(QStringLiteral("SELECT [ToplamBorc] FROM [Musteriler] WHERE [MusteriNo] = %1").arg(musteriNo), 1, {0}).value(0);
+    }
+    // both stock fields of a product: "s1|s2"
+    QString stock(int urunNo)
+    {
+        return rows(QStringLiteral("SELECT [StoktakiBirimMiktari], [StoktakiBirimMiktari2] FROM [Urunler] WHERE [UrunNo] = %1")
+                        .arg(urunNo),
+                    2, {0, 1})
+            .value(0);
+    }
+    // every row of the tables a sale touches, to compare before and after
+    QStringList snapshot()
+    {
+        QStringList out;
+        for (const char *name : {"Satislar", "SatilanUrunler", "satisHareketleri", "cariHareketleri", "Musteriler",
+                                 "Urunler", "GeciciSatilanUrunler", "gecicisatisHareketleri"}) {
+            const QString table = QLatin1String(name);
+            out << table << rows(QStringLiteral("SELECT * FROM [%1] ORDER BY 1").arg(table), int(db().table(table).columns.size()));
+        }
+        return out;
+    }
+    // a statement that fails whenever the table gets a row, as a full disk or a lost server would
+    void failInserts(const QString &table)
+    {
+        db().exec(QStringLiteral("CREATE TRIGGER [fail_%1] BEFORE INSERT ON [%1] BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")
+                      .arg(table));
+    }
+    void healInserts(const QString &table) { db().exec(QStringLiteral("DROP TRIGGER [fail_%1]").arg(table)); }
 
     ShopFixture shop;
     FakeMainWindow main{*shop.shop};

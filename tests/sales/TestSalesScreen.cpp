@@ -1,4 +1,5 @@
 #include "SalesFixture.h"
+#include "ScreenDriver.h"
 #include "TestRegistry.h"
 
 #include "sales/CartGrid.h"
@@ -21,23 +22,11 @@
 #include <QTest>
 
 using sales::TFormUrunSatis;
+using namespace screendriver;
 
 namespace {
 
 const QString kRestricted = QStringLiteral("Yetkiniz bulunmamaktadır.");
-
-// a key as the cashier presses it: to the control that has the focus
-void press(TFormUrunSatis &screen, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QWidget *target = QApplication::focusWidget();
-    QTest::keyClick(target && target->window() == &screen ? target : static_cast<QWidget *>(&screen), Qt::Key(key), mods);
-}
-
-void scan(TFormUrunSatis &screen, const QString &code)
-{
-    screen.seriNumarasi->setText(code);
-    screen.seriNumarasiKeyDown();
-}
 
 QStringList changeTexts(const TFormUrunSatis &s)
 {
@@ -65,14 +54,6 @@ private:
                      QStringLiteral("180"), sales::WeighedGoodsGroup, QStringLiteral("105"));
         f.addProduct(QStringLiteral("Çay 1000 g"), QStringLiteral("8690000000035"), QStringLiteral("189,90"), QStringLiteral("150"),
                      1, QStringLiteral("502"));
-    }
-
-    static void showActive(TFormUrunSatis &screen)
-    {
-        screen.show();
-        screen.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&screen));
-        screen.seriNumarasi->setFocus();
     }
 
 private Q_SLOTS:
@@ -184,7 +165,7 @@ private Q_SLOTS:
         SalesFixture f;
         stockShop(f);
         TFormUrunSatis screen(f.main, QSize(1366, 768));
-        showActive(screen);
+        QVERIFY(showActive(screen));
         QTest::keyClicks(screen.seriNumarasi, QStringLiteral("8690a000000011"));
         QCOMPARE(screen.seriNumarasi->text(), QStringLiteral("8690000000011")); // digits only
         QTest::keyClick(screen.seriNumarasi, Qt::Key_Return);
@@ -250,7 +231,7 @@ private Q_SLOTS:
         f.addProduct(QStringLiteral("Şeker"), QStringLiteral("20"), QStringLiteral("0,20"));
         f.addProduct(QStringLiteral("Un"), QStringLiteral("30"), QStringLiteral("4"));
         TFormUrunSatis screen(f.main, QSize(1366, 768));
-        showActive(screen);
+        QVERIFY(showActive(screen));
         for (const char *code : {"10", "20"})
             scan(screen, QLatin1String(code));
         QCOMPARE(screen.runningTotal(), Money::fromParts(0, 3000));
@@ -300,7 +281,7 @@ private Q_SLOTS:
         f.addProduct(QStringLiteral("Un"), QStringLiteral("30"), QStringLiteral("4"));
         {
             TFormUrunSatis screen(f.main, QSize(1366, 768));
-            showActive(screen);
+            QVERIFY(showActive(screen));
             scan(screen, QStringLiteral("30"));
             QAbstractItemModel *m = screen.DBGrid1->model();
             QTest::mouseDClick(screen.DBGrid1->viewport(), Qt::LeftButton, {},
@@ -320,7 +301,7 @@ private Q_SLOTS:
         int finance = 0;
         sales::salesScreenHooks().openCustomerFinance = [&](TFormUrunSatis &) { ++finance; };
         TFormUrunSatis screen(f.main, QSize(1366, 768));
-        showActive(screen);
+        QVERIFY(showActive(screen));
         scan(screen, QStringLiteral("8690000000011"));
         auto &dialogs = f.shop.env.dialogs();
 
@@ -362,7 +343,7 @@ private Q_SLOTS:
         stockShop(f);
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         sales::installSalesCommands(f.main);
-        showActive(screen);
+        QVERIFY(showActive(screen));
         scan(screen, QStringLiteral("8690000000011"));
         f.db().insert(QStringLiteral("gecicisatisHareketleri"), {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}});
         screen.beklemeBtn->setText(QStringLiteral("BEKLEYEN\nÇEK"));
@@ -408,7 +389,7 @@ private Q_SLOTS:
         QString prepared;
         sales::salesScreenHooks().openProductWindow = [&](TFormUrunSatis &, const QString &barcode) { prepared = barcode; };
         TFormUrunSatis screen(f.main, QSize(1366, 768));
-        showActive(screen);
+        QVERIFY(showActive(screen));
         for (int i = 1; i <= 11; ++i)
             scan(screen, QString::number(1000 + i));
         QCOMPARE(f.tones, 11);
@@ -589,7 +570,7 @@ private Q_SLOTS:
     {
         SalesFixture f;
         TFormUrunSatis screen(f.main, QSize(1366, 768));
-        showActive(screen);
+        QVERIFY(showActive(screen));
         QTest::mouseClick(screen.Label1, Qt::RightButton);
         QVERIFY(!screen.PopupMenu1->isVisible());
         const QPoint free(screen.hizlimenu2->x() - 20, screen.hizlimenu2->y() + 10);

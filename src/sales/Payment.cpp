@@ -1,0 +1,129 @@
+#include "Payment.h"
+
+#include "core/TurkishText.h"
+#include "db/Connection.h"
+#include "db/Transaction.h"
+#include "shell/Session.h"
+
+#include <QStringList>
+
+namespace sales {
+
+namespace {
+
+const QString kCustomerLine = QStringLiteral("Müşteri Adı: %1\r\n");
+
+// "NAKİT", "KART", "BORÇ" for the parts that are not zero, in this order
+QStringList partNames(const SplitParts &parts)
+{
+    QStringList names;
+    if (!parts.cash.isZero())
+        names << QStringLiteral("NAKİT");
+    if (!parts.card.isZero())
+        names << QStringLiteral("KART");
+    if (!parts.debt.isZero())
+        names << QStringLiteral("BORÇ");
+    return names;
+}
+
+std::optional<SaleCustomer> firstCustomer(db::Connection &connection, const QString &column, const QVariant &value)
+{
+    db::Query q = connection.query(
+        QStringLiteral("SELECT [MusteriNo], [AdiSoyadi], [ToplamBorc], [BabaAdi] FROM [Musteriler] WHERE %1 = ? "
+                       "ORDER BY [MusteriNo]")
+            .arg(db::Connection::quoteName(column)),
+        {value});
+    if (!q.next())
+        return std::nullopt;
+    return SaleCustomer{q.integer(0), q.text(1), q.money(2), q.text(3) == QLatin1String("1")};
+}
+
+} // namespace
+
+QString paymentRowKind(PayKind kind, const SplitParts &parts)
+{
+    switch (kind) {
+    case PayKind::Cash: return QStringLiteral("Nakit");
+    case PayKind::Card: return QStringLiteral("Kredi Kartı");
+    case PayKind::OnAccount: return QStringLiteral("Borç");
+    case PayKind::Split: break;
+    }
+    return partNames(parts).join(QLatin1Char('+'));
+}
+
+QString dialogPaymentText(PayKind kind, const SplitParts &parts, const QString &customer)
+{
+    const QString prefix = QStringLiteral("Ödeme Türü : ");
+    switch (kind) {
+    case PayKind::Cash: return prefix + QStringLiteral("NAKİT ");
+    case PayKind::Card: return prefix + QStringLiteral("BANKA/KREDİ KARTI ");
+    case PayKind::OnAccount:
+        return customer.isEmpty() ? QString() : kCustomerLine.arg(customer) + prefix + QStringLiteral("BORÇ ");
+    case PayKind::Split: break;
+    }
+    const QString text = prefix + partNames(parts).join(QStringLiteral(" + "));
+    if (parts.debt.isZero())
+        return text;
+    return customer.isEmpty() ? QString() : kCustomerLine.arg(customer) + text;
+}
+
+QString shownAmount(Money amount)
+{
+    // a blank symbol would stand between a minus and the figure
+    return trtext::currencySymbol().trimmed().isEmpty() ? trtext::formatN2(amount) : trtext::formatCurrency(amount);
+}
+
+std::optional<Money> amountOf(const QString &text)
+{
+    return trtext::parseAmountOrZero(text);
+}
+
+int recordPayment(db::Connection &connection, const PaymentRow &row)
+{
+    db::Transaction tx(connection);
+    const int saleNo = connection.scalar(QStringLiteral("SELECT MAX([SatisNo]) FROM [Satislar]")).toInt() + 1;
+    connection.exec(QStringLiteral("UPDATE [GeciciSatilanUrunler] SET [SatisNo] = ?"), {saleNo});
+    QVariantMap values{{QStringLiteral("indirim"), row.indirim},
+                       {QStringLiteral("paraUstu"), row.paraUstu},
+                       {QStringLiteral("alinanPara"), row.alinanPara},
+                       {QStringLiteral("HareketTipi"), row.hareketTipi}};
+    const shell::RecordStamp stamp = shell::recordStamp(shell::StampWording::Kullanici);
+    if (!stamp.kullaniciTuru.isEmpty()) {
+        values.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);
+        values.insert(QStringLiteral("KullaniciAdi"), stamp.kullaniciAdi);
+    }
+    connection.insert(QStringLiteral("gecicisatisHareketleri"), values);
+    tx.commit();
+    return saleNo;
+}
+
+std::optional<SaleCustomer> customerByKey(db::Connection &connection, int musteriNo)
+{
+    return firstCustomer(connection, QStringLiteral("MusteriNo"), musteriNo);
+}
+
+std::optional<SaleCustomer> customerByName(db::Connection &connection, const QString &name)
+{
+    return firstCustomer(connection, QStringLiteral("AdiSoyadi"), name);
+}
+
+SaleMargin saleMargin(db::Connection &connection)
+{
+    SaleMargin margin;
+    db::Query q = connection.query(
+        QStringLiteral("SELECT [BirimAdedi], [BirimSatisFiyati], [AlisFiyati] FROM [GeciciSatilanUrunler]"));
+    while (q.next()) {
+        const Quantity quantity = trtext::parseAmount(q.text(0)).value_or(Quantity());
+        margin.saleValue += q.money(1).times(quantity);
+        margin.cost += q.money(2).times(quantity);
+    }
+    return margin;
+}
+
+QString lossWarning(const SaleMargin &margin)
+{
+    return QStringLiteral("Zarar etmiş oluyorsunuz. Biginize.\r\nZarar etmemek için en fazla ")
+           + trtext::formatShort(margin.largestDiscount()) + QStringLiteral(" tl indirim yapınız.");
+}
+
+} // namespace sales

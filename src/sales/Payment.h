@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Money.h"
+
+#include <QString>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace sales {
+
+// How the open sale is paid: the payment keys leave exactly one kind chosen.
+enum class PayKind { Cash, Card, OnAccount, Split };
+
+// The three parts of a split payment; a part left empty is zero.
+struct SplitParts {
+    Money cash;
+    Money card;
+    Money debt;
+};
+
+// `HareketTipi` of the payment row: "Nakit", "Kredi Kartı", "Borç", or for a
+// split the parts that are not zero ("NAKİT+KART+BORÇ", "NAKİT+KART", ...).
+QString paymentRowKind(PayKind kind, const SplitParts &parts);
+
+// The confirmation dialog's payment line. customer: the customer box's text.
+// Empty when the dialog keeps its own caption (a customer line without a customer).
+QString dialogPaymentText(PayKind kind, const SplitParts &parts, const QString &customer);
+
+// An amount as the sales screen shows it: "1.234,50", "-12,50", after the
+// program-wide currency symbol unless that is blank (as the sales screen keeps it).
+QString shownAmount(Money amount);
+
+// An amount box's text read as an amount: empty (or blank) is zero; nullopt
+// for a text that is no amount.
+std::optional<Money> amountOf(const QString &text);
+
+// The open sale's payment row (`gecicisatisHareketleri`), all texts as the
+// sales screen shows them; the record stamp is the current user's.
+struct PaymentRow {
+    QString indirim;
+    QString paraUstu;
+    QString alinanPara;
+    QString hareketTipi;
+};
+
+// The payment step's writes, in one transaction: the sale number is fixed
+// (the highest `Satislar.SatisNo` plus 1) and given to every open-sale line,
+// so the receipt prints the number the sale will be stored under, and the
+// payment row is appended. Returns the number.
+int recordPayment(db::Connection &connection, const PaymentRow &row);
+
+// A customer as the sales screen sells to it.
+struct SaleCustomer {
+    int musteriNo = 0;
+    QString adiSoyadi;
+    Money toplamBorc;
+    bool blacklisted = false; // `BabaAdi` "1"
+};
+std::optional<SaleCustomer> customerByKey(db::Connection &connection, int musteriNo);
+// the first customer (by key) whose `AdiSoyadi` is exactly name
+std::optional<SaleCustomer> customerByName(db::Connection &connection, const QString &name);
+
+// The open sale's value at list prices and at purchase prices (Σ quantity ×
+// unit price over the lines): a discount above their difference is a loss.
+struct SaleMargin {
+    Money saleValue;
+    Money cost;
+    Money largestDiscount() const { return saleValue - cost; }
+};
+SaleMargin saleMargin(db::Connection &connection);
+QString lossWarning(const SaleMargin &margin);
+
+} // namespace sales

@@ -1,0 +1,216 @@
+#include "SaleCompletion.h"
+
+#include "accounts/AccountJournal.h"
+#include "core/Error.h"
+#include "core/TurkishText.h"
+#include "db/Connection.h"
+#include "db/Transaction.h"
+#include "shell/Session.h"
+
+#include <QDateTime>
+#include <QList>
+
+namespace sales {
+
+namespace {
+
+const QString kPosSatis = QStringLiteral("POS Satış");
+
+struct Line {
+    int urunNo = 0;
+    QString urunAdi;
+    Money amount;     // UrunSatisTutari
+    Money unitPrice;  // BirimSatisFiyati
+    Money unitCost;   // AlisFiyati
+    Quantity quantity;
+    QVariant groupNo;   // the product's KategoriNo as text; null when the product is gone
+    QVariant groupName; // its GrupAdi
+};
+
+QVariant money(Money m) { return QVariant::fromValue(m); }
+QVariant textOrNull(const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+
+void putStamp(QVariantMap &values)
+{
+    const shell::RecordStamp stamp = shell::recordStamp(shell::StampWording::Kullanici);
+    if (stamp.kullaniciTuru.isEmpty())
+        return;
+    values.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);
+    values.insert(QStringLiteral("KullaniciAdi"), stamp.kullaniciAdi);
+}
+
+// the lines in the order they were rung up, each with its product's group
+QList<Line> openSaleLines(db::Connection &c)
+{
+    db::Query q = c.query(QStringLiteral(
+        "SELECT [g].[UrunNo], [g].[UrunAdi], [g].[UrunSatisTutari], [g].[BirimSatisFiyati], [g].[AlisFiyati], "
+        "[g].[BirimAdedi], [u].[KategoriNo], [u].[GrupAdi] FROM [GeciciSatilanUrunler] [g] "
+        "LEFT JOIN [Urunler] [u] ON [u].[UrunNo] = [g].[UrunNo] ORDER BY [g].[UrunSatisNo]"));
+    QList<Line> lines;
+    while (q.next()) {
+        const auto quantity = trtext::parseAmount(q.text(5));
+        if (!quantity)
+            throw Error(QStringLiteral("'%1' satırının miktarı (%2) bir sayı değildir.").arg(q.text(1), q.text(5)));
+        lines << Line{q.integer(0),  q.text(1),
+                      q.money(2),    q.money(3),
+                      q.money(4),    *quantity,
+                      q.isNull(6) ? QVariant() : QVariant(QString::number(q.integer(6))),
+                      q.isNull(7) ? QVariant() : QVariant(q.text(7))};
+    }
+    return lines;
+}
+
+// The number the payment step fixed, unless another station has stored a
+// sale under it since: then the next free one.
+int saleNumber(db::Connection &c, int fixed)
+{
+    if (fixed > 0 && !c.scalar(QStringLiteral("SELECT 1 FROM [Satislar] WHERE [SatisNo] = ?"), {fixed}).isValid())
+        return fixed;
+    return c.scalar(QStringLiteral("SELECT MAX([SatisNo]) FROM [Satislar]")).toInt() + 1;
+}
+
+// Appends a row with its counter given, so the sale is stored under the number
+// its receipt printed.
+void insertWithKey(db::Connection &c, const QString &table, const QVariantMap &values)
+{
+    const db::TableSchema &schema = c.table(table);
+    QStringList names, marks;
+    QVariantList params;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const db::Column &col = schema.column(it.key());
+        names << db::Connection::quoteName(col.name);
+        marks << QStringLiteral("?");
+        params << c.toSql(it.value(), col.type);
+    }
+    const QString name = db::Connection::quoteName(schema.name);
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(name, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    if (c.engine() != db::Connection::Engine::SqlServer) {
+        c.exec(sql, params);
+        return;
+    }
+    c.exec(QStringLiteral("SET IDENTITY_INSERT %1 ON").arg(name));
+    try {
+        c.exec(sql, params);
+    } catch (...) {
+        c.exec(QStringLiteral("SET IDENTITY_INSERT %1 OFF").arg(name));
+        throw;
+    }
+    c.exec(QStringLiteral("SET IDENTITY_INSERT %1 OFF").arg(name));
+}
+
+} // namespace
+
+SaleCompletion::SaleCompletion(db::Connection &connection) : m_connection(connection) {}
+
+CompletedSale SaleCompletion::complete(const SaleInput &in)
+{
+    db::Connection &c = m_connection;
+    db::Transaction tx(c);
+
+    const QList<Line> lines = openSaleLines(c);
+    if (lines.isEmpty()) // completed already, or emptied meanwhile: nothing to write twice
+        throw Error(QStringLiteral("Satılacak Ürünler Listesi Boş."));
+
+    Money linesTotal, listValue, cost;
+    for (const Line &l : lines) {
+        linesTotal += l.amount;
+        listValue += l.unitPrice.times(l.quantity);
+        cost += l.unitCost.times(l.quantity);
+    }
+    const Money discount = in.discount.value_or(Money());
+
+    CompletedSale done;
+    done.payable = linesTotal - discount;
+    switch (in.kind) {
+    case PayKind::OnAccount: done.onAccount = done.payable; break;
+    case PayKind::Split:
+        if (in.split.cash + in.split.card + in.split.debt != done.payable)
+            throw Error(QStringLiteral("Kalan değeriniz \"0,00\"(sıfır) olmalıdır."));
+        done.onAccount = in.split.debt;
+        break;
+    default: break;
+    }
+
+    QString customerName;
+    if (in.musteriNo != 0) {
+        db::Query q = c.query(QStringLiteral("SELECT [AdiSoyadi] FROM [Musteriler] WHERE [MusteriNo] = ?"), {in.musteriNo});
+        if (!q.next())
+            throw Error(QStringLiteral("Cari/Müşteri bulunamadı; silinmiş olabilir."));
+        customerName = q.text(0);
+    } else if (in.kind == PayKind::OnAccount) {
+        throw Error(QStringLiteral("Lütfen Cari Müşteriyi Seçiniz."));
+    } else if (!done.onAccount.isZero()) {
+        throw Error(QStringLiteral("Lütfen Cari/Müşteri Seçiniz."));
+    }
+
+    const QDate today = QDate::currentDate();
+    const QTime time = QTime::currentTime();
+    done.satisNo = saleNumber(c, in.saleNo);
+
+    QVariantMap header{{QStringLiteral("SatisNo"), done.satisNo},
+                       {QStringLiteral("MusteriNo"), in.musteriNo},
+                       {QStringLiteral("SatisTarihi"), today},
+                       {QStringLiteral("SatisSaati"), time},
+                       {QStringLiteral("deger"), 1},
+                       {QStringLiteral("ToplamTutar"), money(listValue - discount)},
+                       {QStringLiteral("AlisFiyati"), money(cost)},
+                       {QStringLiteral("Kazanc"), money(discount.roundedToCents())},
+                       {QStringLiteral("MusteriAdi"), textOrNull(in.note)},
+                       {QStringLiteral("HareketTipi"), kPosSatis}};
+    putStamp(header);
+    insertWithKey(c, QStringLiteral("Satislar"), header);
+
+    const QVariant customerNo = in.musteriNo != 0 ? QVariant(in.musteriNo) : QVariant();
+    const QVariant customerText = in.musteriNo != 0 ? QVariant(customerName) : QVariant();
+    for (const Line &l : lines) {
+        const bool general = in.byAmount;
+        c.exec(QStringLiteral("INSERT INTO [SatilanUrunler] ([SatisNo], [UrunNo], [UrunAdi], [UrunSatisTutari], "
+                              "[BirimSatisFiyati], [BirimAlisFiyati], [SatisTarihi], [DetayliTarih], [deger], [GrupNo], "
+                              "[GrupAdi], [BirimAdedi], [MusteriNo], [MusteriAdi]) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)"),
+               {done.satisNo, l.urunNo, l.urunAdi, money(l.amount), money(l.unitPrice), money(l.unitCost), today, time,
+                general ? QVariant(QStringLiteral("1")) : l.groupNo,
+                general ? QVariant(QStringLiteral("GENEL")) : l.groupName, money(l.quantity), customerNo, customerText});
+        if (!in.byAmount)
+            c.exec(QStringLiteral("UPDATE [Urunler] SET [StoktakiBirimMiktari] = COALESCE([StoktakiBirimMiktari], 0) - ?, "
+                                  "[StoktakiBirimMiktari2] = COALESCE([StoktakiBirimMiktari2], 0) - ? WHERE [UrunNo] = ?"),
+                   {money(l.quantity), money(l.quantity), l.urunNo});
+    }
+
+    SplitParts paid;
+    switch (in.kind) {
+    case PayKind::Cash: paid.cash = done.payable; break;
+    case PayKind::Card: paid.card = done.payable; break;
+    case PayKind::OnAccount: paid.debt = done.payable; break;
+    case PayKind::Split: paid = in.split; break;
+    }
+    QVariantMap movement{{QStringLiteral("tarih"), today},
+                         {QStringLiteral("DetayliTarih"), time},
+                         {QStringLiteral("deger"), 1},
+                         {QStringLiteral("satisNo"), QString::number(done.satisNo)},
+                         {QStringLiteral("nakit"), money(paid.cash)},
+                         {QStringLiteral("kart"), money(paid.card)},
+                         {QStringLiteral("borc"), money(paid.debt)},
+                         {QStringLiteral("indirim"), money(discount)},
+                         {QStringLiteral("alinanPara"), money(in.moneyReceived.value_or(Money()))},
+                         {QStringLiteral("paraUstu"), money(in.moneyReceived ? in.change : Money())}};
+    putStamp(movement);
+    c.insert(QStringLiteral("satisHareketleri"), movement);
+
+    if (!done.onAccount.isZero() || in.kind == PayKind::OnAccount) {
+        const QString description =
+            in.kind == PayKind::Split
+                ? accounts::AccountJournal::splitSaleDescription(done.satisNo, in.split.cash, in.split.card,
+                                                                 in.split.debt, in.note)
+                : accounts::AccountJournal::saleDescription(done.satisNo, in.note);
+        accounts::AccountJournal(c).postSale(in.musteriNo, done.satisNo, done.onAccount, description);
+    }
+
+    c.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler]"));
+    c.exec(QStringLiteral("DELETE FROM [gecicisatisHareketleri]"));
+    tx.commit();
+    return done;
+}
+
+} // namespace sales

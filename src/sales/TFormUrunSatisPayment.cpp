@@ -1,0 +1,384 @@
+// The sales screen's payment: the payment keys, the customer, the discount,
+// the money received, the split window and the confirmation dialog.
+#include "TFormUrunSatis.h"
+
+#include "AmountKeyFilter.h"
+#include "DrawnPicture.h"
+#include "SaleCompletion.h"
+#include "TFormDialog.h"
+#include "TFormOdemeBol.h"
+#include "Tone.h"
+
+#include "accounts/TformMusteriBilgileriD.h"
+#include "core/TurkishText.h"
+#include "db/ShopData.h"
+#include "platform/Dialogs.h"
+#include "shell/MainWindowServices.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace sales {
+
+namespace {
+
+const QString kEmptySale = QStringLiteral("Satılacak Ürünler Listesi Boş.");
+const QString kNothingToPay = QStringLiteral("Satılacak Ürünler Listesi .");
+const QString kChooseCustomer = QStringLiteral("Lütfen Cari Müşteriyi Seçiniz.");
+const QString kBlacklisted = QStringLiteral("Cari/Müşteri Kara Listede Olduğundan Satış Yapılmasına İzin Verilemiyor.");
+
+const QColor kHotLight(0, 102, 204);
+const QColor kLightBlue(81, 168, 255);
+
+// a style sheet set again costs a restyle of the key: only when the colour changes
+void paintCaption(QPushButton *key, const QColor &colour)
+{
+    const QString sheet = QStringLiteral("color: %1;").arg(colour.name());
+    if (key->styleSheet() != sheet)
+        key->setStyleSheet(sheet);
+}
+
+} // namespace
+
+void TFormUrunSatis::buildPayment()
+{
+    connect(BitBtnNakit, &QPushButton::clicked, this, &TFormUrunSatis::BitBtnNakitClick);
+    connect(BitBtnKart, &QPushButton::clicked, this, &TFormUrunSatis::BitBtnKartClick);
+    connect(BitBtnBorc, &QPushButton::clicked, this, &TFormUrunSatis::BitBtnBorcClick);
+    connect(BitBtnbol, &QPushButton::clicked, this, &TFormUrunSatis::BitBtnbolClick);
+    connect(satisiGerceklestir, &QPushButton::clicked, this, &TFormUrunSatis::satisiGerceklestirClick);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFormUrunSatis::BitBtn2Click);
+    connect(comboMusteriAdi, &QComboBox::editTextChanged, this, &TFormUrunSatis::comboMusteriAdiChange);
+    connect(comboMusteriAdi->lineEdit(), &QLineEdit::returnPressed, this, &TFormUrunSatis::digerKeyDown);
+    connect(indirim, &QLineEdit::textChanged, this, &TFormUrunSatis::indirimChange);
+    connect(alinanPara, &QLineEdit::textChanged, this, &TFormUrunSatis::alinanParaChange);
+    AmountKeyFilter::install(indirim);
+    AmountKeyFilter::install(alinanPara);
+    const struct { DrawnPicture *picture; const char *amount; } pictures[] = {
+        {Image7, "200"}, {Image6, "100"}, {Image5, "50"},    {Image4, "20"},    {Image3, "10"},   {Image2, "5"},
+        {Image13, "1"},  {Image14, "0,50"}, {Image15, "0,25"}, {Image16, "0,10"}, {Image17, "0,01"}};
+    for (const auto &p : pictures) {
+        const QString amount = QLatin1String(p.amount);
+        connect(p.picture, &DrawnPicture::clicked, this, [this, amount] { moneyPictureClick(amount); });
+    }
+}
+
+// a window closed is freed at the next turn of the event loop: closed is gone
+TFormOdemeBol *TFormUrunSatis::splitWindow() const { return m_split && m_split->isVisible() ? m_split : nullptr; }
+TFormDialog *TFormUrunSatis::confirmationDialog() const { return m_dialog && m_dialog->isVisible() ? m_dialog : nullptr; }
+
+PayKind TFormUrunSatis::payKind() const
+{
+    if (cbOdemeBol)
+        return PayKind::Split;
+    if (cbborc)
+        return PayKind::OnAccount;
+    if (cbkredikarti)
+        return PayKind::Card;
+    return PayKind::Cash;
+}
+
+void TFormUrunSatis::changeEvent(QEvent *event)
+{
+    // Disabled under a dialog or a picker, the screen lost its focus; given
+    // back, the keys go to the barcode field rather than the first box.
+    if (event->type() == QEvent::EnabledChange && isEnabled() && !focusWidget())
+        seriNumarasi->setFocus();
+    QWidget::changeEvent(event);
+}
+
+// -- modes and keys ---------------------------------------------------------------
+
+void TFormUrunSatis::choosePaymentKey(QPushButton *chosen)
+{
+    for (QPushButton *key : {BitBtnNakit, BitBtnKart, BitBtnBorc})
+        paintCaption(key, key == chosen ? QColor(Qt::red) : kHotLight);
+    cbnakitOdeme = chosen == BitBtnNakit;
+    cbkredikarti = chosen == BitBtnKart;
+    cbborc = chosen == BitBtnBorc;
+    cbOdemeBol = false;
+    for (QWidget *w : {static_cast<QWidget *>(alinanPara), static_cast<QWidget *>(BitBtn21), static_cast<QWidget *>(paraustu)})
+        w->setEnabled(chosen != BitBtnKart);
+}
+
+void TFormUrunSatis::setCashMode()
+{
+    choosePaymentKey(BitBtnNakit);
+}
+
+void TFormUrunSatis::setOnAccountMode()
+{
+    choosePaymentKey(BitBtnBorc);
+    const QString blue = kLightBlue.name();
+    for (QLineEdit *box : {alinanPara, paraustu})
+        box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(blue));
+    for (QLabel *caption : {Label5, Label6})
+        caption->setStyleSheet(QStringLiteral("color: %1;").arg(blue));
+}
+
+void TFormUrunSatis::BitBtnNakitClick()
+{
+    setCashMode();
+    satisiGerceklestirClick();
+}
+
+void TFormUrunSatis::BitBtnKartClick()
+{
+    // nothing is handed back on a card: no money received, no change
+    paraustu->clear();
+    alinanPara->clear();
+    choosePaymentKey(BitBtnKart);
+    satisiGerceklestirClick();
+}
+
+void TFormUrunSatis::BitBtnBorcClick()
+{
+    choosePaymentKey(BitBtnBorc);
+    satisiGerceklestirClick();
+}
+
+void TFormUrunSatis::BitBtnbolClick()
+{
+    if (m_runningTotal <= Money()) {
+        dialogs::message(kNothingToPay, {}, this);
+        seriNumarasi->setFocus();
+        return;
+    }
+    if (OdemeBolAcKapa) {
+        dialogs::message(QStringLiteral("Ödeme Böl Ekranı zaten açık"), {}, this);
+        return;
+    }
+    m_split = new TFormOdemeBol(*this);
+    m_split->show();
+    OdemeBolAcKapa = true;
+    m_split->setTotal(labelToplamTutar->text());
+    if (!comboMusteriAdi->currentText().isEmpty())
+        m_split->Label3 = comboMusteriAdi->currentText();
+    m_split->activateWindow();
+    m_split->sEdit1->setFocus();
+}
+
+// -- the customer -----------------------------------------------------------------
+
+void TFormUrunSatis::BitBtn2Click()
+{
+    accounts::TformMusteriBilgileriD::openForSalesScreen(m_main, *this, this);
+}
+
+void TFormUrunSatis::customerPicked(const accounts::PickedCustomer &customer)
+{
+    Label10 = customer.musteriNo;
+    cariadi = true;
+    m_pickedName = customer.adiSoyadi;
+    {
+        const QSignalBlocker quiet(comboMusteriAdi);
+        comboMusteriAdi->setEditText(customer.adiSoyadi);
+    }
+    comboMusteriAdiChange(); // also when the box showed that name already
+    Label7 = customer.toplamBorc;
+}
+
+void TFormUrunSatis::comboMusteriAdiChange()
+{
+    m_main.shop().tableMusteriler.clearFilter();
+    const QString name = comboMusteriAdi->currentText();
+    if (name.isEmpty()) {
+        m_boxCustomer = 0;
+        return;
+    }
+    // the customer chosen in the list is carried by its number, as long as the box shows it
+    if (cariadi && name != m_pickedName)
+        cariadi = false;
+    if (cariadi) {
+        m_boxCustomer = Label10;
+    } else {
+        const auto found = customerByName(m_sale->connection(), name);
+        m_boxCustomer = found ? found->musteriNo : 0;
+        if (found)
+            Label7 = found->toplamBorc;
+    }
+    if (OdemeBolAcKapa && splitWindow())
+        m_split->Label3 = name;
+    else
+        setOnAccountMode();
+}
+
+void TFormUrunSatis::comboMusteriAdiExit()
+{
+    if (m_boxCustomer == 0)
+        return;
+    const auto customer = customerByKey(m_sale->connection(), m_boxCustomer);
+    if (customer && customer->blacklisted)
+        refuseBlacklistedCustomer();
+}
+
+void TFormUrunSatis::refuseBlacklistedCustomer()
+{
+    comboMusteriAdi->setCurrentIndex(0);
+    comboMusteriAdi->setEditText(QString());
+    Label10 = 0;
+    Label7 = Money();
+    cariadi = false;
+    m_boxCustomer = 0;
+    if (OdemeBolAcKapa && splitWindow())
+        m_split->Label3.clear();
+    else
+        setCashMode();
+    dialogs::information(kBlacklisted, {}, this);
+}
+
+void TFormUrunSatis::digerKeyDown()
+{
+    focusNextChild();
+}
+
+// -- discount and money received ----------------------------------------------------
+
+void TFormUrunSatis::indirimChange()
+{
+    if (m_sale->isEmpty())
+        return;
+    const QString text = indirim->text();
+    if (!text.isEmpty()) {
+        // measured against the lines before any discount, so 95 goes on a sale of 100
+        const auto discount = amountOf(text);
+        if (!discount || *discount > m_sale->total()) {
+            indirim->setText(text.chopped(1));
+            indirim->setFocus();
+            return;
+        }
+    }
+    refreshTotals();
+    const auto received = amountOf(alinanPara->text()).value_or(Money());
+    if (alinanPara->text().isEmpty())
+        paraustu->clear();
+    else if (text.isEmpty() || !paraustu->text().isEmpty())
+        paraustu->setText(shownAmount(received - m_runningTotal));
+}
+
+void TFormUrunSatis::indirimExit()
+{
+    if (m_sale->isEmpty())
+        return;
+    if (indirim->text().isEmpty()) {
+        refreshTotals();
+        return;
+    }
+    const SaleMargin margin = saleMargin(m_sale->connection());
+    const auto discount = amountOf(indirim->text());
+    if (discount && *discount > margin.largestDiscount()) {
+        tone(500, 700);
+        dialogs::message(lossWarning(margin), {}, this); // the discount stays as typed
+    }
+}
+
+void TFormUrunSatis::alinanParaChange()
+{
+    if (m_sale->isEmpty())
+        return;
+    if (alinanPara->text().isEmpty()) {
+        paraustu->setText(shownAmount(Money()));
+        return;
+    }
+    paraustu->setText(shownAmount(amountOf(alinanPara->text()).value_or(Money()) - m_runningTotal));
+}
+
+void TFormUrunSatis::moneyPictureClick(const QString &amount)
+{
+    if (m_runningTotal.isZero()) {
+        dialogs::message(kNothingToPay, {}, this);
+        return;
+    }
+    const QString had = alinanPara->text();
+    if (had.isEmpty())
+        alinanPara->setText(amount);
+    else
+        alinanPara->setText(trtext::formatShort(amountOf(had).value_or(Money()) + *amountOf(amount)));
+}
+
+// -- the payment step and the completion -----------------------------------------------
+
+bool TFormUrunSatis::refusedCustomer()
+{
+    const QString name = comboMusteriAdi->currentText();
+    if (name.isEmpty()) {
+        if (!cbborc)
+            return false;
+        dialogs::message(kChooseCustomer, {}, this);
+        comboMusteriAdi->setFocus();
+        return true;
+    }
+    // one customer for the header, the balance and the journal; never one made up from the name
+    const auto customer = m_boxCustomer ? customerByKey(m_sale->connection(), m_boxCustomer) : std::nullopt;
+    if (!customer) {
+        dialogs::message(kChooseCustomer, {}, this);
+        comboMusteriAdi->setFocus();
+        return true;
+    }
+    if (customer->blacklisted) {
+        refuseBlacklistedCustomer();
+        return true;
+    }
+    return false;
+}
+
+void TFormUrunSatis::satisiGerceklestirClick()
+{
+    if (confirmationDialog())
+        return; // one confirmation at a time
+    if (m_runningTotal <= Money()) {
+        dialogs::message(kEmptySale, {}, this);
+        seriNumarasi->setFocus();
+        return;
+    }
+    if (refusedCustomer())
+        return;
+
+    const PayKind kind = payKind();
+    const SplitParts parts{amountOf(Label16).value_or(Money()), amountOf(Label17).value_or(Money()),
+                           amountOf(Label18).value_or(Money())};
+    const QString customer = comboMusteriAdi->currentText();
+    const auto orZero = [](const QString &text) { return text.isEmpty() ? QStringLiteral("0") : text; };
+    PaymentRow row{orZero(indirim->text()), orZero(paraustu->text()), alinanPara->text(), paymentRowKind(kind, parts)};
+    if (row.alinanPara.isEmpty())
+        row.alinanPara = customer.isEmpty() ? labelToplamTutar->text() : QStringLiteral("0");
+    m_saleNo = recordPayment(m_sale->connection(), row);
+
+    const QString discount = indirim->text().isEmpty() ? QStringLiteral("0 TL")
+                                                       : trtext::formatCurrency(amountOf(indirim->text()).value_or(Money()));
+    m_dialog = new TFormDialog(*this);
+    m_dialog->show();
+    m_dialog->roundCorners();
+    const QString payment = dialogPaymentText(kind, parts, customer);
+    if (!payment.isEmpty())
+        m_dialog->Label1->setText(dialogs::displayText(payment));
+    m_dialog->Label3->setText(QStringLiteral("Toplam Tutar : ") + labelToplamTutar->text());
+    m_dialog->Label4->setText(QStringLiteral("İndirim : ") + discount);
+    m_dialog->activateWindow();
+    m_dialog->sEdit1->setFocus();
+}
+
+void TFormUrunSatis::SatisTamamClick()
+{
+    SaleInput in;
+    in.kind = payKind();
+    in.saleNo = m_saleNo;
+    in.musteriNo = comboMusteriAdi->currentText().isEmpty() ? 0 : m_boxCustomer;
+    if (!indirim->text().isEmpty())
+        in.discount = amountOf(indirim->text());
+    if (!alinanPara->text().isEmpty()) {
+        in.moneyReceived = amountOf(alinanPara->text());
+        in.change = amountOf(paraustu->text()).value_or(Money());
+    }
+    in.split = {amountOf(Label16).value_or(Money()), amountOf(Label17).value_or(Money()), amountOf(Label18).value_or(Money())};
+    in.note = Edit4;
+    in.byAmount = fiyatlaAl2;
+    SaleCompletion(m_sale->connection()).complete(in);
+    emptyOpenSale(true);
+}
+
+} // namespace sales

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+// What the sales screen and its dialogs share of their look.
+namespace sales {
+
+// The windows' font ("Microsoft Sans Serif" or its look-alike) at a size in
+// pixels of the design.
+QFont designFont(int pixels, bool bold);
+
+// Gives a widget the shape of a rounded rectangle (in its own coordinates)
+// with a corner ellipse of ellipseWidth × ellipseHeight; outside it the
+// widget is neither drawn nor clicked.
+void setRoundedRegion(QWidget *widget, const QRect &area, int ellipseWidth, int ellipseHeight);
+
+} // namespace sales

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "sales/TFormUrunSatis.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+// Driving the sales screen as a cashier does.
+namespace screendriver {
+
+// a key as the cashier presses it: to the control that has the focus
+inline void press(sales::TFormUrunSatis &screen, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget *target = QApplication::focusWidget();
+    QTest::keyClick(target && target->window() == &screen ? target : static_cast<QWidget *>(&screen), Qt::Key(key), mods);
+}
+
+inline void scan(sales::TFormUrunSatis &screen, const QString &code)
+{
+    screen.seriNumarasi->setText(code);
+    screen.seriNumarasiKeyDown();
+}
+
+// shown, active and with the focus in the barcode field; false when the window system would not
+[[nodiscard]] inline bool showActive(sales::TFormUrunSatis &screen)
+{
+    screen.show();
+    screen.activateWindow();
+    if (!QTest::qWaitForWindowActive(&screen))
+        return false;
+    screen.seriNumarasi->setFocus();
+    return true;
+}
+
+} // namespace screendriver

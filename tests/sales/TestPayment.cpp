@@ -1,0 +1,428 @@
+#include "SalesFixture.h"
+#include "ScreenDriver.h"
+#include "TestRegistry.h"
+
+#include "sales/DrawnPicture.h"
+#include "sales/Receipt.h"
+#include "sales/TFormDialog.h"
+#include "sales/TFormOdemeBol.h"
+#include "sales/TFormUrunSatis.h"
+
+#include "accounts/TformMusteriBilgileriD.h"
+#include "core/Error.h"
+#include "report/PreparedReport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using sales::TFormUrunSatis;
+using namespace screendriver;
+
+namespace {
+
+const QString kEmpty = QStringLiteral("Satılacak Ürünler Listesi Boş.");
+const QString kChooseCustomer = QStringLiteral("Lütfen Cari Müşteriyi Seçiniz.");
+const QString kBlacklisted = QStringLiteral("Cari/Müşteri Kara Listede Olduğundan Satış Yapılmasına İzin Verilemiyor.");
+
+// Çay at 25 (bought at 20), Şeker at 50 (bought at 40), Kalem at 60,60
+struct Shop : SalesFixture {
+    Shop()
+    {
+        addProduct(QStringLiteral("Çay"), QStringLiteral("111"), QStringLiteral("25"), QStringLiteral("20"));
+        addProduct(QStringLiteral("Şeker"), QStringLiteral("222"), QStringLiteral("50"), QStringLiteral("40"));
+        addProduct(QStringLiteral("Kalem"), QStringLiteral("333"), QStringLiteral("60,60"), QStringLiteral("30"));
+    }
+    dialogs::ScriptedAnswers &dialogs() { return shop.env.dialogs(); }
+    // the payment rows: indirim|paraUstu|alinanPara|HareketTipi
+    QStringList paymentRows()
+    {
+        return rows(QStringLiteral("SELECT [indirim], [paraUstu], [alinanPara], [HareketTipi] FROM [gecicisatisHareketleri] "
+                                   "ORDER BY [no]"),
+                    4);
+    }
+};
+
+void type(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+class TestPayment : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void refusedBeforeAnythingIsWritten_data()
+    {
+        QTest::addColumn<QString>("barcode");   // empty: no line
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("customer");  // typed into the customer box
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("F3, empty") << "" << "" << "" << int(Qt::Key_F3) << kEmpty;
+        QTest::newRow("F6, empty") << "" << "" << "" << int(Qt::Key_F6) << kEmpty;
+        QTest::newRow("F5, empty") << "" << "" << "" << int(Qt::Key_F5) << kEmpty;
+        QTest::newRow("F7, empty") << "" << "" << "" << int(Qt::Key_F7) << "Satılacak Ürünler Listesi .";
+        QTest::newRow("F5 without customer") << "111" << "" << "" << int(Qt::Key_F5) << kChooseCustomer;
+        QTest::newRow("discount of the whole total") << "111" << "25" << "" << int(Qt::Key_F3) << kEmpty;
+        QTest::newRow("a name nobody bears") << "111" << "" << "Kimse" << int(Qt::Key_F3) << kChooseCustomer;
+    }
+    void refusedBeforeAnythingIsWritten()
+    {
+        QFETCH(QString, barcode);
+        QFETCH(QString, discount);
+        QFETCH(QString, customer);
+        QFETCH(int, key);
+        QFETCH(QString, message);
+        Shop f;
+        f.addCustomer(QStringLiteral("Ali Veli"));
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        if (!barcode.isEmpty())
+            scan(screen, barcode);
+        type(screen.indirim, discount);
+        screen.comboMusteriAdi->setEditText(customer);
+        screen.seriNumarasi->setFocus();
+        press(screen, key);
+        QCOMPARE(f.dialogs().lastText(), message);
+        QVERIFY(!screen.confirmationDialog() && !screen.splitWindow());
+        QVERIFY(screen.isEnabled());
+        QCOMPARE(f.count(QStringLiteral("gecicisatisHareketleri")), 0);
+        QCOMPARE(f.count(QStringLiteral("Satislar")), 0);
+    }
+
+    void discountMarginAndChange()
+    {
+        Shop f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        screen.Edit2->setText(QStringLiteral("2"));
+        scan(screen, QStringLiteral("111"));
+        scan(screen, QStringLiteral("222"));
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("100,00"));
+
+        type(screen.indirim, QStringLiteral("9"));
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("91,00"));
+        QTest::keyClicks(screen.indirim, QStringLiteral("5")); // against the 100 of the lines, not the 91 shown
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("5,00"));
+        QTest::keyClicks(screen.indirim, QStringLiteral("1.a")); // 951 is more than the sale; letters never get in
+        QCOMPARE(screen.indirim->text(), QStringLiteral("95"));
+        screen.indirim->clear();
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("100,00"));
+        QTest::keyClicks(screen.indirim, QStringLiteral(",25,5,")); // no leading comma, one comma
+        QCOMPARE(screen.indirim->text(), QStringLiteral("25,5"));
+        QCOMPARE((QStringList{screen.Edit5->text(), screen.sEdit3->text(), screen.sEdit2->text(), screen.sEdit5->text()}),
+                 (QStringList{"0,00", "0,00", "25,50", "125,50"}));
+
+        // leaving the box: 25,5 off a sale bought for 80 is a loss; the tone, the warning, and the discount kept
+        screen.seriNumarasi->setFocus();
+        QCOMPARE(f.tones, 1);
+        QCOMPARE(f.dialogs().lastText(), QStringLiteral("Zarar etmiş oluyorsunuz. Biginize.\r\nZarar etmemek için en fazla "
+                                                        "20 tl indirim yapınız."));
+        QCOMPARE(screen.indirim->text(), QStringLiteral("25,5"));
+
+        type(screen.alinanPara, QStringLiteral("80"));
+        QCOMPARE(screen.paraustu->text(), QStringLiteral("5,50"));
+        screen.indirim->setText(QStringLiteral("20")); // the change follows the discount
+        QCOMPARE(screen.paraustu->text(), QStringLiteral("0,00"));
+        screen.indirim->setFocus();
+        screen.seriNumarasi->setFocus(); // within the margin: silent
+        QCOMPARE(f.tones, 1);
+    }
+
+    void notesAndCoins()
+    {
+        Shop f;
+        f.addProduct(QStringLiteral("Pil"), QStringLiteral("444"), QStringLiteral("123,45"));
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        QTest::mouseClick(screen.Image7, Qt::LeftButton);
+        QCOMPARE(f.dialogs().lastText(), QStringLiteral("Satılacak Ürünler Listesi ."));
+        QVERIFY(screen.alinanPara->text().isEmpty());
+
+        scan(screen, QStringLiteral("444"));
+        QTest::mouseClick(screen.Image14, Qt::LeftButton);
+        QCOMPARE(screen.alinanPara->text(), QStringLiteral("0,50"));
+        QTest::mouseClick(screen.Image14, Qt::LeftButton);
+        QCOMPARE(screen.alinanPara->text(), QStringLiteral("1"));
+        QCOMPARE(screen.paraustu->text(), QStringLiteral("-122,45"));
+        screen.alinanPara->clear();
+        QTest::mouseClick(screen.Image7, Qt::LeftButton);
+        QCOMPARE(screen.alinanPara->text(), QStringLiteral("200"));
+        QCOMPARE(screen.paraustu->text(), QStringLiteral("76,55"));
+        QTest::mouseClick(screen.Image17, Qt::LeftButton);
+        QCOMPARE(screen.alinanPara->text(), QStringLiteral("200,01"));
+        QCOMPARE((QStringList{screen.Edit5->text(), screen.sEdit3->text(), screen.sEdit2->text(), screen.sEdit5->text()}),
+                 (QStringList{"0,00", "0,00", "0,00", "76,55"}));
+    }
+
+    void cardThenBackThenCash()
+    {
+        Shop f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("111"));
+        type(screen.alinanPara, QStringLiteral("50"));
+        QCOMPARE(screen.paraustu->text(), QStringLiteral("25,00"));
+
+        press(screen, Qt::Key_F6);
+        QVERIFY(screen.alinanPara->text().isEmpty());
+        QCOMPARE(screen.paraustu->text(), QStringLiteral("0,00"));
+        // (the screen itself is disabled while the dialog is open)
+        for (QWidget *w : {static_cast<QWidget *>(screen.alinanPara), static_cast<QWidget *>(screen.BitBtn21),
+                           static_cast<QWidget *>(screen.paraustu)})
+            QVERIFY(!w->isEnabledTo(&screen));
+        QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(!screen.isEnabled());
+        QCOMPARE(dialog->Label1->text(), QStringLiteral("Ödeme Türü : BANKA/KREDİ KARTI "));
+        QCOMPARE(dialog->Label3->text(), QStringLiteral("Toplam Tutar : 25,00"));
+        QCOMPARE(dialog->Label4->text(), QStringLiteral("İndirim : 0 TL"));
+        QCOMPARE(f.paymentRows(), QStringList{"0|0,00|25,00|Kredi Kartı"});
+
+        // "KAPAT": back to the open sale, its payment row kept
+        QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
+        QTRY_VERIFY(!dialog);
+        QVERIFY(screen.isEnabled());
+        QCOMPARE(f.lines().size(), 1);
+
+        QVERIFY(showActive(screen));
+        press(screen, Qt::Key_F3);
+        QVERIFY(screen.alinanPara->isEnabledTo(&screen));
+        dialog = screen.confirmationDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->Label1->text(), QStringLiteral("Ödeme Türü : NAKİT "));
+        QCOMPARE(f.paymentRows(), (QStringList{"0|0,00|25,00|Kredi Kartı", "0|0,00|25,00|Nakit"}));
+        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton); // "HAYIR": no receipt
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(f.rows(QStringLiteral("SELECT [nakit], [kart], [borc] FROM [satisHareketleri]"), 3, {0, 1, 2}),
+                 QStringList{"25|0|0"});
+        QCOMPARE(f.stock(1), QStringLiteral("-1|-1"));
+        // an empty sale in cash mode
+        QVERIFY(f.lines().isEmpty());
+        QCOMPARE(f.count(QStringLiteral("gecicisatisHareketleri")), 0);
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("0,00"));
+        QVERIFY(screen.cbnakitOdeme && !screen.cbkredikarti && screen.isEnabled());
+        QCOMPARE(screen.focusWidget(), screen.seriNumarasi); // the next scan goes to the barcode field
+    }
+
+    void splitWindow()
+    {
+        Shop f;
+        const int customer = f.addCustomer(QStringLiteral("Ali Veli"), QStringLiteral("100"));
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("333"));
+
+        press(screen, Qt::Key_F7);
+        QPointer<sales::TFormOdemeBol> split = screen.splitWindow();
+        QVERIFY(split && split->isVisible());
+        QCOMPARE(split->windowTitle(), QStringLiteral("ÖDEME BÖL"));
+        QVERIFY(screen.OdemeBolAcKapa && !screen.isEnabled());
+        QCOMPARE(split->Label2->text(), QStringLiteral("60,60 / 60,60"));
+        screen.BitBtnbolClick();
+        QCOMPARE(f.dialogs().lastText(), QStringLiteral("Ödeme Böl Ekranı zaten açık"));
+
+        split->sBitBtn1Click();
+        QCOMPARE(f.dialogs().lastText(), QStringLiteral("Değerleriniz boş olamaz."));
+        type(split->sEdit1, QStringLiteral("10"));
+        QCOMPARE(split->Label2->text(), QStringLiteral("60,60 / 50,60"));
+        split->sBitBtn1Click();
+        QCOMPARE(f.dialogs().lastText(), QStringLiteral("Kalan değeriniz \"0,00\"(sıfır) olmalıdır."));
+        // exact to the cent: 10,10 + 20,20 + 30,30 settles 60,60, but a debt part needs a customer
+        split->sEdit1->setText(QStringLiteral("10,10"));
+        split->sEdit2->setText(QStringLiteral("20,20"));
+        split->sEdit3->setText(QStringLiteral("30,30"));
+        QCOMPARE(split->Label2->text(), QStringLiteral("60,60 / 0,00"));
+        split->sBitBtn1Click();
+        QCOMPARE(f.dialogs().lastText(), QStringLiteral("Lütfen Cari/Müşteri Seçiniz."));
+        QCOMPARE(screen.Label16, QStringLiteral("10,10"));
+        QCOMPARE(screen.Label17, QStringLiteral("20,20"));
+        QVERIFY(screen.cbnakitOdeme && !screen.cbOdemeBol);
+        QVERIFY(split->isVisible());
+
+        QTest::mouseClick(split->sBitBtn2, Qt::LeftButton);
+        QTRY_VERIFY(!split);
+        QVERIFY(screen.isEnabled() && !screen.OdemeBolAcKapa);
+
+        screen.comboMusteriAdi->setEditText(QStringLiteral("Ali Veli"));
+        QVERIFY(screen.cbborc); // a customer named: on account
+        QVERIFY(showActive(screen));
+        press(screen, Qt::Key_F7);
+        split = screen.splitWindow();
+        QCOMPARE(split->Label3, QStringLiteral("Ali Veli"));
+        split->sEdit1->setText(QStringLiteral("10,10"));
+        split->sEdit2->setText(QStringLiteral("20,20"));
+        split->sEdit3->setText(QStringLiteral("30,30"));
+        QTest::mouseClick(split->sBitBtn1, Qt::LeftButton);
+        QTRY_VERIFY(!split);
+        QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
+        QVERIFY(dialog);
+        QVERIFY(!screen.isEnabled()); // held by the dialog, not given back by the closing split
+        QCOMPARE(dialog->Label1->text(), QStringLiteral("Müşteri Adı: Ali Veli\nÖdeme Türü : NAKİT + KART + BORÇ"));
+        QCOMPARE(f.paymentRows(), QStringList{"0|0|0|NAKİT+KART+BORÇ"});
+
+        dialog->sEdit1->setText(QStringLiteral("akşam öder"));
+        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(f.rows(QStringLiteral("SELECT [nakit], [kart], [borc], [satisNo] FROM [satisHareketleri]"), 4, {0, 1, 2}),
+                 QStringList{"10,1|20,2|30,3|1"});
+        QCOMPARE(f.balance(customer), QStringLiteral("130,3"));
+        const QStringList journal =
+            f.rows(QStringLiteral("SELECT [Borc], [Bakiye], [Aciklama] FROM [cariHareketleri]"), 3, {0, 1});
+        QCOMPARE(journal.size(), 1);
+        QVERIFY(journal[0].startsWith(QStringLiteral("30,3|100|1 nolu fişe ait ürünler, Bölünmüş Ödeme, NAKİT:")));
+        QVERIFY(journal[0].endsWith(QStringLiteral(", Not: akşam öder")));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [MusteriAdi] FROM [Satislar]"), 1), QStringList{"akşam öder"});
+        QVERIFY(!screen.cbOdemeBol && screen.Label18.isEmpty());
+    }
+
+    void theCustomerGoesByNumber()
+    {
+        Shop f;
+        const int first = f.addCustomer(QStringLiteral("Ali Veli"), QStringLiteral("100"));
+        const int second = f.addCustomer(QStringLiteral("Ali Veli"), QStringLiteral("5"));
+        f.addCustomer(QStringLiteral("Kara Murat"), QStringLiteral("0"), true);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("111"));
+
+        // the list hands over the second of the two namesakes
+        QTest::mouseClick(screen.BitBtn2, Qt::LeftButton);
+        QPointer<accounts::TformMusteriBilgileriD> picker = f.main.widget.findChild<accounts::TformMusteriBilgileriD *>();
+        QVERIFY(picker);
+        QVERIFY(!screen.isEnabled());
+        int row = 0;
+        while (picker->dSetMusteriler.rowKey(row) != second)
+            ++row;
+        picker->DBGrid1->setCurrentIndex(picker->DBGrid1->model()->index(row, 1));
+        picker->DBGrid1DblClick();
+        QTRY_VERIFY(!picker);
+        QVERIFY(screen.isEnabled());
+        QCOMPARE(screen.comboMusteriAdi->currentText(), QStringLiteral("Ali Veli"));
+        QCOMPARE(screen.saleCustomer(), second);
+        QVERIFY(screen.cariadi && screen.cbborc);
+
+        QVERIFY(showActive(screen));
+        press(screen, Qt::Key_F5);
+        QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->Label1->text(), QStringLiteral("Müşteri Adı: Ali Veli\nÖdeme Türü : BORÇ "));
+        QCOMPARE(f.paymentRows(), QStringList{"0|0|0|Borç"});
+        dialog->BitBtn1Click();
+        QCOMPARE(f.rows(QStringLiteral("SELECT [MusteriNo] FROM [Satislar]"), 1), QStringList{QString::number(second)});
+        QCOMPARE(f.rows(QStringLiteral("SELECT DISTINCT [MusteriNo] FROM [SatilanUrunler]"), 1), QStringList{QString::number(second)});
+        QCOMPARE(f.balance(second), QStringLiteral("30"));
+        QCOMPARE(f.balance(first), QStringLiteral("100"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [MusteriNo], [Borc], [Bakiye] FROM [cariHareketleri]"), 3, {1, 2}),
+                 QStringList{QString::number(second) + QStringLiteral("|25|5")});
+
+        // typed, the name means the first who bears it; edited after a pick, the name is read again
+        screen.comboMusteriAdi->setEditText(QStringLiteral("Ali Veli"));
+        QCOMPARE(screen.saleCustomer(), first);
+        screen.customerPicked({second, QStringLiteral("Ali Veli"), Money::fromInt(30)});
+        QCOMPARE(screen.saleCustomer(), second);
+        screen.comboMusteriAdi->setEditText(QStringLiteral("Ali Vel"));
+        QCOMPARE(screen.saleCustomer(), 0);
+        screen.comboMusteriAdi->setEditText(QStringLiteral("Ali Veli"));
+        QCOMPARE(screen.saleCustomer(), first);
+        QVERIFY(!screen.cariadi);
+
+        // a blacklisted name typed is refused on leaving the box
+        QVERIFY(showActive(screen));
+        screen.comboMusteriAdi->setFocus();
+        screen.comboMusteriAdi->setEditText(QStringLiteral("Kara Murat"));
+        QVERIFY(screen.cbborc);
+        screen.seriNumarasi->setFocus();
+        QCOMPARE(f.dialogs().lastText(), kBlacklisted);
+        QVERIFY(screen.comboMusteriAdi->currentText().isEmpty());
+        QVERIFY(screen.cbnakitOdeme && screen.saleCustomer() == 0);
+
+        // blacklisted after the pick: refused by the payment key itself
+        scan(screen, QStringLiteral("111"));
+        screen.customerPicked({second, QStringLiteral("Ali Veli"), Money::fromInt(30)});
+        f.db().exec(QStringLiteral("UPDATE [Musteriler] SET [BabaAdi] = '1' WHERE [MusteriNo] = ?"), {second});
+        const int shown = int(f.dialogs().shown().size());
+        press(screen, Qt::Key_F3);
+        QCOMPARE(int(f.dialogs().shown().size()), shown + 1);
+        QCOMPARE(f.dialogs().lastText(), kBlacklisted);
+        QVERIFY(!screen.confirmationDialog());
+        QCOMPARE(f.count(QStringLiteral("gecicisatisHareketleri")), 0);
+        QVERIFY(screen.comboMusteriAdi->currentText().isEmpty());
+    }
+
+    void aFailedCompletionLeavesTheSaleOpen()
+    {
+        Shop f;
+        const int customer = f.addCustomer(QStringLiteral("Ali Veli"), QStringLiteral("100"));
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("111"));
+        screen.customerPicked({customer, QStringLiteral("Ali Veli"), Money::fromInt(100)});
+        type(screen.indirim, QStringLiteral("5"));
+        press(screen, Qt::Key_F5);
+        QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
+        QVERIFY(dialog);
+        const QStringList before = f.snapshot();
+
+        f.failInserts(QStringLiteral("cariHareketleri"));
+        dialog->BitBtn1Click();
+        QVERIFY(f.dialogs().lastText().contains(QStringLiteral("disk dolu")));
+        QCOMPARE(f.snapshot(), before);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(screen.comboMusteriAdi->currentText(), QStringLiteral("Ali Veli"));
+        QCOMPARE(screen.indirim->text(), QStringLiteral("5"));
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("20,00"));
+
+        f.healInserts(QStringLiteral("cariHareketleri"));
+        dialog->BitBtn1Click();
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(f.count(QStringLiteral("Satislar")), 1);
+        QCOMPARE(f.count(QStringLiteral("cariHareketleri")), 1);
+        QCOMPARE(f.balance(customer), QStringLiteral("120"));
+        QVERIFY(f.lines().isEmpty());
+        QVERIFY(screen.comboMusteriAdi->currentText().isEmpty());
+    }
+
+    void theReceiptPrintsBeforeTheSaleIsWritten()
+    {
+        Shop f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("222"));
+        press(screen, Qt::Key_F3);
+        QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
+        QVERIFY(dialog);
+
+        // the printer fails: told, nothing recorded, the dialog stays for another try
+        sales::setReceiptPrintSink([](const report::Report &) { throw Error(QStringLiteral("Yazıcı yanıt vermiyor.")); });
+        dialog->BitBtn3Click();
+        QCOMPARE(f.dialogs().lastText(), QStringLiteral("Yazıcı yanıt vermiyor."));
+        QCOMPARE(f.count(QStringLiteral("Satislar")), 0);
+        QCOMPARE(f.lines().size(), 1);
+        QVERIFY(dialog && dialog->isVisible());
+
+        QStringList printed;
+        sales::setReceiptPrintSink([&printed](const report::Report &r) {
+            for (const report::PlacedItem &p : r.prepared().pages.value(0).items)
+                printed << p.item.text;
+        });
+        dialog->BitBtn3Click();
+        sales::setReceiptPrintSink({});
+        QTRY_VERIFY(!dialog);
+        QVERIFY(printed.contains(QStringLiteral("Fiş No : 1")));
+        QVERIFY(printed.contains(QStringLiteral("Şeker")));
+        QVERIFY(printed.contains(QStringLiteral("Nakit")));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [SatisNo], [ToplamTutar] FROM [Satislar]"), 2, {1}), QStringList{"1|50"});
+    }
+};
+
+DORNIKA_TEST(TestPayment)
+#include "TestPayment.moc"

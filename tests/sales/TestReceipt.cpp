@@ -1,0 +1,104 @@
+#include "ExternalTools.h"
+#include "SalesFixture.h"
+#include "TestRegistry.h"
+
+#include "sales/Payment.h"
+#include "sales/Receipt.h"
+
+#include "platform/SettingsNames.h"
+#include "report/DesignFile.h"
+
+#include <QTest>
+
+using namespace sales;
+
+namespace {
+
+// An open sale of 2 × Çay at 25 and 1 × Şeker at 50, paid first by card, then
+// (after going back) in cash with 5 off, 100 received and 5 given back.
+void ringUp(SalesFixture &f)
+{
+    f.db().insert(QStringLiteral("ayarlar"), {{QStringLiteral("magazaAdi"), QStringLiteral("Yıldız Market")},
+                                              {QStringLiteral("kisiAdi"), QStringLiteral("Ayşe Yıldız")},
+                                              {QStringLiteral("magazaAdresi"), QStringLiteral("Atatürk Cad. No:5 Kadıköy")},
+                                              {QStringLiteral("InternetAdresi"), QStringLiteral("www.yildizmarket.com.tr")},
+                                              {QStringLiteral("notlar"), QStringLiteral("Değişim 15 gün içinde yapılır.")}});
+    OpenSale open(f.db());
+    const int tea = f.addProduct(QStringLiteral("Çay"), QStringLiteral("111"), QStringLiteral("25"));
+    const int sugar = f.addProduct(QStringLiteral("Şeker"), QStringLiteral("222"), QStringLiteral("50"));
+    open.addProduct(*open.productByKey(tea), QStringLiteral("111"), {QString(), QStringLiteral("2")});
+    open.addProduct(*open.productByKey(sugar), QStringLiteral("222"), {});
+    shell::Session::instance().logIn(shell::Slot::Y, QStringLiteral("patron"));
+    recordPayment(f.db(), {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("100,00"), QStringLiteral("Kredi Kartı")});
+    recordPayment(f.db(), {QStringLiteral("5"), QStringLiteral("5,00"), QStringLiteral("100"), QStringLiteral("Nakit")});
+    shell::Session::instance().clear();
+}
+
+} // namespace
+
+class TestReceipt : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void builtInReceiptAsPdf()
+    {
+        SalesFixture f;
+        ringUp(f);
+        Receipt receipt = Receipt::fromSettings();
+        QCOMPARE(receipt.report().printerName(), QString()); // no printer named: the default one
+        receipt.prepare(f.db());
+        const QString pdf = f.shop.env.path(QStringLiteral("fis.pdf"));
+        receipt.exportPdf(pdf);
+        if (const QString dir = qEnvironmentVariable("DORNIKA_SCREENSHOT_DIR"); !dir.isEmpty())
+            receipt.exportPdf(dir + QStringLiteral("/receipt.pdf"));
+        QCOMPARE(qRound(externaltools::pdfPageSizeMm(pdf, 1).width()), 80);
+
+        const QString text = externaltools::pdfText(pdf);
+        const QString today = trtext::formatDate(QDate::currentDate());
+        // the shop above, the lines in the order rung up, the totals, the shop's address and notes below
+        const QStringList inOrder{"Yıldız Market", "Ayşe Yıldız", "Tarih : " + today, "Fiş No : 1", "Ürün Adı",
+                                  "Çay", "Şeker", "Toplam :", "100,00 TL", "Kasiyer :", "Yönetici", "Ödeme :", "Nakit",
+                                  "İndirim :", "5,00", "AlınanPara :", "100,00", "ParaÜstü :", "5,00",
+                                  "Atatürk Cad. No:5 Kadıköy", "www.yildizmarket.com.tr", "Değişim 15 gün içinde yapılır.",
+                                  "DORNIKA"};
+        qsizetype at = 0;
+        for (const QString &piece : inOrder) {
+            const qsizetype found = text.indexOf(piece, at);
+            QVERIFY2(found >= 0, qPrintable(piece + QStringLiteral(" missing after position ") + QString::number(at)
+                                            + QStringLiteral(" in:\n") + text));
+            at = found + piece.size();
+        }
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Çay +2 +25,00 +50,00"))));
+        QVERIFY(!text.contains(QStringLiteral("Kredi Kartı"))); // the newest payment row is printed
+    }
+
+    void designFileOrBuiltIn()
+    {
+        SalesFixture f;
+        ringUp(f);
+        SettingsStore settings = f.shop.env.settings();
+        settings.write(setting::FisYazicisi, QStringLiteral("Fiş Yazıcısı"));
+
+        // missing: told, and the built-in receipt goes to the receipt printer
+        settings.write(setting::FisTasarim, QStringLiteral("yok.fr3"));
+        Receipt fallback = Receipt::fromSettings();
+        QVERIFY(f.shop.env.dialogs().lastText().contains(QStringLiteral("yok.fr3")));
+        QVERIFY(f.shop.env.dialogs().lastText().endsWith(QStringLiteral("\rFiş programın kendi tasarımı ile yazdırılacak.")));
+        QCOMPARE(fallback.report().printerName(), QStringLiteral("Fiş Yazıcısı"));
+        QVERIFY(!fallback.prepare(f.db()).pages.first().named(QStringLiteral("Toplam")).isEmpty());
+
+        // the shop's own design, reading the same sources
+        report::Design own = Receipt::builtInDesign();
+        own.reportTitle->items[4].text = QStringLiteral("Belge : [frxDBDatasetGeciciSatilanUrunler.\"SatisNo\"]");
+        report::DesignFile::save(own, f.shop.env.path(QStringLiteral("bizim.fr3")));
+        settings.write(setting::FisTasarim, QStringLiteral("bizim.fr3"));
+        const int shown = int(f.shop.env.dialogs().shown().size());
+        Receipt mine = Receipt::fromSettings();
+        QCOMPARE(int(f.shop.env.dialogs().shown().size()), shown);
+        QCOMPARE(mine.report().printerName(), QStringLiteral("Fiş Yazıcısı"));
+        QCOMPARE(mine.prepare(f.db()).pages.first().named(QStringLiteral("FisNo")).value(0).item.text, QStringLiteral("Belge : 1"));
+    }
+};
+
+DORNIKA_TEST(TestReceipt)
+#include "TestReceipt.moc"

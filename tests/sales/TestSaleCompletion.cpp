@@ -1,0 +1,236 @@
+#include "SalesFixture.h"
+#include "TestRegistry.h"
+
+#include "core/Error.h"
+#include "sales/Payment.h"
+#include "sales/SaleCompletion.h"
+
+#include <QTest>
+
+using namespace sales;
+
+Q_DECLARE_METATYPE(sales::PayKind)
+
+namespace {
+
+// A sale of 2 × Çay at 25 (bought at 20) and 1 × Şeker at 50 (bought at 40),
+// after two earlier sales, for a customer who owes 100.
+struct Sale {
+    explicit Sale(SalesFixture &f) : f(f), open(f.db())
+    {
+        shell::Session::instance().logIn(shell::Slot::K2, QStringLiteral("ayşe"));
+        tea = f.addProduct(QStringLiteral("Çay"), QStringLiteral("111"), QStringLiteral("25"), QStringLiteral("20"), 3);
+        sugar = f.addProduct(QStringLiteral("Şeker"), QStringLiteral("222"), QStringLiteral("50"), QStringLiteral("40"), 3);
+        f.db().exec(QStringLiteral("UPDATE [Urunler] SET [GrupAdi] = 'Kuru Gıda', [StoktakiBirimMiktari] = 100000, "
+                                   "[StoktakiBirimMiktari2] = 50000"));
+        customer = f.addCustomer(QStringLiteral("Ali Veli"), QStringLiteral("100"));
+        for (int i = 0; i < 2; ++i)
+            f.db().insert(QStringLiteral("Satislar"), {{QStringLiteral("ToplamTutar"), QStringLiteral("1")}});
+        open.addProduct(*open.productByKey(tea), QStringLiteral("111"), {QString(), QStringLiteral("2")});
+        open.addProduct(*open.productByKey(sugar), QStringLiteral("222"), {QString(), QString()});
+    }
+    ~Sale() { shell::Session::instance().clear(); }
+
+    int pay(PayKind kind = PayKind::Cash)
+    {
+        return recordPayment(f.db(), {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), paymentRowKind(kind, {})});
+    }
+
+    SalesFixture &f;
+    OpenSale open;
+    int tea = 0, sugar = 0, customer = 0;
+};
+
+} // namespace
+
+class TestSaleCompletion : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void rowsWritten_data()
+    {
+        QTest::addColumn<PayKind>("kind");
+        QTest::addColumn<QString>("discount");   // empty: none
+        QTest::addColumn<bool>("withCustomer");
+        QTest::addColumn<QString>("received");   // money received and change; empty: none
+        QTest::addColumn<QStringList>("split");  // cash, card, debt
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("header");     // MusteriNo|ToplamTutar|AlisFiyati|Kazanc|MusteriAdi
+        QTest::addColumn<QString>("payment");    // nakit|kart|borc|indirim|alinanPara|paraUstu
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<QString>("journal");    // Borc|Alacak|Bakiye|Aciklama; empty: no row
+        const QStringList none{"0", "0", "0"};
+        // "#" stands for the customer's number
+        QTest::newRow("cash, 120 received") << PayKind::Cash << "" << false << "120|20" << none << ""
+                                            << "0|100|80|0|" << "100|0|0|0|120|20" << "100" << "";
+        QTest::newRow("cash, customer and discount") << PayKind::Cash << "5" << true << "" << none << ""
+                                                     << "#|95|80|5|" << "95|0|0|5|0|0" << "100" << "";
+        QTest::newRow("card") << PayKind::Card << "" << false << "" << none << "kapıda"
+                              << "0|100|80|0|kapıda" << "0|100|0|0|0|0" << "100" << "";
+        QTest::newRow("on account") << PayKind::OnAccount << "" << true << "" << none << ""
+                                    << "#|100|80|0|" << "0|0|100|0|0|0" << "200"
+                                    << "100|0|100|3 nolu fişe ait ürünler.";
+        QTest::newRow("on account, discount and note")
+            << PayKind::OnAccount << "12,345" << true << "" << none << "ay sonu"
+            << "#|87,655|80|12,35|ay sonu" << "0|0|87,655|12,345|0|0" << "187,655"
+            << "87,655|0|100|3 nolu fişe ait ürünler. NOT: ay sonu";
+        QTest::newRow("split in three") << PayKind::Split << "" << true << "" << QStringList{"20", "30", "50"} << "x"
+                                        << "#|100|80|0|x" << "20|30|50|0|0|0" << "150"
+                                        << "50|0|100|3 nolu fişe ait ürünler, Bölünmüş Ödeme, NAKİT:20,00, KART:30,00, "
+                                           "BORÇ:50,00, Not: x";
+        QTest::newRow("split without debt") << PayKind::Split << "10" << false << "" << QStringList{"40,5", "49,5", "0"}
+                                            << "" << "0|90|80|10|" << "40,5|49,5|0|10|0|0" << "100" << "";
+    }
+    void rowsWritten()
+    {
+        QFETCH(PayKind, kind);
+        QFETCH(QString, discount);
+        QFETCH(bool, withCustomer);
+        QFETCH(QString, received);
+        QFETCH(QStringList, split);
+        QFETCH(QString, note);
+        QFETCH(QString, header);
+        QFETCH(QString, payment);
+        QFETCH(QString, balance);
+        QFETCH(QString, journal);
+        SalesFixture f;
+        Sale sale(f);
+        const QString customerNo = QString::number(sale.customer);
+        header.replace(QLatin1Char('#'), customerNo);
+        QCOMPARE(sale.pay(kind), 3);
+
+        SaleInput in;
+        in.kind = kind;
+        in.saleNo = 3;
+        in.musteriNo = withCustomer ? sale.customer : 0;
+        if (!discount.isEmpty())
+            in.discount = amountOf(discount);
+        if (!received.isEmpty()) {
+            in.moneyReceived = amountOf(received.section(u'|', 0, 0));
+            in.change = *amountOf(received.section(u'|', 1, 1));
+        }
+        in.split = {*amountOf(split[0]), *amountOf(split[1]), *amountOf(split[2])};
+        in.note = note;
+        const CompletedSale done = SaleCompletion(f.db()).complete(in);
+        QCOMPARE(done.satisNo, 3);
+
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        QCOMPARE(f.rows(QStringLiteral("SELECT [MusteriNo], [ToplamTutar], [AlisFiyati], [Kazanc], [MusteriAdi], [HareketTipi], "
+                                       "[deger], [KullaniciTuru], [KullaniciAdi], substr([SatisTarihi], 1, 10), "
+                                       "substr([SatisSaati], 1, 10) FROM [Satislar] WHERE [SatisNo] = 3"),
+                        11, {1, 2, 3}),
+                 QStringList{header + QStringLiteral("|POS Satış|1|Kullanıcı 2|ayşe|") + today + QStringLiteral("|1899-12-30")});
+        // the lines in the order they were rung up, by the sale's number, with the customer
+        const QString buyer = withCustomer ? customerNo + QStringLiteral("|Ali Veli") : QStringLiteral("|");
+        QCOMPARE(f.rows(QStringLiteral("SELECT [SatisNo], [UrunAdi], [BirimAdedi], [UrunSatisTutari], [BirimSatisFiyati], "
+                                       "[BirimAlisFiyati], [GrupNo], [GrupAdi], [MusteriNo], [MusteriAdi], [deger], "
+                                       "substr([SatisTarihi], 1, 10) FROM [SatilanUrunler] ORDER BY [UrunSatisNo]"),
+                        12, {2, 3, 4, 5}),
+                 (QStringList{QStringLiteral("3|Çay|2|50|25|20|3|Kuru Gıda|%1|1|%2").arg(buyer, today),
+                              QStringLiteral("3|Şeker|1|50|50|40|3|Kuru Gıda|%1|1|%2").arg(buyer, today)}));
+        QCOMPARE(f.stock(sale.tea), QStringLiteral("8|3"));
+        QCOMPARE(f.stock(sale.sugar), QStringLiteral("9|4"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [satisNo], [nakit], [kart], [borc], [indirim], [alinanPara], [paraUstu], [deger], "
+                                       "[KullaniciTuru] FROM [satisHareketleri]"),
+                        9, {1, 2, 3, 4, 5, 6}),
+                 QStringList{QStringLiteral("3|") + payment + QStringLiteral("|1|Kullanıcı 2")});
+        QCOMPARE(f.balance(sale.customer), balance);
+        const QStringList rows = f.rows(QStringLiteral("SELECT [Borc], [Alacak], [Bakiye], [Aciklama], [HareketTipi], "
+                                                       "[islemTipi], [SatisNo], [MusteriNo], [MusteriAdi], [KullaniciTuru] "
+                                                       "FROM [cariHareketleri]"),
+                                        10, {0, 1, 2});
+        if (journal.isEmpty())
+            QVERIFY(rows.isEmpty());
+        else
+            QCOMPARE(rows, QStringList{journal + QStringLiteral("|POS Satış|Borç|3|%1|Ali Veli|Kullanıcı 2").arg(customerNo)});
+        // the open sale is gone with its payment row
+        QCOMPARE(f.count(QStringLiteral("GeciciSatilanUrunler")), 0);
+        QCOMPARE(f.count(QStringLiteral("gecicisatisHareketleri")), 0);
+    }
+
+    void sellByAmountKeepsTheStock()
+    {
+        SalesFixture f;
+        Sale sale(f);
+        SaleInput in;
+        in.saleNo = sale.pay();
+        in.byAmount = true;
+        SaleCompletion(f.db()).complete(in);
+        QCOMPARE(f.rows(QStringLiteral("SELECT [GrupNo], [GrupAdi] FROM [SatilanUrunler]"), 2),
+                 (QStringList{QStringLiteral("1|GENEL"), QStringLiteral("1|GENEL")}));
+        QCOMPARE(f.stock(sale.tea), QStringLiteral("10|5"));
+    }
+
+    void aFailureChangesNothingAndTheRetryWritesOnce()
+    {
+        SalesFixture f;
+        Sale sale(f);
+        SaleInput in;
+        in.kind = PayKind::OnAccount;
+        in.saleNo = sale.pay(in.kind);
+        in.musteriNo = sale.customer;
+        const QStringList before = f.snapshot();
+        // the journal row is the last write: the header, lines, stock and balance are in by then
+        f.failInserts(QStringLiteral("cariHareketleri"));
+        QVERIFY_THROWS_EXCEPTION(Error, SaleCompletion(f.db()).complete(in));
+        QCOMPARE(f.snapshot(), before);
+
+        f.healInserts(QStringLiteral("cariHareketleri"));
+        SaleCompletion(f.db()).complete(in);
+        QCOMPARE(f.count(QStringLiteral("Satislar")), 3);
+        QCOMPARE(f.count(QStringLiteral("SatilanUrunler")), 2);
+        QCOMPARE(f.count(QStringLiteral("cariHareketleri")), 1);
+        QCOMPARE(f.balance(sale.customer), QStringLiteral("200"));
+        // a second press finds no open sale and writes nothing
+        QVERIFY_THROWS_EXCEPTION(Error, SaleCompletion(f.db()).complete(in));
+        QCOMPARE(f.count(QStringLiteral("Satislar")), 3);
+        QCOMPARE(f.balance(sale.customer), QStringLiteral("200"));
+    }
+
+    void refusedWithoutTheirCustomer()
+    {
+        SalesFixture f;
+        Sale sale(f);
+        SaleInput in;
+        in.saleNo = sale.pay();
+        in.kind = PayKind::OnAccount;
+        const QStringList before = f.snapshot();
+        try {
+            SaleCompletion(f.db()).complete(in);
+            QFAIL("an on-account sale without a customer was written");
+        } catch (const Error &e) {
+            QCOMPARE(e.message(), QStringLiteral("Lütfen Cari Müşteriyi Seçiniz."));
+        }
+        in.kind = PayKind::Split;
+        in.split = {Money::fromInt(50), Money(), Money::fromInt(50)};
+        QVERIFY_THROWS_EXCEPTION(Error, SaleCompletion(f.db()).complete(in));
+        in.musteriNo = 999; // deleted meanwhile
+        QVERIFY_THROWS_EXCEPTION(Error, SaleCompletion(f.db()).complete(in));
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    void theNumberIsFixedAtThePaymentStep()
+    {
+        SalesFixture f;
+        Sale sale(f);
+        // the newest sale was cancelled: the counter would give 4, the receipt says 3
+        f.db().insert(QStringLiteral("Satislar"), {{QStringLiteral("ToplamTutar"), QStringLiteral("1")}});
+        f.db().exec(QStringLiteral("DELETE FROM [Satislar] WHERE [SatisNo] = 3"));
+        QCOMPARE(sale.pay(), 3);
+        QCOMPARE(f.rows(QStringLiteral("SELECT DISTINCT [SatisNo] FROM [GeciciSatilanUrunler]"), 1), QStringList{"3"});
+        SaleInput in;
+        in.saleNo = 3;
+        QCOMPARE(SaleCompletion(f.db()).complete(in).satisNo, 3);
+        QCOMPARE(f.rows(QStringLiteral("SELECT DISTINCT [SatisNo] FROM [SatilanUrunler]"), 1), QStringList{"3"});
+
+        // another station stored a sale under the number meanwhile: the next free one
+        sale.open.addProduct(*sale.open.productByKey(sale.tea), QStringLiteral("111"), {});
+        in.saleNo = sale.pay();
+        QCOMPARE(in.saleNo, 4);
+        f.db().insert(QStringLiteral("Satislar"), {{QStringLiteral("ToplamTutar"), QStringLiteral("1")}});
+        QCOMPARE(SaleCompletion(f.db()).complete(in).satisNo, 5);
+    }
+};
+
+DORNIKA_TEST(TestSaleCompletion)
+#include "TestSaleCompletion.moc"
