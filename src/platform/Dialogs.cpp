@@ -70,6 +70,9 @@ Answer show(Buttons buttons, Icon icon, const QString &text, const QString &titl
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
     box.setIcon(toQt(icon));
+    // read and answered at a touch screen: large text, finger-sized buttons
+    box.setStyleSheet(QStringLiteral("QLabel { font-size: 13pt; } "
+                                     "QPushButton { font-size: 12pt; min-width: 110px; min-height: 44px; }"));
     QPushButton *yes = nullptr, *no = nullptr, *cancel = nullptr, *ok = nullptr;
     if (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) {
         yes = box.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);

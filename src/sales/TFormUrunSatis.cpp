@@ -746,9 +746,10 @@ void TFormUrunSatis::afterAdd(const AddResult &result, QWidget *entryField)
         Edit2->setText(QStringLiteral("1"));
     refreshTotals();
     DBGrid1->selectRow0();
-    if (entryField == urunAdi)
-        urunAdi->setCurrentIndex(0);
-    else
+    if (entryField == urunAdi) {
+        urunAdi->setCurrentIndex(0); // the empty first entry; typed text goes too
+        urunAdi->setEditText(QString());
+    } else
         seriNumarasi->clear();
     entryField->setFocus();
 }
@@ -872,6 +873,7 @@ void TFormUrunSatis::emptyOpenSale(bool moveFocus)
     labelToplamTutar->setText(QStringLiteral("0,00"));
     indirim->clear();
     urunAdi->setCurrentIndex(0);
+    urunAdi->setEditText(QString());
     comboMusteriAdi->setCurrentIndex(0);
     comboMusteriAdi->setEditText(QString());
     seriNumarasi->clear();
