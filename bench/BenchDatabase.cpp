@@ -1,5 +1,6 @@
 // Database figures on the large shop: barcode lookup, product name search per
 // keystroke, opening a grid over all products.
+#include "BenchMain.h"
 #include "LargeShop.h"
 
 #include "db/Connection.h"
@@ -78,10 +79,5 @@ BENCHMARK(OpenGridOverAllProducts)->Repetitions(5)->DisplayAggregatesOnly(true)-
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    shop(); // make the shop before timing
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv, [] { shop(); });
 }

@@ -1,5 +1,6 @@
 // The product windows on the large shop: the picker's search per keystroke
 // and the product window's barcode lookup, each through the real window.
+#include "BenchMain.h"
 #include "LargeShop.h"
 
 #include "FakeMainWindow.h"
@@ -94,12 +95,5 @@ BENCHMARK(ProductWindowBarcodeLookup)->Repetitions(5)->DisplayAggregatesOnly(tru
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    shop(); // make the shop before timing
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv, [] { shop(); });
 }

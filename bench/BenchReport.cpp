@@ -1,5 +1,6 @@
 // A 100-page A4 product list: laying it out, and laying it out and writing
 // the PDF. The "page" counter is the time per page.
+#include "BenchMain.h"
 #include "report/DesignBuilder.h"
 #include "report/MemoryDataSource.h"
 #include "report/Report.h"
@@ -83,11 +84,5 @@ BENCHMARK(layOutAndWritePdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);   // fonts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // in the cart with the total updated, the same lookup and insert on raw
 // SQLite as the floor, the creation of the sales screen, and a 20-line sale
 // completed from the confirmation to the emptied cart with its raw floor.
+#include "BenchMain.h"
 #include "LargeShop.h"
 
 #include "db/Connection.h"
@@ -304,12 +305,5 @@ BENCHMARK(RawSqliteCompletionFloor)->Repetitions(5)->DisplayAggregatesOnly(true)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    shop(); // the copy is made before timing
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv, [] { shop(); });
 }

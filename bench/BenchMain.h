@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+// The main() of a benchmark program: the Qt application it needs (offscreen
+// when there is no display), then prepare() (making or copying the shop, which
+// must not be timed), then the benchmarks.
+template <class QtApplication>
+int runBenchmarks(int argc, char **argv, const std::function<void()> &prepare = {})
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QtApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (prepare)
+        prepare();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
