@@ -8,6 +8,7 @@
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
 #include "shell/MainWindowServices.h"
+#include "shell/Session.h"
 #include "shell/WorkingWindow.h"
 
 #include <QApplication>
@@ -236,7 +237,7 @@ void TformMusteriBilgileriD::DBGrid1DblClick()
 void TformMusteriBilgileriD::carisilClick()
 {
     if (followGridRow(dSetMusteriler, DBGrid1)) {
-        Customers customers(dSetMusteriler.connection());
+        Customers customers(dSetMusteriler.connection(), shell::recordStamp(shell::StampWording::Kasiyer));
         const Money balance = dSetMusteriler.money(QStringLiteral("ToplamBorc"));
         if (!balance.isZero()) {
             dialogs::information(Customers::refusal(balance.isNegative() ? Customers::Removal::IsOwed
@@ -261,7 +262,7 @@ void TformMusteriBilgileriD::blacklist(bool on, const QString &question)
     if (followGridRow(dSetMusteriler, DBGrid1)) {
         if (!dialogs::askYesNo(question, QString(), this))
             return;
-        Customers(dSetMusteriler.connection()).setBlacklisted(dSetMusteriler.integer(QStringLiteral("MusteriNo")), on);
+        Customers(dSetMusteriler.connection(), shell::recordStamp(shell::StampWording::Kasiyer)).setBlacklisted(dSetMusteriler.integer(QStringLiteral("MusteriNo")), on);
     }
     reload();
 }

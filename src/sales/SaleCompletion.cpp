@@ -1,11 +1,12 @@
 #include "SaleCompletion.h"
 
+#include "OpenSale.h"
+
 #include "accounts/AccountJournal.h"
 #include "core/Error.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
-#include "shell/Session.h"
 
 #include <QDateTime>
 #include <QList>
@@ -13,8 +14,6 @@
 namespace sales {
 
 namespace {
-
-const QString kPosSatis = QStringLiteral("POS Satış");
 
 struct Line {
     int urunNo = 0;
@@ -29,15 +28,6 @@ struct Line {
 
 QVariant money(Money m) { return QVariant::fromValue(m); }
 QVariant textOrNull(const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); }
-
-void putStamp(QVariantMap &values)
-{
-    const shell::RecordStamp stamp = shell::recordStamp(shell::StampWording::Kullanici);
-    if (stamp.kullaniciTuru.isEmpty())
-        return;
-    values.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);
-    values.insert(QStringLiteral("KullaniciAdi"), stamp.kullaniciAdi);
-}
 
 // the lines in the order they were rung up, each with its product's group
 QList<Line> openSaleLines(db::Connection &c)
@@ -66,7 +56,7 @@ int saleNumber(db::Connection &c, int fixed)
 {
     if (fixed > 0 && !c.scalar(QStringLiteral("SELECT 1 FROM [Satislar] WHERE [SatisNo] = ?"), {fixed}).isValid())
         return fixed;
-    return c.scalar(QStringLiteral("SELECT MAX([SatisNo]) FROM [Satislar]")).toInt() + 1;
+    return nextSaleNumber(c);
 }
 
 // Appends a row with its counter given, so the sale is stored under the number
@@ -101,9 +91,12 @@ void insertWithKey(db::Connection &c, const QString &table, const QVariantMap &v
 
 } // namespace
 
-SaleCompletion::SaleCompletion(db::Connection &connection) : m_connection(connection) {}
+SaleCompletion::SaleCompletion(db::Connection &connection, core::RecordStamp stamp, const core::Clock &clock)
+    : m_connection(connection), m_stamp(std::move(stamp)), m_clock(clock)
+{
+}
 
-CompletedSale SaleCompletion::complete(const SaleInput &in)
+CompletedSale SaleCompletion::complete(const Checkout &in)
 {
     db::Connection &c = m_connection;
     db::Transaction tx(c);
@@ -144,8 +137,9 @@ CompletedSale SaleCompletion::complete(const SaleInput &in)
         throw Error(QStringLiteral("Lütfen Cari/Müşteri Seçiniz."));
     }
 
-    const QDate today = QDate::currentDate();
-    const QTime time = QTime::currentTime();
+    const QDateTime now = m_clock.now();
+    const QDate today = now.date();
+    const QTime time = now.time();
     done.satisNo = saleNumber(c, in.saleNo);
 
     QVariantMap header{{QStringLiteral("SatisNo"), done.satisNo},
@@ -157,8 +151,8 @@ CompletedSale SaleCompletion::complete(const SaleInput &in)
                        {QStringLiteral("AlisFiyati"), money(cost)},
                        {QStringLiteral("Kazanc"), money(discount.roundedToCents())},
                        {QStringLiteral("MusteriAdi"), textOrNull(in.note)},
-                       {QStringLiteral("HareketTipi"), kPosSatis}};
-    putStamp(header);
+                       {QStringLiteral("HareketTipi"), accounts::kind::PosSatis}};
+    m_stamp.putOn(header);
     insertWithKey(c, QStringLiteral("Satislar"), header);
 
     const QVariant customerNo = in.musteriNo != 0 ? QVariant(in.musteriNo) : QVariant();
@@ -195,7 +189,7 @@ CompletedSale SaleCompletion::complete(const SaleInput &in)
                          {QStringLiteral("indirim"), money(discount)},
                          {QStringLiteral("alinanPara"), money(in.moneyReceived.value_or(Money()))},
                          {QStringLiteral("paraUstu"), money(in.moneyReceived ? in.change : Money())}};
-    putStamp(movement);
+    m_stamp.putOn(movement);
     c.insert(QStringLiteral("satisHareketleri"), movement);
 
     if (!done.onAccount.isZero() || in.kind == PayKind::OnAccount) {
@@ -204,11 +198,10 @@ CompletedSale SaleCompletion::complete(const SaleInput &in)
                 ? accounts::AccountJournal::splitSaleDescription(done.satisNo, in.split.cash, in.split.card,
                                                                  in.split.debt, in.note)
                 : accounts::AccountJournal::saleDescription(done.satisNo, in.note);
-        accounts::AccountJournal(c).postSale(in.musteriNo, done.satisNo, done.onAccount, description);
+        accounts::AccountJournal(c, [this](core::StampWording) { return m_stamp; }, m_clock).postSale(in.musteriNo, done.satisNo, done.onAccount, description);
     }
 
-    c.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler]"));
-    c.exec(QStringLiteral("DELETE FROM [gecicisatisHareketleri]"));
+    deleteOpenSaleRows(c);
     tx.commit();
     return done;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecordStamp.h"
+
 #include <QString>
 
 namespace shell {
@@ -33,16 +35,8 @@ private:
     QString m_userName;
 };
 
-// The role text a stamped row carries, in the wording its writer uses:
-// Kasiyer: "Yönetici" / "Kasiyer 1".."Kasiyer 5" (invoices, returns, customer records)
-// Kullanici: "Yönetici" / "Kullanıcı 1".."Kullanıcı 5" (sales, collections, payments)
-// Admin: "Admin" / "Kullanıcı 1".."Kullanıcı 5" (expenses)
-enum class StampWording { Kasiyer, Kullanici, Admin };
-
-struct RecordStamp {
-    QString kullaniciTuru; // role text
-    QString kullaniciAdi;  // user name
-};
+using StampWording = core::StampWording;
+using RecordStamp = core::RecordStamp;
 
 // The stamp of the current user; both fields empty with no current user.
 RecordStamp recordStamp(StampWording wording);

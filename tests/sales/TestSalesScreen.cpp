@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 
+using sales::PayKind;
 using sales::TFormUrunSatis;
 using namespace screendriver;
 
@@ -347,8 +348,7 @@ private Q_SLOTS:
         scan(screen, QStringLiteral("8690000000011"));
         f.db().insert(QStringLiteral("gecicisatisHareketleri"), {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}});
         screen.beklemeBtn->setText(QStringLiteral("BEKLEYEN\nÇEK"));
-        screen.cbkredikarti = true;
-        screen.cbnakitOdeme = false;
+        screen.checkout().kind = PayKind::Card;
         auto narrowed = f.shop.shop->tableUrunler.narrow(db::eq(QStringLiteral("UrunNo"), 2));
 
         f.shop.env.dialogs().queue(dialogs::Answer::Yes);
@@ -357,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(f.lines(), QStringList());
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt(), 0);
         QCOMPARE(screen.beklemeBtn->text(), QStringLiteral("MÜŞTERİ\nBEKLET"));
-        QVERIFY(screen.cbnakitOdeme && !screen.cbkredikarti);
+        QVERIFY(screen.payKind() == PayKind::Cash);
         QVERIFY(f.shop.shop->tableUrunler.filter().isEmpty());
         QCOMPARE(f.main.claims, 0);
         QVERIFY(f.main.panelsVisible);
