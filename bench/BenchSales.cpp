@@ -11,7 +11,7 @@
 #include "sales/CartGrid.h"
 #include "sales/TFormDialog.h"
 #include "sales/TFormUrunSatis.h"
-#include "shell/MainWindowServices.h"
+#include "frame/MainWindowServices.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -28,7 +28,7 @@
 namespace {
 
 // the main window's part, as far as the sales screen uses it
-class BenchMainWindow : public shell::MainWindowServices
+class BenchMainWindow : public frame::MainWindowServices
 {
 public:
     explicit BenchMainWindow(db::ShopData &shop) : m_shop(shop) {}

@@ -18,9 +18,9 @@ QVariant money(Money m) { return QVariant::fromValue(m); }
 QVariant textOrNull(const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 QDateTime now() { return QDateTime::currentDateTime(); }
 
-void putStamp(QVariantMap &values, shell::StampWording wording)
+void putStamp(QVariantMap &values, frame::StampWording wording)
 {
-    const shell::RecordStamp stamp = shell::recordStamp(wording);
+    const frame::RecordStamp stamp = frame::recordStamp(wording);
     if (stamp.kullaniciTuru.isEmpty())
         return;
     values.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);
@@ -194,7 +194,7 @@ void AccountJournal::adjustBalance(int musteriNo, Money delta)
 int AccountJournal::postSale(int musteriNo, int satisNo, Money onAccount, const QString &aciklama)
 {
     return write({musteriNo, kind::PosSatis, QStringLiteral("Borç"), onAccount, Money(), QString::number(satisNo),
-                  aciklama, shell::StampWording::Kullanici});
+                  aciklama, frame::StampWording::Kullanici});
 }
 
 QString AccountJournal::saleDescription(int satisNo, const QString &note)
@@ -235,7 +235,7 @@ int AccountJournal::cancelSale(int musteriNo, int satisNo)
 int AccountJournal::postReturn(int musteriNo, Money total)
 {
     return write({musteriNo, kind::PosIade, QStringLiteral("İade"), std::nullopt, total, QString(), QString(),
-                  shell::StampWording::Kasiyer});
+                  frame::StampWording::Kasiyer});
 }
 
 // -- Tahsilat and Ödeme --------------------------------------------------------
@@ -257,7 +257,7 @@ AccountJournal::Posted AccountJournal::postFinans(int musteriNo, const QVariantM
     v.insert(QStringLiteral("Aciklama"), textOrNull(row.aciklama));
     v.insert(QStringLiteral("bakiye"), money(moved.before));
     v.insert(QStringLiteral("deger"), 1);
-    putStamp(v, shell::StampWording::Kullanici);
+    putStamp(v, frame::StampWording::Kullanici);
     Posted posted;
     posted.finansNo = m_connection.insert(kFinans, v);
     row.satisNo = QString::number(posted.finansNo);
@@ -275,7 +275,7 @@ AccountJournal::Posted AccountJournal::postCollection(const Collection &c)
     const Money credit = c.amount + c.discount.value_or(Money());
     return postFinans(c.musteriNo, finans,
                       {c.musteriNo, kind::Tahsilat, c.type, std::nullopt, credit, QString(),
-                       collectionDescription(c.discount, c.description), shell::StampWording::Kullanici});
+                       collectionDescription(c.discount, c.description), frame::StampWording::Kullanici});
 }
 
 AccountJournal::Posted AccountJournal::postPayment(int musteriNo, Money amount, const QString &type,
@@ -285,7 +285,7 @@ AccountJournal::Posted AccountJournal::postPayment(int musteriNo, Money amount, 
                              {QStringLiteral("OdemeMiktari"), money(amount)}};
     return postFinans(musteriNo, finans,
                       {musteriNo, kind::Odeme, type, amount, std::nullopt, QString(), description,
-                       shell::StampWording::Kullanici});
+                       frame::StampWording::Kullanici});
 }
 
 QString AccountJournal::collectionDescription(std::optional<Money> discount, const QString &description)
@@ -376,7 +376,7 @@ int AccountJournal::postInvoice(int musteriNo, const QString &belgeNo, const QSt
 {
     const bool raises = invoiceRaisesBalance(faturaTipi);
     return write({musteriNo, kind::Fatura, faturaTipi, raises ? total : Money(), raises ? Money() : total, belgeNo,
-                  invoiceDescription(belgeNo), shell::StampWording::Kasiyer});
+                  invoiceDescription(belgeNo), frame::StampWording::Kasiyer});
 }
 
 void AccountJournal::editInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money total)
@@ -384,7 +384,7 @@ void AccountJournal::editInvoice(int musteriNo, const QString &belgeNo, const QS
     const bool raises = invoiceRaisesBalance(faturaTipi);
     edit(invoiceKey(musteriNo, belgeNo, faturaTipi),
          {raises ? total : Money(), raises ? Money() : total,
-          {{QStringLiteral("Aciklama"), invoiceDescription(belgeNo)}}, shell::StampWording::Kasiyer});
+          {{QStringLiteral("Aciklama"), invoiceDescription(belgeNo)}}, frame::StampWording::Kasiyer});
 }
 
 void AccountJournal::reduceInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money lineAmount)

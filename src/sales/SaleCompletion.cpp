@@ -5,7 +5,7 @@
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
-#include "shell/Session.h"
+#include "frame/Session.h"
 
 #include <QDateTime>
 #include <QList>
@@ -32,7 +32,7 @@ QVariant textOrNull(const QString &text) { return text.isEmpty() ? QVariant() : 
 
 void putStamp(QVariantMap &values)
 {
-    const shell::RecordStamp stamp = shell::recordStamp(shell::StampWording::Kullanici);
+    const frame::RecordStamp stamp = frame::recordStamp(frame::StampWording::Kullanici);
     if (stamp.kullaniciTuru.isEmpty())
         return;
     values.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);

@@ -13,7 +13,7 @@
 #include "core/TurkishText.h"
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
-#include "shell/MainWindowServices.h"
+#include "frame/MainWindowServices.h"
 
 #include <QComboBox>
 #include <QEvent>

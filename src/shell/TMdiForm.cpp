@@ -140,14 +140,14 @@ TMdiForm::TMdiForm(db::ShopData &shop, QWidget *parent) : QMainWindow(parent), m
     setCommandHandler(QStringLiteral("programHakknda1"), [this] { programHakknda1Click(); });
     refreshCommands();
 
-    setMainWindow(this);
+    frame::setMainWindow(this);
     g_mdiForm = this;
     FormCreate();
 }
 
 TMdiForm::~TMdiForm()
 {
-    setMainWindow(nullptr);
+    frame::setMainWindow(nullptr);
     if (g_mdiForm == this)
         g_mdiForm = nullptr;
     delete Form2;

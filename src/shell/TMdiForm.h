@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainWindowServices.h"
+#include "frame/MainWindowServices.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -26,7 +26,7 @@ namespace shell {
 // windows, with the menu bar, the tool bar, the alert strips, the background
 // picture and the shop name. It holds the shop's shared tables for every
 // window and runs its start-up when it is created.
-class TMdiForm : public QMainWindow, public MainWindowServices
+class TMdiForm : public QMainWindow, public frame::MainWindowServices
 {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MainWindowServices.h"
+#include "frame/MainWindowServices.h"
 
 #include <QHash>
 #include <QSet>
@@ -9,14 +9,14 @@
 
 // A stand-in for the main window, so a working window can be tested without
 // the whole frame: it counts claims, records panel and check-mark changes.
-class FakeMainWindow : public shell::MainWindowServices
+class FakeMainWindow : public frame::MainWindowServices
 {
 public:
-    explicit FakeMainWindow(db::ShopData &shop) : m_shop(shop) { shell::setMainWindow(this); }
+    explicit FakeMainWindow(db::ShopData &shop) : m_shop(shop) { frame::setMainWindow(this); }
     ~FakeMainWindow() override
     {
-        if (shell::mainWindow() == this)
-            shell::setMainWindow(nullptr);
+        if (frame::mainWindow() == this)
+            frame::setMainWindow(nullptr);
     }
 
     db::ShopData &shop() override { return m_shop; }

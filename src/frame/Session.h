@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace frame {
 
 // The six account slots: the manager "Yönetici" and the cashiers "Kasiyer 1".."Kasiyer 5".
 enum class Slot { None = -1, Y = 0, K1, K2, K3, K4, K5 };
@@ -33,6 +33,10 @@ private:
     QString m_userName;
 };
 
+// The sales screen's start opens the login window when any slot holds a user
+// name or a password (and nobody has logged in yet in this run).
+bool loginRequired();
+
 // The role text a stamped row carries, in the wording its writer uses:
 // Kasiyer: "Yönetici" / "Kasiyer 1".."Kasiyer 5" (invoices, returns, customer records)
 // Kullanici: "Yönetici" / "Kullanıcı 1".."Kullanıcı 5" (sales, collections, payments)
@@ -47,4 +51,4 @@ struct RecordStamp {
 // The stamp of the current user; both fields empty with no current user.
 RecordStamp recordStamp(StampWording wording);
 
-} // namespace shell
+} // namespace frame
