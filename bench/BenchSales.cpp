@@ -7,11 +7,12 @@
 
 #include "db/Connection.h"
 #include "db/ShopData.h"
+#include "frame/CommandRegistry.h"
+#include "frame/MainWindowServices.h"
 #include "platform/SettingsStore.h"
 #include "sales/CartGrid.h"
 #include "sales/TFormDialog.h"
 #include "sales/TFormUrunSatis.h"
-#include "frame/MainWindowServices.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -39,17 +40,21 @@ public:
     void releaseWorkingWindow() override { --m_claims; }
     void hideAlertPanels() override {}
     void showAlertPanels() override {}
-    bool isCommandChecked(const QString &) const override { return false; }
-    void setCommandChecked(const QString &, bool) override {}
-    void setCommandHandler(const QString &, std::function<void()>) override {}
-    void setCommandAllowed(const QString &, bool) override {}
-    bool isCommandEnabled(const QString &) const override { return true; }
+    bool isCommandChecked(const QString &item) const override { return m_commands.isChecked(item); }
+    void setCommandChecked(const QString &item, bool on) override { m_commands.setChecked(item, on); }
+    void setCommandHandler(const QString &item, std::function<void()> handler) override
+    {
+        m_commands.setHandler(item, std::move(handler));
+    }
+    void setCommandAllowed(const QString &item, bool allowed) override { m_commands.setAllowed(item, allowed); }
+    bool isCommandEnabled(const QString &item) const override { return m_commands.isEnabled(item); }
     void addLargeChild(QWidget *) override {}
     void next() override {}
 
 private:
     db::ShopData &m_shop;
     int m_claims = 0;
+    frame::CommandRegistry m_commands;
 };
 
 // A copy of the large shop, so that the cart written here leaves the shared one alone.

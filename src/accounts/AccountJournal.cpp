@@ -18,15 +18,6 @@ QVariant money(Money m) { return QVariant::fromValue(m); }
 QVariant textOrNull(const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 QDateTime now() { return QDateTime::currentDateTime(); }
 
-void putStamp(QVariantMap &values, frame::StampWording wording)
-{
-    const frame::RecordStamp stamp = frame::recordStamp(wording);
-    if (stamp.kullaniciTuru.isEmpty())
-        return;
-    values.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);
-    values.insert(QStringLiteral("KullaniciAdi"), stamp.kullaniciAdi);
-}
-
 struct Found {
     int no = 0;
     Money borc;
@@ -127,7 +118,7 @@ int insertJournalRow(db::Connection &connection, const JournalRow &row, Money be
     v.insert(QStringLiteral("Aciklama"), textOrNull(row.aciklama));
     v.insert(QStringLiteral("MusteriAdi"), textOrNull(name));
     v.insert(QStringLiteral("MusteriNo"), QString::number(row.musteriNo));
-    putStamp(v, row.stamp);
+    frame::recordStamp(row.stamp).putOn(v);
     return connection.insert(kJournal, v);
 }
 
@@ -158,7 +149,7 @@ void AccountJournal::edit(const JournalKey &key, const Change &change)
         v.insert(QStringLiteral("Tarih"), QDate::currentDate());
         v.insert(QStringLiteral("Bakiye"), money(moved.before));
         v.insert(QStringLiteral("MusteriAdi"), textOrNull(moved.name));
-        putStamp(v, *change.restate);
+        frame::recordStamp(*change.restate).putOn(v);
     }
     if (updateRow(m_connection, kJournal, v, QStringLiteral("[no] = ?"), {row.no}) == 0)
         notFound();
@@ -257,7 +248,7 @@ AccountJournal::Posted AccountJournal::postFinans(int musteriNo, const QVariantM
     v.insert(QStringLiteral("Aciklama"), textOrNull(row.aciklama));
     v.insert(QStringLiteral("bakiye"), money(moved.before));
     v.insert(QStringLiteral("deger"), 1);
-    putStamp(v, frame::StampWording::Kullanici);
+    frame::recordStamp(frame::StampWording::Kullanici).putOn(v);
     Posted posted;
     posted.finansNo = m_connection.insert(kFinans, v);
     row.satisNo = QString::number(posted.finansNo);

@@ -31,11 +31,7 @@ QVariantMap detailValues(const CustomerDetails &d)
                   {QStringLiteral("VergiNo"), textOrNull(d.vergiNo)},
                   {QStringLiteral("mail"), textOrNull(d.mail)},
                   {QStringLiteral("OdemeTarihi"), d.odemeTarihi.isValid() ? QVariant(d.odemeTarihi) : QVariant()}};
-    const frame::RecordStamp stamp = frame::recordStamp(frame::StampWording::Kasiyer);
-    if (!stamp.kullaniciTuru.isEmpty()) {
-        v.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);
-        v.insert(QStringLiteral("KullaniciAdi"), stamp.kullaniciAdi);
-    }
+    frame::recordStamp(frame::StampWording::Kasiyer).putOn(v);
     return v;
 }
 

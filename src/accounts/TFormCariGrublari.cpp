@@ -2,13 +2,13 @@
 
 #include "CustomerGrid.h"
 #include "CustomerGroups.h"
-#include "WindowPlacement.h"
 
 #include "db/GridModel.h"
 #include "db/ShopData.h"
-#include "platform/Dialogs.h"
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -122,7 +122,7 @@ TFormCariGrublari::TFormCariGrublari(frame::MainWindowServices &main, QWidget *p
 
     frame::WorkingWindow::Options duties; // the one-window claim alone
     m_duties = new frame::WorkingWindow(this, main, duties);
-    centreOnScreen(this);
+    screenscale::centreOnScreen(this);
 }
 
 TFormCariGrublari::~TFormCariGrublari() = default;

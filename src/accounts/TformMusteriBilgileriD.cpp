@@ -3,12 +3,12 @@
 #include "CustomerGrid.h"
 #include "Customers.h"
 #include "TformMusteriKayit2.h"
-#include "WindowPlacement.h"
 
 #include "db/ShopData.h"
-#include "platform/Dialogs.h"
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -129,7 +129,7 @@ TformMusteriBilgileriD::TformMusteriBilgileriD(frame::MainWindowServices &main, 
     duties.menuItem = QStringLiteral("menuMusteriBilgileriD");
     duties.unfilterOnClose = frame::WorkingWindow::standardTables(main);
     m_duties = new frame::WorkingWindow(this, main, duties);
-    centreOnScreen(this);
+    screenscale::centreOnScreen(this);
     showCurrentRow();
 }
 

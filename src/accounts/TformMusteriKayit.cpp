@@ -6,9 +6,9 @@
 
 #include "core/Error.h"
 #include "db/ShopData.h"
-#include "platform/Dialogs.h"
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
+#include "platform/Dialogs.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "TformMusteriKayit2.h"
 
 #include "TformMusteriBilgileriD.h"
-#include "WindowPlacement.h"
 
 #include "db/ShopData.h"
-#include "platform/Dialogs.h"
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
 
@@ -20,7 +20,7 @@ TformMusteriKayit2::TformMusteriKayit2(frame::MainWindowServices &main, QWidget 
     setFixedSize(664, 575);
     if (m_salesScreen)
         m_salesScreen->setEnabled(false);
-    centreOnScreen(this);
+    screenscale::centreOnScreen(this);
 }
 
 TformMusteriKayit2 *TformMusteriKayit2::openOverSalesScreen(frame::MainWindowServices &main, QWidget *salesScreen)

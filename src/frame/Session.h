@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 namespace frame {
 
@@ -46,6 +47,10 @@ enum class StampWording { Kasiyer, Kullanici, Admin };
 struct RecordStamp {
     QString kullaniciTuru; // role text
     QString kullaniciAdi;  // user name
+
+    // Puts `KullaniciTuru` and `KullaniciAdi` into a row about to be written;
+    // with no user the row is left unstamped.
+    void putOn(QVariantMap &row) const;
 };
 
 // The stamp of the current user; both fields empty with no current user.

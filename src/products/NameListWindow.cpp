@@ -5,9 +5,9 @@
 
 #include "db/DataSet.h"
 #include "db/ShopData.h"
-#include "platform/Dialogs.h"
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
+#include "platform/Dialogs.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>

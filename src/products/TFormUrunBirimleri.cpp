@@ -5,8 +5,8 @@
 
 #include "db/DataSet.h"
 #include "db/ShopData.h"
-#include "platform/Dialogs.h"
 #include "frame/MainWindowServices.h"
+#include "platform/Dialogs.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -71,7 +71,7 @@ TFormUrunBirimleri::TFormUrunBirimleri(frame::MainWindowServices &main)
     setTabChain({Edit1, BitBtn2, GrupAdi, temizle, DBGrid2, sil, kapat});
     Edit1->setFocus();
     resize(490, 482);
-    centreOnScreen(this);
+    screenscale::centreOnScreen(this);
 }
 
 bool TFormUrunBirimleri::eventFilter(QObject *watched, QEvent *event)

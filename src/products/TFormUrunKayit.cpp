@@ -12,10 +12,10 @@
 #include "core/Error.h"
 #include "db/Connection.h"
 #include "db/ShopData.h"
-#include "platform/Dialogs.h"
-#include "platform/ScreenScale.h"
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -126,7 +126,7 @@ TFormUrunKayit::TFormUrunKayit(frame::MainWindowServices &main, QWidget *owner)
     selectFirstEntries();
     adjustSize();
     screenscale::scaleToScreen(this, 1347);
-    centreOnScreen(this);
+    screenscale::centreOnScreen(this);
 }
 
 TFormUrunKayit::~TFormUrunKayit() = default;

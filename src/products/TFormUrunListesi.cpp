@@ -166,7 +166,7 @@ TFormUrunListesi::TFormUrunListesi(frame::MainWindowServices &main, QWidget *own
     esc->setContext(Qt::WindowShortcut);
 
     adjustSize();
-    centreOnScreen(this);
+    screenscale::centreOnScreen(this);
 }
 
 TFormUrunListesi::~TFormUrunListesi() = default;

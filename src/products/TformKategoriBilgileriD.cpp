@@ -6,8 +6,8 @@
 #include "core/TurkishText.h"
 #include "db/DataSet.h"
 #include "db/ShopData.h"
-#include "platform/Dialogs.h"
 #include "frame/MainWindowServices.h"
+#include "platform/Dialogs.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -88,7 +88,7 @@ TformKategoriBilgileriD::TformKategoriBilgileriD(frame::MainWindowServices &main
     setTabChain({kategoriAdi, ComboKDVorani, BitBtn1, GrupAdi, temizle, DBGrid1, sil, kapat});
     kategoriAdi->setFocus();
     setFixedSize(619, 565);
-    centreOnScreen(this);
+    screenscale::centreOnScreen(this);
     dSetgruplarAfterScroll();
 }
 

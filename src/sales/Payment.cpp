@@ -87,11 +87,7 @@ int recordPayment(db::Connection &connection, const PaymentRow &row)
                        {QStringLiteral("paraUstu"), row.paraUstu},
                        {QStringLiteral("alinanPara"), row.alinanPara},
                        {QStringLiteral("HareketTipi"), row.hareketTipi}};
-    const frame::RecordStamp stamp = frame::recordStamp(frame::StampWording::Kullanici);
-    if (!stamp.kullaniciTuru.isEmpty()) {
-        values.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);
-        values.insert(QStringLiteral("KullaniciAdi"), stamp.kullaniciAdi);
-    }
+    frame::recordStamp(frame::StampWording::Kullanici).putOn(values);
     connection.insert(QStringLiteral("gecicisatisHareketleri"), values);
     tx.commit();
     return saleNo;

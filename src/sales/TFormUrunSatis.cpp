@@ -17,13 +17,13 @@
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/ShopData.h"
+#include "frame/AccountSlots.h"
+#include "frame/MainWindowServices.h"
+#include "frame/Session.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
-#include "frame/AccountSlots.h"
-#include "frame/MainWindowServices.h"
-#include "frame/Session.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "frame/CommandRegistry.h"
 #include "frame/MainWindowServices.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSet>
 #include <functional>
 
 class ClickLabel;
@@ -136,9 +136,7 @@ private:
     QHash<QString, QAction *> m_items;            // menu items and menus by name
     QHash<QString, QToolButton *> m_buttons;      // tool buttons by name
     QHash<QString, QString> m_buttonCommand;      // tool button -> its menu item's command
-    QHash<QString, std::function<void()>> m_handlers;
-    QSet<QString> m_forbidden;                    // switched off by a login profile
-    QSet<QString> m_checked;
+    frame::CommandRegistry m_commands;
 };
 
 // The running program's main window (nullptr before it is created).

@@ -5,8 +5,8 @@
 #include "Login.h"
 #include "LoginThrottle.h"
 
-#include "platform/ScreenScale.h"
 #include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
 
 #include <QComboBox>
 #include <QFormLayout>

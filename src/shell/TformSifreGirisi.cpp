@@ -6,8 +6,8 @@
 #include "frame/MainWindowServices.h"
 #include "TFormSifremiUnuttum.h"
 
-#include "platform/ScreenScale.h"
 #include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
 
 #include <QComboBox>
 #include <QEvent>

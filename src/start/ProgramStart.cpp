@@ -9,15 +9,15 @@
 
 #include "accounts/CustomerCommands.h"
 #include "core/Error.h"
+#include "db/ShopData.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
 #include "products/ProductCommands.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormUrunSatis.h"
-#include "db/ShopData.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/SingleInstance.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "ShopFixture.h"
 
 #include "core/TurkishText.h"
+#include "frame/Session.h"
 #include "sales/OpenSale.h"
 #include "sales/Tone.h"
-#include "frame/Session.h"
 
 #include <QSet>
 #include <QVariantMap>

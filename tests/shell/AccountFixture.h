@@ -4,9 +4,9 @@
 #include "ShopFixture.h"
 
 #include "frame/AccountSlots.h"
-#include "shell/LoginThrottle.h"
 #include "frame/PasswordHash.h"
 #include "frame/Session.h"
+#include "shell/LoginThrottle.h"
 
 // A shop with a stand-in main window, no one logged in and no failed tries.
 struct AccountFixture : ShopFixture {

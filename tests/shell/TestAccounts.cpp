@@ -1,9 +1,9 @@
 #include "AccountFixture.h"
 #include "TestRegistry.h"
 
+#include "frame/PasswordHash.h"
 #include "shell/AccountProfiles.h"
 #include "shell/Login.h"
-#include "frame/PasswordHash.h"
 
 #include <QFile>
 #include <QTest>
@@ -109,12 +109,12 @@ private Q_SLOTS:
         f.main.setCommandAllowed(QStringLiteral("menuFiyatDegisiklikleri"), false);
         f.main.setCommandAllowed(QStringLiteral("MenuCikis"), false);
         shell::applyLoginLock(f.main);
-        QVERIFY(f.main.forbidden.contains(QStringLiteral("MenuUrunSatis")));
-        QVERIFY(f.main.forbidden.contains(QStringLiteral("menuAcilisSifresi")));
-        QVERIFY(!f.main.forbidden.contains(QStringLiteral("MenuCikis")));
+        QVERIFY(f.main.commands.forbidden().contains(QStringLiteral("MenuUrunSatis")));
+        QVERIFY(f.main.commands.forbidden().contains(QStringLiteral("menuAcilisSifresi")));
+        QVERIFY(!f.main.commands.forbidden().contains(QStringLiteral("MenuCikis")));
 
         shell::applyProfile(f.main, Slot(slot));
-        QStringList off = f.main.forbidden.values();
+        QStringList off = f.main.commands.forbidden().values();
         off.sort();
         switchedOff.sort();
         QCOMPARE(off, switchedOff);

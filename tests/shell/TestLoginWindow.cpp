@@ -39,7 +39,7 @@ private Q_SLOTS:
         AccountFixture f;
         QVERIFY(!frame::loginRequired());
         QVERIFY(shell::runLogin(nullptr)); // returns at once, no window
-        QVERIFY(f.main.forbidden.isEmpty());
+        QVERIFY(f.main.commands.forbidden().isEmpty());
         QVERIFY(!frame::Session::instance().hasUser());
         QCOMPARE(frame::recordStamp(frame::StampWording::Kullanici).kullaniciTuru, QString());
     }
@@ -65,8 +65,8 @@ private Q_SLOTS:
         TformSifreGirisi login(&f.main, &sales);
         // locked while open: only the exit is usable
         QVERIFY(sales.windowState() & Qt::WindowMinimized);
-        QVERIFY(f.main.forbidden.contains(QStringLiteral("MenuUrunSatis")));
-        QVERIFY(!f.main.forbidden.contains(QStringLiteral("MenuCikis")));
+        QVERIFY(f.main.commands.forbidden().contains(QStringLiteral("MenuUrunSatis")));
+        QVERIFY(!f.main.commands.forbidden().contains(QStringLiteral("MenuCikis")));
         QCOMPARE(login.Combotur->count(), 6);
 
         // choosing the role fills the user name, the password is still needed
@@ -89,8 +89,8 @@ private Q_SLOTS:
         QCOMPARE(session.kasiyer5Aktif, slot == 5);
         QVERIFY(!(sales.windowState() & Qt::WindowMinimized));
         QVERIFY(sales.windowState() & Qt::WindowFullScreen);
-        QCOMPARE(f.main.forbidden.contains(QStringLiteral("MenuYeniMusteri")), slot == 5);
-        QCOMPARE(f.main.forbidden.contains(QStringLiteral("MaazaFiAyar1")), slot != 0);
+        QCOMPARE(f.main.commands.forbidden().contains(QStringLiteral("MenuYeniMusteri")), slot == 5);
+        QCOMPARE(f.main.commands.forbidden().contains(QStringLiteral("MaazaFiAyar1")), slot != 0);
         QCOMPARE(frame::recordStamp(frame::StampWording::Kasiyer).kullaniciAdi, QStringLiteral("kasa"));
         QVERIFY(!frame::loginRequired()); // once per run
     }
@@ -129,7 +129,7 @@ private Q_SLOTS:
         for (Slot slot : frame::AccountSlots::all())
             QVERIFY(f.value(frame::slotPrefix(slot) + QStringLiteral("Aktif")).isEmpty());
         QVERIFY(!frame::Session::instance().hasUser());
-        QVERIFY(f.main.forbidden.contains(QStringLiteral("MenuUrunSatis"))); // still locked
+        QVERIFY(f.main.commands.forbidden().contains(QStringLiteral("MenuUrunSatis"))); // still locked
     }
 
     void anotherSlotActive_data()
@@ -175,7 +175,7 @@ private Q_SLOTS:
         type(login, QStringLiteral("Kasiyer 2"), QStringLiteral("ortak"), QStringLiteral("aynı"));
         login.BitBtn1Click();
         QCOMPARE(f.value(QStringLiteral("K2Aktif")), QStringLiteral("1"));
-        QVERIFY(f.main.forbidden.contains(QStringLiteral("MenuTumSatislar"))); // K2's profile
+        QVERIFY(f.main.commands.forbidden().contains(QStringLiteral("MenuTumSatislar"))); // K2's profile
         QCOMPARE(frame::recordStamp(frame::StampWording::Kasiyer).kullaniciTuru, QStringLiteral("Kasiyer 2"));
         QCOMPARE(frame::recordStamp(frame::StampWording::Kullanici).kullaniciTuru, QStringLiteral("Kullanıcı 2"));
         QCOMPARE(frame::recordStamp(frame::StampWording::Admin).kullaniciTuru, QStringLiteral("Kullanıcı 2"));

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "core/TurkishText.h"
+#include "frame/WorkingWindow.h"
 #include "platform/SettingsNames.h"
 #include "shell/AccountProfiles.h"
 #include "shell/ClickLabel.h"
@@ -10,7 +11,6 @@
 #include "shell/TAboutBox.h"
 #include "shell/TAboutBox3.h"
 #include "shell/TMdiForm.h"
-#include "frame/WorkingWindow.h"
 
 #include <QAction>
 #include <QApplication>
