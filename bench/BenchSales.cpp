@@ -5,10 +5,10 @@
 #include "BenchMain.h"
 #include "LargeShop.h"
 
+#include "FakeMainWindow.h"
+
 #include "db/Connection.h"
 #include "db/ShopData.h"
-#include "frame/CommandRegistry.h"
-#include "frame/MainWindowServices.h"
 #include "platform/SettingsStore.h"
 #include "sales/CartGrid.h"
 #include "sales/TFormDialog.h"
@@ -28,42 +28,13 @@
 
 namespace {
 
-// the main window's part, as far as the sales screen uses it
-class BenchMainWindow : public frame::MainWindowServices
-{
-public:
-    explicit BenchMainWindow(db::ShopData &shop) : m_shop(shop) {}
-    db::ShopData &shop() override { return m_shop; }
-    QWidget *mainWidget() override { return nullptr; }
-    int openWorkingWindows() const override { return m_claims; }
-    void claimWorkingWindow() override { ++m_claims; }
-    void releaseWorkingWindow() override { --m_claims; }
-    void hideAlertPanels() override {}
-    void showAlertPanels() override {}
-    bool isCommandChecked(const QString &item) const override { return m_commands.isChecked(item); }
-    void setCommandChecked(const QString &item, bool on) override { m_commands.setChecked(item, on); }
-    void setCommandHandler(const QString &item, std::function<void()> handler) override
-    {
-        m_commands.setHandler(item, std::move(handler));
-    }
-    void setCommandAllowed(const QString &item, bool allowed) override { m_commands.setAllowed(item, allowed); }
-    bool isCommandEnabled(const QString &item) const override { return m_commands.isEnabled(item); }
-    void addLargeChild(QWidget *) override {}
-    void next() override {}
-
-private:
-    db::ShopData &m_shop;
-    int m_claims = 0;
-    frame::CommandRegistry m_commands;
-};
-
 // A copy of the large shop, so that the cart written here leaves the shared one alone.
 struct Shop {
     QTemporaryDir dir;
     QString path;
     std::unique_ptr<db::Connection> connection;
     std::unique_ptr<db::ShopData> data;
-    std::unique_ptr<BenchMainWindow> main;
+    std::unique_ptr<FakeMainWindow> main;
 };
 
 Shop &shop()
@@ -75,7 +46,7 @@ Shop &shop()
         QFile::copy(largeshop::ensure(largeshop::defaultPath()), shop.path);
         shop.connection = db::Connection::openFile(shop.path);
         shop.data = std::make_unique<db::ShopData>(*shop.connection);
-        shop.main = std::make_unique<BenchMainWindow>(*shop.data);
+        shop.main = std::make_unique<FakeMainWindow>(*shop.data);
         return shop;
     }();
     return s;
