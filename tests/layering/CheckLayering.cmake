@@ -4,7 +4,8 @@ cmake_minimum_required(VERSION 3.25)
 # folder may not use. Run: cmake -DROOT=<source dir> -P CheckLayering.cmake
 #
 # The allowed arrows, the one place they are written down: a folder may
-# include its own headers and those of the folders listed after it.
+# include its own headers and those of the folders listed after it. Keep a
+# row in step with the folder's target_link_libraries in src/.
 set(allowed_core     "")
 set(allowed_platform "core")
 set(allowed_db       "core")
@@ -12,7 +13,7 @@ set(allowed_report   "core;db")
 set(allowed_frame    "core;platform;db")
 set(allowed_shell    "core;platform;db;frame")
 set(allowed_products "core;platform;db;report;frame")
-set(allowed_accounts "core;platform;db;report;frame")
+set(allowed_accounts "core;platform;db;frame")
 set(allowed_sales    "core;platform;db;report;frame;products;accounts")
 set(allowed_start    "core;platform;db;report;frame;shell;products;accounts;sales")
 set(allowed_config   "core;platform")
