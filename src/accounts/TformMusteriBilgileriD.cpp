@@ -3,13 +3,13 @@
 #include "CustomerGrid.h"
 #include "Customers.h"
 #include "TformMusteriKayit2.h"
-#include "WindowPlacement.h"
+#include "platform/ScreenScale.h"
 
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
-#include "shell/MainWindowServices.h"
-#include "shell/Session.h"
-#include "shell/WorkingWindow.h"
+#include "frame/MainWindowServices.h"
+#include "frame/Session.h"
+#include "frame/WorkingWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +31,7 @@ namespace {
 const QString kTitle = QStringLiteral("Cari Listesi");
 }
 
-TformMusteriBilgileriD::TformMusteriBilgileriD(shell::MainWindowServices &main, QWidget *owner)
+TformMusteriBilgileriD::TformMusteriBilgileriD(frame::MainWindowServices &main, QWidget *owner)
     : QWidget(owner, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint),
       dSetMusteriler(main.shop().connection(), QStringLiteral("Musteriler")), m_main(main)
@@ -126,17 +126,17 @@ TformMusteriBilgileriD::TformMusteriBilgileriD(shell::MainWindowServices &main, 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    shell::WorkingWindow::Options duties;
+    frame::WorkingWindow::Options duties;
     duties.menuItem = QStringLiteral("menuMusteriBilgileriD");
-    duties.unfilterOnClose = shell::WorkingWindow::standardTables(main);
-    m_duties = new shell::WorkingWindow(this, main, duties);
-    centreOnScreen(this);
+    duties.unfilterOnClose = frame::WorkingWindow::standardTables(main);
+    m_duties = new frame::WorkingWindow(this, main, duties);
+    screenscale::centreOnScreen(this);
     showCurrentRow();
 }
 
 TformMusteriBilgileriD::~TformMusteriBilgileriD() = default;
 
-TformMusteriBilgileriD *TformMusteriBilgileriD::openForSalesScreen(shell::MainWindowServices &main,
+TformMusteriBilgileriD *TformMusteriBilgileriD::openForSalesScreen(frame::MainWindowServices &main,
                                                                    CustomerPickTarget &salesScreen,
                                                                    QWidget *salesWindow)
 {
@@ -237,7 +237,7 @@ void TformMusteriBilgileriD::DBGrid1DblClick()
 void TformMusteriBilgileriD::carisilClick()
 {
     if (followGridRow(dSetMusteriler, DBGrid1)) {
-        Customers customers(dSetMusteriler.connection(), shell::recordStamp(shell::StampWording::Kasiyer));
+        Customers customers(dSetMusteriler.connection(), frame::recordStamp(frame::StampWording::Kasiyer));
         const Money balance = dSetMusteriler.money(QStringLiteral("ToplamBorc"));
         if (!balance.isZero()) {
             dialogs::information(Customers::refusal(balance.isNegative() ? Customers::Removal::IsOwed
@@ -262,7 +262,7 @@ void TformMusteriBilgileriD::blacklist(bool on, const QString &question)
     if (followGridRow(dSetMusteriler, DBGrid1)) {
         if (!dialogs::askYesNo(question, QString(), this))
             return;
-        Customers(dSetMusteriler.connection(), shell::recordStamp(shell::StampWording::Kasiyer)).setBlacklisted(dSetMusteriler.integer(QStringLiteral("MusteriNo")), on);
+        Customers(dSetMusteriler.connection(), frame::recordStamp(frame::StampWording::Kasiyer)).setBlacklisted(dSetMusteriler.integer(QStringLiteral("MusteriNo")), on);
     }
     reload();
 }

@@ -7,9 +7,9 @@
 #include "core/Error.h"
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
-#include "shell/MainWindowServices.h"
-#include "shell/Session.h"
-#include "shell/WorkingWindow.h"
+#include "frame/MainWindowServices.h"
+#include "frame/Session.h"
+#include "frame/WorkingWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -51,12 +51,12 @@ void selectEntry(QComboBox *box, const QString &text, int key = 0)
 
 } // namespace
 
-TformMusteriKayit::TformMusteriKayit(shell::MainWindowServices &main, QWidget *parent)
+TformMusteriKayit::TformMusteriKayit(frame::MainWindowServices &main, QWidget *parent)
     : TformMusteriKayit(main, Variant::MainWindowChild, parent)
 {
 }
 
-TformMusteriKayit::TformMusteriKayit(shell::MainWindowServices &main, Variant variant, QWidget *parent)
+TformMusteriKayit::TformMusteriKayit(frame::MainWindowServices &main, Variant variant, QWidget *parent)
     : QWidget(parent), m_main(main)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -65,11 +65,11 @@ TformMusteriKayit::TformMusteriKayit(shell::MainWindowServices &main, Variant va
     OdemeTarihi->setDate(QDate::currentDate().addDays(30));
     if (variant == Variant::MainWindowChild) {
         setObjectName(QStringLiteral("formMusteriKayit"));
-        shell::WorkingWindow::Options duties;
+        frame::WorkingWindow::Options duties;
         duties.large = true;
         duties.menuItem = QStringLiteral("MenuYeniMusteri");
-        duties.unfilterOnClose = shell::WorkingWindow::standardTables(main);
-        m_duties = new shell::WorkingWindow(this, main, duties);
+        duties.unfilterOnClose = frame::WorkingWindow::standardTables(main);
+        m_duties = new frame::WorkingWindow(this, main, duties);
     }
     fillLists();
     if (variant == Variant::MainWindowChild) {
@@ -233,7 +233,7 @@ void TformMusteriKayit::kaydetClick()
     details.mail = mail->text();
     details.odemeTarihi = OdemeTarihi->date();
 
-    Customers customers(shop.connection(), shell::recordStamp(shell::StampWording::Kasiyer));
+    Customers customers(shop.connection(), frame::recordStamp(frame::StampWording::Kasiyer));
     if (m_mode == Mode::YeniCari) {
         customers.add(details);
         shop.tableMusteriler.refresh();

@@ -7,6 +7,7 @@
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
+#include "products/ProductRecord.h"
 
 #include <QDateTime>
 #include <QList>
@@ -164,8 +165,8 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
                               "[GrupAdi], [BirimAdedi], [MusteriNo], [MusteriAdi]) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)"),
                {done.satisNo, l.urunNo, l.urunAdi, money(l.amount), money(l.unitPrice), money(l.unitCost), today, time,
-                general ? QVariant(QStringLiteral("1")) : l.groupNo,
-                general ? QVariant(QStringLiteral("GENEL")) : l.groupName, money(l.quantity), customerNo, customerText});
+                general ? QVariant(QString::number(products::kGenelGroup)) : l.groupNo,
+                general ? QVariant(QString(products::kGenelGroupName)) : l.groupName, money(l.quantity), customerNo, customerText});
         if (!in.byAmount)
             c.exec(QStringLiteral("UPDATE [Urunler] SET [StoktakiBirimMiktari] = COALESCE([StoktakiBirimMiktari], 0) - ?, "
                                   "[StoktakiBirimMiktari2] = COALESCE([StoktakiBirimMiktari2], 0) - ? WHERE [UrunNo] = ?"),

@@ -23,7 +23,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 }
 
@@ -43,7 +43,7 @@ class TFormUrunSatis : public QWidget, public products::SalesScreenLink, public 
     Q_OBJECT
 public:
     // screenSize: the screen to lay out for (the primary screen's when empty)
-    explicit TFormUrunSatis(shell::MainWindowServices &main, QSize screenSize = {});
+    explicit TFormUrunSatis(frame::MainWindowServices &main, QSize screenSize = {});
     ~TFormUrunSatis() override;
 
     OpenSale &openSale() { return *m_sale; }
@@ -178,7 +178,7 @@ private:
     void setBarcodeFieldColour(bool focused);
     void FormClose();
 
-    shell::MainWindowServices &m_main;
+    frame::MainWindowServices &m_main;
     QSize m_screen;
     std::unique_ptr<OpenSale> m_sale;
     CartModel *m_cart = nullptr;

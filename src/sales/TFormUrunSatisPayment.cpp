@@ -13,8 +13,8 @@
 #include "core/TurkishText.h"
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
-#include "shell/MainWindowServices.h"
-#include "shell/Session.h"
+#include "frame/MainWindowServices.h"
+#include "frame/Session.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -339,7 +339,7 @@ void TFormUrunSatis::satisiGerceklestirClick()
     PaymentRow row{orZero(indirim->text()), orZero(paraustu->text()), alinanPara->text(), paymentRowKind(kind, parts)};
     if (row.alinanPara.isEmpty())
         row.alinanPara = customer.isEmpty() ? labelToplamTutar->text() : QStringLiteral("0");
-    m_checkout.saleNo = recordPayment(m_sale->connection(), row, shell::recordStamp(shell::StampWording::Kullanici));
+    m_checkout.saleNo = recordPayment(m_sale->connection(), row, frame::recordStamp(frame::StampWording::Kullanici));
 
     const QString discount = indirim->text().isEmpty() ? QStringLiteral("0 TL")
                                                        : trtext::formatCurrency(amountOf(indirim->text()).value_or(Money()));
@@ -360,7 +360,7 @@ void TFormUrunSatis::SatisTamamClick()
     Checkout sale = m_checkout;
     if (sale.customerName.isEmpty())
         sale.musteriNo = 0;
-    SaleCompletion(m_sale->connection(), shell::recordStamp(shell::StampWording::Kullanici), core::systemClock())
+    SaleCompletion(m_sale->connection(), frame::recordStamp(frame::StampWording::Kullanici), core::systemClock())
         .complete(sale);
     emptyOpenSale(true);
 }

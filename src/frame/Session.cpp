@@ -1,6 +1,8 @@
 #include "Session.h"
 
-namespace shell {
+#include "AccountSlots.h"
+
+namespace frame {
 
 QString slotPrefix(Slot slot)
 {
@@ -36,6 +38,11 @@ void Session::clear()
     kasiyer5Aktif = false;
 }
 
+bool loginRequired()
+{
+    return !Session::instance().girisyapildi && AccountSlots().anyInUse();
+}
+
 RecordStamp recordStamp(StampWording wording)
 {
     const Session &s = Session::instance();
@@ -48,4 +55,4 @@ RecordStamp recordStamp(StampWording wording)
     return {role.arg(n), s.userName()};
 }
 
-} // namespace shell
+} // namespace frame

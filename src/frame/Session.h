@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace frame {
 
 // The six account slots: the manager "Yönetici" and the cashiers "Kasiyer 1".."Kasiyer 5".
 enum class Slot { None = -1, Y = 0, K1, K2, K3, K4, K5 };
@@ -14,7 +14,7 @@ QString slotPrefix(Slot slot);
 
 // Who this running program logged in as, kept in memory for the run, and the
 // login marks the windows read (`girisyapildi`, `KASIYER5AKTIF`). Set by the
-// login (Login.h); the logged-in flags in the settings store are for the
+// login (shell/Login.h); the logged-in flags in the settings store are for the
 // refusal of a second login and the exit's release, not for who stamps.
 class Session
 {
@@ -35,10 +35,14 @@ private:
     QString m_userName;
 };
 
+// The sales screen's start opens the login window when any slot holds a user
+// name or a password (and nobody has logged in yet in this run).
+bool loginRequired();
+
 using StampWording = core::StampWording;
 using RecordStamp = core::RecordStamp;
 
 // The stamp of the current user; both fields empty with no current user.
 RecordStamp recordStamp(StampWording wording);
 
-} // namespace shell
+} // namespace frame
