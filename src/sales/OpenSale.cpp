@@ -5,6 +5,7 @@
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
+#include "products/ProductRecord.h"
 
 #include <QDateTime>
 
@@ -119,7 +120,7 @@ AddResult OpenSale::appendLine(const Product &product, const QString &barcode, c
 {
     AddResult r;
     Quantity quantity = Money::fromInt(1);
-    if (product.kategoriNo == WeighedGoodsGroup && !entry.scaleWeight.trimmed().isEmpty()) {
+    if (product.kategoriNo == products::kWeighedGroup && !entry.scaleWeight.trimmed().isEmpty()) {
         const auto weight = parseScaleWeight(entry.scaleWeight);
         if (!weight)
             return {AddStatus::BadQuantity, 0, false, true};

@@ -14,9 +14,6 @@ class Connection;
 
 namespace sales {
 
-// The product group of weighed goods ("Terazili Ürün Grubu").
-inline constexpr int WeighedGoodsGroup = 8;
-
 // What a line takes from its product, read by the product's key or barcode.
 struct Product {
     int urunNo = 0;

@@ -2,6 +2,7 @@
 #include "ScreenDriver.h"
 #include "TestRegistry.h"
 
+#include "products/ProductRecord.h"
 #include "sales/CartGrid.h"
 #include "sales/ColourText.h"
 #include "sales/QuickPanel.h"
@@ -52,7 +53,7 @@ private:
         f.addProduct(QStringLiteral("Ekmek"), QStringLiteral("8690000000028"), QStringLiteral("10"), QStringLiteral("6"), 1,
                      QStringLiteral("102"));
         f.addProduct(QStringLiteral("Beyaz Peynir Tam Yağlı Klasik"), QStringLiteral("2000123"), QStringLiteral("240"),
-                     QStringLiteral("180"), sales::WeighedGoodsGroup, QStringLiteral("105"));
+                     QStringLiteral("180"), products::kWeighedGroup, QStringLiteral("105"));
         f.addProduct(QStringLiteral("Çay 1000 g"), QStringLiteral("8690000000035"), QStringLiteral("189,90"), QStringLiteral("150"),
                      1, QStringLiteral("502"));
     }
