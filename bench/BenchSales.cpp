@@ -46,6 +46,7 @@ public:
     bool isCommandEnabled(const QString &) const override { return true; }
     void addLargeChild(QWidget *) override {}
     void next() override {}
+    void exitProgram(bool) override {}
 
 private:
     db::ShopData &m_shop;

@@ -55,9 +55,14 @@ LoginOutcome attemptLogin(const QString &roleText, const QString &userName, cons
     return {LoginOutcome::LoggedIn, slot, QString()};
 }
 
-Slot releaseSlotAtExit()
+Slot releaseSlotAtExit(const Workstation &where)
 {
-    return AccountSlots().releaseAtExit(Workstation::current());
+    AccountSlots accounts;
+    const Slot mine = Session::instance().currentSlot();
+    if (mine == Slot::None)
+        return accounts.releaseAtExit(where);
+    // another run's login on this computer is not ours to end
+    return accounts.releaseIfActiveOn(mine, where) ? mine : Slot::None;
 }
 
 bool mayChangeSlot(Slot target)

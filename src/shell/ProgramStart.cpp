@@ -2,6 +2,7 @@
 
 #include "AccountCommands.h"
 #include "DatabaseStart.h"
+#include "MainAlerts.h"
 #include "ShellPictures.h"
 #include "TAboutBox.h"
 #include "TAboutBox3.h"
@@ -10,6 +11,7 @@
 #include "accounts/CustomerCommands.h"
 #include "core/Error.h"
 #include "products/ProductCommands.h"
+#include "products/ProductListReport.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 #include "sales/SalesScreen.h"
@@ -69,6 +71,8 @@ int runDornika(Application &app)
     }
     db::ShopData shop(*connection);
 
+    // the stock strips show the product windows' A4 list
+    shell::MainAlerts::setProductListDesign(products::productListDesign);
     // the start windows, in this order; the main window owns the others
     shell::TMdiForm mdiForm(shop);
     installCommands(mdiForm);
