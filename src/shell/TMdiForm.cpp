@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -108,8 +109,10 @@ TMdiForm::TMdiForm(db::ShopData &shop, QWidget *parent) : QMainWindow(parent), m
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(30);
     StatusBar1->setSizeGripEnabled(false);
+    // empty sections: a label would keep its unscaled width as its size hint
+    // and widen the window past a small screen
     for (int width : {225, 1000, 0}) {
-        auto *section = new QLabel(StatusBar1);
+        auto *section = new QWidget(StatusBar1);
         section->setMinimumWidth(width);
         StatusBar1->addWidget(section, width == 0 ? 1 : 0);
     }
@@ -216,6 +219,9 @@ void TMdiForm::scaleToScreen()
     // popup menus are windows of their own and take no font from the frame
     for (QMenu *m : findChildren<QMenu *>())
         m->setFont(font());
+    // the layouts take the scaled sizes before the first show, which would
+    // otherwise size the window by the design sizes, wider than a small screen
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     setGeometry(area);
 
     const int iconSide = int(std::lround(area.width() * 4.11 / 100.0));

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QScreen>
 #include <QTimer>
 
 using shell::Alert;
@@ -160,6 +161,8 @@ private Q_SLOTS:
         ShownReports shown;
         shown.attach(form.alerts());
         form.show();
+        // the strips' close images lie on the screen: the window is no wider than it
+        QCOMPARE(form.geometry(), form.screen()->geometry());
         form.hideAlertPanels();
         QVERIFY(!form.Panel1->isVisible());
 
