@@ -30,15 +30,8 @@ Shop &shop()
         Shop shop;
         const QString path = shop.dir.filePath(QStringLiteral("veritabani.db"));
         QFile::copy(largeshop::ensure(largeshop::defaultPath()), path);
+        // (a large shop made before the alert columns were indexed gets the indexes here)
         shop.connection = db::Connection::openFile(path);
-        // a large shop made before the alert columns were indexed gets the
-        // indexes a new shop has
-        for (const char *sql : {"CREATE INDEX IF NOT EXISTS [ix_Urunler_StoktakiBirimMiktari2] ON [Urunler] "
-                                "([StoktakiBirimMiktari2])",
-                                "CREATE INDEX IF NOT EXISTS [ix_Urunler_SonKullanmaTarihi] ON [Urunler] "
-                                "([SonKullanmaTarihi])",
-                                "CREATE INDEX IF NOT EXISTS [ix_Musteriler_OdemeTarihi] ON [Musteriler] ([OdemeTarihi])"})
-            shop.connection->exec(QString::fromLatin1(sql));
         shop.data = std::make_unique<db::ShopData>(*shop.connection);
         return shop;
     }();

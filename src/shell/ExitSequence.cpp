@@ -7,7 +7,7 @@
 
 namespace shell {
 
-bool ExitSequence::run(bool cikisOnaysiz, const QDate &today, const Workstation &where, QWidget *parent)
+bool ExitSequence::run(bool cikisOnaysiz, const QDate &today, const frame::Workstation &where, QWidget *parent)
 {
     if (!cikisOnaysiz
         && !dialogs::askYesNo(QStringLiteral("Çıkış Yapmak İstediğinizden Emin misiniz ?"), QStringLiteral("ÇIKIŞ"),

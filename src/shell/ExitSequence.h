@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AccountSlots.h"
+#include "frame/AccountSlots.h"
 
 #include <QDate>
 #include <QString>
@@ -32,7 +32,7 @@ public:
     // when the user answered anything but "Evet" (nothing has changed). Throws
     // Error when the slot cannot be released: the program then stays open,
     // without its alert timers, and a later exit runs the sequence again.
-    bool run(bool cikisOnaysiz, const QDate &today, const Workstation &where, QWidget *parent = nullptr);
+    bool run(bool cikisOnaysiz, const QDate &today, const frame::Workstation &where, QWidget *parent = nullptr);
 
 private:
     db::Connection &m_connection;

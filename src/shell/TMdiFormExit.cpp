@@ -48,7 +48,7 @@ void TMdiForm::exitProgram(bool cikisOnaysiz)
     };
     dialogs::guarded([&] {
         ExitSequence(m_shop.connection(), std::move(steps))
-            .run(cikisOnaysiz, QDate::currentDate(), Workstation::current(), this);
+            .run(cikisOnaysiz, QDate::currentDate(), frame::Workstation::current(), this);
     });
 }
 
@@ -63,7 +63,7 @@ void TMdiForm::VeritabannYedekle1Click()
 void TMdiForm::G1Click()
 {
     if (m_notice)
-        m_notice->start(Workstation::current());
+        m_notice->start(frame::Workstation::current());
 }
 
 } // namespace shell

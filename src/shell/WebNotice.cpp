@@ -31,7 +31,7 @@ QUrl WebNotice::configuredService()
     return service.isValid() && !service.host().isEmpty() ? service : QUrl();
 }
 
-QUrl WebNotice::requestUrl(const QUrl &service, const Workstation &where)
+QUrl WebNotice::requestUrl(const QUrl &service, const frame::Workstation &where)
 {
     QUrl url(service);
     url.setPath(service.path() + QStringLiteral("/m3ll0"));
@@ -72,7 +72,7 @@ WebNotice::WebNotice(const QUrl &service, QWidget *messageParent)
     connect(m_manager, &QNetworkAccessManager::finished, this, &WebNotice::finished);
 }
 
-void WebNotice::start(const Workstation &where)
+void WebNotice::start(const frame::Workstation &where)
 {
     if (!m_online()) {
         dialogs::message(noConnectionText(), {}, m_parent);

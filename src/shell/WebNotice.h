@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AccountSlots.h"
+#include "frame/AccountSlots.h"
 
 #include <QObject>
 #include <QString>
@@ -31,7 +31,7 @@ public:
 
     // the service address, "/m3ll0?BILGILENDIRME", "&pc=" and the computer
     // name, "&user=" and the user name, both percent-encoded
-    static QUrl requestUrl(const QUrl &service, const Workstation &where);
+    static QUrl requestUrl(const QUrl &service, const frame::Workstation &where);
     // The message in the address the request ended on: every occurrence of
     // its own first 32 characters removed (without regard to case), "%20"
     // read as a blank; "" for an address of 32 characters or fewer.
@@ -48,7 +48,7 @@ public:
 
     // G1Click: the no-connection message when offline, else sends the
     // request and returns at once.
-    void start(const Workstation &where);
+    void start(const frame::Workstation &where);
 
 Q_SIGNALS:
     // a request's message (or the no-connection message) has been shown

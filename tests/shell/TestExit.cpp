@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 using shell::DatabaseBackup;
-using shell::Slot;
+using frame::Slot;
 
 namespace {
 
@@ -70,8 +70,8 @@ private Q_SLOTS:
 
         AccountFixture f;
         f.shop->tableUrunler.appendRow({{QStringLiteral("UrunAdi"), QStringLiteral("Çay")}});
-        const shell::Workstation here = shell::Workstation::current();
-        shell::AccountSlots().markLoggedIn(Slot::K2, here);
+        const frame::Workstation here = frame::Workstation::current();
+        frame::AccountSlots().markLoggedIn(Slot::K2, here);
         shell::TMdiForm form(*f.shop);
         int terminated = 0;
         form.setTerminate([&] { ++terminated; });
@@ -168,13 +168,13 @@ private Q_SLOTS:
         QFETCH(int, released);
 
         AccountFixture f;
-        const shell::Workstation here{QStringLiteral("kasa1"), QStringLiteral("dukkan")};
-        shell::AccountSlots accounts;
+        const frame::Workstation here{QStringLiteral("kasa1"), QStringLiteral("dukkan")};
+        frame::AccountSlots accounts;
         accounts.markLoggedIn(Slot::K4, {QStringLiteral("kasa2"), QStringLiteral("dukkan")});
         for (int slot : markedHere)
             accounts.markLoggedIn(Slot(slot), here);
         if (loggedIn != int(Slot::None))
-            shell::Session::instance().logIn(Slot(loggedIn), QStringLiteral("ayse"));
+            frame::Session::instance().logIn(Slot(loggedIn), QStringLiteral("ayse"));
 
         QCOMPARE(int(shell::releaseSlotAtExit(here)), released);
         for (int slot : markedHere)

@@ -10,7 +10,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace shell {
+namespace frame {
 
 namespace {
 
@@ -199,4 +199,4 @@ bool AccountSlots::releaseIfActiveOn(Slot slot, const Workstation &where)
     return true;
 }
 
-} // namespace shell
+} // namespace frame
