@@ -3,6 +3,7 @@
 
 #include "shell/WebNotice.h"
 
+#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -55,6 +56,9 @@ class TestWebNotice : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // the loopback service is reached directly, whatever proxy the machine names
+    void initTestCase() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
+
     void noticeText_data()
     {
         QTest::addColumn<QString>("address");
