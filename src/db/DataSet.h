@@ -18,7 +18,10 @@ class Connection;
 // A table object: one table of the shop database seen through an optional
 // filter, search and order, with a current row and the editing verbs of the
 // windows. Rows are read when first needed and fetched in blocks, so a view
-// over 100,000 rows opens at once. Every change of filter, order or data makes
+// over 100,000 rows opens at once. On an engine where a result may not stay
+// open between statements (the server over ODBC without MARS) each block is a
+// paged SELECT read whole and finished, so nothing is pending between reads;
+// the key ends every order, so the pages neither overlap nor leave gaps. Every change of filter, order or data makes
 // the next read ask the database again, so reads are fresh.
 //
 // Editing goes by the counter key: edit() needs a current row (it never
@@ -151,6 +154,7 @@ private:
     bool m_stale = true;
     QSqlQuery m_query;
     QString m_preparedSql;
+    QVariantList m_params;
     QList<QVariantList> m_rows;
     bool m_allFetched = false;
     int m_count = -1;
