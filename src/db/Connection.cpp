@@ -38,6 +38,12 @@ QString odbcValue(const QString &value)
 
 } // namespace
 
+QString defaultOdbcDriver()
+{
+    const QString driver = qEnvironmentVariable("DORNIKA_ODBC_DRIVER");
+    return driver.isEmpty() ? QStringLiteral("FreeTDS") : driver;
+}
+
 Connection::Connection(Engine engine, const QString &connectionName)
     : m_engine(engine),
       m_dialect(engine == Engine::SQLite ? std::unique_ptr<Dialect>(new SqliteDialect)
@@ -129,6 +135,21 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
         }
         throw;
     }
+    return conn;
+}
+
+std::unique_ptr<Connection> Connection::openFileReadOnly(const QString &path)
+{
+    const QString name = QStringLiteral("dornika-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1));
+    std::unique_ptr<Connection> conn(new Connection(Engine::SQLite, name));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open())
+        throw Error(QStringLiteral("Veritabanı açılamadı: %1").arg(errorText(db.lastError())));
+    const QVariant handle = db.driver()->handle();
+    if (!registerTurkish(handle.isValid() ? *static_cast<sqlite3 *const *>(handle.data()) : nullptr))
+        throw Error(QStringLiteral("Veritabanı bağlantısı hazırlanamadı."));
     return conn;
 }
 

@@ -13,6 +13,9 @@
 
 namespace db {
 
+// The ODBC driver: $DORNIKA_ODBC_DRIVER when set, else FreeTDS.
+QString defaultOdbcDriver();
+
 // What the server connection needs (settings veritabaniServer, veritabaniDB,
 // veritabaniUser, veritabaniPassword).
 struct ServerLogin {
@@ -20,7 +23,7 @@ struct ServerLogin {
     QString database;
     QString user;
     QString password;
-    QString driver = QStringLiteral("FreeTDS"); // an ODBC driver name
+    QString driver = defaultOdbcDriver();
 };
 
 // The program's one connection to the shop database: the SQLite file
@@ -46,6 +49,8 @@ public:
     // Opens the SQLite file, creating it from the schema script with its seed
     // rows when it does not exist. Throws Error with the driver's text.
     static std::unique_ptr<Connection> openFile(const QString &path);
+    // Opens an existing file only to read it (nothing about it changes).
+    static std::unique_ptr<Connection> openFileReadOnly(const QString &path);
     // Opens SQL Server through ODBC. Throws Error with the driver's text.
     static std::unique_ptr<Connection> openServer(const ServerLogin &login);
     // ODBC connection string with every value quoted as ODBC requires.

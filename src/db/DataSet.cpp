@@ -197,14 +197,15 @@ void DataSet::fetchBlock(int rows)
     int n = 0;
     for (; n < rows; ++n) {
         if (!m_query.next()) {
-            // a failed read is the user's to see, not an early end of the rows
+            // A failed read is the user's to see, not an early end of the
+            // rows: the rows read so far stay (a grid showing them stays
+            // whole) and this read ends; the next refresh asks again.
             if (m_query.lastError().isValid()) {
                 const QSqlQuery failed = std::move(m_query);
                 m_query = QSqlQuery();
                 m_preparedSql.clear();
-                m_stale = true;
-                m_rows.clear();
-                m_pos = -1;
+                m_allFetched = true;
+                m_count = int(m_rows.size());
                 Connection::fail(failed, QString());
             }
             m_allFetched = true;
