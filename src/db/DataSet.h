@@ -76,6 +76,7 @@ public:
     void setOrder(const QList<Order> &order);
     void setOrder(const QString &column, bool ascending = true) { setOrder({Order{column, ascending}}); }
     void clearOrder() { setOrder(QList<Order>()); }
+    const QList<Order> &order() const { return m_order; }
 
     // -- cursor ------------------------------------------------------------
     int recordCount();
@@ -116,6 +117,28 @@ public:
     void post();
     void cancel();
     void remove();   // deletes the current row by its key
+
+    // An edit or insert for one operation, cancelled when the guard goes
+    // unless it was posted: no half-written row stays pending on a shared
+    // table, whatever path the operation leaves by.
+    class EditGuard
+    {
+    public:
+        explicit EditGuard(DataSet &dataSet) : m_dataSet(dataSet) {}
+        ~EditGuard()
+        {
+            if (m_dataSet.state() != State::Browse)
+                m_dataSet.cancel();
+        }
+        EditGuard(const EditGuard &) = delete;
+        EditGuard &operator=(const EditGuard &) = delete;
+
+    private:
+        DataSet &m_dataSet;
+    };
+    [[nodiscard]] EditGuard editing() { edit(); return EditGuard(*this); }
+    [[nodiscard]] EditGuard appending() { append(); return EditGuard(*this); }
+
     // append + values + post in one call; returns the new key
     int appendRow(const QVariantMap &values);
     int lastInsertId() const { return m_lastInsertId; }
