@@ -89,6 +89,9 @@ public:
     const Dialect &dialect() const { return *m_dialect; }
     QString turkishCollation() const { return m_dialect->turkishCollation(); }
     static QString quoteName(const QString &identifier) { return Dialect::quoteName(identifier); }
+    // an ORDER BY term for a text column (given quoted) in Turkish order, the
+    // one the name indexes serve
+    QString turkishOrder(const QString &quotedColumn) const { return m_dialect->turkishOrder(quotedColumn); }
 
     // Values to and from the engine's storage for a column type. toSql throws
     // Error when a value cannot become that type (a text that is no number).

@@ -206,6 +206,11 @@ QString Dialect::updateByKeySql(const TableSchema &table, const QStringList &col
 
 QString SqliteDialect::turkishCollation() const { return QStringLiteral(" COLLATE TURKISH"); }
 
+QString SqliteDialect::turkishOrder(const QString &quotedColumn) const
+{
+    return QStringLiteral("TR_KEY(%1)").arg(quotedColumn);
+}
+
 QString SqliteDialect::dateOf(const QString &expression) const { return QStringLiteral("date(%1)").arg(expression); }
 
 QString SqliteDialect::searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const
@@ -309,6 +314,11 @@ QString SqliteDialect::pageSql(const QString &orderedSelect) const
 // -- the server ---------------------------------------------------------------------
 
 QString SqlServerDialect::turkishCollation() const { return QStringLiteral(" COLLATE Turkish_CI_AS"); }
+
+QString SqlServerDialect::turkishOrder(const QString &quotedColumn) const
+{
+    return quotedColumn + turkishCollation();
+}
 
 QString SqlServerDialect::dateOf(const QString &expression) const
 {

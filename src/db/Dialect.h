@@ -24,6 +24,9 @@ public:
 
     // " COLLATE ..." giving Turkish order and matching
     virtual QString turkishCollation() const = 0;
+    // an ORDER BY term for a text column (given quoted) in Turkish order, the
+    // one the name indexes serve
+    virtual QString turkishOrder(const QString &quotedColumn) const = 0;
     // The date part of a stored date-time expression, comparable to a bound date.
     virtual QString dateOf(const QString &expression) const = 0;
     // A condition matching a search over a quoted column, its value appended to params.
@@ -72,6 +75,7 @@ class SqliteDialect : public Dialect
 {
 public:
     QString turkishCollation() const override;
+    QString turkishOrder(const QString &quotedColumn) const override;
     QString dateOf(const QString &expression) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;
@@ -97,6 +101,7 @@ class SqlServerDialect : public Dialect
 {
 public:
     QString turkishCollation() const override;
+    QString turkishOrder(const QString &quotedColumn) const override;
     QString dateOf(const QString &expression) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;

@@ -1,0 +1,24 @@
+#include "DesktopOpen.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+DesktopOpenRecorder *recorder = nullptr;
+}
+
+DesktopOpenRecorder::DesktopOpenRecorder() { recorder = this; }
+DesktopOpenRecorder::~DesktopOpenRecorder() { recorder = nullptr; }
+
+bool openWithDesktop(const QString &path)
+{
+    if (recorder) {
+        recorder->m_opened << path;
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace platform
