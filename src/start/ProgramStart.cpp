@@ -66,7 +66,7 @@ int runDornika(Application &app)
     try {
         connection = openShopDatabase();
     } catch (const Error &e) {
-        dialogs::error(e.message(), QStringLiteral("DORNIKA"));
+        dialogs::error(QStringLiteral("Dükkân veritabanı açılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));
         return 1;
     }
     db::ShopData shop(*connection);
