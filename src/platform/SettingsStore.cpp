@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -142,6 +143,13 @@ bool SettingsStore::modify(const std::function<void(Entries &)> &change)
                 + escape(e.second).toUtf8() + '\n';
     out.write(data);
     return out.commit();
+}
+
+bool SettingsStore::create()
+{
+    if (QFileInfo::exists(filePath()))
+        return true;
+    return modify([](Entries &) {});
 }
 
 bool SettingsStore::write(QAnyStringView name, const QString &value)
