@@ -1,5 +1,6 @@
 #include "ConfigStart.h"
 
+#include "ConfigLook.h"
 #include "TFormDORNIKA.h"
 
 #include "platform/Application.h"
@@ -8,6 +9,9 @@ int runDornikaConfig(Application &app)
 {
     // the title alone: a display name would be added to every window caption
     app.setApplicationName(QStringLiteral("DORNIKA CONFIG"));
+    // the program's font, not only the window's: a theme's style sheet makes
+    // the controls take their font afresh, from the application's
+    app.setFont(config::look::font(16));
 
     config::TFormDORNIKA window;
     window.show();

@@ -32,7 +32,7 @@ constexpr int RowHeight = 25;
 struct Column {
     int labelLeft, labelWidth, editLeft, editWidth, buttonLeft;
 };
-constexpr Column LeftColumn{8, 220, 232, 221, 456};
+constexpr Column LeftColumn{4, 226, 232, 221, 456};
 constexpr Column RightColumn{522, 106, 632, 209, 844};
 // the first of two edits in one row (the scale's state beside its port)
 constexpr int StateEditWidth = 80;
@@ -45,7 +45,6 @@ TFormDORNIKA::TFormDORNIKA(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("DORNIKA CONFİG"));
     setFixedSize(928, 564);
     setFont(look::font(16));
-    setStyleSheet(look::builtIn());
 
     sPageControl1 = new QTabWidget(this);
     sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
@@ -57,11 +56,13 @@ TFormDORNIKA::TFormDORNIKA(QWidget *parent) : QWidget(parent)
     buildResetTab();
     buildThemeTab();
     FormCreate();
+    setStyleSheet(look::builtIn());
 }
 
 void TFormDORNIKA::buildSettingsTab()
 {
-    sTabSheet1 = new QWidget;
+    // made inside the page control so its children take the window's font
+    sTabSheet1 = new QWidget(sPageControl1);
     sTabSheet1->setObjectName(QStringLiteral("sTabSheet1"));
     sPageControl1->addTab(sTabSheet1, QStringLiteral("VERİ TABANI AYARLARI"));
 
@@ -95,7 +96,8 @@ void TFormDORNIKA::buildSettingsTab()
 
 void TFormDORNIKA::buildResetTab()
 {
-    sTabSheet2 = new QWidget;
+    // made inside the page control so its children take the window's font
+    sTabSheet2 = new QWidget(sPageControl1);
     sTabSheet2->setObjectName(QStringLiteral("sTabSheet2"));
     sPageControl1->addTab(sTabSheet2, QStringLiteral("FABRİKA AYARLARINA DÖN"));
 
@@ -111,7 +113,8 @@ void TFormDORNIKA::buildResetTab()
 
 void TFormDORNIKA::buildThemeTab()
 {
-    sTabSheet3 = new QWidget;
+    // made inside the page control so its children take the window's font
+    sTabSheet3 = new QWidget(sPageControl1);
     sTabSheet3->setObjectName(QStringLiteral("sTabSheet3"));
     sPageControl1->addTab(sTabSheet3, QStringLiteral("TEMA AYARLARI"));
 

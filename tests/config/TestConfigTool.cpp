@@ -125,6 +125,14 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+// the two answers to a question, as rows of a data-driven test
+void yesAndNo()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("No keeps everything") << Answer::No;
+    QTest::newRow("Yes deletes") << Answer::Yes;
+}
+
 // While it lives no file may grow: the store cannot write or take its lock,
 // as with a full disk or a settings folder the user cannot write (which a
 // test run as root could not show with file modes).
@@ -239,12 +247,7 @@ private Q_SLOTS:
         QCOMPARE(env.dialogs().texts(), (QStringList{kDone, kDone}));
     }
 
-    void databaseSilAsksFirst_data()
-    {
-        QTest::addColumn<Answer>("answer");
-        QTest::newRow("No keeps everything") << Answer::No;
-        QTest::newRow("Yes deletes the five") << Answer::Yes;
-    }
+    void databaseSilAsksFirst_data() { yesAndNo(); }
     void databaseSilAsksFirst()
     {
         QFETCH(Answer, answer);
@@ -274,12 +277,7 @@ private Q_SLOTS:
         QCOMPARE(edit(form, QStringLiteral("sEdit1"))->text(), QStringLiteral("sql"));
     }
 
-    void factoryResetKeepsWhatIsNotItsOwn_data()
-    {
-        QTest::addColumn<Answer>("answer");
-        QTest::newRow("No keeps everything") << Answer::No;
-        QTest::newRow("Yes deletes the twenty-one") << Answer::Yes;
-    }
+    void factoryResetKeepsWhatIsNotItsOwn_data() { yesAndNo(); }
     void factoryResetKeepsWhatIsNotItsOwn()
     {
         QFETCH(Answer, answer);
