@@ -56,12 +56,12 @@ TFormDORNIKA::TFormDORNIKA(QWidget *parent) : QWidget(parent)
     buildResetTab();
     buildThemeTab();
     FormCreate();
+    // last: controls made under a style sheet would keep the application's font
     setStyleSheet(look::builtIn());
 }
 
 void TFormDORNIKA::buildSettingsTab()
 {
-    // made inside the page control so its children take the window's font
     sTabSheet1 = new QWidget(sPageControl1);
     sTabSheet1->setObjectName(QStringLiteral("sTabSheet1"));
     sPageControl1->addTab(sTabSheet1, QStringLiteral("VERİ TABANI AYARLARI"));
@@ -96,7 +96,6 @@ void TFormDORNIKA::buildSettingsTab()
 
 void TFormDORNIKA::buildResetTab()
 {
-    // made inside the page control so its children take the window's font
     sTabSheet2 = new QWidget(sPageControl1);
     sTabSheet2->setObjectName(QStringLiteral("sTabSheet2"));
     sPageControl1->addTab(sTabSheet2, QStringLiteral("FABRİKA AYARLARINA DÖN"));
@@ -113,7 +112,6 @@ void TFormDORNIKA::buildResetTab()
 
 void TFormDORNIKA::buildThemeTab()
 {
-    // made inside the page control so its children take the window's font
     sTabSheet3 = new QWidget(sPageControl1);
     sTabSheet3->setObjectName(QStringLiteral("sTabSheet3"));
     sPageControl1->addTab(sTabSheet3, QStringLiteral("TEMA AYARLARI"));
