@@ -33,6 +33,12 @@ QString folder()
     return QDir::current().absoluteFilePath(QStringLiteral("TEMALAR"));
 }
 
+QStringList available()
+{
+    return QDir(folder()).entryList({QStringLiteral("*.asz")}, QDir::Files | QDir::Hidden,
+                                    QDir::Name | QDir::IgnoreCase);
+}
+
 QString themeFile(const QString &tema)
 {
     if (tema == QLatin1String("0"))
