@@ -1,6 +1,7 @@
 #include "CustomerCommands.h"
 
 #include "TFormCariGrublari.h"
+#include "TformAylikOdemeler.h"
 #include "TformMusteriKayit.h"
 
 #include "shell/MainWindowServices.h"
@@ -14,6 +15,12 @@ void installCustomerCommands(shell::MainWindowServices &main)
     main.setCommandHandler(yeniMusteri, [&main, yeniMusteri] {
         shell::runCommand(main, yeniMusteri, {true, true, true}, [&main] {
             main.addLargeChild(new TformMusteriKayit(main, main.mainWidget()));
+        });
+    });
+    const QString aylikOdemeler = QStringLiteral("MenuAylikOdemeler");
+    main.setCommandHandler(aylikOdemeler, [&main, aylikOdemeler] {
+        shell::runCommand(main, aylikOdemeler, {true, true, true}, [&main] {
+            main.addLargeChild(new TformAylikOdemeler(main, TformAylikOdemeler::Variant::MainWindowChild));
         });
     });
     const QString cariGrup = QStringLiteral("CariGrup");

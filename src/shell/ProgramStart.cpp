@@ -8,6 +8,7 @@
 #include "TMdiForm.h"
 
 #include "accounts/CustomerCommands.h"
+#include "accounts/TformAylikOdemeler.h"
 #include "core/Error.h"
 #include "products/ProductCommands.h"
 #include "products/TFormUrunKayit.h"
@@ -41,6 +42,9 @@ void connectSalesScreen(shell::MainWindowServices &main)
             TFormUrunKayit::openFromSalesScreen(main);
         else
             TFormUrunKayit::openForUnknownBarcode(main, barcode);
+    };
+    hooks.openCustomerFinance = [&main](sales::TFormUrunSatis &screen) {
+        accounts::TformAylikOdemeler::openOverSalesScreen(main, &screen);
     };
     hooks.closeActiveChildWindow = [&main] { main.closeActiveChild(); };
 }
