@@ -118,8 +118,9 @@ void TformAylikOdemeler::build()
 {
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    // a size of its own: the frame around it may be scaled down for small screens
     QFont font = GroupBox1->font();
-    font.setPointSizeF(font.pointSizeF() * qBound(1.0, m_scale, 1.3));
+    font.setPointSizeF(10 * qBound(0.9, m_scale, 1.4));
     GroupBox1->setFont(font);
     const int buttonHeight = screenscale::scaled(44, qMax(m_scale, 0.85));
 
@@ -149,9 +150,9 @@ void TformAylikOdemeler::build()
     red.setColor(QPalette::Window, Qt::red);
     red.setColor(QPalette::WindowText, Qt::white);
     lBorc->setPalette(red);
-    QFont big = lBorc->font();
+    QFont big = font;
     big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setPointSizeF(font.pointSizeF() * 1.6);
     lBorc->setFont(big);
     lBorc->setMinimumWidth(screenscale::scaled(170, qMax(m_scale, 0.85)));
 
@@ -168,6 +169,7 @@ void TformAylikOdemeler::build()
                    Qt::AlignRight | Qt::AlignVCenter),
     });
     setUpCustomerGrid(DBGrid1, m_model);
+    DBGrid1->setWordWrap(false); // one line per customer, as many as fit
 
     BitBtn1 = button("BitBtn1", QStringLiteral("Müşteriyi Sil"));
     BitBtn2 = button("BitBtn2", QStringLiteral("TAHSİLAT\n(AL)"));
