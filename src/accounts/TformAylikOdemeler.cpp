@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -203,7 +202,6 @@ void TformAylikOdemeler::build()
     balanceRow->addLayout(balance);
     balanceRow->addWidget(lBorc);
     top->addLayout(balanceRow, 0, 3, 2, 1);
-    top->setColumnMinimumWidth(2, 0);
 
     // the account's buttons beside the grid, the documents under it
     auto *side = new QVBoxLayout;
