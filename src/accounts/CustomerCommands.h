@@ -1,6 +1,6 @@
 #pragma once
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 }
 
@@ -12,6 +12,6 @@ namespace accounts {
 // `MenuAylikOdemeler` "Cari Finans" (and its tool button `ToolButton4`): the
 //   customer list, with the mark, flag and check tests;
 // `CariGrup` "Cari Grubu Ekle && Listele": the customer groups window, with the flag test.
-void installCustomerCommands(shell::MainWindowServices &main);
+void installCustomerCommands(frame::MainWindowServices &main);
 
 } // namespace accounts

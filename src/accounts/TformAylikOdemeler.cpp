@@ -9,8 +9,8 @@
 #include "platform/Dialogs.h"
 #include "platform/ScreenScale.h"
 #include "platform/SheetExport.h"
-#include "shell/MainWindowServices.h"
-#include "shell/WorkingWindow.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -69,7 +69,7 @@ QSize screenSize(const QWidget *window)
 
 } // namespace
 
-TformAylikOdemeler::TformAylikOdemeler(shell::MainWindowServices &main, Variant variant, QWidget *salesWindow)
+TformAylikOdemeler::TformAylikOdemeler(frame::MainWindowServices &main, Variant variant, QWidget *salesWindow)
     : QWidget(main.mainWidget(),
               variant == Variant::OverSalesScreen ? Qt::Tool | Qt::WindowStaysOnTopHint : Qt::Widget),
       dSetMusteriler(main.shop().connection(), QStringLiteral("Musteriler")), m_main(main), m_variant(variant),
@@ -87,11 +87,11 @@ TformAylikOdemeler::TformAylikOdemeler(shell::MainWindowServices &main, Variant 
     dSetMusteriler.open();
     build();
 
-    shell::WorkingWindow::Options duties;
+    frame::WorkingWindow::Options duties;
     duties.large = !twin;
     duties.menuItem = twin ? QString() : QStringLiteral("MenuAylikOdemeler");
-    duties.unfilterOnClose = shell::WorkingWindow::standardTables(main);
-    m_duties = new shell::WorkingWindow(this, main, duties);
+    duties.unfilterOnClose = frame::WorkingWindow::standardTables(main);
+    m_duties = new frame::WorkingWindow(this, main, duties);
     trtext::setCurrencySymbol(twin ? QStringLiteral("TL ") : QString());
     if (twin) {
         resize(screenscale::scaled(kTwinClient.width(), m_scale), screenscale::scaled(kTwinClient.height(), m_scale));
@@ -105,7 +105,7 @@ TformAylikOdemeler::TformAylikOdemeler(shell::MainWindowServices &main, Variant 
 
 TformAylikOdemeler::~TformAylikOdemeler() = default;
 
-TformAylikOdemeler *TformAylikOdemeler::openOverSalesScreen(shell::MainWindowServices &main, QWidget *salesWindow)
+TformAylikOdemeler *TformAylikOdemeler::openOverSalesScreen(frame::MainWindowServices &main, QWidget *salesWindow)
 {
     auto *list = new TformAylikOdemeler(main, Variant::OverSalesScreen, salesWindow);
     list->show();

@@ -15,10 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 class WorkingWindow;
-} // namespace shell
+} // namespace frame
 
 namespace accounts {
 
@@ -41,11 +41,11 @@ class TformAylikOdemeler : public QWidget
 public:
     enum class Variant { MainWindowChild, OverSalesScreen };
 
-    TformAylikOdemeler(shell::MainWindowServices &main, Variant variant, QWidget *salesWindow = nullptr);
+    TformAylikOdemeler(frame::MainWindowServices &main, Variant variant, QWidget *salesWindow = nullptr);
     ~TformAylikOdemeler() override;
 
     // `formAylikOdemeler2`, shown over the sales screen, which it disables
-    static TformAylikOdemeler *openOverSalesScreen(shell::MainWindowServices &main, QWidget *salesWindow);
+    static TformAylikOdemeler *openOverSalesScreen(frame::MainWindowServices &main, QWidget *salesWindow);
 
     Variant variant() const { return m_variant; }
     // the selected customer's MusteriNo; 0 when the list is empty
@@ -106,9 +106,9 @@ private:
     void openAccountWindow(AccountWindow kind, bool refuseEmpty);
     void showDocument(const std::function<QString(CustomerDocuments &, int musteriNo)> &prepare);
 
-    shell::MainWindowServices &m_main;
+    frame::MainWindowServices &m_main;
     Variant m_variant;
-    shell::WorkingWindow *m_duties = nullptr;
+    frame::WorkingWindow *m_duties = nullptr;
     CustomerGridModel *m_model = nullptr;
     QPointer<QWidget> m_salesWindow;
     double m_scale = 1;
