@@ -376,13 +376,13 @@ void TformAylikOdemeler::BitBtn1Click()
     musteriAdi->setFocus();
 }
 
-void TformAylikOdemeler::openAccountWindow(AccountWindow kind, bool refuseEmpty)
+void TformAylikOdemeler::openForCustomer(AccountWindow kind, bool refuseEmpty)
 {
     const int musteriNo = refuseEmpty ? selectedOrRefuse() : currentCustomer();
     const AccountWindowOpener &opener = accountWindowOpener(kind);
     if (musteriNo == 0 || !opener.open)
         return;
-    if (QWidget *open = accounts::openAccountWindow(kind)) {
+    if (QWidget *open = openAccountWindow(kind)) {
         m_main.next();
         // an open statement turns to the selected customer; the others keep theirs
         if (opener.showCustomer)
@@ -393,10 +393,10 @@ void TformAylikOdemeler::openAccountWindow(AccountWindow kind, bool refuseEmpty)
     setOpenAccountWindow(kind, opener.open(*this, musteriNo));
 }
 
-void TformAylikOdemeler::BitBtn2Click() { openAccountWindow(AccountWindow::Collection, true); }
-void TformAylikOdemeler::BitBtn3Click() { openAccountWindow(AccountWindow::Payment, true); }
-void TformAylikOdemeler::BitBtn6Click() { openAccountWindow(AccountWindow::Statement, true); }
-void TformAylikOdemeler::DBGrid1DblClick() { openAccountWindow(AccountWindow::Statement, false); }
+void TformAylikOdemeler::BitBtn2Click() { openForCustomer(AccountWindow::Collection, true); }
+void TformAylikOdemeler::BitBtn3Click() { openForCustomer(AccountWindow::Payment, true); }
+void TformAylikOdemeler::BitBtn6Click() { openForCustomer(AccountWindow::Statement, true); }
+void TformAylikOdemeler::DBGrid1DblClick() { openForCustomer(AccountWindow::Statement, false); }
 
 void TformAylikOdemeler::showDocument(const std::function<QString(CustomerDocuments &, int musteriNo)> &prepare)
 {

@@ -103,7 +103,7 @@ private:
     void narrowList(const db::Filter &filter, const db::Search &search);
     // the selected customer, or the message "Lütfen Önce Müşteri Ekleyiniz." and 0
     int selectedOrRefuse();
-    void openAccountWindow(AccountWindow kind, bool refuseEmpty);
+    void openForCustomer(AccountWindow kind, bool refuseEmpty);
     void showDocument(const std::function<QString(CustomerDocuments &, int musteriNo)> &prepare);
 
     frame::MainWindowServices &m_main;
