@@ -10,6 +10,7 @@
 #include "platform/ScreenScale.h"
 #include "platform/SheetExport.h"
 #include "frame/MainWindowServices.h"
+#include "frame/Session.h"
 #include "frame/WorkingWindow.h"
 
 #include <QCloseEvent>
@@ -368,7 +369,8 @@ void TformAylikOdemeler::BitBtn1Click()
     }
     if (dialogs::askYesNo(QStringLiteral("Seçili Kaydı Silmek İstediğinizden Emin misiniz ?"), kTitle, this)) {
         // the delete tests the balance again: a posting meanwhile keeps the customer
-        const Customers::Removal removal = Customers(dSetMusteriler.connection()).remove(musteriNo);
+        const Customers::Removal removal =
+            Customers(dSetMusteriler.connection(), frame::recordStamp(frame::StampWording::Kasiyer)).remove(musteriNo);
         dSetMusteriler.refresh();
         if (removal != Customers::Removal::Removed)
             dialogs::information(refusal, QString(), this);
