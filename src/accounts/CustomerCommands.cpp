@@ -1,6 +1,7 @@
 #include "CustomerCommands.h"
 
 #include "TFormCariGrublari.h"
+#include "TformAylikOdemeler.h"
 #include "TformMusteriKayit.h"
 
 #include "frame/MainWindowServices.h"
@@ -14,6 +15,12 @@ void installCustomerCommands(frame::MainWindowServices &main)
     main.setCommandHandler(yeniMusteri, [&main, yeniMusteri] {
         frame::runCommand(main, yeniMusteri, {true, true, true}, [&main] {
             main.addLargeChild(new TformMusteriKayit(main, main.mainWidget()));
+        });
+    });
+    const QString aylikOdemeler = QStringLiteral("MenuAylikOdemeler");
+    main.setCommandHandler(aylikOdemeler, [&main, aylikOdemeler] {
+        frame::runCommand(main, aylikOdemeler, {true, true, true}, [&main] {
+            main.addLargeChild(new TformAylikOdemeler(main, TformAylikOdemeler::Variant::MainWindowChild));
         });
     });
     const QString cariGrup = QStringLiteral("CariGrup");

@@ -9,6 +9,7 @@
 #include "shell/TMdiForm.h"
 
 #include "accounts/CustomerCommands.h"
+#include "accounts/TformAylikOdemeler.h"
 #include "core/Error.h"
 #include "db/ShopData.h"
 #include "platform/Application.h"
@@ -43,6 +44,9 @@ void connectSalesScreen(frame::MainWindowServices &main)
             TFormUrunKayit::openFromSalesScreen(main);
         else
             TFormUrunKayit::openForUnknownBarcode(main, barcode);
+    };
+    hooks.openCustomerFinance = [&main](sales::TFormUrunSatis &screen) {
+        accounts::TformAylikOdemeler::openOverSalesScreen(main, &screen);
     };
     hooks.closeActiveChildWindow = [&main] { main.closeActiveChild(); };
 }
