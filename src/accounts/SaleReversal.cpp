@@ -21,7 +21,16 @@ QVariant money(Money m) { return QVariant::fromValue(m); }
 
 } // namespace
 
-SaleReversal::SaleReversal(db::Connection &connection) : m_connection(connection) {}
+SaleReversal::SaleReversal(db::Connection &connection, const core::Clock &clock)
+    : m_connection(connection), m_clock(clock)
+{
+}
+
+AccountJournal SaleReversal::journal() const
+{
+    // a reversal deletes or lowers rows and stamps none
+    return AccountJournal(m_connection, [](core::StampWording) { return core::RecordStamp(); }, m_clock);
+}
 
 SaleReversal::Sale SaleReversal::readSale(int satisNo)
 {
@@ -62,7 +71,7 @@ void SaleReversal::cancelSale(int satisNo)
     m_connection.exec(QStringLiteral("DELETE FROM [SatilanUrunler] WHERE [SatisNo] = ?"), {satisNo});
     m_connection.exec(QStringLiteral("DELETE FROM [satisHareketleri] WHERE [satisNo] = ?"), {QString::number(satisNo)});
     if (sale.musteriNo != 0)
-        AccountJournal(m_connection).cancelSale(sale.musteriNo, satisNo);
+        journal().cancelSale(sale.musteriNo, satisNo);
     if (m_connection.exec(QStringLiteral("DELETE FROM [Satislar] WHERE [SatisNo] = ?"), {satisNo}) == 0)
         gone();
     tx.commit();
@@ -110,7 +119,7 @@ SaleReversal::LineReturned SaleReversal::returnLine(int urunSatisNo)
                           {money(parts[0]), money(parts[1]), money(parts[2]), no});
     }
     if (sale.musteriNo != 0 && !done.fromDebt.isZero())
-        AccountJournal(m_connection).reduceSale(sale.musteriNo, satisNo, done.fromDebt);
+        journal().reduceSale(sale.musteriNo, satisNo, done.fromDebt);
 
     if (total.isZero()) {
         m_connection.exec(QStringLiteral("DELETE FROM [Satislar] WHERE [SatisNo] = ?"), {satisNo});

@@ -2,11 +2,16 @@
 
 #include "core/Money.h"
 
+namespace core {
+class Clock;
+}
 namespace db {
 class Connection;
 }
 
 namespace accounts {
+
+class AccountJournal;
 
 // Undoes a completed sale of the sales screen, whole or one line at a time:
 // the stock goes back, the sale's rows in `Satislar`, `SatilanUrunler` and
@@ -23,7 +28,8 @@ public:
     // sell-by-amount lines carry this product number
     static constexpr int kByAmountProduct = 999;
 
-    explicit SaleReversal(db::Connection &connection);
+    // clock: the moment an edited journal row records (`DetayliTarih`)
+    SaleReversal(db::Connection &connection, const core::Clock &clock);
 
     // "Fişi İade Al": every line's stock back, lines, split row and sale
     // deleted, the sale's journal rows deleted with their effect.
@@ -51,8 +57,10 @@ private:
     };
     Sale readSale(int satisNo);
     void restoreStock(int urunNo, Money quantity);
+    AccountJournal journal() const;
 
     db::Connection &m_connection;
+    const core::Clock &m_clock;
 };
 
 } // namespace accounts

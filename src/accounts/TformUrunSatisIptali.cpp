@@ -3,6 +3,7 @@
 #include "CustomerGrid.h"
 #include "SaleReversal.h"
 
+#include "core/Clock.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/GridModel.h"
@@ -321,7 +322,7 @@ void TformUrunSatisIptali::Button2Click()
     if (!dialogs::askYesNo(cancelQuestion(saleHasCustomer(), tableSatislar.money(QStringLiteral("ToplamTutar"))),
                            kQuestionTitle, this))
         return;
-    SaleReversal(m_main.shop().connection()).cancelSale(satisNo);
+    SaleReversal(m_main.shop().connection(), core::systemClock()).cancelSale(satisNo);
     reloadAfterChange();
 }
 
@@ -334,7 +335,7 @@ void TformUrunSatisIptali::Button1Click()
     if (!dialogs::askYesNo(returnQuestion(saleHasCustomer(), lines.money(QStringLiteral("UrunSatisTutari"))),
                            kQuestionTitle, this))
         return;
-    SaleReversal(m_main.shop().connection()).returnLine(urunSatisNo);
+    SaleReversal(m_main.shop().connection(), core::systemClock()).returnLine(urunSatisNo);
     reloadAfterChange();
 }
 
