@@ -35,7 +35,7 @@ namespace accounts {
 namespace {
 
 const QString kQuestionTitle = QStringLiteral("Satış İptali");
-const QSize kContentSize(900, 600); // the controls' area; smaller when the window is
+const QSize kMinContent(900, 500); // the controls' area at least, unless the window is smaller
 
 using Format = db::GridModel::Format;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
@@ -49,7 +49,7 @@ QTableView *makeGrid(const char *name, db::GridModel *model, QWidget *parent)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     return grid;
 }
 
@@ -147,7 +147,6 @@ void TformUrunSatisIptali::build()
         gridColumn(QStringLiteral("UrunSatisTutari"), QStringLiteral("Tutar"), Format::Currency, kRight),
     });
     DBGrid2 = makeGrid("DBGrid2", m_lines, m_content);
-    DBGrid2->setColumnWidth(1, 180);
 
     Button2 = makeButton("Button2", QStringLiteral("Fişi İade Al"), m_content);
     Button1 = makeButton("Button1", QStringLiteral("Stok İade Al"), m_content);
@@ -160,7 +159,7 @@ void TformUrunSatisIptali::build()
         auto *title = new QLabel(QString::fromUtf8(caption), m_content);
         QFont bold = title->font();
         bold.setBold(true);
-        bold.setPointSize(bold.pointSize() + 2);
+        bold.setPixelSize(18); // the frame may give its children pixel-sized fonts
         title->setFont(bold);
         title->setAlignment(Qt::AlignCenter);
         grids->addWidget(title, 0, column);
@@ -227,12 +226,13 @@ void TformUrunSatisIptali::resizeEvent(QResizeEvent *event)
     const QScreen *screen = QGuiApplication::primaryScreen();
     QPoint shift = screen ? controlShift(screen->geometry().size()) : QPoint();
     // never pushed out of a window smaller than the screen
-    shift.setX(qBound(0, shift.x(), qMax(0, width() - kContentSize.width())));
-    shift.setY(qBound(0, shift.y(), qMax(0, height() - kContentSize.height())));
     constexpr int margin = 8;
-    m_content->setGeometry(shift.x() + margin, shift.y() + margin,
-                           qMin(kContentSize.width(), width() - shift.x() - 2 * margin),
-                           qMin(kContentSize.height(), height() - shift.y() - 2 * margin));
+    shift.setX(qBound(0, shift.x(), qMax(0, width() - kMinContent.width() - 2 * margin)));
+    shift.setY(qBound(0, shift.y(), qMax(0, height() - kMinContent.height() - 2 * margin)));
+    // as wide as the shift leaves on both sides, down to the bottom
+    const int available = width() - shift.x() - 2 * margin;
+    const int wide = qBound(qMin(kMinContent.width(), available), width() - 2 * shift.x() - 2 * margin, available);
+    m_content->setGeometry(shift.x() + margin, shift.y() + margin, wide, height() - shift.y() - 2 * margin);
 }
 
 QString TformUrunSatisIptali::cancelQuestion(bool withCustomer, Money amount)
