@@ -115,8 +115,10 @@ SaleReversal::LineReturned SaleReversal::returnLine(int urunSatisNo)
             left -= taken;
         }
         done.fromDebt = split.money(1) - parts[0];
-        m_connection.exec(QStringLiteral("UPDATE [satisHareketleri] SET [borc] = ?, [kart] = ?, [nakit] = ? WHERE [no] = ?"),
-                          {money(parts[0]), money(parts[1]), money(parts[2]), no});
+        m_connection.updateByKey(QStringLiteral("satisHareketleri"), no,
+                                 {{QStringLiteral("borc"), money(parts[0])},
+                                  {QStringLiteral("kart"), money(parts[1])},
+                                  {QStringLiteral("nakit"), money(parts[2])}});
     }
     if (sale.musteriNo != 0 && !done.fromDebt.isZero())
         journal().reduceSale(sale.musteriNo, satisNo, done.fromDebt);
