@@ -3,6 +3,7 @@
 #include "TFormCariGrublari.h"
 #include "TformAylikOdemeler.h"
 #include "TformMusteriKayit.h"
+#include "TformUrunSatisIptali.h"
 
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
@@ -27,6 +28,12 @@ void installCustomerCommands(frame::MainWindowServices &main)
     main.setCommandHandler(cariGrup, [&main, cariGrup] {
         frame::runCommand(main, cariGrup, {false, true, false},
                           [&main] { (new TFormCariGrublari(main, main.mainWidget()))->show(); });
+    });
+    const QString satisIptali = QStringLiteral("MenuUrunSatisIptali");
+    main.setCommandHandler(satisIptali, [&main, satisIptali] {
+        frame::runCommand(main, satisIptali, {true, true, true}, [&main] {
+            main.addLargeChild(new TformUrunSatisIptali(main, main.mainWidget()));
+        });
     });
 }
 
