@@ -20,6 +20,7 @@ struct ServerLogin {
     QString user;
     QString password;
     QString driver = QStringLiteral("FreeTDS"); // an ODBC driver name
+    int loginTimeoutSeconds = 15;
 };
 
 // The program's one connection to the shop database: the SQLite file

@@ -11,6 +11,9 @@ namespace themes {
 
 // "TEMALAR" below the working directory
 QString folder();
+// A `TEMA` value that may be stored: empty (the default), or a plain file
+// name, which cannot reach out of the folder.
+bool isThemeName(const QString &tema);
 // The file a `TEMA` value names, or empty for no theme (nothing is read).
 QString themeFile(const QString &tema);
 // The style sheet a `TEMA` value gives; empty for no theme.

@@ -2,6 +2,7 @@
 
 #include "AccountCommands.h"
 #include "DatabaseStart.h"
+#include "SettingsCommands.h"
 #include "ShellPictures.h"
 #include "TAboutBox.h"
 #include "TAboutBox3.h"
@@ -26,6 +27,7 @@ namespace {
 void installCommands(shell::MainWindowServices &main)
 {
     shell::installAccountCommands(main);
+    shell::installSettingsCommands(main);
     accounts::installCustomerCommands(main);
     products::installProductCommands(main);
 }

@@ -241,7 +241,7 @@ void TMdiForm::FormCreate()
     QString shopName;
     if (m_shop.tableAyarlar.first())
         shopName = m_shop.tableAyarlar.text(QStringLiteral("magazaAdi"));
-    Label2->setText(shopName);
+    showShopName(shopName);
 
     trtext::setCurrencySymbol(QString());
     m_acikFormVar = 0;
@@ -418,6 +418,8 @@ void TMdiForm::addLargeChild(QWidget *window)
     connect(window, &QObject::destroyed, frame, [frame] { frame->close(); });
     frame->showMaximized();
 }
+
+void TMdiForm::showShopName(const QString &name) { Label2->setText(name); }
 
 void TMdiForm::next() { MdiClient->activateNextSubWindow(); }
 

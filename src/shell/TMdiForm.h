@@ -52,6 +52,7 @@ public:
     void addLargeChild(QWidget *window) override;
     void next() override;
     void closeActiveChild() override;
+    void showShopName(const QString &name) override;
 
     // The customer display `Form2` for a second monitor: its issue installs
     // how it is made (before the main window is created); without it, or with

@@ -48,6 +48,7 @@ public:
     }
     void addLargeChild(QWidget *window) override { window->show(); }
     void next() override { ++nextCalls; }
+    void showShopName(const QString &name) override { shopName = name; }
 
     // runs a command as its menu item would
     bool run(const QString &item)
@@ -62,6 +63,7 @@ public:
     int claims = 0;
     bool panelsVisible = true;
     int nextCalls = 0;
+    QString shopName;
     QSet<QString> checked;
     QSet<QString> forbidden;
     QHash<QString, std::function<void()>> handlers;
