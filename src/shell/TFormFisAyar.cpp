@@ -51,15 +51,15 @@ TFormFisAyar *TFormFisAyar::openFromMenu(MainWindowServices &main)
     runCommand(main, QStringLiteral("MaazaFiAyar1"), {false, true, false},
                [&] { window = new TFormFisAyar(main, main.mainWidget()); });
     if (window)
-        window->show();
+        window->showInFront();
     return window;
 }
 
 TFormFisAyar *TFormFisAyar::openOnImport(MainWindowServices &main)
 {
     auto *window = new TFormFisAyar(main, main.mainWidget());
-    window->show();
     window->PageControl1->setCurrentIndex(ImportTabIndex);
+    window->showInFront();
     return window;
 }
 
@@ -75,6 +75,15 @@ TFormFisAyar::TFormFisAyar(MainWindowServices &main, QWidget *owner)
     screenscale::centreOnScreen(this);
     FormCreate();
     connectHandlers();
+}
+
+void TFormFisAyar::showInFront()
+{
+    show();
+    raise();
+    activateWindow();
+    if (PageControl1->currentWidget() == TabSheet1)
+        Edit1->setFocus();
 }
 
 TFormFisAyar::~TFormFisAyar()

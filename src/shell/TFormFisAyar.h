@@ -108,6 +108,7 @@ private:
     QWidget *buildDatabaseTab();
     QWidget *buildThemeTab();
     void connectHandlers();
+    void showInFront();
 
     QList<QLineEdit *> shopEdits() const;
     void saveDocument(int group);
