@@ -162,6 +162,8 @@ QWidget *TFormFisAyar::buildPrintingTab()
 
         auto *grid = new QGridLayout(group);
         grid->setHorizontalSpacing(8);
+        // one label width in all four groups, so their boxes line up
+        grid->setColumnMinimumWidth(0, 150);
         grid->addWidget(new QLabel(doc.printerLabel, group), 0, 0);
         grid->addWidget(printer, 0, 1, 1, 2);
         grid->addWidget(new QLabel(doc.designLabel, group), 1, 0);
