@@ -54,9 +54,9 @@ PrinterBox PrinterBox::fill(const QString &stored, const QStringList &installed)
     return box;
 }
 
-QStringList designFilesHere()
+QStringList designFilesHere(const QString &pattern)
 {
-    return QDir::current().entryList({QStringLiteral("*.fr3")}, QDir::Files, QDir::Name);
+    return QDir::current().entryList({pattern}, QDir::Files, QDir::Name);
 }
 
 } // namespace shell

@@ -37,7 +37,8 @@ struct PrinterBox {
     static PrinterBox fill(const QString &stored, const QStringList &installed);
 };
 
-// The design files "*.fr3" of the working directory, by name.
-QStringList designFilesHere();
+// The design files of the working directory matching a pattern ("*.fr3";
+// the import's labels take "*EXCEL.fr3"), by name, case aside.
+QStringList designFilesHere(const QString &pattern = QStringLiteral("*.fr3"));
 
 } // namespace shell
