@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -324,6 +325,7 @@ private Q_SLOTS:
         // a server that answers: the five values, then the message, then the end
         db::ServerLogin tried;
         shell::DatabaseChoice::setConnectionTry([&](const db::ServerLogin &login) { tried = login; });
+        const auto realTryAgain = qScopeGuard([] { shell::DatabaseChoice::setConnectionTry({}); });
         QStringList storedWhenTold;
         f.env.dialogs().onShow([&](const dialogs::Shown &) {
             for (const char *name : {"veritabani", "veritabaniServer", "veritabaniDB", "veritabaniUser",
@@ -331,7 +333,6 @@ private Q_SLOTS:
                 storedWhenTold << f.value(QString::fromLatin1(name));
         });
         w->BitBtn19->click();
-        shell::DatabaseChoice::setConnectionTry({});
         QCOMPARE(tried.password, QStringLiteral("gizli;şifre"));
         QCOMPARE(storedWhenTold,
                  (QStringList{"sql", "127.0.0.1", "dukkan", "sa", "gizli;şifre"}));
