@@ -1,6 +1,6 @@
 #pragma once
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 }
 
@@ -10,6 +10,6 @@ namespace accounts {
 // `MenuYeniMusteri` "Müşteri Ekle" (and its tool button "CARİ/MÜŞTERİ\r\nEKLE"):
 //   the customer record window, with the mark, flag and check tests;
 // `CariGrup` "Cari Grubu Ekle && Listele": the customer groups window, with the flag test.
-void installCustomerCommands(shell::MainWindowServices &main);
+void installCustomerCommands(frame::MainWindowServices &main);
 
 } // namespace accounts

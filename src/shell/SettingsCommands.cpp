@@ -1,16 +1,16 @@
 #include "SettingsCommands.h"
 
-#include "MainWindowServices.h"
+#include "frame/MainWindowServices.h"
 #include "TFormFisAyar.h"
 
 namespace shell {
 
-void installSettingsCommands(MainWindowServices &main)
+void installSettingsCommands(frame::MainWindowServices &main)
 {
     main.setCommandHandler(QStringLiteral("MaazaFiAyar1"), [&main] { TFormFisAyar::openFromMenu(main); });
 }
 
-QWidget *openSettingsOnImport(MainWindowServices &main)
+QWidget *openSettingsOnImport(frame::MainWindowServices &main)
 {
     return TFormFisAyar::openOnImport(main);
 }

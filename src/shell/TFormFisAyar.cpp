@@ -3,10 +3,10 @@
 #include "DatabaseChoice.h"
 #include "DatabaseStart.h"
 #include "ImmediateEnd.h"
-#include "MainWindowServices.h"
+#include "frame/MainWindowServices.h"
 #include "PrintedDocuments.h"
 #include "ShopDetails.h"
-#include "WorkingWindow.h"
+#include "frame/WorkingWindow.h"
 
 #include "core/Error.h"
 #include "db/ShopData.h"
@@ -45,17 +45,17 @@ void setList(QComboBox *box, const QStringList &items, const QString &text)
 
 } // namespace
 
-TFormFisAyar *TFormFisAyar::openFromMenu(MainWindowServices &main)
+TFormFisAyar *TFormFisAyar::openFromMenu(frame::MainWindowServices &main)
 {
     TFormFisAyar *window = nullptr;
-    runCommand(main, QStringLiteral("MaazaFiAyar1"), {false, true, false},
+    frame::runCommand(main, QStringLiteral("MaazaFiAyar1"), {false, true, false},
                [&] { window = new TFormFisAyar(main, main.mainWidget()); });
     if (window)
         window->showInFront();
     return window;
 }
 
-TFormFisAyar *TFormFisAyar::openOnImport(MainWindowServices &main)
+TFormFisAyar *TFormFisAyar::openOnImport(frame::MainWindowServices &main)
 {
     auto *window = new TFormFisAyar(main, main.mainWidget());
     window->PageControl1->setCurrentIndex(ImportTabIndex);
@@ -63,7 +63,7 @@ TFormFisAyar *TFormFisAyar::openOnImport(MainWindowServices &main)
     return window;
 }
 
-TFormFisAyar::TFormFisAyar(MainWindowServices &main, QWidget *owner)
+TFormFisAyar::TFormFisAyar(frame::MainWindowServices &main, QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_main(main), m_importRows(main.shop().connection())
 {
@@ -113,7 +113,7 @@ void TFormFisAyar::connectHandlers()
 
 void TFormFisAyar::FormCreate()
 {
-    m_duties = new WorkingWindow(this, m_main, {});
+    m_duties = new frame::WorkingWindow(this, m_main, {});
 
     // the import's printer and label design boxes are filled by the import itself
     const QStringList printers = report::PrinterChoice::installed();

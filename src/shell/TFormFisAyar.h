@@ -13,10 +13,13 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-namespace shell {
-
+namespace frame {
 class MainWindowServices;
 class WorkingWindow;
+} // namespace frame
+
+namespace shell {
+
 struct PrintedDocument;
 
 // "AYARLAR" (`FormFisAyar`): the shop's details, the printer and design of
@@ -29,11 +32,11 @@ class TFormFisAyar : public QWidget
     Q_OBJECT
 public:
     // "Genel Ayarlar": refused while another working window is open
-    static TFormFisAyar *openFromMenu(MainWindowServices &main);
+    static TFormFisAyar *openFromMenu(frame::MainWindowServices &main);
     // the product editor's import key: no such test, the import tab in front
-    static TFormFisAyar *openOnImport(MainWindowServices &main);
+    static TFormFisAyar *openOnImport(frame::MainWindowServices &main);
 
-    TFormFisAyar(MainWindowServices &main, QWidget *owner);
+    TFormFisAyar(frame::MainWindowServices &main, QWidget *owner);
     ~TFormFisAyar() override;
 
     // the rows the import adds to the scratch tables; removed when the window closes
@@ -115,8 +118,8 @@ private:
     void pickDesign(int group);
     void FormClose();
 
-    MainWindowServices &m_main;
-    WorkingWindow *m_duties = nullptr;
+    frame::MainWindowServices &m_main;
+    frame::WorkingWindow *m_duties = nullptr;
     ScratchRows m_importRows;
     QList<DocumentBoxes> m_documents;
     bool m_closed = false;

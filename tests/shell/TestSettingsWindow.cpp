@@ -259,8 +259,8 @@ private Q_SLOTS:
         QFETCH(QString, choice);
         QFETCH(bool, serverValuesGo);
         AccountFixture f;
-        AccountFixture::setUp(shell::Slot::K1, QStringLiteral("ali"), QStringLiteral("1234"));
-        shell::AccountSlots().markLoggedIn(shell::Slot::K1, shell::Workstation::current());
+        AccountFixture::setUp(frame::Slot::K1, QStringLiteral("ali"), QStringLiteral("1234"));
+        frame::AccountSlots().markLoggedIn(frame::Slot::K1, frame::Workstation::current());
         f.write(setting::veritabani, choice);
         f.write(setting::veritabaniServer, QStringLiteral("sunucu"));
         shell::ImmediateEndRecorder ends;
@@ -295,8 +295,8 @@ private Q_SLOTS:
     void serverChoice()
     {
         AccountFixture f;
-        AccountFixture::setUp(shell::Slot::Y, QStringLiteral("patron"), QStringLiteral("1234"));
-        shell::AccountSlots().markLoggedIn(shell::Slot::Y, shell::Workstation::current());
+        AccountFixture::setUp(frame::Slot::Y, QStringLiteral("patron"), QStringLiteral("1234"));
+        frame::AccountSlots().markLoggedIn(frame::Slot::Y, frame::Workstation::current());
         shell::ImmediateEndRecorder ends;
         auto *w = TFormFisAyar::openFromMenu(f.main);
         QVERIFY(w->GroupBox6->isHidden());
