@@ -57,6 +57,12 @@ public:
     virtual void closeActiveChild() {}
     // `Label2`, the shop name in the frame's centre
     virtual void showShopName(const QString &name) { Q_UNUSED(name) }
+
+    // The exit command (`MenuCikisClick`): asks "Çıkış Yapmak İstediğinizden
+    // Emin misiniz ?" unless cikisOnaysiz (the day close's exit), offers the
+    // backup, releases this run's account slot and ends the program without
+    // any window's close handler. Returns when the user stays.
+    virtual void exitProgram(bool cikisOnaysiz) = 0;
 };
 
 // The running program's main window; nullptr before it exists and from the

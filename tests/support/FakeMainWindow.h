@@ -36,6 +36,7 @@ public:
     void addLargeChild(QWidget *window) override { window->show(); }
     void next() override { ++nextCalls; }
     void showShopName(const QString &name) override { shopName = name; }
+    void exitProgram(bool cikisOnaysiz) override { exits << cikisOnaysiz; }
 
     // runs a command as its menu item would
     bool run(const QString &item) { return commands.isEnabled(item) && commands.run(item); }
@@ -45,6 +46,7 @@ public:
     bool panelsVisible = true;
     int nextCalls = 0;
     QString shopName;
+    QList<bool> exits;   // each exit asked for, with its cikisOnaysiz
     frame::CommandRegistry commands;
 
 private:
