@@ -5,6 +5,7 @@
 #include "ShopDetails.h"
 
 #include "platform/Dialogs.h"
+#include "platform/FileDialogs.h"
 #include "platform/SettingsNames.h"
 
 #include <QComboBox>
@@ -85,17 +86,10 @@ void TFormFisAyar::buildControls()
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageControl1);
 
-    OpenDialog1 = named(new QFileDialog(this), QStringLiteral("OpenDialog1"));
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setDirectory(QDir::current());
+    OpenDialog1 = filedialogs::create(this, QStringLiteral("OpenDialog1"), QStringLiteral("Tasarım Dosyası"),
+                                      QFileDialog::AcceptOpen);
     OpenDialog1->setNameFilter(QStringLiteral("Rapor Tasarımı (*.fr3 *.FR3)"));
-    OpenDialog1->setLabelText(QFileDialog::LookIn, QStringLiteral("Konum:"));
-    OpenDialog1->setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
-    OpenDialog1->setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
-    OpenDialog1->setLabelText(QFileDialog::Accept, QStringLiteral("Aç"));
-    OpenDialog1->setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
+    OpenDialog1->setDirectory(QDir::current());
 }
 
 QWidget *TFormFisAyar::buildShopTab()
