@@ -1,7 +1,6 @@
 #include "TFormFisAyar.h"
 
 #include "DatabaseChoice.h"
-#include "DatabaseStart.h"
 #include "ImmediateEnd.h"
 #include "frame/MainWindowServices.h"
 #include "PrintedDocuments.h"
@@ -207,7 +206,12 @@ void TFormFisAyar::ComboBox14Change(const QString &text)
 void TFormFisAyar::BitBtn19Click()
 {
     try {
-        DatabaseChoice::chooseServer(serverLogin(Edit12->text(), Edit13->text(), Edit14->text(), Edit15->text()));
+        db::ServerLogin login;
+        login.server = Edit12->text();
+        login.database = Edit13->text();
+        login.user = Edit14->text();
+        login.password = Edit15->text();
+        DatabaseChoice::chooseServer(login);
     } catch (const Error &e) {
         dialogs::error(e.message(), {}, this);
         return;
