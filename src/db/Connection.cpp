@@ -279,7 +279,7 @@ std::unique_ptr<Connection> Connection::openServer(const ServerLogin &login)
     std::unique_ptr<Connection> conn(new Connection(Engine::SqlServer, name));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
     db.setDatabaseName(odbcConnectionString(login));
-    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=15"));
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(login.loginTimeoutSeconds));
     if (!db.open())
         throw Error(errorText(db.lastError()));
     return conn;

@@ -24,6 +24,7 @@ struct ServerLogin {
     QString user;
     QString password;
     QString driver = defaultOdbcDriver();
+    int loginTimeoutSeconds = 15;
 };
 
 // The program's one connection to the shop database: the SQLite file

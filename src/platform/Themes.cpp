@@ -28,6 +28,11 @@ bool isPlainFileName(const QString &name)
 
 } // namespace
 
+bool isThemeName(const QString &tema)
+{
+    return tema.isEmpty() || isPlainFileName(tema);
+}
+
 QString folder()
 {
     return QDir::current().absoluteFilePath(QStringLiteral("TEMALAR"));

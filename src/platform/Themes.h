@@ -15,6 +15,9 @@ QString folder();
 // The names of the theme files in that folder ("*.asz", regular files only),
 // sorted by name: what a theme list offers.
 QStringList available();
+// A `TEMA` value that may be stored: empty (the default), or a plain file
+// name, which cannot reach out of the folder.
+bool isThemeName(const QString &tema);
 // The file a `TEMA` value names, or empty for no theme (nothing is read).
 QString themeFile(const QString &tema);
 // The style sheet a `TEMA` value gives; empty for no theme.

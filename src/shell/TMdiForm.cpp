@@ -11,6 +11,7 @@
 #include "core/TurkishText.h"
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogs.h"
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
@@ -201,7 +202,7 @@ void TMdiForm::FormCreate()
     QString shopName;
     if (m_shop.tableAyarlar.first())
         shopName = m_shop.tableAyarlar.text(QStringLiteral("magazaAdi"));
-    Label2->setText(shopName);
+    showShopName(shopName);
 
     trtext::setCurrencySymbol(QString());
     m_acikFormVar = 0;
@@ -290,19 +291,11 @@ void TMdiForm::closeEvent(QCloseEvent *event)
 void TMdiForm::menuResimSecClick()
 {
     if (!ResimAc) {
-        ResimAc = new QFileDialog(this, QStringLiteral("Arka Plan Resmi"));
-        ResimAc->setObjectName(QStringLiteral("ResimAc"));
-        ResimAc->setOption(QFileDialog::DontUseNativeDialog);
-        ResimAc->setFileMode(QFileDialog::ExistingFile);
-        ResimAc->setAcceptMode(QFileDialog::AcceptOpen);
+        ResimAc = filedialogs::create(this, QStringLiteral("ResimAc"), QStringLiteral("Arka Plan Resmi"),
+                                      QFileDialog::AcceptOpen);
         ResimAc->setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp)"), QStringLiteral("JPEG Image File (*.jpg)"),
                                  QStringLiteral("JPEG Image File (*.jpeg)"), QStringLiteral("Bitmaps (*.bmp)")});
         ResimAc->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-        ResimAc->setLabelText(QFileDialog::LookIn, QStringLiteral("Konum:"));
-        ResimAc->setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
-        ResimAc->setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
-        ResimAc->setLabelText(QFileDialog::Accept, QStringLiteral("Aç"));
-        ResimAc->setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
         if (!m_pictureFileName.isEmpty())
             ResimAc->selectFile(m_pictureFileName);
     }
@@ -381,6 +374,8 @@ void TMdiForm::addLargeChild(QWidget *window)
     connect(window, &QObject::destroyed, frame, [frame] { frame->close(); });
     frame->showMaximized();
 }
+
+void TMdiForm::showShopName(const QString &name) { Label2->setText(name); }
 
 void TMdiForm::next() { MdiClient->activateNextSubWindow(); }
 

@@ -56,6 +56,7 @@ public:
     void addLargeChild(QWidget *window) override;
     void next() override;
     void closeActiveChild() override;
+    void showShopName(const QString &name) override;
     void exitProgram(bool cikisOnaysiz) override;
 
     // The customer display `Form2` for a second monitor: its issue installs

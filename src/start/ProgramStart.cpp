@@ -3,6 +3,7 @@
 #include "shell/AccountCommands.h"
 #include "shell/DatabaseStart.h"
 #include "shell/MainAlerts.h"
+#include "shell/SettingsCommands.h"
 #include "shell/ShellPictures.h"
 #include "shell/TAboutBox.h"
 #include "shell/TAboutBox3.h"
@@ -29,6 +30,7 @@ namespace {
 void installCommands(frame::MainWindowServices &main)
 {
     shell::installAccountCommands(main);
+    shell::installSettingsCommands(main);
     accounts::installCustomerCommands(main);
     products::installProductCommands(main);
 }
