@@ -1,6 +1,7 @@
 #include "CustomerCommands.h"
 
 #include "TFormCariGrublari.h"
+#include "TFormInsanKaynaklari.h"
 #include "TformMusteriKayit.h"
 
 #include "shell/MainWindowServices.h"
@@ -21,6 +22,8 @@ void installCustomerCommands(shell::MainWindowServices &main)
         shell::runCommand(main, cariGrup, {false, true, false},
                           [&main] { (new TFormCariGrublari(main, main.mainWidget()))->show(); });
     });
+    // no one-window test: the staff window disables the main window instead
+    main.setCommandHandler(QStringLiteral("N3"), [&main] { TFormInsanKaynaklari::open(main); });
 }
 
 } // namespace accounts

@@ -9,7 +9,8 @@ namespace accounts {
 // Wires the main window's customer commands:
 // `MenuYeniMusteri` "Müşteri Ekle" (and its tool button "CARİ/MÜŞTERİ\r\nEKLE"):
 //   the customer record window, with the mark, flag and check tests;
-// `CariGrup` "Cari Grubu Ekle && Listele": the customer groups window, with the flag test.
+// `CariGrup` "Cari Grubu Ekle && Listele": the customer groups window, with the flag test;
+// `N3` "İNSAN KAYNAKLARI": the staff window, without tests.
 void installCustomerCommands(shell::MainWindowServices &main);
 
 } // namespace accounts

@@ -44,6 +44,15 @@ QString likePattern(const QString &text, Match match)
     return escaped;
 }
 
+// A text column compared with a date holds short-date text ("dd.MM.yyyy"):
+// it is read as "yyyyMMdd" so that the comparison goes by date, not by text.
+QString shortDateKey(const Connection &connection, const QString &name)
+{
+    if (connection.engine() == Connection::Engine::SQLite)
+        return QStringLiteral("substr(%1, 7, 4) || substr(%1, 4, 2) || substr(%1, 1, 2)").arg(name);
+    return QStringLiteral("SUBSTRING(%1, 7, 4) + SUBSTRING(%1, 4, 2) + SUBSTRING(%1, 1, 2)").arg(name);
+}
+
 } // namespace
 
 QString Filter::toSql(const Connection &connection, const TableSchema &table, QVariantList &params) const
@@ -56,6 +65,9 @@ QString Filter::toSql(const Connection &connection, const TableSchema &table, QV
             parts << QStringLiteral("(%1 IS NULL)").arg(name);
         } else if (c.op == Op::NotNull || (c.op == Op::Ne && c.value.isNull())) {
             parts << QStringLiteral("(%1 IS NOT NULL)").arg(name);
+        } else if (isTextual(col.type) && c.value.metaType().id() == QMetaType::QDate) {
+            parts << QStringLiteral("(%1 %2 ?)").arg(shortDateKey(connection, name), opText(c.op));
+            params << c.value.toDate().toString(QStringLiteral("yyyyMMdd"));
         } else {
             parts << QStringLiteral("(%1 %2 ?)").arg(name, opText(c.op));
             params << connection.toSql(c.value, col.type);
