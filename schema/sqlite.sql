@@ -5,7 +5,8 @@
 -- (a time of day alone is stored on 1899-12-30); yes/no is 0/1. Text widths are
 -- enforced so that an over-long value fails as it would on the server.
 -- Names are always quoted: "Birim No" has a blank and "Not" is a reserved word.
--- TURKISH is a collation the program registers on every connection.
+-- TR_KEY (a Turkish sort key) and TR_MATCH are functions the program registers on
+-- every connection; plain SQLite tools read the file but cannot add shop names.
 CREATE TABLE "ayarlar" (
     "AyarlarNo" INTEGER PRIMARY KEY AUTOINCREMENT,
     "magazaAdi" VARCHAR(50) CHECK (length("magazaAdi") <= 50),
@@ -415,7 +416,7 @@ CREATE TABLE "GeciciFatura" (
 
 -- lookups the windows make
 CREATE INDEX "ix_Urunler_SeriNumarasi" ON "Urunler" ("SeriNumarasi");
-CREATE INDEX "ix_Urunler_UrunAdi" ON "Urunler" ("UrunAdi" COLLATE TURKISH);
+CREATE INDEX "ix_Urunler_UrunAdi" ON "Urunler" (TR_KEY("UrunAdi"), "UrunAdi");
 CREATE INDEX "ix_Urunler_HizliButonNo" ON "Urunler" ("HizliButonNo");
 CREATE INDEX "ix_Urunler_KategoriNo" ON "Urunler" ("KategoriNo");
 CREATE INDEX "ix_Satislar_SatisTarihi" ON "Satislar" ("SatisTarihi");
@@ -431,7 +432,7 @@ CREATE INDEX "ix_Finans_MusteriNo" ON "Finans" ("MusteriNo");
 CREATE INDEX "ix_Finans_deger" ON "Finans" ("deger");
 CREATE INDEX "ix_cariHareketleri_MusteriNo" ON "cariHareketleri" ("MusteriNo");
 CREATE INDEX "ix_cariHareketleri_SatisNo" ON "cariHareketleri" ("SatisNo");
-CREATE INDEX "ix_Musteriler_AdiSoyadi" ON "Musteriler" ("AdiSoyadi" COLLATE TURKISH);
+CREATE INDEX "ix_Musteriler_AdiSoyadi" ON "Musteriler" (TR_KEY("AdiSoyadi"), "AdiSoyadi");
 CREATE INDEX "ix_GeciciSatilanUrunler_SatisNo" ON "GeciciSatilanUrunler" ("SatisNo");
 CREATE INDEX "ix_Fatura_belgeNo" ON "Fatura" ("belgeNo");
 CREATE INDEX "ix_FaturayaAitUrunler_belgeNo" ON "FaturayaAitUrunler" ("belgeNo");

@@ -3,6 +3,10 @@
 //
 //   dornika-report DESIGN OUTPUT.pdf [--db veritabani.db]
 //                  [--source NAME=SELECT ...]... [--money COLUMN,...] [--date COLUMN,...]
+//   dornika-report --built-in fis|etiket DESIGN
+//
+// The second form writes a design built into the program (the receipt, the
+// barcode label) to a design file, as a start for a shop's own.
 //
 // Each source the design names reads a table: the one named by --source, or
 // else the table whose name is the source's name without its "frxDBDataset"
@@ -16,6 +20,8 @@
 #include "report/SqlDataSource.h"
 
 #include "core/Error.h"
+#include "products/BarcodeLabel.h"
+#include "sales/Receipt.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -48,6 +54,22 @@ QString tableFor(const QString &source, const QStringList &tables)
             return table;
     }
     return {};
+}
+
+int writeBuiltIn(const QCommandLineParser &args)
+{
+    const QStringList positional = args.positionalArguments();
+    if (positional.size() != 1)
+        throw Error(QStringLiteral("Kullanım: dornika-report --built-in fis|etiket TASARIM"));
+    const QString kind = args.value(QStringLiteral("built-in"));
+    if (kind == QLatin1String("fis"))
+        report::DesignFile::save(sales::Receipt::builtInDesign(), positional.at(0));
+    else if (kind == QLatin1String("etiket"))
+        report::DesignFile::save(products::BarcodeLabel::builtInDesign(), positional.at(0));
+    else
+        throw Error(QStringLiteral("Yerleşik tasarım \"fis\" ya da \"etiket\" olmalı: %1").arg(kind));
+    std::printf("%s\n", qPrintable(positional.at(0)));
+    return 0;
 }
 
 int render(const QCommandLineParser &args)
@@ -117,9 +139,11 @@ int main(int argc, char **argv)
     args.addOption({QStringLiteral("source"), QStringLiteral("bir veri kaynağının sorgusu"), QStringLiteral("AD=SELECT")});
     args.addOption({QStringLiteral("money"), QStringLiteral("tutar olan sütunlar"), QStringLiteral("sütun,...")});
     args.addOption({QStringLiteral("date"), QStringLiteral("tarih olan sütunlar"), QStringLiteral("sütun,...")});
+    args.addOption({QStringLiteral("built-in"), QStringLiteral("yerleşik tasarımı dosyaya yazar"),
+                    QStringLiteral("fis|etiket")});
     args.process(app);
     try {
-        return render(args);
+        return args.isSet(QStringLiteral("built-in")) ? writeBuiltIn(args) : render(args);
     } catch (const Error &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

@@ -2,6 +2,7 @@
 
 #include "Query.h"
 #include "SqliteTurkish.h"
+#include "Transaction.h"
 
 #include "core/Error.h"
 #include "core/TurkishText.h"
@@ -167,6 +168,31 @@ QStringList Connection::splitScript(const QString &script)
     return statements;
 }
 
+namespace {
+
+// Files made before the name indexes moved to TR_KEY kept them on a collation
+// that only this program knows, so plain SQLite tools failed on them.
+void upgradeNameIndexes(Connection &conn)
+{
+    struct NameIndex { const char *index, *table, *column; };
+    for (const NameIndex &ni : {NameIndex{"ix_Urunler_UrunAdi", "Urunler", "UrunAdi"},
+                                NameIndex{"ix_Musteriler_AdiSoyadi", "Musteriler", "AdiSoyadi"}}) {
+        const QString sql = conn.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                                        {QString::fromLatin1(ni.index)}).toString();
+        if (!sql.contains(QLatin1String("COLLATE TURKISH"), Qt::CaseInsensitive))
+            continue;
+        Transaction tx(conn);
+        conn.exec(QStringLiteral("DROP INDEX %1").arg(Connection::quoteName(QString::fromLatin1(ni.index))));
+        conn.exec(QStringLiteral("CREATE INDEX %1 ON %2 (TR_KEY(%3), %3)")
+                      .arg(Connection::quoteName(QString::fromLatin1(ni.index)),
+                           Connection::quoteName(QString::fromLatin1(ni.table)),
+                           Connection::quoteName(QString::fromLatin1(ni.column))));
+        tx.commit();
+    }
+}
+
+} // namespace
+
 std::unique_ptr<Connection> Connection::openFile(const QString &path)
 {
     const bool creating = !QFileInfo::exists(path);
@@ -193,6 +219,8 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
             for (const QString &statement : splitScript(schemaScript(Engine::SQLite)))
                 conn->exec(statement);
             conn->commit();
+        } else {
+            upgradeNameIndexes(*conn);
         }
     } catch (...) {
         conn.reset();
@@ -439,6 +467,12 @@ bool Connection::hasTable(const QString &name)
 QString Connection::turkishCollation() const
 {
     return m_engine == Engine::SQLite ? QStringLiteral(" COLLATE TURKISH") : QStringLiteral(" COLLATE Turkish_CI_AS");
+}
+
+QString Connection::turkishOrder(const QString &quotedColumn) const
+{
+    return m_engine == Engine::SQLite ? QStringLiteral("TR_KEY(%1)").arg(quotedColumn)
+                                      : quotedColumn + turkishCollation();
 }
 
 QString Connection::quoteName(const QString &identifier)

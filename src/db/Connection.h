@@ -67,6 +67,9 @@ public:
 
     // " COLLATE ..." giving Turkish order and matching on this engine
     QString turkishCollation() const;
+    // an ORDER BY term for a text column (given quoted) in Turkish order, the
+    // one the name indexes serve
+    QString turkishOrder(const QString &quotedColumn) const;
     static QString quoteName(const QString &identifier);
 
     // Values to and from the engine's storage for a column type. toSql throws

@@ -117,7 +117,7 @@ QString DataSet::selectSql(QVariantList &params, bool count) const
         const Column &col = m_schema.column(o.column);
         QString part = Connection::quoteName(col.name);
         if (isTextual(col.type))
-            part += m_connection.turkishCollation();
+            part = m_connection.turkishOrder(part);
         order << part + (o.ascending ? QString() : QStringLiteral(" DESC"));
     }
     if (m_keyIndex >= 0)

@@ -70,6 +70,36 @@ int collate(void *, int na, const void *a, int nb, const void *b)
     return turkishCompareUtf8(static_cast<const char *>(a), na, static_cast<const char *>(b), nb);
 }
 
+// TR_KEY: bytes whose plain order is the collation's order, so that an index
+// on TR_KEY(column) is an ordinary index any SQLite tool can read. Each
+// letter's Turkish rank, then a 0 byte, then the code points as tie-breaker;
+// both in three bytes that never start with 0, so a shorter text sorts first.
+void put3(std::string &out, char32_t value)
+{
+    value += 0x010000;
+    out += char(value >> 16);
+    out += char((value >> 8) & 0xFF);
+    out += char(value & 0xFF);
+}
+
+void trKey(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *text = sqlite3_value_text(argv[0]);
+    const unsigned char *end = text + sqlite3_value_bytes(argv[0]);
+    std::string key;
+    key.reserve(size_t(end - text) * 6 + 1);
+    for (const unsigned char *p = text; p < end;)
+        put3(key, char32_t(trletters::rank(trletters::fold(decode(p, end)))));
+    key += char(0);
+    for (const unsigned char *p = text; p < end;)
+        put3(key, decode(p, end));
+    sqlite3_result_blob(ctx, key.data(), int(key.size()), SQLITE_TRANSIENT);
+}
+
 void freeString(void *p) { delete static_cast<std::string *>(p); }
 
 void trMatch(sqlite3_context *ctx, int argc, sqlite3_value **argv)
@@ -131,6 +161,10 @@ bool registerTurkish(sqlite3 *handle)
     if (!handle)
         return false;
     int rc = sqlite3_create_collation(handle, "TURKISH", SQLITE_UTF8, nullptr, collate);
+    if (rc != SQLITE_OK)
+        return false;
+    rc = sqlite3_create_function(handle, "TR_KEY", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, trKey,
+                                 nullptr, nullptr);
     if (rc != SQLITE_OK)
         return false;
     rc = sqlite3_create_function(handle, "TR_MATCH", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,

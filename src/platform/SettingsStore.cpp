@@ -1,10 +1,14 @@
 #include "SettingsStore.h"
 
+#include "core/Error.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -75,22 +79,66 @@ QString SettingsStore::filePath() const
            + (m_key == Key::Main ? QStringLiteral("/DORNIKA.ini") : QStringLiteral("/System.ini"));
 }
 
+namespace {
+
+// One line of a settings file as it was read. Lines that are not a value
+// (comments, text without "=", bytes that are not UTF-8) are carried through a
+// write untouched, as are values the write did not change.
+struct FileLine {
+    QByteArray raw;
+    bool isValue = false;
+    QString name;
+    QString value;
+};
+
+QList<FileLine> parseLines(const QByteArray &data)
+{
+    QList<FileLine> lines;
+    if (data.isEmpty())
+        return lines;
+    const QList<QByteArray> raws = data.split('\n');
+    for (qsizetype i = 0; i < raws.size(); ++i) {
+        // the piece after a final newline is not a line
+        if (i == raws.size() - 1 && raws[i].isEmpty())
+            break;
+        FileLine line;
+        line.raw = raws[i];
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(line.raw);
+        const qsizetype eq = text.indexOf(u'=');
+        if (!utf8.hasError() && !text.startsWith(u';') && eq > 0) {
+            line.isValue = true;
+            line.name = unescape(QStringView(text).left(eq));
+            line.value = unescape(QStringView(text).mid(eq + 1));
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+// The file's bytes; false when it exists but cannot be read (a missing file is empty).
+bool readFile(const QString &path, QByteArray &data)
+{
+    data.clear();
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    data = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
 SettingsStore::Entries SettingsStore::load() const
 {
     Entries entries;
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    const QString content = QString::fromUtf8(file.readAll());
-    const auto lines = QStringView(content).split(u'\n');
-    for (QStringView line : lines) {
-        if (line.isEmpty() || line.startsWith(u';'))
-            continue;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0)
-            continue;
-        entries.append({unescape(line.left(eq)), unescape(line.mid(eq + 1))});
-    }
+    QByteArray data;
+    readFile(filePath(), data);
+    for (const FileLine &line : parseLines(data))
+        if (line.isValue)
+            entries.append({line.name, line.value});
     return entries;
 }
 
@@ -129,19 +177,55 @@ bool SettingsStore::modify(const std::function<void(Entries &)> &change)
     if (!lock.tryLock(5000))
         return false;
 
-    Entries entries = load();
+    QByteArray data;
+    if (!readFile(path, data))
+        // Writing now would replace every value we could not read.
+        throw Error(QStringLiteral("Ayar dosyası okunamadı, ayar kaydedilmedi:\r%1").arg(path));
+    QList<FileLine> lines = parseLines(data);
+
+    Entries entries;
+    for (const FileLine &line : lines)
+        if (line.isValue)
+            entries.append({line.name, line.value});
+    const Entries before = entries;
     change(entries);
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    // Lay the changed values over the lines they came from: entries keep their
+    // order, so the value lines are matched in turn; a removed value drops its
+    // line, a new one goes at the end.
+    QByteArray out;
+    qsizetype next = 0;
+    auto lineOf = [](const QPair<QString, QString> &e) {
+        return escape(e.first).toUtf8() + '=' + escape(e.second).toUtf8();
+    };
+    for (const FileLine &line : lines) {
+        if (!line.isValue) {
+            out += line.raw + '\n';
+            continue;
+        }
+        const auto kept = std::find_if(entries.cbegin() + next, entries.cend(), [&](const auto &e) {
+            return sameName(e.first, line.name);
+        });
+        if (kept == entries.cend())
+            continue;   // removed
+        next = kept - entries.cbegin() + 1;
+        const bool unchanged = kept->first == line.name && kept->second == line.value;
+        out += (unchanged ? line.raw : lineOf(*kept)) + '\n';
+    }
+    for (const auto &e : entries) {
+        const bool wasThere = std::any_of(before.cbegin(), before.cend(), [&](const auto &b) {
+            return sameName(b.first, e.first);
+        });
+        if (!wasThere)
+            out += lineOf(e) + '\n';
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QByteArray data;
-    for (const auto &e : entries)
-        data += escape(e.first).toUtf8() + '='
-                + escape(e.second).toUtf8() + '\n';
-    out.write(data);
-    return out.commit();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(out);
+    return file.commit();
 }
 
 bool SettingsStore::write(QAnyStringView name, const QString &value)

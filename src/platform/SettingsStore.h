@@ -22,7 +22,10 @@ public:
 
     QString read(QAnyStringView name) const;
     bool contains(QAnyStringView name) const;
-    // creates or replaces; an empty text stays present and empty
+    // Creates or replaces; an empty text stays present and empty. Lines of the
+    // file that are not values, and values not changed, are kept byte for byte.
+    // Throws Error when the file is there but cannot be read (writing then
+    // would lose the values in it); false when it cannot be written.
     bool write(QAnyStringView name, const QString &value);
     // removing a missing value does nothing
     bool remove(QAnyStringView name);

@@ -501,9 +501,9 @@ void TFormUrunSatis::fillNameBoxes()
     db::Connection &c = m_sale->connection();
     const auto fill = [&c](QComboBox *box, const QString &column, const QString &table) {
         QStringList names{QString()};
-        db::Query q = c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL AND %1 <> '' ORDER BY %1%3")
+        db::Query q = c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL AND %1 <> '' ORDER BY %3")
                                   .arg(db::Connection::quoteName(column), db::Connection::quoteName(table),
-                                       c.turkishCollation()));
+                                       c.turkishOrder(db::Connection::quoteName(column))));
         while (q.next())
             names << q.text(0);
         box->setModel(new QStringListModel(names, box));

@@ -2,11 +2,13 @@
 #include "TestRegistry.h"
 
 #include "core/Error.h"
+#include "db/DataSet.h"
 #include "db/Query.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -83,6 +85,45 @@ private Q_SLOTS:
         junk.write(QByteArray(4096, 'x'));
         junk.close();
         QVERIFY_THROWS_EXCEPTION(Error, db::Connection::openFile(env.path(QStringLiteral("veritabani.db"))));
+    }
+
+    // The file must answer any SQLite tool, which knows none of our functions
+    // or collations; the program still lists names in Turkish order by index.
+    void plainSqliteReadsTheFileAndNamesKeepTurkishOrder()
+    {
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("veritabani.db"));
+        {
+            auto conn = db::Connection::openFile(path);
+            for (const char *name : {"ılık süt", "Zeytin", "çay", "İnce bulgur", "Cam bardak", "Irmak", "ayva", "Ölçü"})
+                conn->exec(QStringLiteral("INSERT INTO Urunler (UrunAdi) VALUES (?)"), {QString::fromUtf8(name)});
+            // a file from before the sort-key indexes
+            conn->exec(QStringLiteral("DROP INDEX ix_Musteriler_AdiSoyadi"));
+            conn->exec(QStringLiteral("CREATE INDEX ix_Musteriler_AdiSoyadi ON Musteriler (AdiSoyadi COLLATE TURKISH)"));
+        }
+        auto conn = db::Connection::openFile(path);
+        db::DataSet list(*conn, QStringLiteral("Urunler"));
+        list.setOrder(QStringLiteral("UrunAdi"));
+        list.open();
+        QStringList names;
+        for (list.first(); !list.eof(); list.next())
+            names << list.text(QStringLiteral("UrunAdi"));
+        QCOMPARE(names, (QStringList{"ayva", "Cam bardak", "çay", "ılık süt", "Irmak", "İnce bulgur", "Ölçü", "Zeytin"}));
+        db::Query plan = conn->query(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM Urunler ORDER BY TR_KEY(UrunAdi)"));
+        QVERIFY(plan.next());
+        QVERIFY2(plan.text(3).contains(QStringLiteral("ix_Urunler_UrunAdi")), qPrintable(plan.text(3)));
+
+        sqlite3 *plain = nullptr;
+        QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        for (const char *sql : {"SELECT count(*) FROM Musteriler", "SELECT count(*) FROM Urunler",
+                                "SELECT * FROM Urunler ORDER BY UrunAdi", "PRAGMA quick_check"}) {
+            sqlite3_stmt *stmt = nullptr;
+            const int rc = sqlite3_prepare_v2(plain, sql, -1, &stmt, nullptr);
+            QVERIFY2(rc == SQLITE_OK, qPrintable(QString::fromUtf8(sql) + ": " + QString::fromUtf8(sqlite3_errmsg(plain))));
+            while (sqlite3_step(stmt) == SQLITE_ROW) {}
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(plain);
     }
 
     void serverValuesAreQuotedForOdbc()

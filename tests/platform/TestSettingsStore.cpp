@@ -3,6 +3,10 @@
 
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
+#include "core/Error.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 #include <QTest>
@@ -68,6 +72,47 @@ private Q_SLOTS:
         const auto perms = QFile::permissions(store.filePath());
         QVERIFY(perms & QFileDevice::ReadOwner);
         QVERIFY(!(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+    }
+
+    void aWriteKeepsLinesItDoesNotUnderstand()
+    {
+        TestEnvironment env;
+        SettingsStore store;
+        QDir().mkpath(QFileInfo(store.filePath()).absolutePath());
+        const QByteArray before = "; kept comment\n"
+                                  "no equals sign here\n"
+                                  "=no name\n"
+                                  "Latin=\xfe\xe7 not utf-8\n"
+                                  "TEMA=GECE.asz\n"
+                                  "Odd=a\\qb\n"
+                                  "\n"
+                                  "FisYazicisi=eski\n";
+        QFile f(store.filePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+        f.close();
+
+        QVERIFY(store.write(setting::FisYazicisi, QStringLiteral("yeni")));
+        QVERIFY(store.write(u"Yeni", QStringLiteral("değer")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(before).replace("FisYazicisi=eski", "FisYazicisi=yeni")
+                                  + "Yeni=de\xc4\x9f" "er\n");
+        f.close();
+
+        QVERIFY(store.remove(setting::TEMA));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.readAll().contains("TEMA="));
+        QCOMPARE(store.read(u"Odd"), QStringLiteral("aqb"));
+    }
+
+    void anUnreadableFileIsNeverReplaced()
+    {
+        TestEnvironment env;
+        SettingsStore store;
+        // a folder where the file should be: there, but not readable as a file
+        QVERIFY(QDir().mkpath(store.filePath()));
+        QVERIFY_THROWS_EXCEPTION(Error, store.write(setting::TEMA, QStringLiteral("0")));
+        QVERIFY(QFileInfo(store.filePath()).isDir());
     }
 };
 

@@ -66,6 +66,10 @@ private Q_SLOTS:
         QTest::newRow("missing database")
             << QStringList{"etiket.fr3", "etiket.pdf", "--db", "yok.db"} << 1
             << QStringList{"Veritabanı bulunamadı: yok.db"};
+        QTest::newRow("built-in label written, then rendered")
+            << QStringList{"yerlesik.fr3", "yerlesik.pdf", "--db", "dukkan.db", "--money", "BirimSatisFiyati",
+                           "--source", "frxDBDatasetURUNLER=SELECT * FROM Urunler WHERE UrunNo = 1"}
+            << 0 << QStringList{"Süzme Bal", "12,50", "8690000000017"};
     }
     void rendersADesignOverTheShop()
     {
@@ -76,6 +80,12 @@ private Q_SLOTS:
         createShop(env.path(QStringLiteral("dukkan.db")));
         report::DesignFile::save(samples::productList(), QStringLiteral("liste.fr3"));
         report::DesignFile::save(samples::label(), QStringLiteral("etiket.fr3"));
+
+        QProcess builtIn;
+        builtIn.start(QStringLiteral(DORNIKA_REPORT_COMMAND),
+                      {QStringLiteral("--built-in"), QStringLiteral("etiket"), QStringLiteral("yerlesik.fr3")});
+        QVERIFY(builtIn.waitForFinished(60000));
+        QCOMPARE(builtIn.exitCode(), 0);
 
         QProcess command;
         command.start(QStringLiteral(DORNIKA_REPORT_COMMAND), arguments);
