@@ -1,5 +1,5 @@
 #include "platform/Application.h"
-#include "shell/ProgramStart.h"
+#include "start/ProgramStart.h"
 
 int main(int argc, char **argv)
 {

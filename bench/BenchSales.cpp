@@ -5,13 +5,14 @@
 #include "BenchMain.h"
 #include "LargeShop.h"
 
+#include "FakeMainWindow.h"
+
 #include "db/Connection.h"
 #include "db/ShopData.h"
 #include "platform/SettingsStore.h"
 #include "sales/CartGrid.h"
 #include "sales/TFormDialog.h"
 #include "sales/TFormUrunSatis.h"
-#include "shell/MainWindowServices.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,38 +28,13 @@
 
 namespace {
 
-// the main window's part, as far as the sales screen uses it
-class BenchMainWindow : public shell::MainWindowServices
-{
-public:
-    explicit BenchMainWindow(db::ShopData &shop) : m_shop(shop) {}
-    db::ShopData &shop() override { return m_shop; }
-    QWidget *mainWidget() override { return nullptr; }
-    int openWorkingWindows() const override { return m_claims; }
-    void claimWorkingWindow() override { ++m_claims; }
-    void releaseWorkingWindow() override { --m_claims; }
-    void hideAlertPanels() override {}
-    void showAlertPanels() override {}
-    bool isCommandChecked(const QString &) const override { return false; }
-    void setCommandChecked(const QString &, bool) override {}
-    void setCommandHandler(const QString &, std::function<void()>) override {}
-    void setCommandAllowed(const QString &, bool) override {}
-    bool isCommandEnabled(const QString &) const override { return true; }
-    void addLargeChild(QWidget *) override {}
-    void next() override {}
-
-private:
-    db::ShopData &m_shop;
-    int m_claims = 0;
-};
-
 // A copy of the large shop, so that the cart written here leaves the shared one alone.
 struct Shop {
     QTemporaryDir dir;
     QString path;
     std::unique_ptr<db::Connection> connection;
     std::unique_ptr<db::ShopData> data;
-    std::unique_ptr<BenchMainWindow> main;
+    std::unique_ptr<FakeMainWindow> main;
 };
 
 Shop &shop()
@@ -70,7 +46,7 @@ Shop &shop()
         QFile::copy(largeshop::ensure(largeshop::defaultPath()), shop.path);
         shop.connection = db::Connection::openFile(shop.path);
         shop.data = std::make_unique<db::ShopData>(*shop.connection);
-        shop.main = std::make_unique<BenchMainWindow>(*shop.data);
+        shop.main = std::make_unique<FakeMainWindow>(*shop.data);
         return shop;
     }();
     return s;

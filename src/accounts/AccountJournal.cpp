@@ -18,15 +18,6 @@ QVariant money(Money m) { return QVariant::fromValue(m); }
 QVariant textOrNull(const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 QDateTime now() { return QDateTime::currentDateTime(); }
 
-void putStamp(QVariantMap &values, shell::StampWording wording)
-{
-    const shell::RecordStamp stamp = shell::recordStamp(wording);
-    if (stamp.kullaniciTuru.isEmpty())
-        return;
-    values.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);
-    values.insert(QStringLiteral("KullaniciAdi"), stamp.kullaniciAdi);
-}
-
 struct Found {
     int no = 0;
     Money borc;
@@ -127,7 +118,7 @@ int insertJournalRow(db::Connection &connection, const JournalRow &row, Money be
     v.insert(QStringLiteral("Aciklama"), textOrNull(row.aciklama));
     v.insert(QStringLiteral("MusteriAdi"), textOrNull(name));
     v.insert(QStringLiteral("MusteriNo"), QString::number(row.musteriNo));
-    putStamp(v, row.stamp);
+    frame::recordStamp(row.stamp).putOn(v);
     return connection.insert(kJournal, v);
 }
 
@@ -158,7 +149,7 @@ void AccountJournal::edit(const JournalKey &key, const Change &change)
         v.insert(QStringLiteral("Tarih"), QDate::currentDate());
         v.insert(QStringLiteral("Bakiye"), money(moved.before));
         v.insert(QStringLiteral("MusteriAdi"), textOrNull(moved.name));
-        putStamp(v, *change.restate);
+        frame::recordStamp(*change.restate).putOn(v);
     }
     if (updateRow(m_connection, kJournal, v, QStringLiteral("[no] = ?"), {row.no}) == 0)
         notFound();
@@ -194,7 +185,7 @@ void AccountJournal::adjustBalance(int musteriNo, Money delta)
 int AccountJournal::postSale(int musteriNo, int satisNo, Money onAccount, const QString &aciklama)
 {
     return write({musteriNo, kind::PosSatis, QStringLiteral("Borç"), onAccount, Money(), QString::number(satisNo),
-                  aciklama, shell::StampWording::Kullanici});
+                  aciklama, frame::StampWording::Kullanici});
 }
 
 QString AccountJournal::saleDescription(int satisNo, const QString &note)
@@ -235,7 +226,7 @@ int AccountJournal::cancelSale(int musteriNo, int satisNo)
 int AccountJournal::postReturn(int musteriNo, Money total)
 {
     return write({musteriNo, kind::PosIade, QStringLiteral("İade"), std::nullopt, total, QString(), QString(),
-                  shell::StampWording::Kasiyer});
+                  frame::StampWording::Kasiyer});
 }
 
 // -- Tahsilat and Ödeme --------------------------------------------------------
@@ -257,7 +248,7 @@ AccountJournal::Posted AccountJournal::postFinans(int musteriNo, const QVariantM
     v.insert(QStringLiteral("Aciklama"), textOrNull(row.aciklama));
     v.insert(QStringLiteral("bakiye"), money(moved.before));
     v.insert(QStringLiteral("deger"), 1);
-    putStamp(v, shell::StampWording::Kullanici);
+    frame::recordStamp(frame::StampWording::Kullanici).putOn(v);
     Posted posted;
     posted.finansNo = m_connection.insert(kFinans, v);
     row.satisNo = QString::number(posted.finansNo);
@@ -275,7 +266,7 @@ AccountJournal::Posted AccountJournal::postCollection(const Collection &c)
     const Money credit = c.amount + c.discount.value_or(Money());
     return postFinans(c.musteriNo, finans,
                       {c.musteriNo, kind::Tahsilat, c.type, std::nullopt, credit, QString(),
-                       collectionDescription(c.discount, c.description), shell::StampWording::Kullanici});
+                       collectionDescription(c.discount, c.description), frame::StampWording::Kullanici});
 }
 
 AccountJournal::Posted AccountJournal::postPayment(int musteriNo, Money amount, const QString &type,
@@ -285,7 +276,7 @@ AccountJournal::Posted AccountJournal::postPayment(int musteriNo, Money amount, 
                              {QStringLiteral("OdemeMiktari"), money(amount)}};
     return postFinans(musteriNo, finans,
                       {musteriNo, kind::Odeme, type, amount, std::nullopt, QString(), description,
-                       shell::StampWording::Kullanici});
+                       frame::StampWording::Kullanici});
 }
 
 QString AccountJournal::collectionDescription(std::optional<Money> discount, const QString &description)
@@ -376,7 +367,7 @@ int AccountJournal::postInvoice(int musteriNo, const QString &belgeNo, const QSt
 {
     const bool raises = invoiceRaisesBalance(faturaTipi);
     return write({musteriNo, kind::Fatura, faturaTipi, raises ? total : Money(), raises ? Money() : total, belgeNo,
-                  invoiceDescription(belgeNo), shell::StampWording::Kasiyer});
+                  invoiceDescription(belgeNo), frame::StampWording::Kasiyer});
 }
 
 void AccountJournal::editInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money total)
@@ -384,7 +375,7 @@ void AccountJournal::editInvoice(int musteriNo, const QString &belgeNo, const QS
     const bool raises = invoiceRaisesBalance(faturaTipi);
     edit(invoiceKey(musteriNo, belgeNo, faturaTipi),
          {raises ? total : Money(), raises ? Money() : total,
-          {{QStringLiteral("Aciklama"), invoiceDescription(belgeNo)}}, shell::StampWording::Kasiyer});
+          {{QStringLiteral("Aciklama"), invoiceDescription(belgeNo)}}, frame::StampWording::Kasiyer});
 }
 
 void AccountJournal::reduceInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money lineAmount)

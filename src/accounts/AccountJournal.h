@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
-#include "shell/Session.h"
+#include "frame/Session.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -40,7 +40,7 @@ struct JournalRow {
     std::optional<Money> alacak;
     QString satisNo;             // empty: not written
     QString aciklama;            // empty: not written
-    shell::StampWording stamp = shell::StampWording::Kullanici;
+    frame::StampWording stamp = frame::StampWording::Kullanici;
 };
 
 // Which row an edit or a delete means. `SatisNo` values of different kinds
@@ -86,7 +86,7 @@ public:
         QVariantMap fields; // other columns to write (`islemTipi`, `Aciklama`)
         // set: the row is stated anew as of now: `Tarih` today, `Bakiye` the
         // balance before this change, the current user's stamp in this wording
-        std::optional<shell::StampWording> restate;
+        std::optional<frame::StampWording> restate;
     };
     void edit(const JournalKey &key, const Change &change);
     // deletes every row matching the key, taking their effect off the

@@ -4,22 +4,22 @@
 #include "TFormInsanKaynaklari.h"
 #include "TformMusteriKayit.h"
 
-#include "shell/MainWindowServices.h"
-#include "shell/WorkingWindow.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 
 namespace accounts {
 
-void installCustomerCommands(shell::MainWindowServices &main)
+void installCustomerCommands(frame::MainWindowServices &main)
 {
     const QString yeniMusteri = QStringLiteral("MenuYeniMusteri");
     main.setCommandHandler(yeniMusteri, [&main, yeniMusteri] {
-        shell::runCommand(main, yeniMusteri, {true, true, true}, [&main] {
+        frame::runCommand(main, yeniMusteri, {true, true, true}, [&main] {
             main.addLargeChild(new TformMusteriKayit(main, main.mainWidget()));
         });
     });
     const QString cariGrup = QStringLiteral("CariGrup");
     main.setCommandHandler(cariGrup, [&main, cariGrup] {
-        shell::runCommand(main, cariGrup, {false, true, false},
+        frame::runCommand(main, cariGrup, {false, true, false},
                           [&main] { (new TFormCariGrublari(main, main.mainWidget()))->show(); });
     });
     // no one-window test: the staff window disables the main window instead

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 }
 
@@ -11,6 +11,6 @@ namespace accounts {
 //   the customer record window, with the mark, flag and check tests;
 // `CariGrup` "Cari Grubu Ekle && Listele": the customer groups window, with the flag test;
 // `N3` "İNSAN KAYNAKLARI": the staff window, without tests.
-void installCustomerCommands(shell::MainWindowServices &main);
+void installCustomerCommands(frame::MainWindowServices &main);
 
 } // namespace accounts

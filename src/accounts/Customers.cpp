@@ -4,7 +4,7 @@
 #include "core/Money.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
-#include "shell/Session.h"
+#include "frame/Session.h"
 
 namespace accounts {
 
@@ -31,11 +31,7 @@ QVariantMap detailValues(const CustomerDetails &d)
                   {QStringLiteral("VergiNo"), textOrNull(d.vergiNo)},
                   {QStringLiteral("mail"), textOrNull(d.mail)},
                   {QStringLiteral("OdemeTarihi"), d.odemeTarihi.isValid() ? QVariant(d.odemeTarihi) : QVariant()}};
-    const shell::RecordStamp stamp = shell::recordStamp(shell::StampWording::Kasiyer);
-    if (!stamp.kullaniciTuru.isEmpty()) {
-        v.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);
-        v.insert(QStringLiteral("KullaniciAdi"), stamp.kullaniciAdi);
-    }
+    frame::recordStamp(frame::StampWording::Kasiyer).putOn(v);
     return v;
 }
 

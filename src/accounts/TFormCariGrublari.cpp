@@ -2,13 +2,13 @@
 
 #include "CustomerGrid.h"
 #include "CustomerGroups.h"
-#include "WindowPlacement.h"
 
 #include "db/GridModel.h"
 #include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
-#include "shell/MainWindowServices.h"
-#include "shell/WorkingWindow.h"
+#include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -29,7 +29,7 @@ namespace {
 const QString kInUse = QStringLiteral("Bu Grupta Müşteri mevcut olduğundan Kayıtlardan Silmenize İzin Verilmedi.");
 }
 
-TFormCariGrublari::TFormCariGrublari(shell::MainWindowServices &main, QWidget *parent)
+TFormCariGrublari::TFormCariGrublari(frame::MainWindowServices &main, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
       dSetgruplar(main.shop().connection(), QStringLiteral("MusteriGruplari"))
 {
@@ -120,9 +120,9 @@ TFormCariGrublari::TFormCariGrublari(shell::MainWindowServices &main, QWidget *p
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    shell::WorkingWindow::Options duties; // the one-window claim alone
-    m_duties = new shell::WorkingWindow(this, main, duties);
-    centreOnScreen(this);
+    frame::WorkingWindow::Options duties; // the one-window claim alone
+    m_duties = new frame::WorkingWindow(this, main, duties);
+    screenscale::centreOnScreen(this);
 }
 
 TFormCariGrublari::~TFormCariGrublari() = default;

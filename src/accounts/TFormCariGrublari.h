@@ -14,7 +14,7 @@ namespace db {
 class GridModel;
 }
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 class WorkingWindow;
 } // namespace shell
@@ -28,7 +28,7 @@ class TFormCariGrublari : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TFormCariGrublari(shell::MainWindowServices &main, QWidget *parent = nullptr);
+    explicit TFormCariGrublari(frame::MainWindowServices &main, QWidget *parent = nullptr);
     ~TFormCariGrublari() override;
 
     db::DataSet dSetgruplar;
@@ -57,7 +57,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    shell::WorkingWindow *m_duties;
+    frame::WorkingWindow *m_duties;
     db::GridModel *m_model;
 };
 

@@ -3,13 +3,13 @@
 #include "CustomerGrid.h"
 #include "StaffDocuments.h"
 #include "StaffRegister.h"
-#include "WindowPlacement.h"
 
 #include "db/GridModel.h"
 #include "db/ShopData.h"
-#include "shell/ClickLabel.h"
-#include "shell/MainWindowServices.h"
-#include "shell/WorkingWindow.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
+#include "platform/ClickLabel.h"
+#include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -106,7 +106,7 @@ QHBoxLayout *buttonRow(std::initializer_list<QWidget *> widgets)
 
 } // namespace
 
-TFormInsanKaynaklari::TFormInsanKaynaklari(shell::MainWindowServices &main)
+TFormInsanKaynaklari::TFormInsanKaynaklari(frame::MainWindowServices &main)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       qPersonel(main.shop().connection(), QStringLiteral("Personel")),
       qOdemeler(main.shop().connection(), QStringLiteral("PersonelOdemeler")),
@@ -157,19 +157,19 @@ TFormInsanKaynaklari::TFormInsanKaynaklari(shell::MainWindowServices &main)
     PageControl1->setCurrentWidget(PageControl3);
     PageControl3->setCurrentIndex(0);
 
-    shell::WorkingWindow::Options duties;
+    frame::WorkingWindow::Options duties;
     duties.claimsFlag = false;
     duties.disablesMainWindow = true;
-    m_duties = new shell::WorkingWindow(this, main, duties);
+    m_duties = new frame::WorkingWindow(this, main, duties);
     if (QWidget *frame = main.mainWidget())
         connect(frame, &QObject::destroyed, this, &QObject::deleteLater);
     setFixedSize(kWindowSize);
-    centreOnScreen(this);
+    screenscale::centreOnScreen(this);
 }
 
 TFormInsanKaynaklari::~TFormInsanKaynaklari() = default;
 
-TFormInsanKaynaklari *TFormInsanKaynaklari::open(shell::MainWindowServices &main)
+TFormInsanKaynaklari *TFormInsanKaynaklari::open(frame::MainWindowServices &main)
 {
     g_open = new TFormInsanKaynaklari(main);
     g_open->show();

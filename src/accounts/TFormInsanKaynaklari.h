@@ -20,10 +20,10 @@ namespace db {
 class GridModel;
 }
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 class WorkingWindow;
-} // namespace shell
+} // namespace frame
 
 namespace accounts {
 
@@ -38,11 +38,11 @@ class TFormInsanKaynaklari : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TFormInsanKaynaklari(shell::MainWindowServices &main);
+    explicit TFormInsanKaynaklari(frame::MainWindowServices &main);
     ~TFormInsanKaynaklari() override;
 
     // opens the window (the menu item "İNSAN KAYNAKLARI")
-    static TFormInsanKaynaklari *open(shell::MainWindowServices &main);
+    static TFormInsanKaynaklari *open(frame::MainWindowServices &main);
     // the open window; nullptr when none is open
     static TFormInsanKaynaklari *openWindow();
 
@@ -147,8 +147,8 @@ private:
     QString chooseDocumentFile();
     StaffDocuments documents();
 
-    shell::MainWindowServices &m_main;
-    shell::WorkingWindow *m_duties;
+    frame::MainWindowServices &m_main;
+    frame::WorkingWindow *m_duties;
     QString m_copyPath;
     QString m_chosenPath;
 };

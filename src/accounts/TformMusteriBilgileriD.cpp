@@ -3,12 +3,12 @@
 #include "CustomerGrid.h"
 #include "Customers.h"
 #include "TformMusteriKayit2.h"
-#include "WindowPlacement.h"
 
 #include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
-#include "shell/MainWindowServices.h"
-#include "shell/WorkingWindow.h"
+#include "platform/ScreenScale.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,7 +30,7 @@ namespace {
 const QString kTitle = QStringLiteral("Cari Listesi");
 }
 
-TformMusteriBilgileriD::TformMusteriBilgileriD(shell::MainWindowServices &main, QWidget *owner)
+TformMusteriBilgileriD::TformMusteriBilgileriD(frame::MainWindowServices &main, QWidget *owner)
     : QWidget(owner, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint),
       dSetMusteriler(main.shop().connection(), QStringLiteral("Musteriler")), m_main(main)
@@ -125,17 +125,17 @@ TformMusteriBilgileriD::TformMusteriBilgileriD(shell::MainWindowServices &main, 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    shell::WorkingWindow::Options duties;
+    frame::WorkingWindow::Options duties;
     duties.menuItem = QStringLiteral("menuMusteriBilgileriD");
-    duties.unfilterOnClose = shell::WorkingWindow::standardTables(main);
-    m_duties = new shell::WorkingWindow(this, main, duties);
-    centreOnScreen(this);
+    duties.unfilterOnClose = frame::WorkingWindow::standardTables(main);
+    m_duties = new frame::WorkingWindow(this, main, duties);
+    screenscale::centreOnScreen(this);
     showCurrentRow();
 }
 
 TformMusteriBilgileriD::~TformMusteriBilgileriD() = default;
 
-TformMusteriBilgileriD *TformMusteriBilgileriD::openForSalesScreen(shell::MainWindowServices &main,
+TformMusteriBilgileriD *TformMusteriBilgileriD::openForSalesScreen(frame::MainWindowServices &main,
                                                                    CustomerPickTarget &salesScreen,
                                                                    QWidget *salesWindow)
 {

@@ -14,7 +14,7 @@ class QMenu;
 class QPushButton;
 class QTableView;
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 class WorkingWindow;
 } // namespace shell
@@ -46,14 +46,14 @@ public:
         Report,    // `rapordangeldi`
     };
 
-    TformMusteriBilgileriD(shell::MainWindowServices &main, QWidget *owner);
+    TformMusteriBilgileriD(frame::MainWindowServices &main, QWidget *owner);
     ~TformMusteriBilgileriD() override;
 
     // The sales screen's customer-list button: removes the shared customer
     // table's filter; with no customer shows "Lütfen Önce Müşteri Ekleyiniz."
     // and returns nullptr; otherwise opens the picker over the sales screen in
     // the mode `postangeldi`, its hint hidden. salesScreen gets the pick.
-    static TformMusteriBilgileriD *openForSalesScreen(shell::MainWindowServices &main, CustomerPickTarget &salesScreen,
+    static TformMusteriBilgileriD *openForSalesScreen(frame::MainWindowServices &main, CustomerPickTarget &salesScreen,
                                                       QWidget *salesWindow);
 
     // The mode boxes. Sales screen: disables salesWindow until the picker
@@ -105,8 +105,8 @@ private:
     void blacklist(bool on, const QString &question);
     void wheelMove(int delta);
 
-    shell::MainWindowServices &m_main;
-    shell::WorkingWindow *m_duties;
+    frame::MainWindowServices &m_main;
+    frame::WorkingWindow *m_duties;
     CustomerGridModel *m_model;
     Mode m_mode = Mode::None;
     CustomerPickTarget *m_target = nullptr;

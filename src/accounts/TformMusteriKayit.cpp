@@ -6,9 +6,9 @@
 
 #include "core/Error.h"
 #include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
-#include "shell/MainWindowServices.h"
-#include "shell/WorkingWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -50,12 +50,12 @@ void selectEntry(QComboBox *box, const QString &text, int key = 0)
 
 } // namespace
 
-TformMusteriKayit::TformMusteriKayit(shell::MainWindowServices &main, QWidget *parent)
+TformMusteriKayit::TformMusteriKayit(frame::MainWindowServices &main, QWidget *parent)
     : TformMusteriKayit(main, Variant::MainWindowChild, parent)
 {
 }
 
-TformMusteriKayit::TformMusteriKayit(shell::MainWindowServices &main, Variant variant, QWidget *parent)
+TformMusteriKayit::TformMusteriKayit(frame::MainWindowServices &main, Variant variant, QWidget *parent)
     : QWidget(parent), m_main(main)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -64,11 +64,11 @@ TformMusteriKayit::TformMusteriKayit(shell::MainWindowServices &main, Variant va
     OdemeTarihi->setDate(QDate::currentDate().addDays(30));
     if (variant == Variant::MainWindowChild) {
         setObjectName(QStringLiteral("formMusteriKayit"));
-        shell::WorkingWindow::Options duties;
+        frame::WorkingWindow::Options duties;
         duties.large = true;
         duties.menuItem = QStringLiteral("MenuYeniMusteri");
-        duties.unfilterOnClose = shell::WorkingWindow::standardTables(main);
-        m_duties = new shell::WorkingWindow(this, main, duties);
+        duties.unfilterOnClose = frame::WorkingWindow::standardTables(main);
+        m_duties = new frame::WorkingWindow(this, main, duties);
     }
     fillLists();
     if (variant == Variant::MainWindowChild) {

@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 class WorkingWindow;
 } // namespace shell
@@ -29,7 +29,7 @@ public:
     // `gelencari2`: one sent by the picker's "Cari Düzenle" (over the sales screen)
     enum class Mode { YeniCari, GelenCari, GelenCari2 };
 
-    explicit TformMusteriKayit(shell::MainWindowServices &main, QWidget *parent = nullptr);
+    explicit TformMusteriKayit(frame::MainWindowServices &main, QWidget *parent = nullptr);
     ~TformMusteriKayit() override;
 
     // how far every control moves on a screen of this size
@@ -65,7 +65,7 @@ public Q_SLOTS:
 
 protected:
     enum class Variant { MainWindowChild, OverSalesScreen };
-    TformMusteriKayit(shell::MainWindowServices &main, Variant variant, QWidget *parent);
+    TformMusteriKayit(frame::MainWindowServices &main, Variant variant, QWidget *parent);
 
     // "Liste" once the customer table is known not to be empty
     virtual void openPicker();
@@ -76,14 +76,14 @@ protected:
     void loadCustomer(int musteriNo, Mode mode);
     void backToNewMode();
 
-    shell::MainWindowServices &m_main;
+    frame::MainWindowServices &m_main;
 
 private:
     void build();
     bool validate();
     void fillLists();
 
-    shell::WorkingWindow *m_duties = nullptr;
+    frame::WorkingWindow *m_duties = nullptr;
     Mode m_mode = Mode::YeniCari;
     int m_musteriNo = 0;
 };

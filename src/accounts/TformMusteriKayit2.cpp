@@ -1,18 +1,18 @@
 #include "TformMusteriKayit2.h"
 
 #include "TformMusteriBilgileriD.h"
-#include "WindowPlacement.h"
 
 #include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
-#include "shell/MainWindowServices.h"
-#include "shell/WorkingWindow.h"
+#include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
 
 namespace accounts {
 
-TformMusteriKayit2::TformMusteriKayit2(shell::MainWindowServices &main, QWidget *salesScreen, QWidget *parent)
+TformMusteriKayit2::TformMusteriKayit2(frame::MainWindowServices &main, QWidget *salesScreen, QWidget *parent)
     : TformMusteriKayit(main, Variant::OverSalesScreen, parent), m_salesScreen(salesScreen)
 {
     setObjectName(QStringLiteral("formMusteriKayit2"));
@@ -20,17 +20,17 @@ TformMusteriKayit2::TformMusteriKayit2(shell::MainWindowServices &main, QWidget 
     setFixedSize(664, 575);
     if (m_salesScreen)
         m_salesScreen->setEnabled(false);
-    centreOnScreen(this);
+    screenscale::centreOnScreen(this);
 }
 
-TformMusteriKayit2 *TformMusteriKayit2::openOverSalesScreen(shell::MainWindowServices &main, QWidget *salesScreen)
+TformMusteriKayit2 *TformMusteriKayit2::openOverSalesScreen(frame::MainWindowServices &main, QWidget *salesScreen)
 {
     auto *window = new TformMusteriKayit2(main, salesScreen, main.mainWidget());
     window->show();
     return window;
 }
 
-TformMusteriKayit2 *TformMusteriKayit2::openFromPicker(shell::MainWindowServices &main, TformMusteriBilgileriD &picker,
+TformMusteriKayit2 *TformMusteriKayit2::openFromPicker(frame::MainWindowServices &main, TformMusteriBilgileriD &picker,
                                                        int musteriNo)
 {
     // the picker already keeps the sales screen disabled, and gets this window back when it closes
@@ -74,7 +74,7 @@ void TformMusteriKayit2::closeEvent(QCloseEvent *event)
     } else {
         if (m_salesScreen)
             m_salesScreen->setEnabled(true);
-        db::ShopData::unfilter(shell::WorkingWindow::standardTables(m_main));
+        db::ShopData::unfilter(frame::WorkingWindow::standardTables(m_main));
     }
     event->accept();
 }

@@ -18,14 +18,14 @@ class TformMusteriKayit2 : public TformMusteriKayit
     Q_OBJECT
 public:
     // salesScreen (may be null) is disabled until this window closes
-    TformMusteriKayit2(shell::MainWindowServices &main, QWidget *salesScreen, QWidget *parent);
+    TformMusteriKayit2(frame::MainWindowServices &main, QWidget *salesScreen, QWidget *parent);
 
     // The sales screen's "Cari/Müşteri Ekle(CTRL+M)" and quick-menu button:
     // creates the window (the main window its owner) over the sales screen and shows it.
-    static TformMusteriKayit2 *openOverSalesScreen(shell::MainWindowServices &main, QWidget *salesScreen);
+    static TformMusteriKayit2 *openOverSalesScreen(frame::MainWindowServices &main, QWidget *salesScreen);
     // The picker's "Cari Düzenle": the window over the picker, on that
     // customer (`gelencari2`); the picker is disabled until it closes.
-    static TformMusteriKayit2 *openFromPicker(shell::MainWindowServices &main, TformMusteriBilgileriD &picker,
+    static TformMusteriKayit2 *openFromPicker(frame::MainWindowServices &main, TformMusteriBilgileriD &picker,
                                               int musteriNo);
 
     void gelencari2Click(TformMusteriBilgileriD &picker, int musteriNo);

@@ -1,6 +1,22 @@
 #include "Money.h"
 
+#include "Error.h"
+
+#include <limits>
+
+void throwMoneyOverflow()
+{
+    throw Error(QStringLiteral("Tutar çok büyük."));
+}
+
 namespace {
+
+qint64 narrowed(__int128 v)
+{
+    if (v > std::numeric_limits<qint64>::max() || v < std::numeric_limits<qint64>::min())
+        throwMoneyOverflow();
+    return static_cast<qint64>(v);
+}
 
 // n / d rounded by mode; d > 0
 qint64 divideRounded(__int128 n, __int128 d, Rounding mode)
@@ -9,7 +25,7 @@ qint64 divideRounded(__int128 n, __int128 d, Rounding mode)
     __int128 q = n / d;
     __int128 r = n % d;            // same sign as n
     if (r == 0 || mode == Rounding::TowardZero)
-        return static_cast<qint64>(q);
+        return narrowed(q);
     const __int128 twice = (r < 0 ? -r : r) * 2;
     const int sign = n < 0 ? -1 : 1;
     bool up = false;               // away from zero
@@ -19,7 +35,7 @@ qint64 divideRounded(__int128 n, __int128 d, Rounding mode)
         up = mode == Rounding::HalfAwayFromZero || (q % 2 != 0);
     if (up)
         q += sign;
-    return static_cast<qint64>(q);
+    return narrowed(q);
 }
 
 } // namespace
@@ -47,5 +63,5 @@ Money Money::rounded(int decimals, Rounding mode) const
     qint64 step = 1;
     for (int i = decimals; i < 4; ++i)
         step *= 10;
-    return fromRaw(divideRounded(m_raw, step, mode) * step);
+    return fromRaw(divideRounded(m_raw, step, mode)) * step;
 }

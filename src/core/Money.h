@@ -14,6 +14,10 @@ enum class Rounding {
     TowardZero,       // cuts the digits off
 };
 
+// Thrown (as Error, "Tutar çok büyük.") by arithmetic whose result a Money
+// cannot hold: a wrapped amount would be silently wrong.
+[[noreturn]] void throwMoneyOverflow();
+
 class Money
 {
 public:
@@ -21,7 +25,7 @@ public:
 
     constexpr Money() = default;
     static constexpr Money fromRaw(qint64 tenThousandths) { Money m; m.m_raw = tenThousandths; return m; }
-    static constexpr Money fromInt(qint64 units) { return fromRaw(units * Scale); }
+    static constexpr Money fromInt(qint64 units) { return fromRaw(checkedMul(units, Scale)); }
     // a whole part and up to four decimals as an integer: fromParts(12, 5000) == 12,5
     static constexpr Money fromParts(qint64 units, qint64 tenThousandths)
     { return fromRaw(units * Scale + (units < 0 ? -tenThousandths : tenThousandths)); }
@@ -31,14 +35,14 @@ public:
     constexpr bool isNegative() const { return m_raw < 0; }
     // whole units, cut towards zero
     constexpr qint64 wholePart() const { return m_raw / Scale; }
-    constexpr Money abs() const { return fromRaw(m_raw < 0 ? -m_raw : m_raw); }
+    constexpr Money abs() const { return m_raw < 0 ? -*this : *this; }
 
-    constexpr Money operator-() const { return fromRaw(-m_raw); }
-    constexpr Money operator+(Money o) const { return fromRaw(m_raw + o.m_raw); }
-    constexpr Money operator-(Money o) const { return fromRaw(m_raw - o.m_raw); }
-    constexpr Money &operator+=(Money o) { m_raw += o.m_raw; return *this; }
-    constexpr Money &operator-=(Money o) { m_raw -= o.m_raw; return *this; }
-    constexpr Money operator*(qint64 n) const { return fromRaw(m_raw * n); }
+    constexpr Money operator-() const { return fromRaw(checkedSub(0, m_raw)); }
+    constexpr Money operator+(Money o) const { return fromRaw(checkedAdd(m_raw, o.m_raw)); }
+    constexpr Money operator-(Money o) const { return fromRaw(checkedSub(m_raw, o.m_raw)); }
+    constexpr Money &operator+=(Money o) { m_raw = checkedAdd(m_raw, o.m_raw); return *this; }
+    constexpr Money &operator-=(Money o) { m_raw = checkedSub(m_raw, o.m_raw); return *this; }
+    constexpr Money operator*(qint64 n) const { return fromRaw(checkedMul(m_raw, n)); }
     constexpr auto operator<=>(const Money &) const = default;
     constexpr bool operator==(const Money &) const = default;
 
@@ -54,6 +58,13 @@ public:
     Money roundedToCents(Rounding mode = Rounding::HalfAwayFromZero) const { return rounded(2, mode); }
 
 private:
+    static constexpr qint64 checkedAdd(qint64 a, qint64 b)
+    { qint64 r = 0; if (__builtin_add_overflow(a, b, &r)) throwMoneyOverflow(); return r; }
+    static constexpr qint64 checkedSub(qint64 a, qint64 b)
+    { qint64 r = 0; if (__builtin_sub_overflow(a, b, &r)) throwMoneyOverflow(); return r; }
+    static constexpr qint64 checkedMul(qint64 a, qint64 b)
+    { qint64 r = 0; if (__builtin_mul_overflow(a, b, &r)) throwMoneyOverflow(); return r; }
+
     qint64 m_raw = 0;
 };
 

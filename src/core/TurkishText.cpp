@@ -85,9 +85,10 @@ std::optional<Money> parseAmount(QStringView text)
         return std::nullopt;
     for (int k = fracDigits; k < 4; ++k)
         frac *= 10;
-    qint64 raw = whole * Money::Scale + frac;
-    if (roundDigit >= 5)
-        ++raw;
+    qint64 raw = 0;
+    // past what Money holds is no amount, not one with the other sign
+    if (__builtin_add_overflow(whole * Money::Scale, frac + (roundDigit >= 5 ? 1 : 0), &raw))
+        return std::nullopt;
     return Money::fromRaw(negative ? -raw : raw);
 }
 

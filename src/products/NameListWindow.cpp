@@ -5,9 +5,9 @@
 
 #include "db/DataSet.h"
 #include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
-#include "shell/MainWindowServices.h"
-#include "shell/WorkingWindow.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -70,10 +70,10 @@ NameListWindow::NameListWindow(QWidget *owner, Setup setup)
     connect(kapat, &QPushButton::clicked, this, &QWidget::close);
     connect(GrupAdi, &QLineEdit::textChanged, this, &NameListWindow::GrupAdiChange);
 
-    m_duties = new shell::WorkingWindow(
+    m_duties = new frame::WorkingWindow(
         this, *m_setup.main,
         {true, false, false, m_setup.menuItem,
-         m_setup.unfilterSharedTables ? shell::WorkingWindow::standardTables(*m_setup.main) : QList<db::DataSet *>()});
+         m_setup.unfilterSharedTables ? frame::WorkingWindow::standardTables(*m_setup.main) : QList<db::DataSet *>()});
     moveToFirstRow(m_grid);
 }
 

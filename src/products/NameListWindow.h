@@ -19,7 +19,7 @@ class Connection;
 class DataSet;
 }
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 class WorkingWindow;
 }
@@ -43,7 +43,7 @@ public:
         QList<db::GridModel::GridColumn> columns;
         QList<int> widths;
         QString searchLabel;
-        shell::MainWindowServices *main;
+        frame::MainWindowServices *main;
         QString menuItem;     // whose check mark closing clears; empty for none
         bool unfilterSharedTables; // closing removes the filters of the shared tables
     };
@@ -68,7 +68,7 @@ protected:
     QBoxLayout *addArea() const { return m_addArea; }
     QBoxLayout *footer() const { return m_footer; }
     db::Connection &connection() const;
-    shell::MainWindowServices &main() const { return *m_setup.main; }
+    frame::MainWindowServices &main() const { return *m_setup.main; }
 
     // the search of the list by name (typed text matched as it stands)
     void searchList(const QString &text);
@@ -93,5 +93,5 @@ private:
     QTableView *m_grid = nullptr;
     QBoxLayout *m_addArea = nullptr;
     QBoxLayout *m_footer = nullptr;
-    shell::WorkingWindow *m_duties = nullptr;
+    frame::WorkingWindow *m_duties = nullptr;
 };

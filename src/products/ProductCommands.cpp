@@ -4,8 +4,8 @@
 #include "TFormUrunKayit.h"
 #include "TformKategoriBilgileriD.h"
 
-#include "shell/MainWindowServices.h"
-#include "shell/WorkingWindow.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 
 #include <QShortcut>
 #include <QWidget>
@@ -14,11 +14,11 @@ namespace products {
 
 namespace {
 
-std::function<void()> install(shell::MainWindowServices &main, const QString &item, shell::CommandTests tests,
-                              std::function<void(shell::MainWindowServices &)> open)
+std::function<void()> install(frame::MainWindowServices &main, const QString &item, frame::CommandTests tests,
+                              std::function<void(frame::MainWindowServices &)> open)
 {
     std::function<void()> command = [&main, item, tests, open] {
-        shell::runCommand(main, item, tests, [&main, &open] { open(main); });
+        frame::runCommand(main, item, tests, [&main, &open] { open(main); });
     };
     main.setCommandHandler(item, command);
     return command;
@@ -26,9 +26,9 @@ std::function<void()> install(shell::MainWindowServices &main, const QString &it
 
 } // namespace
 
-void installProductCommands(shell::MainWindowServices &main)
+void installProductCommands(frame::MainWindowServices &main)
 {
-    const shell::CommandTests markFlagCheck{true, true, true};
+    const frame::CommandTests markFlagCheck{true, true, true};
     const auto newProduct = install(main, QStringLiteral("MenuYeniUrun"), markFlagCheck, TFormUrunKayit::openFromMainMenu);
     install(main, QStringLiteral("menuKategoriBilgileriD"), markFlagCheck, TformKategoriBilgileriD::open);
     install(main, QStringLiteral("N2"), {false, true, false}, TFormUrunBirimleri::open);

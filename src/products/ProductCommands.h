@@ -1,6 +1,6 @@
 #pragma once
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 }
 
@@ -12,6 +12,6 @@ namespace products {
 //  - `menuKategoriBilgileriD` "Stok Grup Ekle && Listele": the group window;
 //    mark, flag and check tests;
 //  - `N2` "Stok Birim Ekle && Listele": the units window; flag test.
-void installProductCommands(shell::MainWindowServices &main);
+void installProductCommands(frame::MainWindowServices &main);
 
 } // namespace products

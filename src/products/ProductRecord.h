@@ -14,7 +14,8 @@ class DataSet;
 namespace products {
 
 // Groups the program relies on by number.
-inline constexpr int kGenelGroup = 1;   // "GENEL": the default group
+inline constexpr int kGenelGroup = 1;   // the default group, named kGenelGroupName
+inline constexpr QLatin1StringView kGenelGroupName("GENEL");
 inline constexpr int kWeighedGroup = 8; // "Terazili Ürün Grubu": weighed goods
 
 // A stored product as the product window shows it: numbers as their shortest

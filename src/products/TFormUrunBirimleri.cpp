@@ -5,8 +5,8 @@
 
 #include "db/DataSet.h"
 #include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
 #include "platform/Dialogs.h"
-#include "shell/MainWindowServices.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -18,7 +18,7 @@ using namespace products;
 
 namespace {
 
-NameListWindow::Setup unitSetup(shell::MainWindowServices &main)
+NameListWindow::Setup unitSetup(frame::MainWindowServices &main)
 {
     using Col = db::GridModel::GridColumn;
     using F = db::GridModel::Format;
@@ -41,14 +41,14 @@ NameListWindow::Setup unitSetup(shell::MainWindowServices &main)
 
 } // namespace
 
-TFormUrunBirimleri *TFormUrunBirimleri::open(shell::MainWindowServices &main)
+TFormUrunBirimleri *TFormUrunBirimleri::open(frame::MainWindowServices &main)
 {
     auto *w = new TFormUrunBirimleri(main);
     showInFront(w);
     return w;
 }
 
-TFormUrunBirimleri::TFormUrunBirimleri(shell::MainWindowServices &main)
+TFormUrunBirimleri::TFormUrunBirimleri(frame::MainWindowServices &main)
     : NameListWindow(main.mainWidget(), unitSetup(main))
 {
     DBGrid2 = grid();
@@ -71,7 +71,7 @@ TFormUrunBirimleri::TFormUrunBirimleri(shell::MainWindowServices &main)
     setTabChain({Edit1, BitBtn2, GrupAdi, temizle, DBGrid2, sil, kapat});
     Edit1->setFocus();
     resize(490, 482);
-    centreOnScreen(this);
+    screenscale::centreOnScreen(this);
 }
 
 bool TFormUrunBirimleri::eventFilter(QObject *watched, QEvent *event)

@@ -10,7 +10,7 @@ class TFormUrunBirimleri : public NameListWindow
 {
     Q_OBJECT
 public:
-    static TFormUrunBirimleri *open(shell::MainWindowServices &main);
+    static TFormUrunBirimleri *open(frame::MainWindowServices &main);
 
     QLineEdit *Edit1;     // the new unit's name
     QPushButton *BitBtn2; // "Kaydet"
@@ -27,5 +27,5 @@ protected:
     void closing() override;
 
 private:
-    explicit TFormUrunBirimleri(shell::MainWindowServices &main);
+    explicit TFormUrunBirimleri(frame::MainWindowServices &main);
 };

@@ -12,10 +12,10 @@
 #include "core/Error.h"
 #include "db/Connection.h"
 #include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenScale.h"
-#include "shell/MainWindowServices.h"
-#include "shell/WorkingWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -55,21 +55,21 @@ const QStringList &TFormUrunKayit::vatRates()
 
 TFormUrunKayit *TFormUrunKayit::current() { return g_current; }
 
-TFormUrunKayit *TFormUrunKayit::create(shell::MainWindowServices &main, QWidget *owner)
+TFormUrunKayit *TFormUrunKayit::create(frame::MainWindowServices &main, QWidget *owner)
 {
     auto *w = new TFormUrunKayit(main, owner);
     showInFront(w);
     return w;
 }
 
-TFormUrunKayit *TFormUrunKayit::openFromMainMenu(shell::MainWindowServices &main)
+TFormUrunKayit *TFormUrunKayit::openFromMainMenu(frame::MainWindowServices &main)
 {
     return create(main, main.mainWidget());
 }
 
 // Opened from the sales screen, the window belongs to the main window and stays
 // above the sales screen, which it disables (a child would be disabled with it).
-TFormUrunKayit *TFormUrunKayit::createOverSalesScreen(shell::MainWindowServices &main)
+TFormUrunKayit *TFormUrunKayit::createOverSalesScreen(frame::MainWindowServices &main)
 {
     TFormUrunKayit *w = create(main, main.mainWidget());
     SalesScreenLink *sales = salesScreen();
@@ -77,7 +77,7 @@ TFormUrunKayit *TFormUrunKayit::createOverSalesScreen(shell::MainWindowServices 
     return w;
 }
 
-TFormUrunKayit *TFormUrunKayit::openFromSalesScreen(shell::MainWindowServices &main)
+TFormUrunKayit *TFormUrunKayit::openFromSalesScreen(frame::MainWindowServices &main)
 {
     TFormUrunKayit *w = createOverSalesScreen(main);
     QPainterPath rounded;
@@ -87,14 +87,14 @@ TFormUrunKayit *TFormUrunKayit::openFromSalesScreen(shell::MainWindowServices &m
     return w;
 }
 
-TFormUrunKayit *TFormUrunKayit::openForUnknownBarcode(shell::MainWindowServices &main, const QString &barcode)
+TFormUrunKayit *TFormUrunKayit::openForUnknownBarcode(frame::MainWindowServices &main, const QString &barcode)
 {
     TFormUrunKayit *w = createOverSalesScreen(main);
     w->seriNumarasi->setText(barcode);
     return w;
 }
 
-TFormUrunKayit *TFormUrunKayit::openFromEditor(shell::MainWindowServices &main, QWidget *editor)
+TFormUrunKayit *TFormUrunKayit::openFromEditor(frame::MainWindowServices &main, QWidget *editor)
 {
     TFormUrunKayit *w = create(main, editor);
     w->m_editor = editor;
@@ -106,7 +106,7 @@ TFormUrunKayit *TFormUrunKayit::openFromEditor(shell::MainWindowServices &main, 
     return w;
 }
 
-TFormUrunKayit::TFormUrunKayit(shell::MainWindowServices &main, QWidget *owner)
+TFormUrunKayit::TFormUrunKayit(frame::MainWindowServices &main, QWidget *owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_main(main)
 {
     setObjectName(QStringLiteral("FormUrunKayit"));
@@ -115,8 +115,8 @@ TFormUrunKayit::TFormUrunKayit(shell::MainWindowServices &main, QWidget *owner)
     setWindowTitle(QStringLiteral("Ürün Ekle"));
     buildControls();
 
-    m_duties = new shell::WorkingWindow(
-        this, main, {true, false, false, QStringLiteral("MenuYeniUrun"), shell::WorkingWindow::standardTables(main)});
+    m_duties = new frame::WorkingWindow(
+        this, main, {true, false, false, QStringLiteral("MenuYeniUrun"), frame::WorkingWindow::standardTables(main)});
     setSalesScreenEnabled(false);
     g_current = this;
 
@@ -126,7 +126,7 @@ TFormUrunKayit::TFormUrunKayit(shell::MainWindowServices &main, QWidget *owner)
     selectFirstEntries();
     adjustSize();
     screenscale::scaleToScreen(this, 1347);
-    centreOnScreen(this);
+    screenscale::centreOnScreen(this);
 }
 
 TFormUrunKayit::~TFormUrunKayit() = default;

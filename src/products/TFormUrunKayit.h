@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 class WorkingWindow;
 }
@@ -34,15 +34,15 @@ class TFormUrunKayit : public QWidget, public products::BarcodeReceiver
 public:
     // -- openers -----------------------------------------------------------
     // Main menu "Stok Ekle" (`MenuYeniUrun`); the command makes the menu's tests.
-    static TFormUrunKayit *openFromMainMenu(shell::MainWindowServices &main);
+    static TFormUrunKayit *openFromMainMenu(frame::MainWindowServices &main);
     // The sales screen's "ÜRÜN EKLE" button: rounded corners, the barcode box focused.
-    static TFormUrunKayit *openFromSalesScreen(shell::MainWindowServices &main);
+    static TFormUrunKayit *openFromSalesScreen(frame::MainWindowServices &main);
     // The sales screen's note of a barcode that is not stored: the window
     // opens with that barcode in its barcode box.
-    static TFormUrunKayit *openForUnknownBarcode(shell::MainWindowServices &main, const QString &barcode);
+    static TFormUrunKayit *openForUnknownBarcode(frame::MainWindowServices &main, const QString &barcode);
     // The product editor's "Seçili Ürünü Düzenle(F12)": maximised, no group
     // chosen until a product is loaded; closing maximises the editor again.
-    static TFormUrunKayit *openFromEditor(shell::MainWindowServices &main, QWidget *editor);
+    static TFormUrunKayit *openFromEditor(frame::MainWindowServices &main, QWidget *editor);
     // the open window, nullptr when none
     static TFormUrunKayit *current();
 
@@ -100,9 +100,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TFormUrunKayit(shell::MainWindowServices &main, QWidget *owner);
-    static TFormUrunKayit *create(shell::MainWindowServices &main, QWidget *owner);
-    static TFormUrunKayit *createOverSalesScreen(shell::MainWindowServices &main);
+    TFormUrunKayit(frame::MainWindowServices &main, QWidget *owner);
+    static TFormUrunKayit *create(frame::MainWindowServices &main, QWidget *owner);
+    static TFormUrunKayit *createOverSalesScreen(frame::MainWindowServices &main);
     void buildControls();
     void fillLists();
     void lookUpBarcode();
@@ -114,8 +114,8 @@ private:
     // product's label previewed
     void printLabel(const products::SavedProduct &saved);
 
-    shell::MainWindowServices &m_main;
-    shell::WorkingWindow *m_duties = nullptr;
+    frame::MainWindowServices &m_main;
+    frame::WorkingWindow *m_duties = nullptr;
     QPointer<QWidget> m_editor;
     bool m_lookupDone = false; // the barcode text was looked up since it last changed
 };

@@ -8,7 +8,7 @@
 #include "db/DataSet.h"
 #include "db/GridModel.h"
 #include "db/ShopData.h"
-#include "shell/MainWindowServices.h"
+#include "frame/MainWindowServices.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -50,7 +50,7 @@ TFormUrunListesi *overSalesScreen(TFormUrunListesi *picker)
 
 TFormUrunListesi *TFormUrunListesi::current() { return g_current; }
 
-TFormUrunListesi *TFormUrunListesi::open(shell::MainWindowServices &main, QWidget *owner, Mode mode)
+TFormUrunListesi *TFormUrunListesi::open(frame::MainWindowServices &main, QWidget *owner, Mode mode)
 {
     if (g_current)
         g_current->close();
@@ -60,7 +60,7 @@ TFormUrunListesi *TFormUrunListesi::open(shell::MainWindowServices &main, QWidge
     return picker;
 }
 
-TFormUrunListesi *TFormUrunListesi::openForSale(shell::MainWindowServices &main)
+TFormUrunListesi *TFormUrunListesi::openForSale(frame::MainWindowServices &main)
 {
     main.shop().tableUrunler.clearFilter();
     TFormUrunListesi *picker = overSalesScreen(open(main, main.mainWidget(), Mode::postangeldi));
@@ -68,14 +68,14 @@ TFormUrunListesi *TFormUrunListesi::openForSale(shell::MainWindowServices &main)
     return picker;
 }
 
-TFormUrunListesi *TFormUrunListesi::openForQuickButton(shell::MainWindowServices &main, const QString &hizlibutonNo)
+TFormUrunListesi *TFormUrunListesi::openForQuickButton(frame::MainWindowServices &main, const QString &hizlibutonNo)
 {
     TFormUrunListesi *picker = overSalesScreen(open(main, main.mainWidget(), Mode::hizlibutodangeldi));
     picker->m_hizlibutonNo = hizlibutonNo;
     return picker;
 }
 
-TFormUrunListesi *TFormUrunListesi::openForBarcode(shell::MainWindowServices &main, BarcodeReceiver &receiver,
+TFormUrunListesi *TFormUrunListesi::openForBarcode(frame::MainWindowServices &main, BarcodeReceiver &receiver,
                                                    QWidget *opener, Mode mode)
 {
     Q_ASSERT(mode == Mode::stokduzenle2 || mode == Mode::stokduzenle);
@@ -84,7 +84,7 @@ TFormUrunListesi *TFormUrunListesi::openForBarcode(shell::MainWindowServices &ma
     return picker;
 }
 
-TFormUrunListesi *TFormUrunListesi::openForInvoice(shell::MainWindowServices &main, InvoiceLineTarget &target,
+TFormUrunListesi *TFormUrunListesi::openForInvoice(frame::MainWindowServices &main, InvoiceLineTarget &target,
                                                    QWidget *opener, Mode mode)
 {
     Q_ASSERT(mode == Mode::alisfaturasi || mode == Mode::satisfaturasi || mode == Mode::alisfaturasi2
@@ -94,7 +94,7 @@ TFormUrunListesi *TFormUrunListesi::openForInvoice(shell::MainWindowServices &ma
     return picker;
 }
 
-TFormUrunListesi::TFormUrunListesi(shell::MainWindowServices &main, QWidget *owner, Mode mode)
+TFormUrunListesi::TFormUrunListesi(frame::MainWindowServices &main, QWidget *owner, Mode mode)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), m_main(main), m_mode(mode),
       m_list(std::make_unique<db::DataSet>(main.shop().connection(), QStringLiteral("Urunler")))
 {
@@ -166,7 +166,7 @@ TFormUrunListesi::TFormUrunListesi(shell::MainWindowServices &main, QWidget *own
     esc->setContext(Qt::WindowShortcut);
 
     adjustSize();
-    centreOnScreen(this);
+    screenscale::centreOnScreen(this);
 }
 
 TFormUrunListesi::~TFormUrunListesi() = default;

@@ -16,7 +16,7 @@ class DataSet;
 class GridModel;
 }
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 }
 
@@ -48,17 +48,17 @@ public:
     // -- openers (each shows the picker and returns it) ---------------------
     // The sales screen's product list button: the sales screen is disabled
     // while the picker is open; a pick goes to its listedengelenurun().
-    static TFormUrunListesi *openForSale(shell::MainWindowServices &main);
+    static TFormUrunListesi *openForSale(frame::MainWindowServices &main);
     // An empty quick-sale button, or "Ürünü Değiştir": a pick stores the code
     // (as given) in the product's `HizliButonNo` and captions that button.
-    static TFormUrunListesi *openForQuickButton(shell::MainWindowServices &main, const QString &hizlibutonNo);
+    static TFormUrunListesi *openForQuickButton(frame::MainWindowServices &main, const QString &hizlibutonNo);
     // The product record window (stokduzenle2) or the editor's add tab
     // (stokduzenle): a pick writes the barcode into the receiver, the opener.
-    static TFormUrunListesi *openForBarcode(shell::MainWindowServices &main, products::BarcodeReceiver &receiver,
+    static TFormUrunListesi *openForBarcode(frame::MainWindowServices &main, products::BarcodeReceiver &receiver,
                                             QWidget *opener, Mode mode);
     // The invoice windows (the four invoice modes): a pick adds a line to the
     // target, the opener, at the purchase or the sale price as the mode says.
-    static TFormUrunListesi *openForInvoice(shell::MainWindowServices &main, products::InvoiceLineTarget &target,
+    static TFormUrunListesi *openForInvoice(frame::MainWindowServices &main, products::InvoiceLineTarget &target,
                                             QWidget *opener, Mode mode);
     // the open picker, nullptr when none
     static TFormUrunListesi *current();
@@ -86,12 +86,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TFormUrunListesi(shell::MainWindowServices &main, QWidget *owner, Mode mode);
-    static TFormUrunListesi *open(shell::MainWindowServices &main, QWidget *owner, Mode mode);
+    TFormUrunListesi(frame::MainWindowServices &main, QWidget *owner, Mode mode);
+    static TFormUrunListesi *open(frame::MainWindowServices &main, QWidget *owner, Mode mode);
     void search(const QString &text);
     void handOver(const products::PickedProduct &product);
 
-    shell::MainWindowServices &m_main;
+    frame::MainWindowServices &m_main;
     Mode m_mode;
     QString m_hizlibutonNo;
     products::BarcodeReceiver *m_barcodeReceiver = nullptr;

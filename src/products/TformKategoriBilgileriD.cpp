@@ -6,8 +6,8 @@
 #include "core/TurkishText.h"
 #include "db/DataSet.h"
 #include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
 #include "platform/Dialogs.h"
-#include "shell/MainWindowServices.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -20,7 +20,7 @@ using namespace products;
 
 namespace {
 
-NameListWindow::Setup groupSetup(shell::MainWindowServices &main)
+NameListWindow::Setup groupSetup(frame::MainWindowServices &main)
 {
     using Col = db::GridModel::GridColumn;
     using F = db::GridModel::Format;
@@ -45,14 +45,14 @@ NameListWindow::Setup groupSetup(shell::MainWindowServices &main)
 
 } // namespace
 
-TformKategoriBilgileriD *TformKategoriBilgileriD::open(shell::MainWindowServices &main)
+TformKategoriBilgileriD *TformKategoriBilgileriD::open(frame::MainWindowServices &main)
 {
     auto *w = new TformKategoriBilgileriD(main);
     showInFront(w);
     return w;
 }
 
-TformKategoriBilgileriD::TformKategoriBilgileriD(shell::MainWindowServices &main)
+TformKategoriBilgileriD::TformKategoriBilgileriD(frame::MainWindowServices &main)
     : NameListWindow(main.mainWidget(), groupSetup(main))
 {
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
@@ -88,7 +88,7 @@ TformKategoriBilgileriD::TformKategoriBilgileriD(shell::MainWindowServices &main
     setTabChain({kategoriAdi, ComboKDVorani, BitBtn1, GrupAdi, temizle, DBGrid1, sil, kapat});
     kategoriAdi->setFocus();
     setFixedSize(619, 565);
-    centreOnScreen(this);
+    screenscale::centreOnScreen(this);
     dSetgruplarAfterScroll();
 }
 

@@ -13,7 +13,7 @@ class TformKategoriBilgileriD : public NameListWindow
 {
     Q_OBJECT
 public:
-    static TformKategoriBilgileriD *open(shell::MainWindowServices &main);
+    static TformKategoriBilgileriD *open(frame::MainWindowServices &main);
 
     QLineEdit *kategoriAdi;
     QComboBox *ComboKDVorani;
@@ -31,5 +31,5 @@ protected:
     void closing() override;
 
 private:
-    explicit TformKategoriBilgileriD(shell::MainWindowServices &main);
+    explicit TformKategoriBilgileriD(frame::MainWindowServices &main);
 };

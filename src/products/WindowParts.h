@@ -11,8 +11,6 @@
 // member's name, so tests and other windows find it by that name.
 namespace products {
 
-using screenscale::centreOnScreen;
-
 template <class T>
 T *named(QWidget *parent, const char *name)
 {

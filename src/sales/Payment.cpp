@@ -3,7 +3,7 @@
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
-#include "shell/Session.h"
+#include "frame/Session.h"
 
 #include <QStringList>
 
@@ -87,11 +87,7 @@ int recordPayment(db::Connection &connection, const PaymentRow &row)
                        {QStringLiteral("paraUstu"), row.paraUstu},
                        {QStringLiteral("alinanPara"), row.alinanPara},
                        {QStringLiteral("HareketTipi"), row.hareketTipi}};
-    const shell::RecordStamp stamp = shell::recordStamp(shell::StampWording::Kullanici);
-    if (!stamp.kullaniciTuru.isEmpty()) {
-        values.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);
-        values.insert(QStringLiteral("KullaniciAdi"), stamp.kullaniciAdi);
-    }
+    frame::recordStamp(frame::StampWording::Kullanici).putOn(values);
     connection.insert(QStringLiteral("gecicisatisHareketleri"), values);
     tx.commit();
     return saleNo;

@@ -5,7 +5,8 @@
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
-#include "shell/Session.h"
+#include "frame/Session.h"
+#include "products/ProductRecord.h"
 
 #include <QDateTime>
 #include <QList>
@@ -29,15 +30,6 @@ struct Line {
 
 QVariant money(Money m) { return QVariant::fromValue(m); }
 QVariant textOrNull(const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); }
-
-void putStamp(QVariantMap &values)
-{
-    const shell::RecordStamp stamp = shell::recordStamp(shell::StampWording::Kullanici);
-    if (stamp.kullaniciTuru.isEmpty())
-        return;
-    values.insert(QStringLiteral("KullaniciTuru"), stamp.kullaniciTuru);
-    values.insert(QStringLiteral("KullaniciAdi"), stamp.kullaniciAdi);
-}
 
 // the lines in the order they were rung up, each with its product's group
 QList<Line> openSaleLines(db::Connection &c)
@@ -158,7 +150,7 @@ CompletedSale SaleCompletion::complete(const SaleInput &in)
                        {QStringLiteral("Kazanc"), money(discount.roundedToCents())},
                        {QStringLiteral("MusteriAdi"), textOrNull(in.note)},
                        {QStringLiteral("HareketTipi"), kPosSatis}};
-    putStamp(header);
+    frame::recordStamp(frame::StampWording::Kullanici).putOn(header);
     insertWithKey(c, QStringLiteral("Satislar"), header);
 
     const QVariant customerNo = in.musteriNo != 0 ? QVariant(in.musteriNo) : QVariant();
@@ -170,8 +162,8 @@ CompletedSale SaleCompletion::complete(const SaleInput &in)
                               "[GrupAdi], [BirimAdedi], [MusteriNo], [MusteriAdi]) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)"),
                {done.satisNo, l.urunNo, l.urunAdi, money(l.amount), money(l.unitPrice), money(l.unitCost), today, time,
-                general ? QVariant(QStringLiteral("1")) : l.groupNo,
-                general ? QVariant(QStringLiteral("GENEL")) : l.groupName, money(l.quantity), customerNo, customerText});
+                general ? QVariant(QString::number(products::kGenelGroup)) : l.groupNo,
+                general ? QVariant(QString(products::kGenelGroupName)) : l.groupName, money(l.quantity), customerNo, customerText});
         if (!in.byAmount)
             c.exec(QStringLiteral("UPDATE [Urunler] SET [StoktakiBirimMiktari] = COALESCE([StoktakiBirimMiktari], 0) - ?, "
                                   "[StoktakiBirimMiktari2] = COALESCE([StoktakiBirimMiktari2], 0) - ? WHERE [UrunNo] = ?"),
@@ -195,7 +187,7 @@ CompletedSale SaleCompletion::complete(const SaleInput &in)
                          {QStringLiteral("indirim"), money(discount)},
                          {QStringLiteral("alinanPara"), money(in.moneyReceived.value_or(Money()))},
                          {QStringLiteral("paraUstu"), money(in.moneyReceived ? in.change : Money())}};
-    putStamp(movement);
+    frame::recordStamp(frame::StampWording::Kullanici).putOn(movement);
     c.insert(QStringLiteral("satisHareketleri"), movement);
 
     if (!done.onAccount.isZero() || in.kind == PayKind::OnAccount) {

@@ -2,9 +2,9 @@
 
 #include "TFormUrunSatis.h"
 
-#include "shell/Login.h"
-#include "shell/MainWindowServices.h"
-#include "shell/WorkingWindow.h"
+#include "frame/MainWindowServices.h"
+#include "frame/Session.h"
+#include "frame/WorkingWindow.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -24,21 +24,21 @@ SalesScreenHooks &salesScreenHooks()
 TFormUrunSatis *salesScreen() { return g_screen.data(); }
 void setSalesScreen(TFormUrunSatis *screen) { g_screen = screen; }
 
-std::unique_ptr<TFormUrunSatis> createSalesScreen(shell::MainWindowServices &main)
+std::unique_ptr<TFormUrunSatis> createSalesScreen(frame::MainWindowServices &main)
 {
     auto screen = std::make_unique<TFormUrunSatis>(main);
     screen->show();
     screen->seriNumarasi->setFocus();
-    if (shell::loginRequired() && salesScreenHooks().openLogin && !salesScreenHooks().openLogin(*screen))
+    if (frame::loginRequired() && salesScreenHooks().openLogin && !salesScreenHooks().openLogin(*screen))
         return nullptr;
     return screen;
 }
 
-void installSalesCommands(shell::MainWindowServices &main)
+void installSalesCommands(frame::MainWindowServices &main)
 {
     const QString item = QStringLiteral("MenuUrunSatis");
     main.setCommandHandler(item, [&main, item] {
-        shell::runCommand(main, item, {true, true, false}, [] {
+        frame::runCommand(main, item, {true, true, false}, [] {
             if (TFormUrunSatis *screen = salesScreen())
                 screen->showAgain();
         });

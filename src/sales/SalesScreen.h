@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 }
 
@@ -38,11 +38,11 @@ void setSalesScreen(TFormUrunSatis *screen);
 // Creates the sales screen (program start, after the about window), shows it
 // and then opens the login when one is required. nullptr when the login was
 // given up: the program is to end at once.
-std::unique_ptr<TFormUrunSatis> createSalesScreen(shell::MainWindowServices &main);
+std::unique_ptr<TFormUrunSatis> createSalesScreen(frame::MainWindowServices &main);
 
 // Wires "Ürün Satış-POS" (`MenuUrunSatis` and its tool button `ToolButton5`):
 // refused while a working window is open, nothing while checked; otherwise it
 // shows the sales screen again.
-void installSalesCommands(shell::MainWindowServices &main);
+void installSalesCommands(frame::MainWindowServices &main);
 
 } // namespace sales

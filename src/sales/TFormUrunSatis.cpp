@@ -17,13 +17,13 @@
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/ShopData.h"
+#include "frame/AccountSlots.h"
+#include "frame/MainWindowServices.h"
+#include "frame/Session.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
-#include "shell/AccountSlots.h"
-#include "shell/MainWindowServices.h"
-#include "shell/Session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,11 +60,11 @@ QString theme() { return SettingsStore().read(setting::TEMA); }
 // a cashier slot is logged in and the manager's is not
 bool cashierWithoutManager()
 {
-    const shell::AccountSlots accounts;
-    if (accounts.isActive(shell::Slot::Y))
+    const frame::AccountSlots accounts;
+    if (accounts.isActive(frame::Slot::Y))
         return false;
-    for (shell::Slot s : shell::AccountSlots::all()) {
-        if (s != shell::Slot::Y && accounts.isActive(s))
+    for (frame::Slot s : frame::AccountSlots::all()) {
+        if (s != frame::Slot::Y && accounts.isActive(s))
             return true;
     }
     return false;
@@ -96,7 +96,7 @@ QLabel#labelToplamTutar { color: #7dff7a; background: transparent; }
 
 } // namespace
 
-TFormUrunSatis::TFormUrunSatis(shell::MainWindowServices &main, QSize screenSize)
+TFormUrunSatis::TFormUrunSatis(frame::MainWindowServices &main, QSize screenSize)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_main(main),
       m_screen(screenSize), m_sale(std::make_unique<OpenSale>(main.shop().connection()))
 {
@@ -380,7 +380,7 @@ void TFormUrunSatis::FormCreate()
     layOut();
     setBarcodeFieldColour(true);
     qApp->installEventFilter(this); // key preview: the key map sees every key first
-    if (shell::Session::instance().girisyapildi)
+    if (frame::Session::instance().girisyapildi)
         girisyapildi = true;
     trtext::setCurrencySymbol(QStringLiteral(" "));
     if (shop.tableMusteriler.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM [Musteriler]")).toInt() == 0)
@@ -532,7 +532,7 @@ void TFormUrunSatis::showAgain()
     show();
     raise();
     activateWindow();
-    if (shell::Session::instance().girisyapildi)
+    if (frame::Session::instance().girisyapildi)
         girisyapildi = true;
     m_main.setCommandChecked(kMenuItem, true);
     seriNumarasi->setFocus();
@@ -661,7 +661,7 @@ void TFormUrunSatis::FormKeyDown(QKeyEvent *event)
     default: break;
     }
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (mods != Qt::ControlModifier || shell::Session::instance().kasiyer5Aktif)
+    if (mods != Qt::ControlModifier || frame::Session::instance().kasiyer5Aktif)
         return;
     if (key == Qt::Key_F && salesScreenHooks().openCustomerFinance)
         salesScreenHooks().openCustomerFinance(*this);
@@ -919,7 +919,7 @@ void TFormUrunSatis::pageMultipliers(QPushButton *pressed, int first, QPushButto
 
 bool TFormUrunSatis::refusedForRestrictedCashier()
 {
-    if (!shell::Session::instance().kasiyer5Aktif)
+    if (!frame::Session::instance().kasiyer5Aktif)
         return false;
     dialogs::message(kRestricted, QString(), this);
     return true;

@@ -22,7 +22,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
-namespace shell {
+namespace frame {
 class MainWindowServices;
 }
 
@@ -42,7 +42,7 @@ class TFormUrunSatis : public QWidget, public products::SalesScreenLink, public 
     Q_OBJECT
 public:
     // screenSize: the screen to lay out for (the primary screen's when empty)
-    explicit TFormUrunSatis(shell::MainWindowServices &main, QSize screenSize = {});
+    explicit TFormUrunSatis(frame::MainWindowServices &main, QSize screenSize = {});
     ~TFormUrunSatis() override;
 
     OpenSale &openSale() { return *m_sale; }
@@ -176,7 +176,7 @@ private:
     void setBarcodeFieldColour(bool focused);
     void FormClose();
 
-    shell::MainWindowServices &m_main;
+    frame::MainWindowServices &m_main;
     QSize m_screen;
     std::unique_ptr<OpenSale> m_sale;
     CartModel *m_cart = nullptr;

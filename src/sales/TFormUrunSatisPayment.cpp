@@ -12,8 +12,8 @@
 #include "accounts/TformMusteriBilgileriD.h"
 #include "core/TurkishText.h"
 #include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
 #include "platform/Dialogs.h"
-#include "shell/MainWindowServices.h"
 
 #include <QComboBox>
 #include <QEvent>

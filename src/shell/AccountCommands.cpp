@@ -1,7 +1,7 @@
 #include "AccountCommands.h"
 
 #include "Login.h"
-#include "MainWindowServices.h"
+#include "frame/MainWindowServices.h"
 #include "TformSifreDegisimi.h"
 #include "TformSifreGirisi.h"
 
@@ -9,14 +9,14 @@ namespace shell {
 
 bool runLogin(QWidget *salesScreen)
 {
-    if (!loginRequired())
+    if (!frame::loginRequired())
         return true;
-    MainWindowServices *main = mainWindow();
+    frame::MainWindowServices *main = frame::mainWindow();
     TformSifreGirisi login(main, salesScreen, main ? main->mainWidget() : nullptr);
     return login.exec() == QDialog::Accepted;
 }
 
-void installAccountCommands(MainWindowServices &main)
+void installAccountCommands(frame::MainWindowServices &main)
 {
     main.setCommandHandler(QStringLiteral("menuAcilisSifresi"), [&main] { openAccountSetup(main.mainWidget()); });
 }

@@ -2,9 +2,12 @@
 
 class QWidget;
 
+namespace frame {
+class MainWindowServices;
+}
+
 namespace shell {
 
-class MainWindowServices;
 class TformSifreDegisimi;
 
 // The sales screen's start: when a login is required (loginRequired()), runs
@@ -16,7 +19,7 @@ class TformSifreDegisimi;
 bool runLogin(QWidget *salesScreen);
 
 // "Güvenlik" (`menuAcilisSifresi`) opens the account set-up window.
-void installAccountCommands(MainWindowServices &main);
+void installAccountCommands(frame::MainWindowServices &main);
 TformSifreDegisimi *openAccountSetup(QWidget *owner);
 
 } // namespace shell

@@ -1,6 +1,6 @@
 #include "AccountProfiles.h"
 
-#include "MainWindowServices.h"
+#include "frame/MainWindowServices.h"
 
 namespace shell {
 
@@ -40,7 +40,7 @@ const QList<ProfileRow> &profileTable()
     return table;
 }
 
-void applyLoginLock(MainWindowServices &main)
+void applyLoginLock(frame::MainWindowServices &main)
 {
     for (const ProfileRow &row : profileTable()) {
         if (row.lockedAtLogin)
@@ -49,9 +49,9 @@ void applyLoginLock(MainWindowServices &main)
     main.setCommandAllowed(exitCommand, true);
 }
 
-void applyProfile(MainWindowServices &main, Slot slot)
+void applyProfile(frame::MainWindowServices &main, frame::Slot slot)
 {
-    if (slot == Slot::None)
+    if (slot == frame::Slot::None)
         return;
     for (const ProfileRow &row : profileTable()) {
         const char state = row.states[int(slot)];

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "Session.h"
+#include "frame/Session.h"
 
 #include <QList>
 #include <QString>
 
-namespace shell {
-
+namespace frame {
 class MainWindowServices;
+}
+
+namespace shell {
 
 // What each role may use of the main window. A row names a command as the
 // main window knows it: a menu or menu item by objectName, a tool button by
@@ -24,7 +26,7 @@ const QList<ProfileRow> &profileTable();
 
 // While the login window is open only the exit (and the commands outside the
 // table: backup, web notice, about) stay usable.
-void applyLoginLock(MainWindowServices &main);
-void applyProfile(MainWindowServices &main, Slot slot);
+void applyLoginLock(frame::MainWindowServices &main);
+void applyProfile(frame::MainWindowServices &main, frame::Slot slot);
 
 } // namespace shell

@@ -1,6 +1,6 @@
 #include "AccountWidgets.h"
 
-#include "AccountSlots.h"
+#include "frame/AccountSlots.h"
 #include "LoginThrottle.h"
 
 #include <QComboBox>
@@ -17,7 +17,7 @@ QComboBox *roleList(QWidget *parent)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(QStringLiteral("Combotur"));
-    list->addItems(AccountSlots::roleTexts());
+    list->addItems(frame::AccountSlots::roleTexts());
     list->setCurrentIndex(-1);
     return list;
 }
@@ -28,7 +28,7 @@ QComboBox *questionList(QWidget *parent)
     list->setObjectName(QStringLiteral("Gsorusu"));
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
-    list->addItems(AccountSlots::securityQuestions());
+    list->addItems(frame::AccountSlots::securityQuestions());
     list->setCurrentIndex(-1);
     list->setEditText(QString());
     list->setMinimumContentsLength(30);
@@ -75,11 +75,11 @@ void applyStyle(QWidget *window)
                                            "QLineEdit { lineedit-password-character: 42; }"));
 }
 
-QString savedMessage(Slot slot)
+QString savedMessage(frame::Slot slot)
 {
-    if (slot == Slot::Y)
+    if (slot == frame::Slot::Y)
         return QStringLiteral("Yeni Yönetici Şifre Kaydedildi. ");
-    return QStringLiteral("%1 için Şifre Kaydedildi. ").arg(AccountSlots::roleText(slot));
+    return QStringLiteral("%1 için Şifre Kaydedildi. ").arg(frame::AccountSlots::roleText(slot));
 }
 
 bool holdWhileThrottled(const QList<QPushButton *> &buttons, QWidget *notice)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Session.h"
+#include "frame/Session.h"
 
 #include <QList>
 #include <QString>
@@ -28,7 +28,7 @@ QFormLayout *formLayout(QWidget *parent = nullptr);
 void applyStyle(QWidget *window);
 
 // "Yeni Yönetici Şifre Kaydedildi. ", "Kasiyer 1 için Şifre Kaydedildi. " ...
-QString savedMessage(Slot slot);
+QString savedMessage(frame::Slot slot);
 
 // While failed tries are being slowed down, the buttons are disabled (and the
 // notice, if any, shown) until the wait is over; true when the try must not go on.

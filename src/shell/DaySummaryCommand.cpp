@@ -1,7 +1,7 @@
 #include "DaySummaryCommand.h"
 
-#include "MainWindowServices.h"
-#include "WorkingWindow.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
@@ -10,7 +10,7 @@
 
 namespace shell {
 
-void daySummaryCommand(MainWindowServices &main, const std::function<void()> &openWindow)
+void daySummaryCommand(frame::MainWindowServices &main, const std::function<void()> &openWindow)
 {
     db::DataSet &sales = main.shop().tableSatislar;
     sales.clearFilter();
@@ -20,7 +20,7 @@ void daySummaryCommand(MainWindowServices &main, const std::function<void()> &op
         return;
     }
     if (openWindow)
-        runCommand(main, QStringLiteral("MenuBugununSatislari"), {true, true, true}, openWindow);
+        frame::runCommand(main, QStringLiteral("MenuBugununSatislari"), {true, true, true}, openWindow);
 }
 
 } // namespace shell

@@ -2,9 +2,11 @@
 
 #include <functional>
 
-namespace shell {
-
+namespace frame {
 class MainWindowServices;
+}
+
+namespace shell {
 
 // "Günün Özeti" (`MenuBugununSatislari`, tool button `ToolButton10`): narrows
 // `tableSatislar` to today's sales and leaves it so (the day-summary window
@@ -16,6 +18,6 @@ class MainWindowServices;
 //   main.setCommandHandler("MenuBugununSatislari",
 //                          [&main] { shell::daySummaryCommand(main, openDaySummary); });
 // until then the command ends after the day test.
-void daySummaryCommand(MainWindowServices &main, const std::function<void()> &openWindow = {});
+void daySummaryCommand(frame::MainWindowServices &main, const std::function<void()> &openWindow = {});
 
 } // namespace shell

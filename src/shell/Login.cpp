@@ -8,62 +8,57 @@ namespace {
 
 // the other slots in the order they are tested; the fifth cashier's order
 // has always been Y, K1, K2, K4, K3
-QList<Slot> othersInTestOrder(Slot chosen)
+QList<frame::Slot> othersInTestOrder(frame::Slot chosen)
 {
-    if (chosen == Slot::K5)
-        return {Slot::Y, Slot::K1, Slot::K2, Slot::K4, Slot::K3};
-    QList<Slot> others = AccountSlots::all();
+    if (chosen == frame::Slot::K5)
+        return {frame::Slot::Y, frame::Slot::K1, frame::Slot::K2, frame::Slot::K4, frame::Slot::K3};
+    QList<frame::Slot> others = frame::AccountSlots::all();
     others.removeOne(chosen);
     return others;
 }
 
 } // namespace
 
-bool loginRequired()
-{
-    return !Session::instance().girisyapildi && AccountSlots().anyInUse();
-}
-
 LoginOutcome attemptLogin(const QString &roleText, const QString &userName, const QString &password,
-                          const Workstation &where)
+                          const frame::Workstation &where)
 {
-    const Slot slot = AccountSlots::fromRoleText(roleText);
-    if (slot == Slot::None)
+    const frame::Slot slot = frame::AccountSlots::fromRoleText(roleText);
+    if (slot == frame::Slot::None)
         return {};
     LoginThrottle &throttle = LoginThrottle::instance();
     if (throttle.remainingMs() > 0)
         return {LoginOutcome::TooSoon, slot, QString()};
 
-    AccountSlots accounts;
+    frame::AccountSlots accounts;
     if (!accounts.credentialsMatch(slot, userName, password)) {
         throttle.failed();
         return {LoginOutcome::WrongCredentials, slot, QStringLiteral("Yanlış Kullanıcı Adı Veya Şifre ! ")};
     }
     throttle.succeeded();
-    for (Slot other : othersInTestOrder(slot)) {
+    for (frame::Slot other : othersInTestOrder(slot)) {
         if (accounts.isActiveOn(other, where)) {
-            const QString role = AccountSlots::roleText(other);
+            const QString role = frame::AccountSlots::roleText(other);
             return {LoginOutcome::AnotherSlotActive, slot,
                     QStringLiteral("%1 zaten aktif, lütfen önce %1 kullanıcının açtığı programı kapatın.").arg(role)};
         }
     }
     accounts.markLoggedIn(slot, where);
-    Session &session = Session::instance();
+    frame::Session &session = frame::Session::instance();
     session.logIn(slot, userName);
     session.girisyapildi = true;
-    session.kasiyer5Aktif = slot == Slot::K5;
+    session.kasiyer5Aktif = slot == frame::Slot::K5;
     return {LoginOutcome::LoggedIn, slot, QString()};
 }
 
-Slot releaseSlotAtExit()
+frame::Slot releaseSlotAtExit()
 {
-    return AccountSlots().releaseAtExit(Workstation::current());
+    return frame::AccountSlots().releaseAtExit(frame::Workstation::current());
 }
 
-bool mayChangeSlot(Slot target)
+bool mayChangeSlot(frame::Slot target)
 {
-    const Slot user = Session::instance().currentSlot();
-    return !AccountSlots().inUse(Slot::Y) || user == Slot::Y || (user != Slot::None && user == target);
+    const frame::Slot user = frame::Session::instance().currentSlot();
+    return !frame::AccountSlots().inUse(frame::Slot::Y) || user == frame::Slot::Y || (user != frame::Slot::None && user == target);
 }
 
 } // namespace shell

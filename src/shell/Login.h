@@ -1,14 +1,10 @@
 #pragma once
 
-#include "AccountSlots.h"
+#include "frame/AccountSlots.h"
 
 #include <QString>
 
 namespace shell {
-
-// The sales screen's start opens the login window when any slot holds a user
-// name or a password (and nobody has logged in yet in this run).
-bool loginRequired();
 
 struct LoginOutcome {
     enum Kind {
@@ -19,7 +15,7 @@ struct LoginOutcome {
         LoggedIn
     };
     Kind kind = Ignored;
-    Slot slot = Slot::None;
+    frame::Slot slot = frame::Slot::None;
     QString message;
 };
 
@@ -27,15 +23,15 @@ struct LoginOutcome {
 // marks the slot logged in here and makes it the session's user (the profile
 // and the record stamp follow the chosen slot).
 LoginOutcome attemptLogin(const QString &roleText, const QString &userName, const QString &password,
-                          const Workstation &where);
+                          const frame::Workstation &where);
 
 // The exit's release of this computer's and user's slot (`Aktif` back to
 // "0"); returns the slot released, Slot::None when none was. Throws Error when
 // the store cannot be written, so the exit can stop and say so.
-Slot releaseSlotAtExit();
+frame::Slot releaseSlotAtExit();
 
 // Who may set up or remove a slot: anybody while the manager slot is not set
 // up; after that the manager for every slot, any other user for their own.
-bool mayChangeSlot(Slot target);
+bool mayChangeSlot(frame::Slot target);
 
 } // namespace shell

@@ -4,11 +4,9 @@
 
 #include "platform/ScreenScale.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -102,12 +100,7 @@ void TAboutBox::OKButtonClick() { close(); }
 
 void TAboutBox::showEvent(QShowEvent *event)
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    screenscale::centreOnScreen(this);
     QDialog::showEvent(event);
 }
 

@@ -1,6 +1,6 @@
 #include "TFormSifremiUnuttum.h"
 
-#include "AccountSlots.h"
+#include "frame/AccountSlots.h"
 #include "AccountWidgets.h"
 #include "LoginThrottle.h"
 
@@ -83,7 +83,7 @@ void TFormSifremiUnuttum::BitBtn1Click()
 {
     if (accountui::holdWhileThrottled({BitBtn1}))
         return;
-    if (m_slot == Slot::None)
+    if (m_slot == frame::Slot::None)
         checkAnswer();
     else
         saveNewPassword();
@@ -103,17 +103,17 @@ void TFormSifremiUnuttum::checkAnswer()
         dialogs::warning(QStringLiteral("Güvenlik Sorunun cevabı olmadan veremem, olmaz."), {}, this);
         return;
     }
-    const Slot slot = AccountSlots::fromRoleText(Combotur->currentText());
-    if (slot == Slot::None)
+    const frame::Slot slot = frame::AccountSlots::fromRoleText(Combotur->currentText());
+    if (slot == frame::Slot::None)
         return;
-    if (!AccountSlots().securityAnswerMatches(slot, Gsorusu->currentText(), Gcevabi->text())) {
+    if (!frame::AccountSlots().securityAnswerMatches(slot, Gsorusu->currentText(), Gcevabi->text())) {
         // a wrong answer gets no message, only the wait that slows guessing
         LoginThrottle::instance().failed();
         accountui::holdWhileThrottled({BitBtn1});
         return;
     }
     m_slot = slot;
-    const QString user = AccountSlots().userName(slot);
+    const QString user = frame::AccountSlots().userName(slot);
     Combotur->setEnabled(false);
     Gsorusu->setEnabled(false);
     Gcevabi->setEnabled(false);
@@ -136,11 +136,11 @@ void TFormSifremiUnuttum::saveNewPassword()
         return;
     }
     // the answer is checked again: the slot may have changed meanwhile
-    if (!AccountSlots().securityAnswerMatches(m_slot, Gsorusu->currentText(), Gcevabi->text())) {
+    if (!frame::AccountSlots().securityAnswerMatches(m_slot, Gsorusu->currentText(), Gcevabi->text())) {
         close();
         return;
     }
-    AccountSlots().setPassword(m_slot, ysifre->text());
+    frame::AccountSlots().setPassword(m_slot, ysifre->text());
     dialogs::information(accountui::savedMessage(m_slot), {}, this);
     close();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Session.h"
+#include "frame/Session.h"
 
 #include <QDialog>
 
@@ -46,7 +46,7 @@ private:
     void showNewPasswordRows(bool visible);
 
     QFormLayout *m_form = nullptr;
-    Slot m_slot = Slot::None; // the slot whose answer was right
+    frame::Slot m_slot = frame::Slot::None; // the slot whose answer was right
 };
 
 } // namespace shell

@@ -1,6 +1,5 @@
 #include "TMdiForm.h"
 
-#include "ClickLabel.h"
 #include "DaySummaryCommand.h"
 #include "PictureBox.h"
 #include "ShellPictures.h"
@@ -10,6 +9,7 @@
 #include "core/Error.h"
 #include "core/TurkishText.h"
 #include "db/ShopData.h"
+#include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
@@ -140,14 +140,14 @@ TMdiForm::TMdiForm(db::ShopData &shop, QWidget *parent) : QMainWindow(parent), m
     setCommandHandler(QStringLiteral("programHakknda1"), [this] { programHakknda1Click(); });
     refreshCommands();
 
-    setMainWindow(this);
+    frame::setMainWindow(this);
     g_mdiForm = this;
     FormCreate();
 }
 
 TMdiForm::~TMdiForm()
 {
-    setMainWindow(nullptr);
+    frame::setMainWindow(nullptr);
     if (g_mdiForm == this)
         g_mdiForm = nullptr;
     delete Form2;
@@ -446,7 +446,7 @@ bool TMdiForm::isCommandChecked(const QString &item) const
 {
     if (QAction *a = menuItem(item); a == menuResimGosterme)
         return a->isChecked();
-    return m_checked.contains(item);
+    return m_commands.isChecked(item);
 }
 
 void TMdiForm::setCommandChecked(const QString &item, bool checked)
@@ -456,10 +456,7 @@ void TMdiForm::setCommandChecked(const QString &item, bool checked)
         a->setChecked(checked);
         return;
     }
-    if (checked)
-        m_checked.insert(item);
-    else
-        m_checked.remove(item);
+    m_commands.setChecked(item, checked);
     if (a) {
         a->setCheckable(checked);
         a->setChecked(checked);
@@ -468,19 +465,13 @@ void TMdiForm::setCommandChecked(const QString &item, bool checked)
 
 void TMdiForm::setCommandHandler(const QString &item, std::function<void()> handler)
 {
-    if (handler)
-        m_handlers.insert(item, std::move(handler));
-    else
-        m_handlers.remove(item);
+    m_commands.setHandler(item, std::move(handler));
     refreshCommands();
 }
 
 void TMdiForm::setCommandAllowed(const QString &item, bool allowed)
 {
-    if (allowed)
-        m_forbidden.remove(item);
-    else
-        m_forbidden.insert(item);
+    m_commands.setAllowed(item, allowed);
     refreshCommands();
 }
 
@@ -489,11 +480,11 @@ bool TMdiForm::isCommandEnabled(const QString &item) const
     // a tool button goes with its menu item's command, and may also be
     // switched off by its own name
     const QString command = m_buttonCommand.value(item, item);
-    if (m_forbidden.contains(item) || m_forbidden.contains(command))
+    if (!m_commands.isAllowed(item) || !m_commands.isAllowed(command))
         return false;
     if (QAction *a = menuItem(command); a && a->menu())
         return true; // a menu is open unless a profile closes it
-    return m_handlers.contains(command);
+    return m_commands.hasHandler(command);
 }
 
 void TMdiForm::refreshCommands()
@@ -507,7 +498,7 @@ void TMdiForm::refreshCommands()
     // the login switches the alert strips off and on the same way
     for (QWidget *panel : {Panel1, Panel2, Panel3}) {
         if (panel)
-            panel->setEnabled(!m_forbidden.contains(panel->objectName()));
+            panel->setEnabled(m_commands.isAllowed(panel->objectName()));
     }
 }
 
@@ -516,10 +507,9 @@ void TMdiForm::runCommand(const QString &command)
     // a click on an item that carries a check mark must not clear it: the
     // mark is the window's open state, which only the window clears
     if (QAction *a = menuItem(command); a && a != menuResimGosterme)
-        a->setChecked(m_checked.contains(command));
+        a->setChecked(m_commands.isChecked(command));
     // the item or button that ran it was enabled, or it could not have been clicked
-    if (const auto handler = m_handlers.value(command))
-        handler();
+    m_commands.run(command);
 }
 
 } // namespace shell

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "MainWindowServices.h"
+#include "frame/CommandRegistry.h"
+#include "frame/MainWindowServices.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSet>
 #include <functional>
 
 class ClickLabel;
@@ -26,7 +26,7 @@ namespace shell {
 // windows, with the menu bar, the tool bar, the alert strips, the background
 // picture and the shop name. It holds the shop's shared tables for every
 // window and runs its start-up when it is created.
-class TMdiForm : public QMainWindow, public MainWindowServices
+class TMdiForm : public QMainWindow, public frame::MainWindowServices
 {
     Q_OBJECT
 public:
@@ -136,9 +136,7 @@ private:
     QHash<QString, QAction *> m_items;            // menu items and menus by name
     QHash<QString, QToolButton *> m_buttons;      // tool buttons by name
     QHash<QString, QString> m_buttonCommand;      // tool button -> its menu item's command
-    QHash<QString, std::function<void()>> m_handlers;
-    QSet<QString> m_forbidden;                    // switched off by a login profile
-    QSet<QString> m_checked;
+    frame::CommandRegistry m_commands;
 };
 
 // The running program's main window (nullptr before it is created).

@@ -1,12 +1,12 @@
 #include "TformSifreDegisimi.h"
 
-#include "AccountSlots.h"
+#include "frame/AccountSlots.h"
 #include "AccountWidgets.h"
 #include "Login.h"
 #include "LoginThrottle.h"
 
-#include "platform/ScreenScale.h"
 #include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -103,7 +103,7 @@ void TformSifreDegisimi::buildControls()
 
 void TformSifreDegisimi::FormCreate()
 {
-    BitBtn3->setVisible(AccountSlots().anyInUse());
+    BitBtn3->setVisible(frame::AccountSlots().anyInUse());
     Combotur->setFocus();
 }
 
@@ -119,9 +119,9 @@ bool TformSifreDegisimi::firstEmptyRefuses(const QList<QPair<QWidget *, QString>
     return false;
 }
 
-bool TformSifreDegisimi::refusedForThisUser(Slot slot)
+bool TformSifreDegisimi::refusedForThisUser(frame::Slot slot)
 {
-    if (slot == Slot::None || mayChangeSlot(slot))
+    if (slot == frame::Slot::None || mayChangeSlot(slot))
         return false;
     dialogs::warning(QStringLiteral("Bu işlem için Yönetici olarak giriş yapmalısınız."), {}, this);
     return true;
@@ -131,11 +131,11 @@ void TformSifreDegisimi::BitBtn1Click()
 {
     if (accountui::holdWhileThrottled({BitBtn1, BitBtn3}))
         return;
-    const Slot slot = AccountSlots::fromRoleText(Combotur->currentText());
+    const frame::Slot slot = frame::AccountSlots::fromRoleText(Combotur->currentText());
     // before the old-password check, so that it cannot be used to try another user's password
     if (refusedForThisUser(slot))
         return;
-    if (!AccountSlots().passwordMatches(slot, tsifre->text())) {
+    if (!frame::AccountSlots().passwordMatches(slot, tsifre->text())) {
         LoginThrottle::instance().failed();
         dialogs::warning(QStringLiteral("Eski Sifrenizi Yanlış Girdiniz. Lütfen Kontrol Edin !"), {}, this);
         tsifre->setFocus();
@@ -151,11 +151,11 @@ void TformSifreDegisimi::BitBtn1Click()
         dialogs::warning(QStringLiteral("Kullanıcı Türü Boş bırakılamaz. "), {}, this);
         return;
     }
-    if (slot != Slot::None)
+    if (slot != frame::Slot::None)
         saveSlot(slot);
 }
 
-void TformSifreDegisimi::saveSlot(Slot slot)
+void TformSifreDegisimi::saveSlot(frame::Slot slot)
 {
     if (firstEmptyRefuses({{tkAdi, QStringLiteral("Lütfen Kullanıcı Adını Giriniz.")},
                            {ysifre, QStringLiteral("Lütfen Yeni Şifreyi Giriniz.")},
@@ -163,7 +163,7 @@ void TformSifreDegisimi::saveSlot(Slot slot)
                            {Gsorusu, QStringLiteral("Lütfen Güvenlik Sorusunu Giriniz.")},
                            {Gcevabi, QStringLiteral("Lütfen Güvenlik Sorusunu Cevabını Giriniz.")}}))
         return;
-    AccountSlots().setUp(slot, tkAdi->text(), ysifre->text(), Gsorusu->currentText(), Gcevabi->text());
+    frame::AccountSlots().setUp(slot, tkAdi->text(), ysifre->text(), Gsorusu->currentText(), Gcevabi->text());
     dialogs::information(accountui::savedMessage(slot), {}, this);
     close();
 }
@@ -178,11 +178,11 @@ void TformSifreDegisimi::BitBtn3Click()
                            {Gsorusu, QStringLiteral("Lütfen Güvenlik Sorusunu Giriniz.")},
                            {Gcevabi, QStringLiteral("Lütfen Güvenlik Sorusunu Cevabını Giriniz.")}}))
         return;
-    const Slot slot = AccountSlots::fromRoleText(Combotur->currentText());
+    const frame::Slot slot = frame::AccountSlots::fromRoleText(Combotur->currentText());
     if (refusedForThisUser(slot))
         return;
-    if (slot != Slot::None) {
-        AccountSlots accounts;
+    if (slot != frame::Slot::None) {
+        frame::AccountSlots accounts;
         if (accounts.credentialsMatch(slot, tkAdi->text(), tsifre->text())
             || accounts.securityAnswerMatches(slot, Gsorusu->currentText(), Gcevabi->text())) {
             accounts.remove(slot);
@@ -190,7 +190,7 @@ void TformSifreDegisimi::BitBtn3Click()
             LoginThrottle::instance().failed();
             dialogs::warning(QStringLiteral(" Sayın %1 Lütfen Kullanıcı adı ve Şifrenizin ve ya Güvenlik Soru "
                                             "Cevabınızın doğru olduğundan emin olunuz. ")
-                                 .arg(AccountSlots::roleText(slot)),
+                                 .arg(frame::AccountSlots::roleText(slot)),
                              {}, this);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Session.h"
+#include "frame/Session.h"
 
 #include <QDialog>
 
@@ -46,8 +46,8 @@ protected:
 
 private:
     void buildControls();
-    bool refusedForThisUser(Slot slot);
-    void saveSlot(Slot slot);
+    bool refusedForThisUser(frame::Slot slot);
+    void saveSlot(frame::Slot slot);
     bool firstEmptyRefuses(const QList<QPair<QWidget *, QString>> &required);
 };
 

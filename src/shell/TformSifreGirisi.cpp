@@ -3,11 +3,11 @@
 #include "AccountProfiles.h"
 #include "AccountWidgets.h"
 #include "Login.h"
-#include "MainWindowServices.h"
+#include "frame/MainWindowServices.h"
 #include "TFormSifremiUnuttum.h"
 
-#include "platform/ScreenScale.h"
 #include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -24,7 +24,7 @@ namespace {
 const QString linkStyle = QStringLiteral("QLabel { color: %1; text-decoration: underline; }");
 }
 
-TformSifreGirisi::TformSifreGirisi(MainWindowServices *main, QWidget *salesScreen, QWidget *parent)
+TformSifreGirisi::TformSifreGirisi(frame::MainWindowServices *main, QWidget *salesScreen, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_main(main),
       m_salesScreen(salesScreen)
@@ -111,9 +111,9 @@ void TformSifreGirisi::FormCreate()
 
 void TformSifreGirisi::ComboturChange()
 {
-    const Slot slot = AccountSlots::fromRoleText(Combotur->currentText());
-    if (slot != Slot::None)
-        tkAdi->setText(AccountSlots().userName(slot));
+    const frame::Slot slot = frame::AccountSlots::fromRoleText(Combotur->currentText());
+    if (slot != frame::Slot::None)
+        tkAdi->setText(frame::AccountSlots().userName(slot));
 }
 
 void TformSifreGirisi::BitBtn1Click()
@@ -121,7 +121,7 @@ void TformSifreGirisi::BitBtn1Click()
     if (accountui::holdWhileThrottled({BitBtn1}, LabelBekleme))
         return;
     const LoginOutcome outcome =
-        attemptLogin(Combotur->currentText(), tkAdi->text(), tsifre->text(), Workstation::current());
+        attemptLogin(Combotur->currentText(), tkAdi->text(), tsifre->text(), frame::Workstation::current());
     switch (outcome.kind) {
     case LoginOutcome::Ignored:
     case LoginOutcome::TooSoon:
@@ -174,7 +174,7 @@ void TformSifreGirisi::Label3MouseLeave()
 void TformSifreGirisi::FormClose()
 {
     // the profile is the chosen slot's, whoever else holds the same user name and password
-    if (m_slot != Slot::None && m_main)
+    if (m_slot != frame::Slot::None && m_main)
         applyProfile(*m_main, m_slot);
 }
 

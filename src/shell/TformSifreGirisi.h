@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Session.h"
+#include "frame/Session.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -10,9 +10,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace shell {
-
+namespace frame {
 class MainWindowServices;
+}
+
+namespace shell {
 
 // The login window "GİRİŞ": borderless, on top, centred. While it is open the
 // main window's commands are locked and the sales screen is minimised. It
@@ -22,9 +24,9 @@ class TformSifreGirisi : public QDialog
 {
     Q_OBJECT
 public:
-    TformSifreGirisi(MainWindowServices *main, QWidget *salesScreen, QWidget *parent = nullptr);
+    TformSifreGirisi(frame::MainWindowServices *main, QWidget *salesScreen, QWidget *parent = nullptr);
 
-    Slot loggedInSlot() const { return m_slot; }
+    frame::Slot loggedInSlot() const { return m_slot; }
 
     QLabel *LabelBaslik;
     QComboBox *Combotur;
@@ -54,10 +56,10 @@ protected:
 private:
     void buildControls();
 
-    MainWindowServices *m_main;
+    frame::MainWindowServices *m_main;
     QPointer<QWidget> m_salesScreen;
     Qt::WindowStates m_salesState;
-    Slot m_slot = Slot::None;
+    frame::Slot m_slot = frame::Slot::None;
 };
 
 } // namespace shell

@@ -6,7 +6,7 @@
 #include "accounts/CustomerCommands.h"
 #include "core/TurkishText.h"
 #include "db/Query.h"
-#include "shell/Session.h"
+#include "frame/Session.h"
 
 #include <QAbstractItemModel>
 #include <QSet>
@@ -17,8 +17,8 @@
 // A shop with a stand-in main window and helpers to put customers and
 // groups in and read rows back as text.
 struct CustomerFixture : ShopFixture {
-    CustomerFixture() : main(*shop) { shell::Session::instance().clear(); }
-    ~CustomerFixture() { shell::Session::instance().clear(); }
+    CustomerFixture() : main(*shop) { frame::Session::instance().clear(); }
+    ~CustomerFixture() { frame::Session::instance().clear(); }
 
     db::Connection &db() { return *connection; }
 

@@ -120,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QString, balance);
         QFETCH(QStringList, journal);
         CustomerFixture f;
-        shell::Session::instance().logIn(shell::Slot::K2, QStringLiteral("ayşe"));
+        frame::Session::instance().logIn(frame::Slot::K2, QStringLiteral("ayşe"));
         const int customer = f.addCustomer(QStringLiteral("Ali Veli"), start.isEmpty() ? nullptr : start.constData());
         AccountJournal j(f.db());
         operation(j, customer);

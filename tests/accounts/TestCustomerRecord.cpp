@@ -117,7 +117,7 @@ private Q_SLOTS:
         f.addGroup(QStringLiteral("Toptan"));
         f.addGroup(QStringLiteral("Perakende"));
         f.addGroup(QStringLiteral("Perakende"));
-        shell::Session::instance().logIn(shell::Slot::K3, QStringLiteral("mehmet"));
+        frame::Session::instance().logIn(frame::Slot::K3, QStringLiteral("mehmet"));
         TformMusteriKayit *w = openRecord(f);
         QCOMPARE(w->ComboMusteriGrubu->count(), 3);
         fill(w, QStringLiteral("Ali Kaya"));

@@ -3,7 +3,7 @@
 
 #include "accounts/StaffDocuments.h"
 #include "platform/DesktopOpen.h"
-#include "shell/ClickLabel.h"
+#include "platform/ClickLabel.h"
 
 #include <QDateEdit>
 #include <QDir>

@@ -3,7 +3,10 @@
 #include "core/Money.h"
 #include "core/TurkishText.h"
 
+#include "core/Error.h"
+
 #include <QTest>
+#include <limits>
 
 Q_DECLARE_METATYPE(Rounding)
 
@@ -45,6 +48,10 @@ private Q_SLOTS:
         QTest::newRow("currency symbol") << "TL 5" << false << qint64(0);
         QTest::newRow("inner blank") << "1 000" << false << qint64(0);
         QTest::newRow("too large") << "99999999999999999999" << false << qint64(0);
+        QTest::newRow("largest held") << "922.337.203.685.477,5807" << true << qint64(9223372036854775807);
+        QTest::newRow("most negative held") << "-922337203685477,5807" << true << qint64(-9223372036854775807);
+        QTest::newRow("one past the largest") << "922.337.203.685.477,5808" << false << qint64(0);
+        QTest::newRow("rounded past the largest") << "922337203685477,58075" << false << qint64(0);
     }
     void parse()
     {
@@ -112,6 +119,21 @@ private Q_SLOTS:
         QCOMPARE(*m("10").dividedBy(m("3")), m("3,3333"));
         QVERIFY(!m("10").dividedBy(Money()).has_value());
         QCOMPARE(m("-7,5").wholePart(), qint64(-7));
+    }
+
+    // a result Money cannot hold is an error, never a wrapped amount
+    void overflowIsAnError()
+    {
+        const Money largest = Money::fromRaw(std::numeric_limits<qint64>::max());
+        QVERIFY_THROWS_EXCEPTION(Error, largest + m("0,0001"));
+        QVERIFY_THROWS_EXCEPTION(Error, -largest - m("0,0002"));
+        QVERIFY_THROWS_EXCEPTION(Error, largest * 2);
+        QVERIFY_THROWS_EXCEPTION(Error, Money::fromInt(std::numeric_limits<qint64>::max() / 1000));
+        // a barcode scanned into the quantity of a 250,00 product
+        QVERIFY_THROWS_EXCEPTION(Error, m("250").times(m("8690000000012")));
+        QVERIFY_THROWS_EXCEPTION(Error, largest.percent(m("200")));
+        QVERIFY_THROWS_EXCEPTION(Error, largest.rounded(0, Rounding::HalfAwayFromZero));
+        QCOMPARE(largest - largest, Money());
     }
 
     void rounding_data()

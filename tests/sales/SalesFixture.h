@@ -4,9 +4,9 @@
 #include "ShopFixture.h"
 
 #include "core/TurkishText.h"
+#include "frame/Session.h"
 #include "sales/OpenSale.h"
 #include "sales/Tone.h"
-#include "shell/Session.h"
 
 #include <QSet>
 #include <QVariantMap>
@@ -15,7 +15,7 @@
 struct SalesFixture {
     SalesFixture()
     {
-        shell::Session::instance().clear();
+        frame::Session::instance().clear();
         trtext::setCurrencySymbol(QString());
         sales::setToneSink([this](int, int) { ++tones; });
     }

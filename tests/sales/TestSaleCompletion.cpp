@@ -18,7 +18,7 @@ namespace {
 struct Sale {
     explicit Sale(SalesFixture &f) : f(f), open(f.db())
     {
-        shell::Session::instance().logIn(shell::Slot::K2, QStringLiteral("ayşe"));
+        frame::Session::instance().logIn(frame::Slot::K2, QStringLiteral("ayşe"));
         tea = f.addProduct(QStringLiteral("Çay"), QStringLiteral("111"), QStringLiteral("25"), QStringLiteral("20"), 3);
         sugar = f.addProduct(QStringLiteral("Şeker"), QStringLiteral("222"), QStringLiteral("50"), QStringLiteral("40"), 3);
         f.db().exec(QStringLiteral("UPDATE [Urunler] SET [GrupAdi] = 'Kuru Gıda', [StoktakiBirimMiktari] = 100000, "
@@ -29,7 +29,7 @@ struct Sale {
         open.addProduct(*open.productByKey(tea), QStringLiteral("111"), {QString(), QStringLiteral("2")});
         open.addProduct(*open.productByKey(sugar), QStringLiteral("222"), {QString(), QString()});
     }
-    ~Sale() { shell::Session::instance().clear(); }
+    ~Sale() { frame::Session::instance().clear(); }
 
     int pay(PayKind kind = PayKind::Cash)
     {

@@ -324,10 +324,10 @@ private Q_SLOTS:
         QCOMPARE(finance, 1);
         press(screen, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(finance, 1);
-        shell::Session::instance().kasiyer5Aktif = true;
+        frame::Session::instance().kasiyer5Aktif = true;
         press(screen, Qt::Key_F, Qt::ControlModifier); // silent for the restricted cashier
         QCOMPARE(finance, 1);
-        shell::Session::instance().kasiyer5Aktif = false;
+        frame::Session::instance().kasiyer5Aktif = false;
 
         const int shown = int(dialogs.shown().size());
         press(screen, Qt::Key_Escape); // answered No
@@ -416,7 +416,7 @@ private Q_SLOTS:
         sales::salesScreenHooks().openProductWindow = [&](TFormUrunSatis &, const QString &) { ++opened; };
         sales::salesScreenHooks().openCustomerFinance = [&](TFormUrunSatis &) { ++opened; };
         TFormUrunSatis screen(f.main, QSize(1366, 768));
-        shell::Session::instance().kasiyer5Aktif = true;
+        frame::Session::instance().kasiyer5Aktif = true;
         screen.BitBtn11->click();
         screen.BitBtn12->click();
         screen.Memo1DblClick();
@@ -426,7 +426,7 @@ private Q_SLOTS:
         QCOMPARE(f.shop.env.dialogs().texts(), QStringList(8, kRestricted));
         QCOMPARE(opened, 0);
         QVERIFY(!f.main.widget.findChild<accounts::TformMusteriKayit2 *>());
-        shell::Session::instance().kasiyer5Aktif = false;
+        frame::Session::instance().kasiyer5Aktif = false;
         screen.BitBtn11->click();
         screen.C1->trigger();
         QCOMPARE(opened, 2);
@@ -460,7 +460,7 @@ private Q_SLOTS:
         SalesFixture f;
         for (const QString &s : settings)
             f.shop.env.settings().write(s.section(QLatin1Char('='), 0, 0), s.section(QLatin1Char('='), 1));
-        shell::Session::instance().girisyapildi = loggedIn;
+        frame::Session::instance().girisyapildi = loggedIn;
         Hooks hooks;
         int logins = 0;
         sales::salesScreenHooks().openLogin = [&](TFormUrunSatis &shown) {

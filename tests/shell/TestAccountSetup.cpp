@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
-using shell::Slot;
+using frame::Slot;
 using shell::TformSifreDegisimi;
 
 namespace {
@@ -67,8 +67,8 @@ private Q_SLOTS:
         QCOMPARE(f.value(QStringLiteral("YKullaniciAdi")), QStringLiteral("patron"));
         QCOMPARE(f.value(QStringLiteral("YKullaniciTipi")), QStringLiteral("Yönetici"));
         QCOMPARE(f.value(QStringLiteral("YGuvenlikSorusu")), question);
-        QVERIFY(shell::AccountSlots().credentialsMatch(Slot::Y, QStringLiteral("patron"), QStringLiteral("P4tron")));
-        QVERIFY(shell::loginRequired()); // the next start asks for a login
+        QVERIFY(frame::AccountSlots().credentialsMatch(Slot::Y, QStringLiteral("patron"), QStringLiteral("P4tron")));
+        QVERIFY(frame::loginRequired()); // the next start asks for a login
 
         // the next set-up window offers the removal
         TformSifreDegisimi again;
@@ -121,7 +121,7 @@ private Q_SLOTS:
         AccountFixture::setUp(Slot::Y, QStringLiteral("patron"), QStringLiteral("P4tron"));
         AccountFixture::setUp(Slot::K1, QStringLiteral("ayse"), QStringLiteral("eski1"));
         if (user >= 0)
-            shell::Session::instance().logIn(Slot(user), QStringLiteral("biri"));
+            frame::Session::instance().logIn(Slot(user), QStringLiteral("biri"));
         const QString storedBefore = f.value(QStringLiteral("K1Sifre"));
 
         TformSifreDegisimi w;
@@ -142,16 +142,16 @@ private Q_SLOTS:
         AccountFixture f;
         AccountFixture::setUp(Slot::Y, QStringLiteral("patron"), QStringLiteral("P4tron"));
         AccountFixture::setUp(Slot::K1, QStringLiteral("ayse"), QStringLiteral("eski1"));
-        shell::Session::instance().logIn(Slot::K1, QStringLiteral("ayse"));
+        frame::Session::instance().logIn(Slot::K1, QStringLiteral("ayse"));
         TformSifreDegisimi w;
         fill(w, {QStringLiteral("Kasiyer 1"), QStringLiteral("ayse2"), QStringLiteral("eski1"), QStringLiteral("yeni1"),
                  QStringLiteral("yeni1"), question, QStringLiteral("Sefiller")});
         w.BitBtn1Click();
         QCOMPARE(f.env.dialogs().texts(), QStringList{QStringLiteral("Kasiyer 1 için Şifre Kaydedildi. ")});
-        shell::AccountSlots accounts;
+        frame::AccountSlots accounts;
         QVERIFY(accounts.credentialsMatch(Slot::K1, QStringLiteral("ayse2"), QStringLiteral("yeni1")));
         QVERIFY(!accounts.credentialsMatch(Slot::K1, QStringLiteral("ayse"), QStringLiteral("eski1")));
-        QCOMPARE(shell::Session::instance().currentSlot(), Slot::K1); // still logged in as before
+        QCOMPARE(frame::Session::instance().currentSlot(), Slot::K1); // still logged in as before
     }
 
     void removal_data()
@@ -175,10 +175,10 @@ private Q_SLOTS:
         QFETCH(bool, removed);
         AccountFixture f;
         AccountFixture::setUp(Slot::Y, QStringLiteral("patron"), QStringLiteral("P4tron"));
-        shell::AccountSlots().setUp(Slot::K2, QStringLiteral("mehmet"), QStringLiteral("k2"), ::question,
+        frame::AccountSlots().setUp(Slot::K2, QStringLiteral("mehmet"), QStringLiteral("k2"), ::question,
                                     QStringLiteral("Dune"));
         f.write(QStringLiteral("K2Aktif"), QStringLiteral("1"));
-        shell::Session::instance().logIn(Slot::Y, QStringLiteral("patron"));
+        frame::Session::instance().logIn(Slot::Y, QStringLiteral("patron"));
 
         auto *w = shell::openAccountSetup(nullptr);
         QPointer<TformSifreDegisimi> guard(w);

@@ -1,14 +1,14 @@
 #include "AccountFixture.h"
 #include "TestRegistry.h"
 
+#include "frame/PasswordHash.h"
 #include "shell/AccountProfiles.h"
 #include "shell/Login.h"
-#include "shell/PasswordHash.h"
 
 #include <QFile>
 #include <QTest>
 
-using shell::Slot;
+using frame::Slot;
 
 class TestAccounts : public QObject
 {
@@ -34,7 +34,7 @@ private Q_SLOTS:
         QCOMPARE(f.value(QStringLiteral("K1KullaniciTipi")), QStringLiteral("Kasiyer 1"));
         QCOMPARE(f.value(QStringLiteral("K1GuvenlikSorusu")), QStringLiteral("En Sevdiğin Hayvanın Adı"));
 
-        shell::AccountSlots accounts;
+        frame::AccountSlots accounts;
         QVERIFY(accounts.credentialsMatch(Slot::K1, QStringLiteral("ayse"), QStringLiteral("Gizli123")));
         QVERIFY(!accounts.credentialsMatch(Slot::K1, QStringLiteral("ayse"), QStringLiteral("gizli123")));
         QVERIFY(accounts.securityAnswerMatches(Slot::K1, QStringLiteral("En Sevdiğin Hayvanın Adı"),
@@ -64,8 +64,8 @@ private Q_SLOTS:
     {
         AccountFixture f;
         AccountFixture::setUp(Slot::Y, QStringLiteral("patron"), QStringLiteral("p"));
-        shell::AccountSlots accounts;
-        for (Slot slot : shell::AccountSlots::all())
+        frame::AccountSlots accounts;
+        for (Slot slot : frame::AccountSlots::all())
             QVERIFY(!accounts.credentialsMatch(slot, QString(), QString()));
         // a user name without a password (written by hand) does not open the slot either
         f.write(QStringLiteral("K3KullaniciAdi"), QStringLiteral("ali"));
@@ -109,12 +109,12 @@ private Q_SLOTS:
         f.main.setCommandAllowed(QStringLiteral("menuFiyatDegisiklikleri"), false);
         f.main.setCommandAllowed(QStringLiteral("MenuCikis"), false);
         shell::applyLoginLock(f.main);
-        QVERIFY(f.main.forbidden.contains(QStringLiteral("MenuUrunSatis")));
-        QVERIFY(f.main.forbidden.contains(QStringLiteral("menuAcilisSifresi")));
-        QVERIFY(!f.main.forbidden.contains(QStringLiteral("MenuCikis")));
+        QVERIFY(f.main.commands.forbidden().contains(QStringLiteral("MenuUrunSatis")));
+        QVERIFY(f.main.commands.forbidden().contains(QStringLiteral("menuAcilisSifresi")));
+        QVERIFY(!f.main.commands.forbidden().contains(QStringLiteral("MenuCikis")));
 
         shell::applyProfile(f.main, Slot(slot));
-        QStringList off = f.main.forbidden.values();
+        QStringList off = f.main.commands.forbidden().values();
         off.sort();
         switchedOff.sort();
         QCOMPARE(off, switchedOff);
@@ -123,8 +123,8 @@ private Q_SLOTS:
     void releaseAtExitOnlyHere()
     {
         AccountFixture f;
-        const shell::Workstation here{QStringLiteral("kasa1"), QStringLiteral("dukkan")};
-        shell::AccountSlots accounts;
+        const frame::Workstation here{QStringLiteral("kasa1"), QStringLiteral("dukkan")};
+        frame::AccountSlots accounts;
         accounts.markLoggedIn(Slot::Y, {QStringLiteral("kasa2"), QStringLiteral("dukkan")});
         accounts.markLoggedIn(Slot::K1, {QStringLiteral("kasa1"), QStringLiteral("baska")});
         accounts.markLoggedIn(Slot::K2, here);
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(accounts.releaseAtExit(here), Slot::K4);
         QCOMPARE(accounts.releaseAtExit(here), Slot::None);
 
-        accounts.markLoggedIn(Slot::K3, shell::Workstation::current());
+        accounts.markLoggedIn(Slot::K3, frame::Workstation::current());
         QCOMPARE(shell::releaseSlotAtExit(), Slot::K3);
     }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
         if (managerSetUp)
             f.write(QStringLiteral("YKullaniciAdi"), QStringLiteral("patron"));
         if (user >= 0)
-            shell::Session::instance().logIn(Slot(user), QStringLiteral("biri"));
+            frame::Session::instance().logIn(Slot(user), QStringLiteral("biri"));
         QCOMPARE(shell::mayChangeSlot(Slot(target)), allowed);
     }
 

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-using shell::Slot;
+using frame::Slot;
 using shell::TformSifreGirisi;
 
 namespace {
@@ -37,11 +37,11 @@ private Q_SLOTS:
     void noAccountsNoLogin()
     {
         AccountFixture f;
-        QVERIFY(!shell::loginRequired());
+        QVERIFY(!frame::loginRequired());
         QVERIFY(shell::runLogin(nullptr)); // returns at once, no window
-        QVERIFY(f.main.forbidden.isEmpty());
-        QVERIFY(!shell::Session::instance().hasUser());
-        QCOMPARE(shell::recordStamp(shell::StampWording::Kullanici).kullaniciTuru, QString());
+        QVERIFY(f.main.commands.forbidden().isEmpty());
+        QVERIFY(!frame::Session::instance().hasUser());
+        QCOMPARE(frame::recordStamp(frame::StampWording::Kullanici).kullaniciTuru, QString());
     }
 
     void logIn_data()
@@ -65,8 +65,8 @@ private Q_SLOTS:
         TformSifreGirisi login(&f.main, &sales);
         // locked while open: only the exit is usable
         QVERIFY(sales.windowState() & Qt::WindowMinimized);
-        QVERIFY(f.main.forbidden.contains(QStringLiteral("MenuUrunSatis")));
-        QVERIFY(!f.main.forbidden.contains(QStringLiteral("MenuCikis")));
+        QVERIFY(f.main.commands.forbidden().contains(QStringLiteral("MenuUrunSatis")));
+        QVERIFY(!f.main.commands.forbidden().contains(QStringLiteral("MenuCikis")));
         QCOMPARE(login.Combotur->count(), 6);
 
         // choosing the role fills the user name, the password is still needed
@@ -78,21 +78,21 @@ private Q_SLOTS:
 
         QCOMPARE(login.result(), int(QDialog::Accepted));
         QVERIFY(f.env.dialogs().shown().isEmpty());
-        const QString prefix = shell::slotPrefix(Slot(slot));
-        const shell::Workstation here = shell::Workstation::current();
+        const QString prefix = frame::slotPrefix(Slot(slot));
+        const frame::Workstation here = frame::Workstation::current();
         QCOMPARE(f.value(prefix + QStringLiteral("Aktif")), QStringLiteral("1"));
         QCOMPARE(f.value(prefix + QStringLiteral("PcAdi")), here.computer);
         QCOMPARE(f.value(prefix + QStringLiteral("PcKullaniciAdi")), here.user);
-        const shell::Session &session = shell::Session::instance();
+        const frame::Session &session = frame::Session::instance();
         QCOMPARE(session.currentSlot(), Slot(slot));
         QVERIFY(session.girisyapildi);
         QCOMPARE(session.kasiyer5Aktif, slot == 5);
         QVERIFY(!(sales.windowState() & Qt::WindowMinimized));
         QVERIFY(sales.windowState() & Qt::WindowFullScreen);
-        QCOMPARE(f.main.forbidden.contains(QStringLiteral("MenuYeniMusteri")), slot == 5);
-        QCOMPARE(f.main.forbidden.contains(QStringLiteral("MaazaFiAyar1")), slot != 0);
-        QCOMPARE(shell::recordStamp(shell::StampWording::Kasiyer).kullaniciAdi, QStringLiteral("kasa"));
-        QVERIFY(!shell::loginRequired()); // once per run
+        QCOMPARE(f.main.commands.forbidden().contains(QStringLiteral("MenuYeniMusteri")), slot == 5);
+        QCOMPARE(f.main.commands.forbidden().contains(QStringLiteral("MaazaFiAyar1")), slot != 0);
+        QCOMPARE(frame::recordStamp(frame::StampWording::Kasiyer).kullaniciAdi, QStringLiteral("kasa"));
+        QVERIFY(!frame::loginRequired()); // once per run
     }
 
     void refused_data()
@@ -126,10 +126,10 @@ private Q_SLOTS:
         QVERIFY(login.isVisible());
         if (!message.isEmpty())
             QCOMPARE(QApplication::focusWidget(), login.tkAdi);
-        for (Slot slot : shell::AccountSlots::all())
-            QVERIFY(f.value(shell::slotPrefix(slot) + QStringLiteral("Aktif")).isEmpty());
-        QVERIFY(!shell::Session::instance().hasUser());
-        QVERIFY(f.main.forbidden.contains(QStringLiteral("MenuUrunSatis"))); // still locked
+        for (Slot slot : frame::AccountSlots::all())
+            QVERIFY(f.value(frame::slotPrefix(slot) + QStringLiteral("Aktif")).isEmpty());
+        QVERIFY(!frame::Session::instance().hasUser());
+        QVERIFY(f.main.commands.forbidden().contains(QStringLiteral("MenuUrunSatis"))); // still locked
     }
 
     void anotherSlotActive_data()
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("flagComputer"); // K1 left flagged "1" by an earlier run
         QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("message");
-        const QString here = shell::Workstation::current().computer;
+        const QString here = frame::Workstation::current().computer;
         QTest::newRow("refused on this computer")
             << here << QStringLiteral("Yönetici")
             << QStringLiteral("Kasiyer 1 zaten aktif, lütfen önce Kasiyer 1 kullanıcının açtığı programı kapatın.");
@@ -152,7 +152,7 @@ private Q_SLOTS:
         AccountFixture f;
         AccountFixture::setUp(Slot::Y, QStringLiteral("patron"), QStringLiteral("ortak"));
         AccountFixture::setUp(Slot::K1, QStringLiteral("kasa"), QStringLiteral("ortak"));
-        shell::AccountSlots().markLoggedIn(Slot::K1, {flagComputer, shell::Workstation::current().user});
+        frame::AccountSlots().markLoggedIn(Slot::K1, {flagComputer, frame::Workstation::current().user});
         const bool asManager = role == QStringLiteral("Yönetici");
 
         TformSifreGirisi login(&f.main, nullptr);
@@ -170,15 +170,15 @@ private Q_SLOTS:
         AccountFixture f;
         AccountFixture::setUp(Slot::Y, QStringLiteral("ortak"), QStringLiteral("aynı"));
         AccountFixture::setUp(Slot::K2, QStringLiteral("ortak"), QStringLiteral("aynı"));
-        shell::AccountSlots().markLoggedIn(Slot::Y, {QStringLiteral("baska-kasa"), QStringLiteral("x")});
+        frame::AccountSlots().markLoggedIn(Slot::Y, {QStringLiteral("baska-kasa"), QStringLiteral("x")});
         TformSifreGirisi login(&f.main, nullptr);
         type(login, QStringLiteral("Kasiyer 2"), QStringLiteral("ortak"), QStringLiteral("aynı"));
         login.BitBtn1Click();
         QCOMPARE(f.value(QStringLiteral("K2Aktif")), QStringLiteral("1"));
-        QVERIFY(f.main.forbidden.contains(QStringLiteral("MenuTumSatislar"))); // K2's profile
-        QCOMPARE(shell::recordStamp(shell::StampWording::Kasiyer).kullaniciTuru, QStringLiteral("Kasiyer 2"));
-        QCOMPARE(shell::recordStamp(shell::StampWording::Kullanici).kullaniciTuru, QStringLiteral("Kullanıcı 2"));
-        QCOMPARE(shell::recordStamp(shell::StampWording::Admin).kullaniciTuru, QStringLiteral("Kullanıcı 2"));
+        QVERIFY(f.main.commands.forbidden().contains(QStringLiteral("MenuTumSatislar"))); // K2's profile
+        QCOMPARE(frame::recordStamp(frame::StampWording::Kasiyer).kullaniciTuru, QStringLiteral("Kasiyer 2"));
+        QCOMPARE(frame::recordStamp(frame::StampWording::Kullanici).kullaniciTuru, QStringLiteral("Kullanıcı 2"));
+        QCOMPARE(frame::recordStamp(frame::StampWording::Admin).kullaniciTuru, QStringLiteral("Kullanıcı 2"));
     }
 
     void cancelEndsTheProgram_data()
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QFETCH(bool, escape);
         AccountFixture f;
         AccountFixture::setUp(Slot::K3, QStringLiteral("kasa"), QStringLiteral("k"));
-        shell::AccountSlots().markLoggedIn(Slot::K3, shell::Workstation::current());
+        frame::AccountSlots().markLoggedIn(Slot::K3, frame::Workstation::current());
         bool sawLogin = false;
         QTimer::singleShot(0, [&] {
             auto *login = qobject_cast<TformSifreGirisi *>(QApplication::activeModalWidget());
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(sawLogin);
         QVERIFY(f.env.dialogs().shown().isEmpty());
         QCOMPARE(f.value(QStringLiteral("K3Aktif")), QStringLiteral("1")); // no flag changed
-        QVERIFY(!shell::Session::instance().hasUser());
+        QVERIFY(!frame::Session::instance().hasUser());
     }
 
     void repeatedFailuresAreSlowedDown()
@@ -234,7 +234,7 @@ private Q_SLOTS:
         type(login, QStringLiteral("Yönetici"), QStringLiteral("patron"), QStringLiteral("P4tron"));
         login.BitBtn1Click();
         QCOMPARE(f.env.dialogs().shown().size(), 3);
-        QVERIFY(!shell::Session::instance().hasUser());
+        QVERIFY(!frame::Session::instance().hasUser());
 
         now += shell::LoginThrottle::delayAfter(3);
         login.BitBtn1Click();

@@ -2,15 +2,15 @@
 #include "TestRegistry.h"
 
 #include "core/TurkishText.h"
+#include "frame/WorkingWindow.h"
+#include "platform/ClickLabel.h"
 #include "platform/SettingsNames.h"
 #include "shell/AccountProfiles.h"
-#include "shell/ClickLabel.h"
 #include "shell/DaySummaryCommand.h"
 #include "shell/PictureBox.h"
 #include "shell/TAboutBox.h"
 #include "shell/TAboutBox3.h"
 #include "shell/TMdiForm.h"
-#include "shell/WorkingWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,12 +47,12 @@ QString installShippedTheme(const TestEnvironment &env)
 class WorkingTestWindow : public QWidget
 {
 public:
-    WorkingTestWindow(shell::MainWindowServices &main, shell::WorkingWindow::Options options)
+    WorkingTestWindow(frame::MainWindowServices &main, frame::WorkingWindow::Options options)
     {
         setAttribute(Qt::WA_DeleteOnClose);
-        duties = new shell::WorkingWindow(this, main, std::move(options));
+        duties = new frame::WorkingWindow(this, main, std::move(options));
     }
-    shell::WorkingWindow *duties;
+    frame::WorkingWindow *duties;
 
 protected:
     void closeEvent(QCloseEvent *event) override
@@ -84,7 +84,7 @@ private Q_SLOTS:
         TMdiForm form(*f.shop);
 
         QCOMPARE(shell::MdiForm(), &form);
-        QCOMPARE(shell::mainWindow(), &form);
+        QCOMPARE(frame::mainWindow(), &form);
         QCOMPARE(qApp->styleSheet(), theme);
         QVERIFY(form.Image2->isVisibleTo(&form));
         QVERIFY(!form.Image1->isVisibleTo(&form));
@@ -129,11 +129,11 @@ private Q_SLOTS:
         QVERIFY(!form.MenuArkaPlanResmi->menuAction()->isEnabled());
         QVERIFY(form.programHakknda1->isEnabled());
 
-        shell::applyProfile(form, shell::Slot::K2);
+        shell::applyProfile(form, frame::Slot::K2);
         QVERIFY(!form.ToolButton10->isEnabled());
         QVERIFY(form.yardimDORNIKA->isEnabled());
         QVERIFY(form.MenuArkaPlanResmi->menuAction()->isEnabled());
-        shell::applyProfile(form, shell::Slot::K1);
+        shell::applyProfile(form, frame::Slot::K1);
         QVERIFY(form.ToolButton10->isEnabled());
     }
 
@@ -268,9 +268,9 @@ private Q_SLOTS:
         QPointer<WorkingTestWindow> opened;
         int created = 0;
         form.setCommandHandler(item, [&] {
-            shell::runCommand(form, item, {true, true, true}, [&] {
+            frame::runCommand(form, item, {true, true, true}, [&] {
                 ++created;
-                opened = new WorkingTestWindow(form, {true, true, false, item, shell::WorkingWindow::standardTables(form)});
+                opened = new WorkingTestWindow(form, {true, true, false, item, frame::WorkingWindow::standardTables(form)});
                 form.addLargeChild(opened);
             });
         });
@@ -294,7 +294,7 @@ private Q_SLOTS:
         // another working command is refused while the window is open
         int other = 0;
         form.setCommandHandler(QStringLiteral("MenuTumSatislar"), [&] {
-            shell::runCommand(form, QStringLiteral("MenuTumSatislar"), {true, true, true}, [&] { ++other; });
+            frame::runCommand(form, QStringLiteral("MenuTumSatislar"), {true, true, true}, [&] { ++other; });
         });
         form.ToolButton7->click();
         QCOMPARE(other, 0);

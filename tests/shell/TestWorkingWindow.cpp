@@ -2,12 +2,12 @@
 #include "ShopFixture.h"
 #include "TestRegistry.h"
 
-#include "shell/Session.h"
-#include "shell/WorkingWindow.h"
+#include "frame/Session.h"
+#include "frame/WorkingWindow.h"
 
 #include <QTest>
 
-using shell::WorkingWindow;
+using frame::WorkingWindow;
 
 class TestWorkingWindow : public QObject
 {
@@ -27,7 +27,7 @@ private Q_SLOTS:
         QCOMPARE(main.openWorkingWindows(), 2);
         delete inner; // a window opened from another closes first
         QCOMPARE(main.openWorkingWindows(), 1);
-        QVERIFY(shell::refuseWhileWorkingWindowOpen(main));
+        QVERIFY(frame::refuseWhileWorkingWindowOpen(main));
         QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("Lütfen Önce Açık Olan Formu Kapatın."));
 
         auto narrowed = f.shop->tableUrunler.narrow(db::eq(QStringLiteral("UrunNo"), 1));
@@ -45,15 +45,15 @@ private Q_SLOTS:
         ShopFixture f;
         FakeMainWindow main(*f.shop);
         int created = 0;
-        const shell::CommandTests all{true, true, true};
-        QVERIFY(shell::runCommand(main, QStringLiteral("MenuTumSatislar"), all, [&] { ++created; }));
+        const frame::CommandTests all{true, true, true};
+        QVERIFY(frame::runCommand(main, QStringLiteral("MenuTumSatislar"), all, [&] { ++created; }));
         QVERIFY(main.isCommandChecked(QStringLiteral("MenuTumSatislar")));
         // mark: returns at once, no message
-        QVERIFY(!shell::runCommand(main, QStringLiteral("MenuTumSatislar"), all, [&] { ++created; }));
+        QVERIFY(!frame::runCommand(main, QStringLiteral("MenuTumSatislar"), all, [&] { ++created; }));
         QCOMPARE(f.env.dialogs().shown().size(), 0);
         // flag: refused with the message
         main.claimWorkingWindow();
-        QVERIFY(!shell::runCommand(main, QStringLiteral("MenuAylikOdemeler"), all, [&] { ++created; }));
+        QVERIFY(!frame::runCommand(main, QStringLiteral("MenuAylikOdemeler"), all, [&] { ++created; }));
         QCOMPARE(f.env.dialogs().shown().size(), 1);
         QCOMPARE(created, 1);
     }
@@ -70,14 +70,14 @@ private Q_SLOTS:
     {
         QFETCH(int, slot);
         QFETCH(QStringList, roles);
-        shell::Session::instance().clear();
+        frame::Session::instance().clear();
         if (slot >= 0)
-            shell::Session::instance().logIn(shell::Slot(slot), QStringLiteral("ayşe"));
-        QCOMPARE(shell::recordStamp(shell::StampWording::Kasiyer).kullaniciTuru, roles[0]);
-        QCOMPARE(shell::recordStamp(shell::StampWording::Kullanici).kullaniciTuru, roles[1]);
-        QCOMPARE(shell::recordStamp(shell::StampWording::Admin).kullaniciTuru, roles[2]);
-        QCOMPARE(shell::recordStamp(shell::StampWording::Admin).kullaniciAdi, slot >= 0 ? QStringLiteral("ayşe") : QString());
-        shell::Session::instance().clear();
+            frame::Session::instance().logIn(frame::Slot(slot), QStringLiteral("ayşe"));
+        QCOMPARE(frame::recordStamp(frame::StampWording::Kasiyer).kullaniciTuru, roles[0]);
+        QCOMPARE(frame::recordStamp(frame::StampWording::Kullanici).kullaniciTuru, roles[1]);
+        QCOMPARE(frame::recordStamp(frame::StampWording::Admin).kullaniciTuru, roles[2]);
+        QCOMPARE(frame::recordStamp(frame::StampWording::Admin).kullaniciAdi, slot >= 0 ? QStringLiteral("ayşe") : QString());
+        frame::Session::instance().clear();
     }
 };
 

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "shell/MainWindowServices.h"
+#include "frame/CommandRegistry.h"
+#include "frame/MainWindowServices.h"
 
-#include <QHash>
-#include <QSet>
 #include <QWidget>
 #include <functional>
 
 // A stand-in for the main window, so a working window can be tested without
 // the whole frame: it counts claims, records panel and check-mark changes.
-class FakeMainWindow : public shell::MainWindowServices
+class FakeMainWindow : public frame::MainWindowServices
 {
 public:
-    explicit FakeMainWindow(db::ShopData &shop) : m_shop(shop) { shell::setMainWindow(this); }
+    explicit FakeMainWindow(db::ShopData &shop) : m_shop(shop) { frame::setMainWindow(this); }
     ~FakeMainWindow() override
     {
-        if (shell::mainWindow() == this)
-            shell::setMainWindow(nullptr);
+        if (frame::mainWindow() == this)
+            frame::setMainWindow(nullptr);
     }
 
     db::ShopData &shop() override { return m_shop; }
@@ -26,45 +25,25 @@ public:
     void releaseWorkingWindow() override { claims = qMax(0, claims - 1); }
     void hideAlertPanels() override { panelsVisible = false; }
     void showAlertPanels() override { panelsVisible = true; }
-    bool isCommandChecked(const QString &item) const override { return checked.contains(item); }
-    void setCommandChecked(const QString &item, bool on) override
+    bool isCommandChecked(const QString &item) const override { return commands.isChecked(item); }
+    void setCommandChecked(const QString &item, bool on) override { commands.setChecked(item, on); }
+    void setCommandHandler(const QString &item, std::function<void()> handler) override
     {
-        if (on)
-            checked.insert(item);
-        else
-            checked.remove(item);
+        commands.setHandler(item, std::move(handler));
     }
-    void setCommandHandler(const QString &item, std::function<void()> handler) override { handlers[item] = handler; }
-    void setCommandAllowed(const QString &item, bool allowed) override
-    {
-        if (allowed)
-            forbidden.remove(item);
-        else
-            forbidden.insert(item);
-    }
-    bool isCommandEnabled(const QString &item) const override
-    {
-        return handlers.contains(item) && !forbidden.contains(item);
-    }
+    void setCommandAllowed(const QString &item, bool allowed) override { commands.setAllowed(item, allowed); }
+    bool isCommandEnabled(const QString &item) const override { return commands.isEnabled(item); }
     void addLargeChild(QWidget *window) override { window->show(); }
     void next() override { ++nextCalls; }
 
     // runs a command as its menu item would
-    bool run(const QString &item)
-    {
-        if (!isCommandEnabled(item))
-            return false;
-        handlers[item]();
-        return true;
-    }
+    bool run(const QString &item) { return commands.isEnabled(item) && commands.run(item); }
 
     QWidget widget;
     int claims = 0;
     bool panelsVisible = true;
     int nextCalls = 0;
-    QSet<QString> checked;
-    QSet<QString> forbidden;
-    QHash<QString, std::function<void()>> handlers;
+    frame::CommandRegistry commands;
 
 private:
     db::ShopData &m_shop;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
-namespace shell {
+namespace frame {
 
 // The six account slots: the manager "Yönetici" and the cashiers "Kasiyer 1".."Kasiyer 5".
 enum class Slot { None = -1, Y = 0, K1, K2, K3, K4, K5 };
@@ -12,7 +13,7 @@ QString slotPrefix(Slot slot);
 
 // Who this running program logged in as, kept in memory for the run, and the
 // login marks the windows read (`girisyapildi`, `KASIYER5AKTIF`). Set by the
-// login (Login.h); the logged-in flags in the settings store are for the
+// login (shell/Login.h); the logged-in flags in the settings store are for the
 // refusal of a second login and the exit's release, not for who stamps.
 class Session
 {
@@ -33,6 +34,10 @@ private:
     QString m_userName;
 };
 
+// The sales screen's start opens the login window when any slot holds a user
+// name or a password (and nobody has logged in yet in this run).
+bool loginRequired();
+
 // The role text a stamped row carries, in the wording its writer uses:
 // Kasiyer: "Yönetici" / "Kasiyer 1".."Kasiyer 5" (invoices, returns, customer records)
 // Kullanici: "Yönetici" / "Kullanıcı 1".."Kullanıcı 5" (sales, collections, payments)
@@ -42,9 +47,13 @@ enum class StampWording { Kasiyer, Kullanici, Admin };
 struct RecordStamp {
     QString kullaniciTuru; // role text
     QString kullaniciAdi;  // user name
+
+    // Puts `KullaniciTuru` and `KullaniciAdi` into a row about to be written;
+    // with no user the row is left unstamped.
+    void putOn(QVariantMap &row) const;
 };
 
 // The stamp of the current user; both fields empty with no current user.
 RecordStamp recordStamp(StampWording wording);
 
-} // namespace shell
+} // namespace frame

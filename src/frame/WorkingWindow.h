@@ -12,7 +12,7 @@ namespace db {
 class DataSet;
 }
 
-namespace shell {
+namespace frame {
 
 class MainWindowServices;
 
@@ -73,4 +73,4 @@ bool runCommand(MainWindowServices &main, const QString &menuItem, CommandTests 
 // The refusal of the flag test; true when refused (the message was shown).
 bool refuseWhileWorkingWindowOpen(MainWindowServices &main);
 
-} // namespace shell
+} // namespace frame

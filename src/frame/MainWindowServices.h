@@ -9,7 +9,7 @@ namespace db {
 class ShopData;
 }
 
-namespace shell {
+namespace frame {
 
 // What working windows use of the main window (`MdiForm`): the shared
 // tables, the one-window flag, the alert panels and their timers, the menu
@@ -62,4 +62,4 @@ public:
 MainWindowServices *mainWindow();
 void setMainWindow(MainWindowServices *services);
 
-} // namespace shell
+} // namespace frame

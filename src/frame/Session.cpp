@@ -1,6 +1,8 @@
 #include "Session.h"
 
-namespace shell {
+#include "AccountSlots.h"
+
+namespace frame {
 
 QString slotPrefix(Slot slot)
 {
@@ -36,6 +38,19 @@ void Session::clear()
     kasiyer5Aktif = false;
 }
 
+bool loginRequired()
+{
+    return !Session::instance().girisyapildi && AccountSlots().anyInUse();
+}
+
+void RecordStamp::putOn(QVariantMap &row) const
+{
+    if (kullaniciTuru.isEmpty())
+        return;
+    row.insert(QStringLiteral("KullaniciTuru"), kullaniciTuru);
+    row.insert(QStringLiteral("KullaniciAdi"), kullaniciAdi);
+}
+
 RecordStamp recordStamp(StampWording wording)
 {
     const Session &s = Session::instance();
@@ -48,4 +63,4 @@ RecordStamp recordStamp(StampWording wording)
     return {role.arg(n), s.userName()};
 }
 
-} // namespace shell
+} // namespace frame

@@ -1,29 +1,29 @@
 #include "ProgramStart.h"
 
-#include "AccountCommands.h"
-#include "DatabaseStart.h"
-#include "ShellPictures.h"
-#include "TAboutBox.h"
-#include "TAboutBox3.h"
-#include "TMdiForm.h"
+#include "shell/AccountCommands.h"
+#include "shell/DatabaseStart.h"
+#include "shell/ShellPictures.h"
+#include "shell/TAboutBox.h"
+#include "shell/TAboutBox3.h"
+#include "shell/TMdiForm.h"
 
 #include "accounts/CustomerCommands.h"
 #include "core/Error.h"
+#include "db/ShopData.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
 #include "products/ProductCommands.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormUrunSatis.h"
-#include "db/ShopData.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/SingleInstance.h"
 
 namespace {
 
 // Each subsystem wires the main window's commands of its own windows here,
 // through its install...Commands(MainWindowServices &) function.
-void installCommands(shell::MainWindowServices &main)
+void installCommands(frame::MainWindowServices &main)
 {
     shell::installAccountCommands(main);
     accounts::installCustomerCommands(main);
@@ -31,7 +31,7 @@ void installCommands(shell::MainWindowServices &main)
 }
 
 // What the sales screen opens of the other subsystems' windows.
-void connectSalesScreen(shell::MainWindowServices &main)
+void connectSalesScreen(frame::MainWindowServices &main)
 {
     sales::SalesScreenHooks &hooks = sales::salesScreenHooks();
     hooks.openLogin = [](sales::TFormUrunSatis &screen) { return shell::runLogin(&screen); };

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-namespace shell {
+namespace frame {
 
 namespace {
 MainWindowServices *g_main = nullptr;
@@ -80,4 +80,4 @@ bool runCommand(MainWindowServices &main, const QString &menuItem, CommandTests 
     return true;
 }
 
-} // namespace shell
+} // namespace frame

@@ -10,7 +10,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace shell {
+namespace frame {
 
 namespace {
 
@@ -193,4 +193,4 @@ Slot AccountSlots::releaseAtExit(const Workstation &where)
     return Slot::None;
 }
 
-} // namespace shell
+} // namespace frame

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace frame {
 
 // The computer and the operating-system user a login is marked with (each cut
 // to 128 characters, as they always were).
@@ -62,4 +62,4 @@ public:
     Slot releaseAtExit(const Workstation &where);
 };
 
-} // namespace shell
+} // namespace frame
