@@ -10,6 +10,7 @@
 
 #include "core/Error.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogs.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -191,17 +192,8 @@ void TFormInsanKaynaklari::MenuItem2Click()
 QString TFormInsanKaynaklari::chooseDocumentFile()
 {
     if (!OpenDialog1) {
-        OpenDialog1 = new QFileDialog(this, QStringLiteral("Belge Seç"));
+        OpenDialog1 = platform::openFileDialog(this, QStringLiteral("Belge Seç"), {QStringLiteral("Tüm Dosyalar (*)")});
         OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-        OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-        OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-        OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-        OpenDialog1->setNameFilter(QStringLiteral("Tüm Dosyalar (*)"));
-        OpenDialog1->setLabelText(QFileDialog::LookIn, QStringLiteral("Konum:"));
-        OpenDialog1->setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
-        OpenDialog1->setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
-        OpenDialog1->setLabelText(QFileDialog::Accept, QStringLiteral("Aç"));
-        OpenDialog1->setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
     }
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
         return QString();

@@ -11,6 +11,7 @@
 #include "db/ShopData.h"
 #include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogs.h"
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
@@ -329,19 +330,11 @@ void TMdiForm::closeEvent(QCloseEvent *event)
 void TMdiForm::menuResimSecClick()
 {
     if (!ResimAc) {
-        ResimAc = new QFileDialog(this, QStringLiteral("Arka Plan Resmi"));
+        ResimAc = platform::openFileDialog(this, QStringLiteral("Arka Plan Resmi"),
+                                           {QStringLiteral("All (*.jpg *.jpeg *.bmp)"), QStringLiteral("JPEG Image File (*.jpg)"),
+                                            QStringLiteral("JPEG Image File (*.jpeg)"), QStringLiteral("Bitmaps (*.bmp)")});
         ResimAc->setObjectName(QStringLiteral("ResimAc"));
-        ResimAc->setOption(QFileDialog::DontUseNativeDialog);
-        ResimAc->setFileMode(QFileDialog::ExistingFile);
-        ResimAc->setAcceptMode(QFileDialog::AcceptOpen);
-        ResimAc->setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp)"), QStringLiteral("JPEG Image File (*.jpg)"),
-                                 QStringLiteral("JPEG Image File (*.jpeg)"), QStringLiteral("Bitmaps (*.bmp)")});
         ResimAc->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-        ResimAc->setLabelText(QFileDialog::LookIn, QStringLiteral("Konum:"));
-        ResimAc->setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
-        ResimAc->setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
-        ResimAc->setLabelText(QFileDialog::Accept, QStringLiteral("Aç"));
-        ResimAc->setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
         if (!m_pictureFileName.isEmpty())
             ResimAc->selectFile(m_pictureFileName);
     }
