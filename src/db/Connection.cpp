@@ -191,6 +191,17 @@ void upgradeNameIndexes(Connection &conn)
     }
 }
 
+// The main window's alerts test these columns every second; files made
+// before they were indexed get the indexes.
+void addAlertIndexes(Connection &conn)
+{
+    for (const char *sql : {"CREATE INDEX IF NOT EXISTS [ix_Urunler_StoktakiBirimMiktari2] ON [Urunler] "
+                            "([StoktakiBirimMiktari2])",
+                            "CREATE INDEX IF NOT EXISTS [ix_Urunler_SonKullanmaTarihi] ON [Urunler] ([SonKullanmaTarihi])",
+                            "CREATE INDEX IF NOT EXISTS [ix_Musteriler_OdemeTarihi] ON [Musteriler] ([OdemeTarihi])"})
+        conn.exec(QString::fromLatin1(sql));
+}
+
 } // namespace
 
 std::unique_ptr<Connection> Connection::openFile(const QString &path)
@@ -221,6 +232,7 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
             conn->commit();
         } else {
             upgradeNameIndexes(*conn);
+            addAlertIndexes(*conn);
         }
     } catch (...) {
         conn.reset();

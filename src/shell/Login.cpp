@@ -50,9 +50,14 @@ LoginOutcome attemptLogin(const QString &roleText, const QString &userName, cons
     return {LoginOutcome::LoggedIn, slot, QString()};
 }
 
-frame::Slot releaseSlotAtExit()
+frame::Slot releaseSlotAtExit(const frame::Workstation &where)
 {
-    return frame::AccountSlots().releaseAtExit(frame::Workstation::current());
+    frame::AccountSlots accounts;
+    const frame::Slot mine = frame::Session::instance().currentSlot();
+    if (mine == frame::Slot::None)
+        return accounts.releaseAtExit(where);
+    // another run's login on this computer is not ours to end
+    return accounts.releaseIfActiveOn(mine, where) ? mine : frame::Slot::None;
 }
 
 bool mayChangeSlot(frame::Slot target)

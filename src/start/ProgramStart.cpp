@@ -2,6 +2,7 @@
 
 #include "shell/AccountCommands.h"
 #include "shell/DatabaseStart.h"
+#include "shell/MainAlerts.h"
 #include "shell/ShellPictures.h"
 #include "shell/TAboutBox.h"
 #include "shell/TAboutBox3.h"
@@ -14,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 #include "products/ProductCommands.h"
+#include "products/ProductListReport.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 #include "sales/SalesScreen.h"
@@ -69,6 +71,8 @@ int runDornika(Application &app)
     }
     db::ShopData shop(*connection);
 
+    // the stock strips show the product windows' A4 list
+    shell::MainAlerts::setProductListDesign(products::productListDesign);
     // the start windows, in this order; the main window owns the others
     shell::TMdiForm mdiForm(shop);
     installCommands(mdiForm);
