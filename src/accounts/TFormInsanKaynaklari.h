@@ -94,8 +94,8 @@ public:
     QTableView *DBGrid3;
     QMenu *PopupMenu3;
 
-    // the copy made by "BELGE SEÇ" and the file it was made from, until the
-    // next save or "YENILE" of the document page
+    // the copy made by "BELGE SEÇ" for the document being entered; empty
+    // again after its save or "YENILE" of the document page
     const QString &copiedDocument() const { return m_copyPath; }
 
 public Q_SLOTS:
