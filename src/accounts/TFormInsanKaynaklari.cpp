@@ -4,6 +4,7 @@
 #include "StaffDocuments.h"
 #include "StaffRegister.h"
 
+#include "core/Clock.h"
 #include "db/GridModel.h"
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
@@ -178,11 +179,12 @@ TFormInsanKaynaklari *TFormInsanKaynaklari::open(frame::MainWindowServices &main
 
 TFormInsanKaynaklari *TFormInsanKaynaklari::openWindow() { return g_open; }
 
+QDate TFormInsanKaynaklari::today() { return core::systemClock().now().date(); }
+
 // -- pages --------------------------------------------------------------------
 
 QWidget *TFormInsanKaynaklari::staffEntryPage()
 {
-    const QDate today = QDate::currentDate();
     Edit1 = lineEdit("Edit1");
     Edit2 = lineEdit("Edit2");
     Edit3 = lineEdit("Edit3");
@@ -194,8 +196,8 @@ QWidget *TFormInsanKaynaklari::staffEntryPage()
     ComboBox1 = comboBox("ComboBox1", {QStringLiteral("ERKEK"), QStringLiteral("KADIN")});
     ComboBox2 = comboBox("ComboBox2", {QStringLiteral("Saatlik"), QStringLiteral("Günlük"), QStringLiteral("Haftalık"),
                                        QStringLiteral("Aylık")});
-    DateTimePicker5 = datePicker("DateTimePicker5", today.addDays(-10000));
-    DateTimePicker6 = datePicker("DateTimePicker6", today);
+    DateTimePicker5 = datePicker("DateTimePicker5", today().addDays(-10000));
+    DateTimePicker6 = datePicker("DateTimePicker6", today());
     Memo1 = memo("Memo1");
     Memo2 = memo("Memo2");
     BitBtn1 = button("BitBtn1", QStringLiteral("KAYDET"));
@@ -229,7 +231,7 @@ QWidget *TFormInsanKaynaklari::paymentEntryPage()
 {
     ComboBox3 = comboBox("ComboBox3");
     ComboBox4 = comboBox("ComboBox4");
-    DateTimePicker7 = datePicker("DateTimePicker7", QDate::currentDate());
+    DateTimePicker7 = datePicker("DateTimePicker7", today());
     Edit41 = lineEdit("Edit41");
     Edit9 = lineEdit("Edit9");
     Edit10 = lineEdit("Edit10");
@@ -271,7 +273,7 @@ QWidget *TFormInsanKaynaklari::documentEntryPage()
     Edit14 = lineEdit("Edit14");
     Edit14->setEnabled(false);
     Edit14->setMaxLength(32767);
-    DateTimePicker8 = datePicker("DateTimePicker8", QDate::currentDate());
+    DateTimePicker8 = datePicker("DateTimePicker8", today());
     Memo4 = memo("Memo4");
     sLabelFX3 = new ClickLabel(QStringLiteral("BELGE SEÇ"));
     sLabelFX3->setObjectName(QStringLiteral("sLabelFX3"));
@@ -373,10 +375,9 @@ static QWidget *listPage(const QList<std::pair<QString, QWidget *>> &searches, Q
 
 QWidget *TFormInsanKaynaklari::staffListPage()
 {
-    const QDate today = QDate::currentDate();
     Edit21 = lineEdit("Edit21");
-    DateTimePicker1 = datePicker("DateTimePicker1", today);
-    DateTimePicker2 = datePicker("DateTimePicker2", today);
+    DateTimePicker1 = datePicker("DateTimePicker1", today());
+    DateTimePicker2 = datePicker("DateTimePicker2", today());
     BitBtn2 = button("BitBtn2", QStringLiteral("Filtrele"));
     BitBtn10 = button("BitBtn10", QStringLiteral("Yenile"));
     BitBtn3 = button("BitBtn3", QStringLiteral("Raporla"));
@@ -398,10 +399,9 @@ QWidget *TFormInsanKaynaklari::staffListPage()
 
 QWidget *TFormInsanKaynaklari::paymentListPage()
 {
-    const QDate today = QDate::currentDate();
     Edit42 = lineEdit("Edit42");
-    DateTimePicker3 = datePicker("DateTimePicker3", today);
-    DateTimePicker4 = datePicker("DateTimePicker4", today);
+    DateTimePicker3 = datePicker("DateTimePicker3", today());
+    DateTimePicker4 = datePicker("DateTimePicker4", today());
     BitBtn5 = button("BitBtn5", QStringLiteral("Filtrele"));
     BitBtn9 = button("BitBtn9", QStringLiteral("Yenile"));
     BitBtn6 = button("BitBtn6", QStringLiteral("Raporla"));
@@ -421,11 +421,10 @@ QWidget *TFormInsanKaynaklari::paymentListPage()
 
 QWidget *TFormInsanKaynaklari::documentListPage()
 {
-    const QDate today = QDate::currentDate();
     Edit13 = lineEdit("Edit13");
     Edit15 = lineEdit("Edit15");
-    DateTimePicker9 = datePicker("DateTimePicker9", today.addDays(-30));
-    DateTimePicker10 = datePicker("DateTimePicker10", today);
+    DateTimePicker9 = datePicker("DateTimePicker9", today().addDays(-30));
+    DateTimePicker10 = datePicker("DateTimePicker10", today());
     BitBtn15 = button("BitBtn15", QStringLiteral("Filtrele"));
     BitBtn14 = button("BitBtn14", QStringLiteral("Yenile"));
     DBGrid3 = listGrid(qDosyalar, "DBGrid3",

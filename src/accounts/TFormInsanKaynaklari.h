@@ -134,6 +134,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // the day of the program's clock: pickers' start values and record dates
+    static QDate today();
     QWidget *staffEntryPage();
     QWidget *staffListPage();
     QWidget *paymentEntryPage();

@@ -79,7 +79,7 @@ void TFormInsanKaynaklari::BitBtn1Click()
     m.odemeAraligi = ComboBox2->currentText();
     m.baslamaTarihi = DateTimePicker6->date();
     m.sgkNo = Edit5->text();
-    StaffRegister(qPersonel.connection()).save(m, QDate::currentDate());
+    StaffRegister(qPersonel.connection()).save(m, today());
     qPersonel.refresh();
     dialogs::information(QStringLiteral("Personel Başarıyla Kaydedildi."), {}, this);
     BitBtn7Click();
@@ -93,8 +93,8 @@ void TFormInsanKaynaklari::BitBtn7Click()
     Memo2->clear();
     clearBox(ComboBox1);
     clearBox(ComboBox2);
-    DateTimePicker1->setDate(QDate::currentDate());
-    DateTimePicker2->setDate(QDate::currentDate());
+    DateTimePicker1->setDate(today());
+    DateTimePicker2->setDate(today());
 }
 
 void TFormInsanKaynaklari::Edit21Change() { search(qPersonel, QStringLiteral("AdiSoyadi"), Edit21->text()); }
@@ -132,7 +132,7 @@ void TFormInsanKaynaklari::BitBtn8Click()
     p.vergi = Edit10->text();
     p.netOdenen = Edit11->text();
     p.note = Memo3->toPlainText();
-    if (const auto refused = StaffPayments(qOdemeler.connection()).save(p, QDate::currentDate())) {
+    if (const auto refused = StaffPayments(qOdemeler.connection()).save(p, today())) {
         dialogs::warning(*refused, {}, this);
         return;
     }
@@ -148,7 +148,7 @@ void TFormInsanKaynaklari::BitBtn4Click()
     for (QLineEdit *edit : {Edit41, Edit9, Edit10, Edit11})
         edit->clear();
     Memo3->clear();
-    DateTimePicker7->setDate(QDate::currentDate());
+    DateTimePicker7->setDate(today());
 }
 
 void TFormInsanKaynaklari::ComboBox3Change() { qOdemeler.refresh(); }
@@ -258,7 +258,7 @@ void TFormInsanKaynaklari::BitBtn12Click()
     Memo4->clear();
     m_copyPath.clear();
     m_chosenPath.clear();
-    DateTimePicker8->setDate(QDate::currentDate());
+    DateTimePicker8->setDate(today());
 }
 
 void TFormInsanKaynaklari::Edit13Change() { search(qDosyalar, QStringLiteral("CalisanAdi"), Edit13->text()); }
