@@ -47,25 +47,6 @@ QList<Found> matching(db::Connection &connection, const JournalKey &key)
     return rows;
 }
 
-// UPDATE <table> SET <values> WHERE <where>, values converted to their column types;
-// returns the rows changed
-int updateRow(db::Connection &connection, const QString &table, const QVariantMap &values, const QString &where,
-              const QVariantList &whereParams)
-{
-    const db::TableSchema &schema = connection.table(table);
-    QStringList sets;
-    QVariantList params;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        const db::Column &col = schema.column(it.key());
-        sets << db::Connection::quoteName(col.name) + QStringLiteral(" = ?");
-        params << connection.toSql(it.value(), col.type);
-    }
-    params << whereParams;
-    return connection.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                               .arg(db::Connection::quoteName(schema.name), sets.join(QStringLiteral(", ")), where),
-                           params);
-}
-
 [[noreturn]] void notFound()
 {
     throw Error(QStringLiteral("Kayıt bulunamadı; başka bir işlemle silinmiş olabilir."));
@@ -162,7 +143,7 @@ void AccountJournal::edit(const JournalKey &key, const Change &change)
         v.insert(QStringLiteral("MusteriAdi"), textOrNull(moved.name));
         putStamp(v, *change.restate);
     }
-    if (updateRow(m_connection, kJournal, v, QStringLiteral("[no] = ?"), {row.no}) == 0)
+    if (m_connection.updateByKey(kJournal, row.no, v) == 0)
         notFound();
     tx.commit();
 }
@@ -313,9 +294,7 @@ void AccountJournal::editFinans(int musteriNo, int finansNo, const QString &hare
     if (!collection)
         finans.insert(QStringLiteral("OdemeMiktari"), money(amount));
     db::Transaction tx(m_connection);
-    if (updateRow(m_connection, kFinans, finans, QStringLiteral("[FinansNo] = ? AND [MusteriNo] = ?"),
-                  {finansNo, musteriNo})
-        == 0)
+    if (m_connection.updateByKey(kFinans, finansNo, finans, db::eq(QStringLiteral("MusteriNo"), musteriNo)) == 0)
         notFound();
     // the amount moves to its side, the other side becomes 0
     edit(finansKey(musteriNo, finansNo, hareketTipi),

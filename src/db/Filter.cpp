@@ -2,8 +2,6 @@
 
 #include "Connection.h"
 
-#include "core/TurkishText.h"
-
 namespace db {
 
 namespace {
@@ -28,31 +26,6 @@ Filter make(const QString &column, Op op, const QVariant &value)
     return Filter(Condition{column, op, value});
 }
 
-QString likePattern(const QString &text, Match match)
-{
-    QString escaped;
-    for (QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_' || c == u'[')
-            escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    switch (match) {
-    case Match::Contains: return QLatin1Char('%') + escaped + QLatin1Char('%');
-    case Match::StartsWith: return escaped + QLatin1Char('%');
-    case Match::Whole: break;
-    }
-    return escaped;
-}
-
-// A text column compared with a date holds short-date text ("dd.MM.yyyy"):
-// it is read as "yyyyMMdd" so that the comparison goes by date, not by text.
-QString shortDateKey(const Connection &connection, const QString &name)
-{
-    if (connection.engine() == Connection::Engine::SQLite)
-        return QStringLiteral("substr(%1, 7, 4) || substr(%1, 4, 2) || substr(%1, 1, 2)").arg(name);
-    return QStringLiteral("SUBSTRING(%1, 7, 4) + SUBSTRING(%1, 4, 2) + SUBSTRING(%1, 1, 2)").arg(name);
-}
-
 } // namespace
 
 QString Filter::toSql(const Connection &connection, const TableSchema &table, QVariantList &params) const
@@ -66,7 +39,7 @@ QString Filter::toSql(const Connection &connection, const TableSchema &table, QV
         } else if (c.op == Op::NotNull || (c.op == Op::Ne && c.value.isNull())) {
             parts << QStringLiteral("(%1 IS NOT NULL)").arg(name);
         } else if (isTextual(col.type) && c.value.metaType().id() == QMetaType::QDate) {
-            parts << QStringLiteral("(%1 %2 ?)").arg(shortDateKey(connection, name), opText(c.op));
+            parts << QStringLiteral("(%1 %2 ?)").arg(connection.dialect().shortDateKey(name), opText(c.op));
             params << c.value.toDate().toString(QStringLiteral("yyyyMMdd"));
         } else {
             parts << QStringLiteral("(%1 %2 ?)").arg(name, opText(c.op));
@@ -78,13 +51,7 @@ QString Filter::toSql(const Connection &connection, const TableSchema &table, QV
 
 QString Search::toSql(const Connection &connection, const TableSchema &table, QVariantList &params) const
 {
-    const QString name = Connection::quoteName(table.column(column).name);
-    if (connection.engine() == Connection::Engine::SQLite) {
-        params << (text.isNull() ? QStringLiteral("") : text); // a null binds NULL, which matches nothing
-        return QStringLiteral("(TR_MATCH(%1, ?, %2) = 1)").arg(name).arg(int(match));
-    }
-    params << likePattern(text, match);
-    return QStringLiteral("(%1%2 LIKE ? ESCAPE '\\')").arg(name, connection.turkishCollation());
+    return connection.dialect().searchSql(Connection::quoteName(table.column(column).name), *this, params);
 }
 
 Filter eq(const QString &column, const QVariant &value) { return make(column, Op::Eq, value); }

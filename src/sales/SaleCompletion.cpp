@@ -60,36 +60,6 @@ int saleNumber(db::Connection &c, int fixed)
     return nextSaleNumber(c);
 }
 
-// Appends a row with its counter given, so the sale is stored under the number
-// its receipt printed.
-void insertWithKey(db::Connection &c, const QString &table, const QVariantMap &values)
-{
-    const db::TableSchema &schema = c.table(table);
-    QStringList names, marks;
-    QVariantList params;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        const db::Column &col = schema.column(it.key());
-        names << db::Connection::quoteName(col.name);
-        marks << QStringLiteral("?");
-        params << c.toSql(it.value(), col.type);
-    }
-    const QString name = db::Connection::quoteName(schema.name);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(name, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    if (c.engine() != db::Connection::Engine::SqlServer) {
-        c.exec(sql, params);
-        return;
-    }
-    c.exec(QStringLiteral("SET IDENTITY_INSERT %1 ON").arg(name));
-    try {
-        c.exec(sql, params);
-    } catch (...) {
-        c.exec(QStringLiteral("SET IDENTITY_INSERT %1 OFF").arg(name));
-        throw;
-    }
-    c.exec(QStringLiteral("SET IDENTITY_INSERT %1 OFF").arg(name));
-}
-
 } // namespace
 
 SaleCompletion::SaleCompletion(db::Connection &connection, core::RecordStamp stamp, const core::Clock &clock)
@@ -154,7 +124,7 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
                        {QStringLiteral("MusteriAdi"), textOrNull(in.note)},
                        {QStringLiteral("HareketTipi"), accounts::kind::PosSatis}};
     m_stamp.putOn(header);
-    insertWithKey(c, QStringLiteral("Satislar"), header);
+    c.insert(QStringLiteral("Satislar"), header, db::Connection::KeepKey{});
 
     const QVariant customerNo = in.musteriNo != 0 ? QVariant(in.musteriNo) : QVariant();
     const QVariant customerText = in.musteriNo != 0 ? QVariant(customerName) : QVariant();
