@@ -1,6 +1,7 @@
 #include "CustomerCommands.h"
 
 #include "TFormCariGrublari.h"
+#include "TFormInsanKaynaklari.h"
 #include "TformAylikOdemeler.h"
 #include "TformMusteriKayit.h"
 #include "TformUrunSatisIptali.h"
@@ -35,6 +36,8 @@ void installCustomerCommands(frame::MainWindowServices &main)
             main.addLargeChild(new TformUrunSatisIptali(main, main.mainWidget()));
         });
     });
+    // no one-window test: the staff window disables the main window instead
+    main.setCommandHandler(QStringLiteral("N3"), [&main] { TFormInsanKaynaklari::open(main); });
 }
 
 } // namespace accounts

@@ -13,7 +13,8 @@ namespace accounts {
 //   customer list, with the mark, flag and check tests;
 // `CariGrup` "Cari Grubu Ekle && Listele": the customer groups window, with the flag test;
 // `MenuUrunSatisIptali` "Stok Satış İptali" (and `ToolButton6`): cancellation and
-//   return of past sales, with the mark, flag and check tests.
+//   return of past sales, with the mark, flag and check tests;
+// `N3` "İNSAN KAYNAKLARI": the staff window, without tests.
 void installCustomerCommands(frame::MainWindowServices &main);
 
 } // namespace accounts

@@ -19,3 +19,14 @@ QFileDialog *create(QWidget *parent, const QString &objectName, const QString &t
 }
 
 } // namespace filedialogs
+
+namespace platform {
+
+QFileDialog *openFileDialog(QWidget *parent, const QString &title, const QStringList &nameFilters)
+{
+    QFileDialog *dialog = filedialogs::create(parent, QString(), title, QFileDialog::AcceptOpen);
+    dialog->setNameFilters(nameFilters);
+    return dialog;
+}
+
+} // namespace platform

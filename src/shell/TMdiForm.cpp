@@ -1,6 +1,5 @@
 #include "TMdiForm.h"
 
-#include "ClickLabel.h"
 #include "DaySummaryCommand.h"
 #include "PictureBox.h"
 #include "ShellPictures.h"
@@ -10,6 +9,7 @@
 #include "core/Error.h"
 #include "core/TurkishText.h"
 #include "db/ShopData.h"
+#include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/ScreenScale.h"

@@ -3,9 +3,9 @@
 
 #include "core/TurkishText.h"
 #include "frame/WorkingWindow.h"
+#include "platform/ClickLabel.h"
 #include "platform/SettingsNames.h"
 #include "shell/AccountProfiles.h"
-#include "shell/ClickLabel.h"
 #include "shell/DaySummaryCommand.h"
 #include "shell/PictureBox.h"
 #include "shell/TAboutBox.h"
