@@ -475,12 +475,28 @@ void TMdiForm::setCommandAllowed(const QString &item, bool allowed)
     refreshCommands();
 }
 
+// a menu a profile closes takes its items with it, shortcuts included
+bool TMdiForm::enclosingMenusAllowed(const QString &item) const
+{
+    const QAction *a = menuItem(item);
+    if (!a)
+        return true;
+    for (const QObject *o : a->associatedObjects()) {
+        const auto *menu = qobject_cast<const QMenu *>(o);
+        if (!menu || menu->objectName() == item)
+            continue;
+        if (!m_commands.isAllowed(menu->objectName()) || !enclosingMenusAllowed(menu->objectName()))
+            return false;
+    }
+    return true;
+}
+
 bool TMdiForm::isCommandEnabled(const QString &item) const
 {
     // a tool button goes with its menu item's command, and may also be
     // switched off by its own name
     const QString command = m_buttonCommand.value(item, item);
-    if (!m_commands.isAllowed(item) || !m_commands.isAllowed(command))
+    if (!m_commands.isAllowed(item) || !m_commands.isAllowed(command) || !enclosingMenusAllowed(command))
         return false;
     if (QAction *a = menuItem(command); a && a->menu())
         return true; // a menu is open unless a profile closes it

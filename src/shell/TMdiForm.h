@@ -128,6 +128,7 @@ private:
     void runCommand(const QString &command);
     void refreshCommands();
     QAction *menuItem(const QString &name) const;
+    bool enclosingMenusAllowed(const QString &item) const;
 
     db::ShopData &m_shop;
     int m_acikFormVar = 0;
