@@ -432,8 +432,17 @@ void TFormUrunKayit::kaydetClick()
                              + QStringLiteral("\r                   Barkodunu Yazdırmak İster misiniz?      ");
     const dialogs::Answer answer =
         dialogs::yesNoCancel(question, QStringLiteral(" DORNIKA"), this, dialogs::Icon::None);
-    if (answer == dialogs::Answer::Cancel)
+    if (answer == dialogs::Answer::Cancel) {
+        // the window keeps its entries as those of the product now stored:
+        // a second "KAYDET" updates it instead of refusing its own barcode
+        if (saved.inserted) {
+            UrunNoGizli = saved.urunNo;
+            yeniUrun = false;
+            m_lookupDone = true;
+            kaydet->setText(kGuncelle);
+        }
         return;
+    }
     if (answer == dialogs::Answer::Yes)
         printLabel(saved);
     TemizleClick();
