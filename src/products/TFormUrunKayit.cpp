@@ -124,8 +124,10 @@ TFormUrunKayit::TFormUrunKayit(frame::MainWindowServices &main, QWidget *owner)
     m_lookupDone = false;
     resetExpiryDate();
     selectFirstEntries();
-    adjustSize();
+    // the controls and fonts are scaled, and the window is then sized to them:
+    // scaling the window's own size too would grow it twice
     screenscale::scaleToScreen(this, 1347);
+    adjustSize();
     screenscale::centreOnScreen(this);
 }
 

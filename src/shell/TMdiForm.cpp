@@ -259,10 +259,13 @@ void TMdiForm::scaleToScreen()
     // popup menus are windows of their own and take no font from the frame
     for (QMenu *m : findChildren<QMenu *>())
         m->setFont(font());
+    // the frame is the screen: never grown past it by what it holds when first shown
+    setMaximumSize(area.size());
     setGeometry(area);
 
     const int iconSide = int(std::lround(area.width() * 4.11 / 100.0));
-    const int buttonWidth = int(std::lround((area.width() - 70) / 11.0));
+    // rounded down: rounded up, eleven buttons come out wider than the screen
+    const int buttonWidth = (area.width() - 70) / 11;
     for (QToolButton *b : std::as_const(m_buttons)) {
         b->setIconSize(QSize(iconSide, iconSide));
         b->setFixedWidth(buttonWidth);

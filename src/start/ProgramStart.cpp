@@ -21,8 +21,6 @@
 #include "sales/SalesScreen.h"
 #include "sales/TFormUrunSatis.h"
 
-namespace {
-
 // Each subsystem wires the main window's commands of its own windows here,
 // through its install...Commands(MainWindowServices &) function.
 void installCommands(frame::MainWindowServices &main)
@@ -46,6 +44,8 @@ void connectSalesScreen(frame::MainWindowServices &main)
     };
     hooks.closeActiveChildWindow = [&main] { main.closeActiveChild(); };
 }
+
+namespace {
 
 // Every normal end of a run that got as far as its windows (the main window
 // closed, the session ending, a termination signal) gives this computer's
