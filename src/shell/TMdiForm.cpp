@@ -113,11 +113,9 @@ TMdiForm::TMdiForm(db::ShopData &shop, QWidget *parent) : QMainWindow(parent), m
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(30);
     StatusBar1->setSizeGripEnabled(false);
-    for (int width : {225, 1000, 0}) {
-        auto *section = new QLabel(StatusBar1);
-        section->setMinimumWidth(width);
-        StatusBar1->addWidget(section, width == 0 ? 1 : 0);
-    }
+    // the sections' widths are given at the screen's scale (scaleToScreen)
+    for (int section = 0; section < 3; ++section)
+        StatusBar1->addWidget(new QLabel(StatusBar1), section == 2 ? 1 : 0);
     setStatusBar(StatusBar1);
 
     Timer1 = new QTimer(this);
@@ -255,12 +253,16 @@ void TMdiForm::scaleToScreen()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, DesignWidth, 768);
-    screenscale::scale(this, screenscale::factor(DesignWidth, screen));
+    const double factor = screenscale::factor(DesignWidth, screen);
+    screenscale::scale(this, factor);
+    // set here, not scaled: a label keeps the size it was first given as its
+    // size hint, and the design widths would widen the window past the screen
+    const QList<QLabel *> sections = StatusBar1->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < qMin(2, int(sections.size())); ++i)
+        sections.at(i)->setMinimumWidth(screenscale::scaled(i == 0 ? 225 : 1000, factor));
     // popup menus are windows of their own and take no font from the frame
     for (QMenu *m : findChildren<QMenu *>())
         m->setFont(font());
-    // the frame is the screen: never grown past it by what it holds when first shown
-    setMaximumSize(area.size());
     setGeometry(area);
 
     const int iconSide = int(std::lround(area.width() * 4.11 / 100.0));

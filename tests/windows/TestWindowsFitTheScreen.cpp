@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -118,25 +119,14 @@ private Q_SLOTS:
         frame::Session::instance().clear();
         shell::TMdiForm form(*f.shop);
         m_form = &form;
-        if (qEnvironmentVariableIsSet("DEBUGW"))
-            qWarning() << "FORM0" << form.geometry() << form.minimumSize();
         installCommands(form);
         connectSalesScreen(form);
         openAndCheck(QStringLiteral("start"), [&] {
             new shell::TAboutBox3(&form);
-            if (qEnvironmentVariableIsSet("DEBUGW")) qWarning() << "FORM1" << form.geometry();
             new shell::TAboutBox(&form);
-            if (qEnvironmentVariableIsSet("DEBUGW")) qWarning() << "FORM2" << form.geometry();
             form.show();
-            if (qEnvironmentVariableIsSet("DEBUGW")) qWarning() << "FORM3" << form.geometry();
         });
         checkFits(&form, m_screen, QStringLiteral("main window"), m_faults);
-        if (qEnvironmentVariableIsSet("DEBUGW"))
-            qWarning() << "FORM" << form.minimumSizeHint() << form.minimumSize() << form.layout()->minimumSize() << form.sizeHint() << form.geometry() << form.testAttribute(Qt::WA_Resized);
-        if (qEnvironmentVariableIsSet("DEBUGW"))
-            for (QWidget *c : form.findChildren<QWidget *>())
-                if (c->isVisibleTo(&form) && c->minimumSizeHint().width() > 600)
-                    qWarning() << c->metaObject()->className() << c->objectName() << c->minimumSizeHint() << c->minimumWidth() << c->sizeHint();
 
         for (const char *command : {"MenuYeniUrun", "menuKategoriBilgileriD", "N2", "MenuYeniMusteri", "CariGrup",
                                     "menuAcilisSifresi", "yardimDORNIKA", "programHakknda1"}) {
