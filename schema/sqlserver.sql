@@ -446,6 +446,10 @@ CREATE INDEX [ix_Urunler_HizliButonNo] ON [Urunler] ([HizliButonNo]);
 GO
 CREATE INDEX [ix_Urunler_KategoriNo] ON [Urunler] ([KategoriNo]);
 GO
+CREATE INDEX [ix_Urunler_StoktakiBirimMiktari2] ON [Urunler] ([StoktakiBirimMiktari2]);
+GO
+CREATE INDEX [ix_Urunler_SonKullanmaTarihi] ON [Urunler] ([SonKullanmaTarihi]);
+GO
 CREATE INDEX [ix_Satislar_SatisTarihi] ON [Satislar] ([SatisTarihi]);
 GO
 CREATE INDEX [ix_Satislar_deger] ON [Satislar] ([deger]);
@@ -473,6 +477,8 @@ GO
 CREATE INDEX [ix_cariHareketleri_SatisNo] ON [cariHareketleri] ([SatisNo]);
 GO
 CREATE INDEX [ix_Musteriler_AdiSoyadi] ON [Musteriler] ([AdiSoyadi]);
+GO
+CREATE INDEX [ix_Musteriler_OdemeTarihi] ON [Musteriler] ([OdemeTarihi]);
 GO
 CREATE INDEX [ix_GeciciSatilanUrunler_SatisNo] ON [GeciciSatilanUrunler] ([SatisNo]);
 GO

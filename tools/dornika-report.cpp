@@ -20,14 +20,13 @@
 #include "report/SqlDataSource.h"
 
 #include "core/Error.h"
+#include "db/Connection.h"
 #include "products/BarcodeLabel.h"
 #include "sales/Receipt.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <cstdio>
 #include <memory>
 
@@ -82,13 +81,9 @@ int render(const QCommandLineParser &args)
     const QString dbPath = args.value(QStringLiteral("db"));
     if (!QFileInfo(dbPath).isFile())
         throw Error(QStringLiteral("Veritabanı bulunamadı: %1").arg(dbPath));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setDatabaseName(dbPath);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!db.open())
-        throw Error(QStringLiteral("Veritabanı açılamadı: %1").arg(db.lastError().text()));
+    const auto connection = db::Connection::openFileReadOnly(dbPath);
 
-    auto kinds = report::SqlDataSource::kindsFromSchema(db);
+    auto kinds = report::SqlDataSource::kindsFromSchema(*connection);
     for (const QString &column : args.value(QStringLiteral("money")).split(u',', Qt::SkipEmptyParts))
         kinds.insert(column.trimmed().toLower(), report::FieldKind::Money);
     for (const QString &column : args.value(QStringLiteral("date")).split(u',', Qt::SkipEmptyParts))
@@ -106,12 +101,12 @@ int render(const QCommandLineParser &args)
     for (const QString &name : report::designSources(report.design())) {
         QString select = selects.value(name.toLower());
         if (select.isEmpty()) {
-            const QString table = tableFor(name, db.tables());
+            const QString table = tableFor(name, connection->database().tables());
             if (table.isEmpty())
                 throw Error(QStringLiteral("\"%1\" için tablo bulunamadı; --source %1=\"SELECT ...\" ile verin.").arg(name));
-            select = QStringLiteral("SELECT * FROM \"%1\"").arg(table);
+            select = QStringLiteral("SELECT * FROM %1").arg(db::Connection::quoteName(table));
         }
-        sources.push_back(std::make_unique<report::SqlDataSource>(db, select, kinds));
+        sources.push_back(std::make_unique<report::SqlDataSource>(*connection, select, kinds));
         report.bind(name, *sources.back());
     }
 
@@ -134,7 +129,7 @@ int main(int argc, char **argv)
     args.addHelpOption();
     args.addPositionalArgument(QStringLiteral("tasarim"), QStringLiteral("rapor tasarım dosyası"));
     args.addPositionalArgument(QStringLiteral("cikti"), QStringLiteral("yazılacak PDF dosyası"));
-    args.addOption({QStringLiteral("db"), QStringLiteral("SQLite dükkân veritabanı"), QStringLiteral("dosya"),
+    args.addOption({QStringLiteral("db"), QStringLiteral("dükkân veritabanı dosyası"), QStringLiteral("dosya"),
                     QStringLiteral("veritabani.db")});
     args.addOption({QStringLiteral("source"), QStringLiteral("bir veri kaynağının sorgusu"), QStringLiteral("AD=SELECT")});
     args.addOption({QStringLiteral("money"), QStringLiteral("tutar olan sütunlar"), QStringLiteral("sütun,...")});

@@ -16,7 +16,6 @@ const QString kFinans = QStringLiteral("Finans");
 
 QVariant money(Money m) { return QVariant::fromValue(m); }
 QVariant textOrNull(const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); }
-QDateTime now() { return QDateTime::currentDateTime(); }
 
 struct Found {
     int no = 0;
@@ -48,25 +47,6 @@ QList<Found> matching(db::Connection &connection, const JournalKey &key)
     return rows;
 }
 
-// UPDATE <table> SET <values> WHERE <where>, values converted to their column types;
-// returns the rows changed
-int updateRow(db::Connection &connection, const QString &table, const QVariantMap &values, const QString &where,
-              const QVariantList &whereParams)
-{
-    const db::TableSchema &schema = connection.table(table);
-    QStringList sets;
-    QVariantList params;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        const db::Column &col = schema.column(it.key());
-        sets << db::Connection::quoteName(col.name) + QStringLiteral(" = ?");
-        params << connection.toSql(it.value(), col.type);
-    }
-    params << whereParams;
-    return connection.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                               .arg(db::Connection::quoteName(schema.name), sets.join(QStringLiteral(", ")), where),
-                           params);
-}
-
 [[noreturn]] void notFound()
 {
     throw Error(QStringLiteral("Kayıt bulunamadı; başka bir işlemle silinmiş olabilir."));
@@ -74,7 +54,16 @@ int updateRow(db::Connection &connection, const QString &table, const QVariantMa
 
 } // namespace
 
-AccountJournal::AccountJournal(db::Connection &connection) : m_connection(connection) {}
+AccountJournal::AccountJournal(db::Connection &connection, core::StampSource stamps, const core::Clock &clock)
+    : m_connection(connection), m_stamps(std::move(stamps)), m_clock(clock)
+{
+}
+
+void AccountJournal::putStamp(QVariantMap &values, core::StampWording wording) const
+{
+    if (m_stamps)
+        m_stamps(wording).putOn(values);
+}
 
 Money AccountJournal::balance(int musteriNo)
 {
@@ -102,11 +91,12 @@ AccountJournal::Moved AccountJournal::moveBalance(int musteriNo, Money delta)
 
 namespace {
 
-int insertJournalRow(db::Connection &connection, const JournalRow &row, Money before, const QString &name)
+int insertJournalRow(db::Connection &connection, const JournalRow &row, Money before, const QString &name,
+                     const QDateTime &at, const core::RecordStamp &stamp)
 {
     QVariantMap v;
-    v.insert(QStringLiteral("Tarih"), QDate::currentDate());
-    v.insert(QStringLiteral("DetayliTarih"), now());
+    v.insert(QStringLiteral("Tarih"), at.date());
+    v.insert(QStringLiteral("DetayliTarih"), at);
     v.insert(QStringLiteral("HareketTipi"), row.hareketTipi);
     v.insert(QStringLiteral("islemTipi"), textOrNull(row.islemTipi));
     if (row.borc)
@@ -118,7 +108,7 @@ int insertJournalRow(db::Connection &connection, const JournalRow &row, Money be
     v.insert(QStringLiteral("Aciklama"), textOrNull(row.aciklama));
     v.insert(QStringLiteral("MusteriAdi"), textOrNull(name));
     v.insert(QStringLiteral("MusteriNo"), QString::number(row.musteriNo));
-    frame::recordStamp(row.stamp).putOn(v);
+    stamp.putOn(v);
     return connection.insert(kJournal, v);
 }
 
@@ -128,7 +118,8 @@ int AccountJournal::write(const JournalRow &row)
 {
     db::Transaction tx(m_connection);
     const Moved moved = moveBalance(row.musteriNo, row.borc.value_or(Money()) - row.alacak.value_or(Money()));
-    const int no = insertJournalRow(m_connection, row, moved.before, moved.name);
+    const int no = insertJournalRow(m_connection, row, moved.before, moved.name, m_clock.now(),
+                                    m_stamps ? m_stamps(row.stamp) : core::RecordStamp());
     tx.commit();
     return no;
 }
@@ -141,17 +132,18 @@ void AccountJournal::edit(const JournalKey &key, const Change &change)
         notFound();
     const Found &row = rows.first();
     const Moved moved = moveBalance(key.musteriNo, (change.borc - change.alacak) - row.effect());
+    const QDateTime at = m_clock.now();
     QVariantMap v = change.fields;
     v.insert(QStringLiteral("Borc"), money(change.borc));
     v.insert(QStringLiteral("Alacak"), money(change.alacak));
-    v.insert(QStringLiteral("DetayliTarih"), now());
+    v.insert(QStringLiteral("DetayliTarih"), at);
     if (change.restate) {
-        v.insert(QStringLiteral("Tarih"), QDate::currentDate());
+        v.insert(QStringLiteral("Tarih"), at.date());
         v.insert(QStringLiteral("Bakiye"), money(moved.before));
         v.insert(QStringLiteral("MusteriAdi"), textOrNull(moved.name));
-        frame::recordStamp(*change.restate).putOn(v);
+        putStamp(v, *change.restate);
     }
-    if (updateRow(m_connection, kJournal, v, QStringLiteral("[no] = ?"), {row.no}) == 0)
+    if (m_connection.updateByKey(kJournal, row.no, v) == 0)
         notFound();
     tx.commit();
 }
@@ -185,7 +177,7 @@ void AccountJournal::adjustBalance(int musteriNo, Money delta)
 int AccountJournal::postSale(int musteriNo, int satisNo, Money onAccount, const QString &aciklama)
 {
     return write({musteriNo, kind::PosSatis, QStringLiteral("Borç"), onAccount, Money(), QString::number(satisNo),
-                  aciklama, frame::StampWording::Kullanici});
+                  aciklama, core::StampWording::Kullanici});
 }
 
 QString AccountJournal::saleDescription(int satisNo, const QString &note)
@@ -226,7 +218,7 @@ int AccountJournal::cancelSale(int musteriNo, int satisNo)
 int AccountJournal::postReturn(int musteriNo, Money total)
 {
     return write({musteriNo, kind::PosIade, QStringLiteral("İade"), std::nullopt, total, QString(), QString(),
-                  frame::StampWording::Kasiyer});
+                  core::StampWording::Kasiyer});
 }
 
 // -- Tahsilat and Ödeme --------------------------------------------------------
@@ -240,19 +232,21 @@ AccountJournal::Posted AccountJournal::postFinans(int musteriNo, const QVariantM
 {
     db::Transaction tx(m_connection);
     const Moved moved = moveBalance(musteriNo, row.borc.value_or(Money()) - row.alacak.value_or(Money()));
+    const QDateTime at = m_clock.now();
     QVariantMap v = finans;
     v.insert(QStringLiteral("MusteriNo"), musteriNo);
-    v.insert(QStringLiteral("Tarih"), QDate::currentDate());
-    v.insert(QStringLiteral("saat"), now());
+    v.insert(QStringLiteral("Tarih"), at.date());
+    v.insert(QStringLiteral("saat"), at);
     v.insert(QStringLiteral("MusteriAdi"), textOrNull(moved.name));
     v.insert(QStringLiteral("Aciklama"), textOrNull(row.aciklama));
     v.insert(QStringLiteral("bakiye"), money(moved.before));
     v.insert(QStringLiteral("deger"), 1);
-    frame::recordStamp(frame::StampWording::Kullanici).putOn(v);
+    putStamp(v, core::StampWording::Kullanici);
     Posted posted;
     posted.finansNo = m_connection.insert(kFinans, v);
     row.satisNo = QString::number(posted.finansNo);
-    posted.journalNo = insertJournalRow(m_connection, row, moved.before, moved.name);
+    posted.journalNo = insertJournalRow(m_connection, row, moved.before, moved.name, at,
+                                        m_stamps ? m_stamps(row.stamp) : core::RecordStamp());
     tx.commit();
     return posted;
 }
@@ -266,7 +260,7 @@ AccountJournal::Posted AccountJournal::postCollection(const Collection &c)
     const Money credit = c.amount + c.discount.value_or(Money());
     return postFinans(c.musteriNo, finans,
                       {c.musteriNo, kind::Tahsilat, c.type, std::nullopt, credit, QString(),
-                       collectionDescription(c.discount, c.description), frame::StampWording::Kullanici});
+                       collectionDescription(c.discount, c.description), core::StampWording::Kullanici});
 }
 
 AccountJournal::Posted AccountJournal::postPayment(int musteriNo, Money amount, const QString &type,
@@ -276,7 +270,7 @@ AccountJournal::Posted AccountJournal::postPayment(int musteriNo, Money amount, 
                              {QStringLiteral("OdemeMiktari"), money(amount)}};
     return postFinans(musteriNo, finans,
                       {musteriNo, kind::Odeme, type, amount, std::nullopt, QString(), description,
-                       frame::StampWording::Kullanici});
+                       core::StampWording::Kullanici});
 }
 
 QString AccountJournal::collectionDescription(std::optional<Money> discount, const QString &description)
@@ -292,16 +286,15 @@ void AccountJournal::editFinans(int musteriNo, int finansNo, const QString &hare
     const bool collection = hareketTipi == kind::Tahsilat;
     const QVariantMap common{{QStringLiteral("islemTipi"), textOrNull(type)},
                              {QStringLiteral("Aciklama"), textOrNull(description)}};
+    const QDateTime at = m_clock.now();
     QVariantMap finans = common;
-    finans.insert(QStringLiteral("Tarih"), QDate::currentDate());
-    finans.insert(QStringLiteral("saat"), now());
+    finans.insert(QStringLiteral("Tarih"), at.date());
+    finans.insert(QStringLiteral("saat"), at);
     finans.insert(QStringLiteral("TahsilatMiktari"), money(collection ? amount : Money()));
     if (!collection)
         finans.insert(QStringLiteral("OdemeMiktari"), money(amount));
     db::Transaction tx(m_connection);
-    if (updateRow(m_connection, kFinans, finans, QStringLiteral("[FinansNo] = ? AND [MusteriNo] = ?"),
-                  {finansNo, musteriNo})
-        == 0)
+    if (m_connection.updateByKey(kFinans, finansNo, finans, db::eq(QStringLiteral("MusteriNo"), musteriNo)) == 0)
         notFound();
     // the amount moves to its side, the other side becomes 0
     edit(finansKey(musteriNo, finansNo, hareketTipi),
@@ -367,7 +360,7 @@ int AccountJournal::postInvoice(int musteriNo, const QString &belgeNo, const QSt
 {
     const bool raises = invoiceRaisesBalance(faturaTipi);
     return write({musteriNo, kind::Fatura, faturaTipi, raises ? total : Money(), raises ? Money() : total, belgeNo,
-                  invoiceDescription(belgeNo), frame::StampWording::Kasiyer});
+                  invoiceDescription(belgeNo), core::StampWording::Kasiyer});
 }
 
 void AccountJournal::editInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money total)
@@ -375,7 +368,7 @@ void AccountJournal::editInvoice(int musteriNo, const QString &belgeNo, const QS
     const bool raises = invoiceRaisesBalance(faturaTipi);
     edit(invoiceKey(musteriNo, belgeNo, faturaTipi),
          {raises ? total : Money(), raises ? Money() : total,
-          {{QStringLiteral("Aciklama"), invoiceDescription(belgeNo)}}, frame::StampWording::Kasiyer});
+          {{QStringLiteral("Aciklama"), invoiceDescription(belgeNo)}}, core::StampWording::Kasiyer});
 }
 
 void AccountJournal::reduceInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money lineAmount)

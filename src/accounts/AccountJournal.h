@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/Money.h"
-#include "frame/Session.h"
+#include "core/Clock.h"
+#include "core/RecordStamp.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -40,7 +41,7 @@ struct JournalRow {
     std::optional<Money> alacak;
     QString satisNo;             // empty: not written
     QString aciklama;            // empty: not written
-    frame::StampWording stamp = frame::StampWording::Kullanici;
+    core::StampWording stamp = core::StampWording::Kullanici;
 };
 
 // Which row an edit or a delete means. `SatisNo` values of different kinds
@@ -68,7 +69,9 @@ struct JournalKey {
 class AccountJournal
 {
 public:
-    explicit AccountJournal(db::Connection &connection);
+    // stamps: the writer's stamp in the wording each kind of row carries;
+    // clock: read once per call, for every date and time that call writes
+    AccountJournal(db::Connection &connection, core::StampSource stamps, const core::Clock &clock);
     // a writer joins its own rows to the journal's by a transaction on this
     db::Connection &connection() const { return m_connection; }
 
@@ -86,7 +89,7 @@ public:
         QVariantMap fields; // other columns to write (`islemTipi`, `Aciklama`)
         // set: the row is stated anew as of now: `Tarih` today, `Bakiye` the
         // balance before this change, the current user's stamp in this wording
-        std::optional<frame::StampWording> restate;
+        std::optional<core::StampWording> restate;
     };
     void edit(const JournalKey &key, const Change &change);
     // deletes every row matching the key, taking their effect off the
@@ -156,7 +159,11 @@ private:
                     const QString &description);
     void deleteFinans(int musteriNo, int finansNo, const QString &hareketTipi);
 
+    void putStamp(QVariantMap &values, core::StampWording wording) const;
+
     db::Connection &m_connection;
+    core::StampSource m_stamps;
+    const core::Clock &m_clock;
 };
 
 } // namespace accounts

@@ -4,7 +4,6 @@
 #include "core/Money.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
-#include "frame/Session.h"
 
 namespace accounts {
 
@@ -20,7 +19,7 @@ const QString kTable = QStringLiteral("Musteriler");
 QVariant textOrNull(const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
 // the columns the record window writes, new and edit alike
-QVariantMap detailValues(const CustomerDetails &d)
+QVariantMap detailValues(const CustomerDetails &d, const core::RecordStamp &stamp)
 {
     QVariantMap v{{QStringLiteral("AdiSoyadi"), textOrNull(d.adiSoyadi)},
                   {QStringLiteral("FaturaAdresi"), textOrNull(d.faturaAdresi)},
@@ -31,17 +30,20 @@ QVariantMap detailValues(const CustomerDetails &d)
                   {QStringLiteral("VergiNo"), textOrNull(d.vergiNo)},
                   {QStringLiteral("mail"), textOrNull(d.mail)},
                   {QStringLiteral("OdemeTarihi"), d.odemeTarihi.isValid() ? QVariant(d.odemeTarihi) : QVariant()}};
-    frame::recordStamp(frame::StampWording::Kasiyer).putOn(v);
+    stamp.putOn(v);
     return v;
 }
 
 } // namespace
 
-Customers::Customers(db::Connection &connection) : m_connection(connection) {}
+Customers::Customers(db::Connection &connection, core::RecordStamp stamp)
+    : m_connection(connection), m_stamp(std::move(stamp))
+{
+}
 
 int Customers::add(const CustomerDetails &details)
 {
-    QVariantMap v = detailValues(details);
+    QVariantMap v = detailValues(details, m_stamp);
     v.insert(QStringLiteral("ToplamBorc"), QVariant::fromValue(Money()));
     return m_connection.insert(kTable, v);
 }
@@ -53,7 +55,7 @@ void Customers::update(int musteriNo, const CustomerDetails &details)
     if (row.isEmpty())
         gone();
     row.edit();
-    const QVariantMap v = detailValues(details);
+    const QVariantMap v = detailValues(details, m_stamp);
     for (auto it = v.begin(); it != v.end(); ++it)
         row.setValue(it.key(), it.value());
     row.post();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecordStamp.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -28,13 +30,14 @@ struct CustomerDetails {
 class Customers
 {
 public:
-    explicit Customers(db::Connection &connection);
+    // stamp: the writer's, in the customer records' wording; empty: no user
+    Customers(db::Connection &connection, core::RecordStamp stamp);
 
-    // a new customer with balance 0, empty blacklist flag and the current
-    // user's stamp ("Yönetici", "Kasiyer 1".."Kasiyer 5"); returns its MusteriNo
+    // a new customer with balance 0, empty blacklist flag and the writer's
+    // stamp ("Yönetici", "Kasiyer 1".."Kasiyer 5"); returns its MusteriNo
     int add(const CustomerDetails &details);
-    // the customer's own details; the stamp is renewed only when there is a
-    // current user. Error when the customer is gone.
+    // the customer's own details; the stamp is renewed only when it is not
+    // empty. Error when the customer is gone.
     void update(int musteriNo, const CustomerDetails &details);
     std::optional<CustomerDetails> load(int musteriNo);
 
@@ -51,6 +54,7 @@ public:
 
 private:
     db::Connection &m_connection;
+    core::RecordStamp m_stamp;
 };
 
 } // namespace accounts

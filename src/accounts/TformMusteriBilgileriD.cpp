@@ -3,12 +3,13 @@
 #include "CustomerGrid.h"
 #include "Customers.h"
 #include "TformMusteriKayit2.h"
+#include "platform/ScreenScale.h"
 
 #include "db/ShopData.h"
-#include "frame/MainWindowServices.h"
-#include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
-#include "platform/ScreenScale.h"
+#include "frame/MainWindowServices.h"
+#include "frame/Session.h"
+#include "frame/WorkingWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -238,7 +239,7 @@ void TformMusteriBilgileriD::DBGrid1DblClick()
 void TformMusteriBilgileriD::carisilClick()
 {
     if (followGridRow(dSetMusteriler, DBGrid1)) {
-        Customers customers(dSetMusteriler.connection());
+        Customers customers(dSetMusteriler.connection(), frame::recordStamp(frame::StampWording::Kasiyer));
         const Money balance = dSetMusteriler.money(QStringLiteral("ToplamBorc"));
         if (!balance.isZero()) {
             dialogs::information(Customers::refusal(balance.isNegative() ? Customers::Removal::IsOwed
@@ -263,7 +264,7 @@ void TformMusteriBilgileriD::blacklist(bool on, const QString &question)
     if (followGridRow(dSetMusteriler, DBGrid1)) {
         if (!dialogs::askYesNo(question, QString(), this))
             return;
-        Customers(dSetMusteriler.connection()).setBlacklisted(dSetMusteriler.integer(QStringLiteral("MusteriNo")), on);
+        Customers(dSetMusteriler.connection(), frame::recordStamp(frame::StampWording::Kasiyer)).setBlacklisted(dSetMusteriler.integer(QStringLiteral("MusteriNo")), on);
     }
     reload();
 }

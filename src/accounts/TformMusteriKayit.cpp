@@ -6,9 +6,10 @@
 
 #include "core/Error.h"
 #include "db/ShopData.h"
-#include "frame/MainWindowServices.h"
-#include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
+#include "frame/MainWindowServices.h"
+#include "frame/Session.h"
+#include "frame/WorkingWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -234,7 +235,7 @@ void TformMusteriKayit::kaydetClick()
     const bool dueDateUntouched = m_noDueDateShown.isValid() && OdemeTarihi->date() == m_noDueDateShown;
     details.odemeTarihi = m_mode != Mode::YeniCari && dueDateUntouched ? QDate() : OdemeTarihi->date();
 
-    Customers customers(shop.connection());
+    Customers customers(shop.connection(), frame::recordStamp(frame::StampWording::Kasiyer));
     if (m_mode == Mode::YeniCari) {
         customers.add(details);
         shop.tableMusteriler.refresh();
@@ -324,7 +325,7 @@ void TformMusteriKayit::gelencariClick(int musteriNo)
 
 void TformMusteriKayit::loadCustomer(int musteriNo, Mode mode)
 {
-    const std::optional<CustomerDetails> d = Customers(m_main.shop().connection()).load(musteriNo);
+    const std::optional<CustomerDetails> d = Customers(m_main.shop().connection(), {}).load(musteriNo);
     if (!d)
         throw Error(QStringLiteral("Cari/Müşteri bulunamadı; silinmiş olabilir."));
     m_mode = mode;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialect.h"
 #include "Query.h"
 #include "Schema.h"
 
@@ -12,6 +13,9 @@
 
 namespace db {
 
+// The ODBC driver: $DORNIKA_ODBC_DRIVER when set, else FreeTDS.
+QString defaultOdbcDriver();
+
 // What the server connection needs (settings veritabaniServer, veritabaniDB,
 // veritabaniUser, veritabaniPassword).
 struct ServerLogin {
@@ -19,13 +23,20 @@ struct ServerLogin {
     QString database;
     QString user;
     QString password;
-    QString driver = QStringLiteral("FreeTDS"); // an ODBC driver name
+    QString driver = defaultOdbcDriver();
 };
 
 // The program's one connection to the shop database: the SQLite file
 // "veritabani.db" or SQL Server through ODBC. Everything that reaches the
 // database goes through here, values always bound, never pasted into SQL.
-// SQL written by hand uses [brackets] around names, which both engines read.
+// SQL written by hand uses [brackets] around names, which both engines read;
+// every other difference between the engines lives in its Dialect.
+//
+// Results on the server: ODBC refuses a second statement while a result is
+// pending (MARS is not assumed), so nothing here leaves one open between
+// calls: exec and scalar finish their statement, a data set reads the server
+// a block at a time (a paged SELECT read whole, then finished), and a Query
+// must be read to its end (or dropped) before the next statement.
 class Connection
 {
 public:
@@ -38,6 +49,8 @@ public:
     // Opens the SQLite file, creating it from the schema script with its seed
     // rows when it does not exist. Throws Error with the driver's text.
     static std::unique_ptr<Connection> openFile(const QString &path);
+    // Opens an existing file only to read it (nothing about it changes).
+    static std::unique_ptr<Connection> openFileReadOnly(const QString &path);
     // Opens SQL Server through ODBC. Throws Error with the driver's text.
     static std::unique_ptr<Connection> openServer(const ServerLogin &login);
     // ODBC connection string with every value quoted as ODBC requires.
@@ -58,24 +71,35 @@ public:
     Query query(const QString &sql, const QVariantList &params = {});
     // Inserts one row ({column: value}, converted to the column types) and
     // returns the counter the database gave it.
-    int insert(const QString &table, const QVariantMap &values);
+    int insert(const QString &table, const QVariantMap &row);
+    // Inserts one row whose counter is among its values (a sale stored under
+    // the number its receipt printed).
+    struct KeepKey {};
+    void insert(const QString &table, const QVariantMap &row, KeepKey);
+    // Changes the given columns of the row with this counter (and matching
+    // alsoMatching, when set); returns the rows changed (0 or 1).
+    int updateByKey(const QString &table, int key, const QVariantMap &row, const Filter &alsoMatching = Filter());
 
-    // Table layout as the database declares it (cached; the schema never
-    // changes while the program runs). Throws for an unknown table.
-    const TableSchema &table(const QString &name);
+    // Table layout as the database declares it (read once; the schema never
+    // changes while the program runs). A copy, so nothing a caller keeps can
+    // dangle. Throws for an unknown table.
+    TableSchema table(const QString &name);
     bool hasTable(const QString &name);
 
-    // " COLLATE ..." giving Turkish order and matching on this engine
-    QString turkishCollation() const;
+    const Dialect &dialect() const { return *m_dialect; }
+    QString turkishCollation() const { return m_dialect->turkishCollation(); }
+    static QString quoteName(const QString &identifier) { return Dialect::quoteName(identifier); }
     // an ORDER BY term for a text column (given quoted) in Turkish order, the
     // one the name indexes serve
-    QString turkishOrder(const QString &quotedColumn) const;
-    static QString quoteName(const QString &identifier);
+    QString turkishOrder(const QString &quotedColumn) const { return m_dialect->turkishOrder(quotedColumn); }
 
     // Values to and from the engine's storage for a column type. toSql throws
     // Error when a value cannot become that type (a text that is no number).
-    QVariant toSql(const QVariant &value, ColumnType type) const;
-    QVariant fromSql(const QVariant &stored, ColumnType type) const;
+    QVariant toSql(const QVariant &value, ColumnType type) const { return m_dialect->toSql(value, type); }
+    QVariant fromSql(const QVariant &stored, ColumnType type) const { return m_dialect->fromSql(stored, type); }
+    // A statement prepared on this connection, forward-only, with the
+    // engine's number precision (bind and exec are the caller's).
+    QSqlQuery prepare(const QString &sql);
 
     // Transactions nest: only the outermost begin/commit reaches the database;
     // a rollback at any depth rolls everything back.
@@ -91,9 +115,10 @@ private:
     Connection(Engine engine, const QString &connectionName);
     QSqlQuery &prepared(const QString &sql);
     void bindAll(QSqlQuery &query, const QVariantList &params) const;
-    void loadCatalogue(const QString &table);
+    QSqlQuery &execPrepared(const QString &sql, const QVariantList &storedValues);
 
     Engine m_engine;
+    std::unique_ptr<Dialect> m_dialect;
     QString m_name;
     int m_depth = 0;
     bool m_rollbackOnly = false;

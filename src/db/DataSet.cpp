@@ -133,26 +133,24 @@ void DataSet::ensureQueried()
         open();
     if (!m_stale)
         return;
-    QVariantList params;
-    const QString sql = selectSql(params, false);
-    if (sql != m_preparedSql) {
-        m_query = QSqlQuery(m_connection.database());
-        m_query.setForwardOnly(true);
-        if (m_connection.engine() == Connection::Engine::SqlServer)
-            m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        if (!m_query.prepare(sql)) {
-            m_preparedSql.clear();
-            Connection::fail(m_query, sql);
-        }
-        m_preparedSql = sql;
-    }
-    for (int i = 0; i < params.size(); ++i)
-        m_query.bindValue(i, params[i]);
-    if (!m_query.exec())
-        Connection::fail(m_query, sql);
+    m_params.clear();
+    const QString sql = selectSql(m_params, false);
     m_rows.clear();
     m_allFetched = false;
     m_count = -1;
+    if (m_connection.dialect().resultsMayStayOpen()) {
+        if (sql != m_preparedSql) {
+            m_preparedSql.clear();
+            m_query = m_connection.prepare(sql);
+            m_preparedSql = sql;
+        }
+        for (int i = 0; i < m_params.size(); ++i)
+            m_query.bindValue(i, m_params[i]);
+        if (!m_query.exec())
+            Connection::fail(m_query, sql);
+    } else {
+        m_preparedSql = sql; // read a page at a time by fetchBlock
+    }
     m_stale = false;
     positionAfterQuery();
 }
@@ -183,13 +181,36 @@ void DataSet::positionAfterQuery()
 
 void DataSet::fetchBlock(int rows)
 {
+    const bool paged = !m_connection.dialect().resultsMayStayOpen();
+    if (paged) {
+        const QString sql = m_connection.dialect().pageSql(m_preparedSql);
+        m_query = m_connection.prepare(sql);
+        int i = 0;
+        for (; i < m_params.size(); ++i)
+            m_query.bindValue(i, m_params[i]);
+        m_query.bindValue(i++, int(m_rows.size()));
+        m_query.bindValue(i, rows);
+        if (!m_query.exec())
+            Connection::fail(m_query, sql);
+    }
     const int columns = int(m_schema.columns.size());
-    for (int n = 0; n < rows; ++n) {
+    int n = 0;
+    for (; n < rows; ++n) {
         if (!m_query.next()) {
+            // A failed read is the user's to see, not an early end of the
+            // rows: the rows read so far stay (a grid showing them stays
+            // whole) and this read ends; the next refresh asks again.
+            if (m_query.lastError().isValid()) {
+                const QSqlQuery failed = std::move(m_query);
+                m_query = QSqlQuery();
+                m_preparedSql.clear();
+                m_allFetched = true;
+                m_count = int(m_rows.size());
+                Connection::fail(failed, QString());
+            }
             m_allFetched = true;
             m_count = int(m_rows.size());
-            m_query.finish();
-            return;
+            break;
         }
         QVariantList row;
         row.reserve(columns);
@@ -197,6 +218,8 @@ void DataSet::fetchBlock(int rows)
             row << m_connection.fromSql(m_query.value(c), m_schema.columns[c].type);
         m_rows << row;
     }
+    if (paged || m_allFetched)
+        m_query.finish();
 }
 
 bool DataSet::ensureRow(int index)
@@ -436,7 +459,6 @@ void DataSet::post()
 {
     if (m_state == State::Browse)
         return;
-    const QString table = Connection::quoteName(m_schema.name);
     if (m_state == State::Insert) {
         QVariantMap values;
         for (int c : std::as_const(m_dirty))
@@ -446,17 +468,10 @@ void DataSet::post()
         m_wantedKey = id;
     } else {
         if (!m_dirty.isEmpty()) {
-            QStringList sets;
-            QVariantList params;
-            for (int c : std::as_const(m_dirty)) {
-                sets << Connection::quoteName(m_schema.columns[c].name) + QStringLiteral(" = ?");
-                params << m_connection.toSql(m_buffer[c], m_schema.columns[c].type);
-            }
-            params << m_editKey;
-            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                    .arg(table, sets.join(QStringLiteral(", ")),
-                                         Connection::quoteName(m_schema.columns[m_keyIndex].name));
-            if (m_connection.exec(sql, params) == 0)
+            QVariantMap values;
+            for (int c : std::as_const(m_dirty))
+                values.insert(m_schema.columns[c].name, m_buffer[c]);
+            if (m_connection.updateByKey(m_schema.name, m_editKey, values) == 0)
                 throw Error(QStringLiteral("Kayıt bulunamadı; başka bir işlemle silinmiş olabilir."));
         }
         m_wantedKey = m_editKey;

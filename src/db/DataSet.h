@@ -18,7 +18,10 @@ class Connection;
 // A table object: one table of the shop database seen through an optional
 // filter, search and order, with a current row and the editing verbs of the
 // windows. Rows are read when first needed and fetched in blocks, so a view
-// over 100,000 rows opens at once. Every change of filter, order or data makes
+// over 100,000 rows opens at once. On an engine where a result may not stay
+// open between statements (the server over ODBC without MARS) each block is a
+// paged SELECT read whole and finished, so nothing is pending between reads;
+// the key ends every order, so the pages neither overlap nor leave gaps. Every change of filter, order or data makes
 // the next read ask the database again, so reads are fresh.
 //
 // Editing goes by the counter key: edit() needs a current row (it never
@@ -73,6 +76,7 @@ public:
     void setOrder(const QList<Order> &order);
     void setOrder(const QString &column, bool ascending = true) { setOrder({Order{column, ascending}}); }
     void clearOrder() { setOrder(QList<Order>()); }
+    const QList<Order> &order() const { return m_order; }
 
     // -- cursor ------------------------------------------------------------
     int recordCount();
@@ -113,6 +117,28 @@ public:
     void post();
     void cancel();
     void remove();   // deletes the current row by its key
+
+    // An edit or insert for one operation, cancelled when the guard goes
+    // unless it was posted: no half-written row stays pending on a shared
+    // table, whatever path the operation leaves by.
+    class EditGuard
+    {
+    public:
+        explicit EditGuard(DataSet &dataSet) : m_dataSet(dataSet) {}
+        ~EditGuard()
+        {
+            if (m_dataSet.state() != State::Browse)
+                m_dataSet.cancel();
+        }
+        EditGuard(const EditGuard &) = delete;
+        EditGuard &operator=(const EditGuard &) = delete;
+
+    private:
+        DataSet &m_dataSet;
+    };
+    [[nodiscard]] EditGuard editing() { edit(); return EditGuard(*this); }
+    [[nodiscard]] EditGuard appending() { append(); return EditGuard(*this); }
+
     // append + values + post in one call; returns the new key
     int appendRow(const QVariantMap &values);
     int lastInsertId() const { return m_lastInsertId; }
@@ -151,6 +177,7 @@ private:
     bool m_stale = true;
     QSqlQuery m_query;
     QString m_preparedSql;
+    QVariantList m_params;
     QList<QVariantList> m_rows;
     bool m_allFetched = false;
     int m_count = -1;

@@ -2,8 +2,6 @@
 
 #include "Connection.h"
 
-#include "core/TurkishText.h"
-
 namespace db {
 
 namespace {
@@ -28,22 +26,6 @@ Filter make(const QString &column, Op op, const QVariant &value)
     return Filter(Condition{column, op, value});
 }
 
-QString likePattern(const QString &text, Match match)
-{
-    QString escaped;
-    for (QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_' || c == u'[')
-            escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    switch (match) {
-    case Match::Contains: return QLatin1Char('%') + escaped + QLatin1Char('%');
-    case Match::StartsWith: return escaped + QLatin1Char('%');
-    case Match::Whole: break;
-    }
-    return escaped;
-}
-
 } // namespace
 
 QString Filter::toSql(const Connection &connection, const TableSchema &table, QVariantList &params) const
@@ -66,13 +48,7 @@ QString Filter::toSql(const Connection &connection, const TableSchema &table, QV
 
 QString Search::toSql(const Connection &connection, const TableSchema &table, QVariantList &params) const
 {
-    const QString name = Connection::quoteName(table.column(column).name);
-    if (connection.engine() == Connection::Engine::SQLite) {
-        params << (text.isNull() ? QStringLiteral("") : text); // a null binds NULL, which matches nothing
-        return QStringLiteral("(TR_MATCH(%1, ?, %2) = 1)").arg(name).arg(int(match));
-    }
-    params << likePattern(text, match);
-    return QStringLiteral("(%1%2 LIKE ? ESCAPE '\\')").arg(name, connection.turkishCollation());
+    return connection.dialect().searchSql(Connection::quoteName(table.column(column).name), *this, params);
 }
 
 Filter eq(const QString &column, const QVariant &value) { return make(column, Op::Eq, value); }

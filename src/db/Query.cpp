@@ -4,6 +4,7 @@
 
 #include "core/Error.h"
 
+#include <QSqlError>
 #include <QSqlRecord>
 
 namespace db {
@@ -13,7 +14,15 @@ Query::Query(Connection &connection, QSqlQuery query)
 {
 }
 
-bool Query::next() { return m_query.next(); }
+bool Query::next()
+{
+    if (m_query.next())
+        return true;
+    // a failed read is an error, not the end of the rows
+    if (m_query.lastError().isValid())
+        Connection::fail(m_query, QString());
+    return false;
+}
 
 int Query::indexOf(const QString &column) const
 {

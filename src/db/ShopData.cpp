@@ -73,4 +73,15 @@ void ShopData::unfilter(const QList<DataSet *> &tables)
     }
 }
 
+void ShopData::reset(const QList<DataSet *> &tables)
+{
+    for (DataSet *t : tables) {
+        if (t->state() != DataSet::State::Browse)
+            t->cancel();
+        if (!t->order().isEmpty())
+            t->clearOrder();
+    }
+    unfilter(tables);
+}
+
 } // namespace db

@@ -25,6 +25,9 @@ public:
     DataSet *byName(const QString &name) const;
     // removes the filters and searches of the given tables (windows do this when they close)
     static void unfilter(const QList<DataSet *> &tables);
+    // leaves the given tables as a new window expects them: no pending edit,
+    // no filter, search or order (a window giving its claim back does this)
+    static void reset(const QList<DataSet *> &tables);
 
     DataSet tableUrunler;
     DataSet tableSatislar;

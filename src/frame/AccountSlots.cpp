@@ -185,12 +185,18 @@ void AccountSlots::markLoggedIn(Slot slot, const Workstation &where)
 Slot AccountSlots::releaseAtExit(const Workstation &where)
 {
     for (Slot slot : all()) {
-        if (isActiveOn(slot, where)) {
-            write(slot, kAktif, QStringLiteral("0"));
+        if (releaseIfActiveOn(slot, where))
             return slot;
-        }
     }
     return Slot::None;
+}
+
+bool AccountSlots::releaseIfActiveOn(Slot slot, const Workstation &where)
+{
+    if (slot == Slot::None || !isActiveOn(slot, where))
+        return false;
+    write(slot, kAktif, QStringLiteral("0"));
+    return true;
 }
 
 } // namespace frame

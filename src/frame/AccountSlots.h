@@ -60,6 +60,9 @@ public:
     // The exit's release: the first slot active on this computer for this user
     // gets `Aktif` "0"; returns it, or Slot::None when none matched.
     Slot releaseAtExit(const Workstation &where);
+    // `Aktif` "0" for this slot when it is active on this computer for this
+    // user; false (nothing written) otherwise.
+    bool releaseIfActiveOn(Slot slot, const Workstation &where);
 };
 
 } // namespace frame

@@ -55,6 +55,12 @@ public:
     // nothing when none is open. Child windows of the frame get this from the
     // main window itself; a stay-on-top window calls it from its own Esc.
     virtual void closeActiveChild() {}
+
+    // The exit command (`MenuCikisClick`): asks "Çıkış Yapmak İstediğinizden
+    // Emin misiniz ?" unless cikisOnaysiz (the day close's exit), offers the
+    // backup, releases this run's account slot and ends the program without
+    // any window's close handler. Returns when the user stays.
+    virtual void exitProgram(bool cikisOnaysiz) = 0;
 };
 
 // The running program's main window; nullptr before it exists and from the

@@ -43,14 +43,6 @@ bool loginRequired()
     return !Session::instance().girisyapildi && AccountSlots().anyInUse();
 }
 
-void RecordStamp::putOn(QVariantMap &row) const
-{
-    if (kullaniciTuru.isEmpty())
-        return;
-    row.insert(QStringLiteral("KullaniciTuru"), kullaniciTuru);
-    row.insert(QStringLiteral("KullaniciAdi"), kullaniciAdi);
-}
-
 RecordStamp recordStamp(StampWording wording)
 {
     const Session &s = Session::instance();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/RecordStamp.h"
+
 #include <QString>
-#include <QVariantMap>
 
 namespace frame {
 
@@ -38,20 +39,8 @@ private:
 // name or a password (and nobody has logged in yet in this run).
 bool loginRequired();
 
-// The role text a stamped row carries, in the wording its writer uses:
-// Kasiyer: "Yönetici" / "Kasiyer 1".."Kasiyer 5" (invoices, returns, customer records)
-// Kullanici: "Yönetici" / "Kullanıcı 1".."Kullanıcı 5" (sales, collections, payments)
-// Admin: "Admin" / "Kullanıcı 1".."Kullanıcı 5" (expenses)
-enum class StampWording { Kasiyer, Kullanici, Admin };
-
-struct RecordStamp {
-    QString kullaniciTuru; // role text
-    QString kullaniciAdi;  // user name
-
-    // Puts `KullaniciTuru` and `KullaniciAdi` into a row about to be written;
-    // with no user the row is left unstamped.
-    void putOn(QVariantMap &row) const;
-};
+using StampWording = core::StampWording;
+using RecordStamp = core::RecordStamp;
 
 // The stamp of the current user; both fields empty with no current user.
 RecordStamp recordStamp(StampWording wording);

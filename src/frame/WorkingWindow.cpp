@@ -41,7 +41,7 @@ void WorkingWindow::release()
     // the main window clears itself as it goes; nothing is left to give back then
     if (mainWindow() != &m_main)
         return;
-    db::ShopData::unfilter(m_options.unfilterOnClose);
+    db::ShopData::reset(m_options.unfilterOnClose);
     if (!m_options.menuItem.isEmpty())
         m_main.setCommandChecked(m_options.menuItem, false);
     if (m_options.claimsFlag)

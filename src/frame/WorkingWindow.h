@@ -19,7 +19,8 @@ class MainWindowServices;
 // The duties of a working window, kept in one place. Attach one to a window
 // when it is created: it takes the one-window claim, hides the alert panels
 // (large windows), disables the main window where asked; when the window
-// closes it removes the filters of the shared tables it used, clears its menu
+// closes it resets the shared tables it used (filter, search, order, a pending
+// edit), clears its menu
 // item's check mark, gives the claim back, shows the panels and enables the
 // main window again. It is a child of the window, so it goes with it.
 class WorkingWindow : public QObject

@@ -1,29 +1,41 @@
 #include "ProductRecord.h"
 
-#include "db/DataSet.h"
+#include "db/Connection.h"
+#include "db/Field.h"
 
 namespace products {
 
-std::optional<StoredProduct> findProductByBarcode(db::DataSet &tableUrunler, const QString &barcode)
+std::optional<StoredProduct> findProductByBarcode(db::Connection &connection, const QString &barcode)
 {
-    auto narrowed = tableUrunler.narrow(db::eq(QStringLiteral("SeriNumarasi"), barcode));
-    if (!tableUrunler.first())
+    // a plain read: no shared cursor moves and no filter is left behind
+    const db::TableSchema schema = connection.table(QStringLiteral("Urunler"));
+    db::Query q = connection.query(
+        QStringLiteral("SELECT [UrunNo], [UrunAdi], [StoktakiBirimMiktari], [BirimAlisFiyati], [BirimSatisFiyati], "
+                       "[BarkodFiyat2], [SonKullanmaTarihi], [KategoriNo], [GrupAdi], [UrunBirim], [KDV], [HizliButonNo] "
+                       "FROM [Urunler] WHERE [SeriNumarasi] = ? ORDER BY [UrunNo]"),
+        {barcode});
+    if (!q.next())
         return std::nullopt;
+    int column = 0;
+    auto next = [&](const QString &name) {
+        const db::ColumnType type = schema.column(name).type;
+        return db::Field(name, type, connection.fromSql(q.raw(column++), type));
+    };
     StoredProduct p;
-    p.urunNo = tableUrunler.currentKey();
-    p.urunAdi = tableUrunler.text(QStringLiteral("UrunAdi"));
-    p.stoktakiBirimMiktari = tableUrunler.text(QStringLiteral("StoktakiBirimMiktari"));
-    p.birimAlisFiyati = tableUrunler.text(QStringLiteral("BirimAlisFiyati"));
-    p.birimSatisFiyati = tableUrunler.text(QStringLiteral("BirimSatisFiyati"));
-    p.barkodFiyat2 = tableUrunler.text(QStringLiteral("BarkodFiyat2"));
-    if (!tableUrunler.isNull(QStringLiteral("SonKullanmaTarihi")))
-        p.sonKullanmaTarihi = tableUrunler.dateTime(QStringLiteral("SonKullanmaTarihi"));
-    if (!tableUrunler.isNull(QStringLiteral("KategoriNo")))
-        p.kategoriNo = tableUrunler.integer(QStringLiteral("KategoriNo"));
-    p.grupAdi = tableUrunler.text(QStringLiteral("GrupAdi"));
-    p.urunBirim = tableUrunler.text(QStringLiteral("UrunBirim"));
-    p.kdv = tableUrunler.text(QStringLiteral("KDV"));
-    p.hizliButonNo = tableUrunler.text(QStringLiteral("HizliButonNo"));
+    p.urunNo = next(QStringLiteral("UrunNo")).toInt();
+    p.urunAdi = next(QStringLiteral("UrunAdi")).toText();
+    p.stoktakiBirimMiktari = next(QStringLiteral("StoktakiBirimMiktari")).toText();
+    p.birimAlisFiyati = next(QStringLiteral("BirimAlisFiyati")).toText();
+    p.birimSatisFiyati = next(QStringLiteral("BirimSatisFiyati")).toText();
+    p.barkodFiyat2 = next(QStringLiteral("BarkodFiyat2")).toText();
+    if (const db::Field f = next(QStringLiteral("SonKullanmaTarihi")); !f.isNull())
+        p.sonKullanmaTarihi = f.toDateTime();
+    if (const db::Field f = next(QStringLiteral("KategoriNo")); !f.isNull())
+        p.kategoriNo = f.toInt();
+    p.grupAdi = next(QStringLiteral("GrupAdi")).toText();
+    p.urunBirim = next(QStringLiteral("UrunBirim")).toText();
+    p.kdv = next(QStringLiteral("KDV")).toText();
+    p.hizliButonNo = next(QStringLiteral("HizliButonNo")).toText();
     return p;
 }
 

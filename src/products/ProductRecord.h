@@ -7,7 +7,7 @@
 #include <optional>
 
 namespace db {
-class DataSet;
+class Connection;
 }
 
 // The product row (`Urunler`) as the product windows read and write it.
@@ -36,8 +36,8 @@ struct StoredProduct {
 };
 
 // The product whose barcode (`SeriNumarasi`) is exactly this text; the first
-// by `UrunNo` when several carry it. Leaves the table's filter as it was.
-std::optional<StoredProduct> findProductByBarcode(db::DataSet &tableUrunler, const QString &barcode);
+// by `UrunNo` when several carry it.
+std::optional<StoredProduct> findProductByBarcode(db::Connection &connection, const QString &barcode);
 
 // `terazifiyat`: the sale price in kuruş as whole digits (12 and 12,00 and
 // 12,0 all give "1200"; 12,5 gives "1250"), read by the scale product file.

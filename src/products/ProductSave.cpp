@@ -120,25 +120,20 @@ SaveOutcome ProductSave::save(const ProductEntry &entry)
     }
     const bool inserting = entry.urunNo == 0;
     SavedProduct &saved = out.saved;
-    try {
-        if (inserting) {
-            m_table.append();
-            writeFields(entry, numbers, true);
-            m_table.post();
-            saved.urunNo = m_table.lastInsertId();
-        } else {
-            auto narrowed = m_table.narrow(db::eq(QStringLiteral("UrunNo"), entry.urunNo));
-            if (m_table.isEmpty())
-                throw Error(QStringLiteral("Güncellenecek stok bulunamadı; başka bir işlemle silinmiş olabilir."));
-            m_table.edit();
-            writeFields(entry, numbers, false);
-            m_table.post();
-            saved.urunNo = entry.urunNo;
-            saved.hizliButonNo = m_table.text(QStringLiteral("HizliButonNo"));
-        }
-    } catch (...) {
-        m_table.cancel(); // no half-written row stays pending on the shared table
-        throw;
+    if (inserting) {
+        auto editing = m_table.appending();
+        writeFields(entry, numbers, true);
+        m_table.post();
+        saved.urunNo = m_table.lastInsertId();
+    } else {
+        auto narrowed = m_table.narrow(db::eq(QStringLiteral("UrunNo"), entry.urunNo));
+        if (m_table.isEmpty())
+            throw Error(QStringLiteral("Güncellenecek stok bulunamadı; başka bir işlemle silinmiş olabilir."));
+        auto editing = m_table.editing();
+        writeFields(entry, numbers, false);
+        m_table.post();
+        saved.urunNo = entry.urunNo;
+        saved.hizliButonNo = m_table.text(QStringLiteral("HizliButonNo"));
     }
     tx.commit();
     saved.inserted = inserting;

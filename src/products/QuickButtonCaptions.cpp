@@ -70,14 +70,9 @@ void placeOnQuickButton(db::DataSet &tableUrunler, int urunNo, const QString &co
         auto narrowed = tableUrunler.narrow(db::eq(QStringLiteral("UrunNo"), urunNo));
         if (tableUrunler.isEmpty())
             throw Error(QStringLiteral("Seçilen stok bulunamadı; başka bir işlemle silinmiş olabilir."));
-        tableUrunler.edit();
-        try {
-            tableUrunler.setText(QStringLiteral("HizliButonNo"), code);
-            tableUrunler.post();
-        } catch (...) {
-            tableUrunler.cancel();
-            throw;
-        }
+        auto editing = tableUrunler.editing();
+        tableUrunler.setText(QStringLiteral("HizliButonNo"), code);
+        tableUrunler.post();
         name = tableUrunler.text(QStringLiteral("UrunAdi"));
         price = tableUrunler.money(QStringLiteral("BirimSatisFiyati"));
     }

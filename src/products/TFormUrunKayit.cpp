@@ -358,7 +358,7 @@ void TFormUrunKayit::UrunAdiEnter()
 void TFormUrunKayit::lookUpBarcode()
 {
     m_lookupDone = true;
-    const std::optional<StoredProduct> product = findProductByBarcode(m_main.shop().tableUrunler, seriNumarasi->text());
+    const std::optional<StoredProduct> product = findProductByBarcode(m_main.shop().connection(), seriNumarasi->text());
     if (!product) {
         urunAdi->setFocus();
         return;

@@ -7,6 +7,15 @@
 
 namespace report {
 
+namespace {
+// millimetres and points a design may use
+constexpr double MaxLength = 10000;
+constexpr double MaxPage = 5000;
+constexpr double MaxMargin = 1000;
+constexpr double MaxFontSize = 500;
+constexpr double MaxLineWidth = 100;
+} // namespace
+
 // The attributes of one element, taken one by one; whatever is left over was
 // not understood.
 class DesignXmlReader::Attributes
@@ -29,15 +38,20 @@ public:
     }
     QString text(const char *name, const QString &fallback = {}) { return take(name).value_or(fallback); }
 
-    double number(const char *name, double fallback)
+    // A number within what a page can hold: NaN, infinities and absurd sizes
+    // would make the layout loop or allocate without end.
+    double number(const char *name, double fallback, double min, double max)
     {
         const auto v = take(name);
         if (!v)
             return fallback;
         bool ok = false;
         const double d = v->toDouble(&ok);
-        if (!ok)
+        if (!ok || !qIsFinite(d))
             m_reader.fail(QStringLiteral("\"%1\" bir sayı değil: %2").arg(QLatin1String(name), *v));
+        if (d < min || d > max)
+            m_reader.fail(QStringLiteral("\"%1\" %2 ile %3 arasında olmalı: %4")
+                              .arg(QLatin1String(name)).arg(min).arg(max).arg(*v));
         return d;
     }
 
@@ -150,9 +164,10 @@ void DesignXmlReader::readPage(PageSetup &page)
 {
     Attributes a(*this);
     page.name = a.text("name");
-    page.width = a.number("width", page.width);
-    page.height = a.number("height", page.height);
-    page.margins = {a.number("left", 0), a.number("top", 0), a.number("right", 0), a.number("bottom", 0)};
+    page.width = a.number("width", page.width, 0, MaxPage);
+    page.height = a.number("height", page.height, 0, MaxPage);
+    page.margins = {a.number("left", 0, 0, MaxMargin), a.number("top", 0, 0, MaxMargin),
+                    a.number("right", 0, 0, MaxMargin), a.number("bottom", 0, 0, MaxMargin)};
     page.endless = a.flag("endless", false);
     a.done();
     if (page.width <= 0 || page.height <= 0)
@@ -164,7 +179,7 @@ Band DesignXmlReader::readBand(QString *source)
 {
     Attributes a(*this);
     Band band;
-    band.height = a.number("height", 0);
+    band.height = a.number("height", 0, 0, MaxLength);
     if (source) {
         *source = a.text("source");
         if (source->isEmpty())
@@ -216,9 +231,10 @@ Item DesignXmlReader::readItem(ItemKind kind)
     item.kind = kind;
     Attributes a(*this);
     item.name = a.text("name");
-    item.rect = QRectF(a.number("x", 0), a.number("y", 0), a.number("width", 0), a.number("height", 0));
+    item.rect = QRectF(a.number("x", 0, -MaxLength, MaxLength), a.number("y", 0, -MaxLength, MaxLength),
+                       a.number("width", 0, 0, MaxLength), a.number("height", 0, 0, MaxLength));
     item.font.family = a.text("font", item.font.family);
-    item.font.size = a.number("size", item.font.size);
+    item.font.size = a.number("size", item.font.size, 1, MaxFontSize);
     item.font.bold = a.flag("bold", item.font.bold);
     item.font.italic = a.flag("italic", item.font.italic);
     item.font.colour = a.colour("colour", item.font.colour);
@@ -243,9 +259,9 @@ Item DesignXmlReader::readItem(ItemKind kind)
                 fail(QStringLiteral("\"frame\" değeri bilinmiyor: %1").arg(w));
         }
     }
-    item.frame.width = a.number("frame-width", item.frame.width);
+    item.frame.width = a.number("frame-width", item.frame.width, 0, MaxLineWidth);
     item.frame.colour = a.colour("frame-colour", item.frame.colour);
-    item.lineWidth = a.number("line-width", item.lineWidth);
+    item.lineWidth = a.number("line-width", item.lineWidth, 0, MaxLineWidth);
     item.keepAspect = a.flag("keep-aspect", item.keepAspect);
     item.showText = a.flag("show-text", item.showText);
     a.done();

@@ -2,15 +2,20 @@
 
 #include "DataSource.h"
 
+#include "db/Schema.h"
+
 #include <QHash>
-#include <QSqlDatabase>
 #include <QSqlQuery>
+
+namespace db {
+class Connection;
+}
 
 namespace report {
 
-// How a column's stored value becomes a report value. SQLite keeps amounts as
-// integer ten-thousandths and date-times as ISO text, so the column's kind
-// cannot be told from the value alone.
+// How a column's stored value becomes a report value. The storage of amounts
+// and date-times depends on the engine, so the column's kind cannot be told
+// from the value alone; the connection's own conversions read it.
 enum class FieldKind { Plain, Money, DateTime, Bool };
 
 // Rows of one SELECT over a database connection (the example command reads a
@@ -21,12 +26,11 @@ class SqlDataSource : public DataSource
 public:
     // kinds: lower-case column name -> kind; columns not named are Plain.
     // Throws Error when the query fails.
-    SqlDataSource(const QSqlDatabase &db, const QString &select, QHash<QString, FieldKind> kinds = {});
+    SqlDataSource(db::Connection &connection, const QString &select, QHash<QString, FieldKind> kinds = {});
 
-    // Kinds guessed from the declared column types of every table of a SQLite
-    // database: MONEY/CURRENCY/DECIMAL/NUMERIC -> Money, DATE/TIME -> DateTime,
-    // BOOL/BIT/YESNO -> Bool.
-    static QHash<QString, FieldKind> kindsFromSchema(const QSqlDatabase &db);
+    // Kinds of the amount, date-time and yes/no columns of every table, as
+    // the connection's catalogue reads them.
+    static QHash<QString, FieldKind> kindsFromSchema(db::Connection &connection);
 
     QStringList fieldNames() const override { return m_fields; }
     void first() override;
@@ -35,6 +39,7 @@ public:
     QVariant value(const QString &field) const override;
 
 private:
+    db::Connection &m_connection;
     QSqlQuery m_query;
     QStringList m_fields;
     QList<FieldKind> m_kinds;

@@ -5,6 +5,7 @@
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
+#include "products/ProductRecord.h"
 
 #include <QDateTime>
 
@@ -24,8 +25,19 @@ std::optional<Quantity> parseScaleWeight(const QString &text)
 
 } // namespace
 
-OpenSale::OpenSale(db::Connection &connection)
-    : m_connection(connection), m_lines(std::make_unique<db::DataSet>(connection, kLines))
+int nextSaleNumber(db::Connection &connection)
+{
+    return connection.scalar(QStringLiteral("SELECT MAX([SatisNo]) FROM [Satislar]")).toInt() + 1;
+}
+
+void deleteOpenSaleRows(db::Connection &connection)
+{
+    connection.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler]"));
+    connection.exec(QStringLiteral("DELETE FROM [gecicisatisHareketleri]"));
+}
+
+OpenSale::OpenSale(db::Connection &connection, const core::Clock &clock)
+    : m_connection(connection), m_clock(clock), m_lines(std::make_unique<db::DataSet>(connection, kLines))
 {
     m_lines->setOrder(QStringLiteral("UrunSatisNo"), false);
     m_lines->open();
@@ -73,11 +85,6 @@ std::optional<Product> OpenSale::productByName(const QString &name)
     return firstProduct(QStringLiteral("UrunAdi"), name);
 }
 
-int OpenSale::nextSaleNumber()
-{
-    return m_connection.scalar(QStringLiteral("SELECT MAX([SatisNo]) FROM [Satislar]")).toInt() + 1;
-}
-
 AddResult OpenSale::scanBarcode(const QString &code, const EntryFields &entry)
 {
     if (const auto weighed = decodeWeighedBarcode(code)) {
@@ -113,7 +120,7 @@ AddResult OpenSale::appendLine(const Product &product, const QString &barcode, c
 {
     AddResult r;
     Quantity quantity = Money::fromInt(1);
-    if (product.kategoriNo == WeighedGoodsGroup && !entry.scaleWeight.trimmed().isEmpty()) {
+    if (product.kategoriNo == products::kWeighedGroup && !entry.scaleWeight.trimmed().isEmpty()) {
         const auto weight = parseScaleWeight(entry.scaleWeight);
         if (!weight)
             return {AddStatus::BadQuantity, 0, false, true};
@@ -139,7 +146,7 @@ int OpenSale::insertLine(const Product &product, const QString &barcode, Quantit
         {QStringLiteral("SeriNumarasi"), barcode},
         {QStringLiteral("UrunAdi"), product.urunAdi},
         {QStringLiteral("BirimAdedi"), quantityText(quantity)},
-        {QStringLiteral("UrunAciklamasi"), trtext::formatDateTime(QDateTime::currentDateTime())},
+        {QStringLiteral("UrunAciklamasi"), trtext::formatDateTime(m_clock.now())},
         {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(product.satisFiyati)},
         {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(product.satisFiyati.times(quantity))},
         {QStringLiteral("AlisFiyati"), QVariant::fromValue(product.alisFiyati)},
@@ -188,8 +195,7 @@ void OpenSale::empty()
     // a completed sale has emptied them in its own transaction already
     if (!isEmpty() || m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt() > 0) {
         db::Transaction tx(m_connection);
-        m_connection.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler]"));
-        m_connection.exec(QStringLiteral("DELETE FROM [gecicisatisHareketleri]"));
+        deleteOpenSaleRows(m_connection);
         tx.commit();
     }
     m_lines->clearFilter();

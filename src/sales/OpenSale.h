@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "core/Money.h"
 #include "db/DataSet.h"
 
@@ -12,9 +13,6 @@ class Connection;
 }
 
 namespace sales {
-
-// The product group of weighed goods ("Terazili Ürün Grubu").
-inline constexpr int WeighedGoodsGroup = 8;
 
 // What a line takes from its product, read by the product's key or barcode.
 struct Product {
@@ -48,13 +46,19 @@ struct AddResult {
 
 enum class LineField { Quantity, Price };
 
+// The receipt number the next sale takes: the highest `Satislar.SatisNo` plus 1.
+int nextSaleNumber(db::Connection &connection);
+// Deletes the open sale's lines and its payment rows of `gecicisatisHareketleri`.
+void deleteOpenSaleRows(db::Connection &connection);
+
 // The open sale: the lines of `GeciciSatilanUrunler` (kept in the database so
 // that a sale survives the end of the program) and everything that changes
 // them. Its total is always the sum of the stored line amounts.
 class OpenSale
 {
 public:
-    explicit OpenSale(db::Connection &connection);
+    // clock: the time a line is rung up, written on the line
+    explicit OpenSale(db::Connection &connection, const core::Clock &clock = core::systemClock());
     ~OpenSale();
 
     db::Connection &connection() const { return m_connection; }
@@ -72,8 +76,8 @@ public:
     // first product (by key) whose `UrunAdi` is exactly name
     std::optional<Product> productByName(const QString &name);
 
-    // The receipt number the lines carry: the highest `Satislar.SatisNo` plus 1.
-    int nextSaleNumber();
+    // The receipt number the lines carry
+    int nextSaleNumber() { return sales::nextSaleNumber(m_connection); }
 
     // Enter on the barcode field: a weighed-item barcode whose product is
     // known becomes a weighed line; otherwise the whole code is looked up.
@@ -103,6 +107,7 @@ private:
     void changed();
 
     db::Connection &m_connection;
+    const core::Clock &m_clock;
     std::unique_ptr<db::DataSet> m_lines;
 };
 

@@ -3,7 +3,7 @@
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
-#include "frame/Session.h"
+#include "OpenSale.h"
 
 #include <QStringList>
 
@@ -78,16 +78,16 @@ std::optional<Money> amountOf(const QString &text)
     return trtext::parseAmountOrZero(text);
 }
 
-int recordPayment(db::Connection &connection, const PaymentRow &row)
+int recordPayment(db::Connection &connection, const PaymentRow &row, const core::RecordStamp &stamp)
 {
     db::Transaction tx(connection);
-    const int saleNo = connection.scalar(QStringLiteral("SELECT MAX([SatisNo]) FROM [Satislar]")).toInt() + 1;
+    const int saleNo = nextSaleNumber(connection);
     connection.exec(QStringLiteral("UPDATE [GeciciSatilanUrunler] SET [SatisNo] = ?"), {saleNo});
     QVariantMap values{{QStringLiteral("indirim"), row.indirim},
                        {QStringLiteral("paraUstu"), row.paraUstu},
                        {QStringLiteral("alinanPara"), row.alinanPara},
                        {QStringLiteral("HareketTipi"), row.hareketTipi}};
-    frame::recordStamp(frame::StampWording::Kullanici).putOn(values);
+    stamp.putOn(values);
     connection.insert(QStringLiteral("gecicisatisHareketleri"), values);
     tx.commit();
     return saleNo;

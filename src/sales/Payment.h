@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "core/RecordStamp.h"
 
 #include <QString>
 #include <optional>
@@ -38,7 +39,7 @@ QString shownAmount(Money amount);
 std::optional<Money> amountOf(const QString &text);
 
 // The open sale's payment row (`gecicisatisHareketleri`), all texts as the
-// sales screen shows them; the record stamp is the current user's.
+// sales screen shows them.
 struct PaymentRow {
     QString indirim;
     QString paraUstu;
@@ -49,8 +50,8 @@ struct PaymentRow {
 // The payment step's writes, in one transaction: the sale number is fixed
 // (the highest `Satislar.SatisNo` plus 1) and given to every open-sale line,
 // so the receipt prints the number the sale will be stored under, and the
-// payment row is appended. Returns the number.
-int recordPayment(db::Connection &connection, const PaymentRow &row);
+// payment row is appended with the writer's stamp. Returns the number.
+int recordPayment(db::Connection &connection, const PaymentRow &row, const core::RecordStamp &stamp);
 
 // A customer as the sales screen sells to it.
 struct SaleCustomer {

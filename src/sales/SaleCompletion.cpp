@@ -1,11 +1,12 @@
 #include "SaleCompletion.h"
 
+#include "OpenSale.h"
+
 #include "accounts/AccountJournal.h"
 #include "core/Error.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
-#include "frame/Session.h"
 #include "products/ProductRecord.h"
 
 #include <QDateTime>
@@ -14,8 +15,6 @@
 namespace sales {
 
 namespace {
-
-const QString kPosSatis = QStringLiteral("POS Satış");
 
 struct Line {
     int urunNo = 0;
@@ -58,44 +57,17 @@ int saleNumber(db::Connection &c, int fixed)
 {
     if (fixed > 0 && !c.scalar(QStringLiteral("SELECT 1 FROM [Satislar] WHERE [SatisNo] = ?"), {fixed}).isValid())
         return fixed;
-    return c.scalar(QStringLiteral("SELECT MAX([SatisNo]) FROM [Satislar]")).toInt() + 1;
-}
-
-// Appends a row with its counter given, so the sale is stored under the number
-// its receipt printed.
-void insertWithKey(db::Connection &c, const QString &table, const QVariantMap &values)
-{
-    const db::TableSchema &schema = c.table(table);
-    QStringList names, marks;
-    QVariantList params;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        const db::Column &col = schema.column(it.key());
-        names << db::Connection::quoteName(col.name);
-        marks << QStringLiteral("?");
-        params << c.toSql(it.value(), col.type);
-    }
-    const QString name = db::Connection::quoteName(schema.name);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(name, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    if (c.engine() != db::Connection::Engine::SqlServer) {
-        c.exec(sql, params);
-        return;
-    }
-    c.exec(QStringLiteral("SET IDENTITY_INSERT %1 ON").arg(name));
-    try {
-        c.exec(sql, params);
-    } catch (...) {
-        c.exec(QStringLiteral("SET IDENTITY_INSERT %1 OFF").arg(name));
-        throw;
-    }
-    c.exec(QStringLiteral("SET IDENTITY_INSERT %1 OFF").arg(name));
+    return nextSaleNumber(c);
 }
 
 } // namespace
 
-SaleCompletion::SaleCompletion(db::Connection &connection) : m_connection(connection) {}
+SaleCompletion::SaleCompletion(db::Connection &connection, core::RecordStamp stamp, const core::Clock &clock)
+    : m_connection(connection), m_stamp(std::move(stamp)), m_clock(clock)
+{
+}
 
-CompletedSale SaleCompletion::complete(const SaleInput &in)
+CompletedSale SaleCompletion::complete(const Checkout &in)
 {
     db::Connection &c = m_connection;
     db::Transaction tx(c);
@@ -136,8 +108,9 @@ CompletedSale SaleCompletion::complete(const SaleInput &in)
         throw Error(QStringLiteral("Lütfen Cari/Müşteri Seçiniz."));
     }
 
-    const QDate today = QDate::currentDate();
-    const QTime time = QTime::currentTime();
+    const QDateTime now = m_clock.now();
+    const QDate today = now.date();
+    const QTime time = now.time();
     done.satisNo = saleNumber(c, in.saleNo);
 
     QVariantMap header{{QStringLiteral("SatisNo"), done.satisNo},
@@ -149,9 +122,9 @@ CompletedSale SaleCompletion::complete(const SaleInput &in)
                        {QStringLiteral("AlisFiyati"), money(cost)},
                        {QStringLiteral("Kazanc"), money(discount.roundedToCents())},
                        {QStringLiteral("MusteriAdi"), textOrNull(in.note)},
-                       {QStringLiteral("HareketTipi"), kPosSatis}};
-    frame::recordStamp(frame::StampWording::Kullanici).putOn(header);
-    insertWithKey(c, QStringLiteral("Satislar"), header);
+                       {QStringLiteral("HareketTipi"), accounts::kind::PosSatis}};
+    m_stamp.putOn(header);
+    c.insert(QStringLiteral("Satislar"), header, db::Connection::KeepKey{});
 
     const QVariant customerNo = in.musteriNo != 0 ? QVariant(in.musteriNo) : QVariant();
     const QVariant customerText = in.musteriNo != 0 ? QVariant(customerName) : QVariant();
@@ -187,7 +160,7 @@ CompletedSale SaleCompletion::complete(const SaleInput &in)
                          {QStringLiteral("indirim"), money(discount)},
                          {QStringLiteral("alinanPara"), money(in.moneyReceived.value_or(Money()))},
                          {QStringLiteral("paraUstu"), money(in.moneyReceived ? in.change : Money())}};
-    frame::recordStamp(frame::StampWording::Kullanici).putOn(movement);
+    m_stamp.putOn(movement);
     c.insert(QStringLiteral("satisHareketleri"), movement);
 
     if (!done.onAccount.isZero() || in.kind == PayKind::OnAccount) {
@@ -196,11 +169,10 @@ CompletedSale SaleCompletion::complete(const SaleInput &in)
                 ? accounts::AccountJournal::splitSaleDescription(done.satisNo, in.split.cash, in.split.card,
                                                                  in.split.debt, in.note)
                 : accounts::AccountJournal::saleDescription(done.satisNo, in.note);
-        accounts::AccountJournal(c).postSale(in.musteriNo, done.satisNo, done.onAccount, description);
+        accounts::AccountJournal(c, [this](core::StampWording) { return m_stamp; }, m_clock).postSale(in.musteriNo, done.satisNo, done.onAccount, description);
     }
 
-    c.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler]"));
-    c.exec(QStringLiteral("DELETE FROM [gecicisatisHareketleri]"));
+    deleteOpenSaleRows(c);
     tx.commit();
     return done;
 }

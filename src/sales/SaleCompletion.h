@@ -1,29 +1,15 @@
 #pragma once
 
-#include "Payment.h"
+#include "Checkout.h"
 
-#include <QString>
-#include <optional>
+#include "core/Clock.h"
+#include "core/RecordStamp.h"
 
 namespace db {
 class Connection;
 }
 
 namespace sales {
-
-// The sale as the sales screen hands it over: how it is paid and what the
-// cashier typed. The lines are the open sale's, read by the completion.
-struct SaleInput {
-    PayKind kind = PayKind::Cash;
-    int saleNo = 0;                      // fixed at the payment step; 0: the highest plus 1
-    int musteriNo = 0;                   // the customer of the sale; 0: none
-    std::optional<Money> discount;       // the discount box; nullopt when empty
-    std::optional<Money> moneyReceived;  // the money-received box; nullopt when empty
-    Money change;                        // the change box
-    SplitParts split;                    // with PayKind::Split
-    QString note;                        // the sale note
-    bool byAmount = false;               // the sale holds a sell-by-amount line
-};
 
 struct CompletedSale {
     int satisNo = 0;
@@ -41,12 +27,15 @@ struct CompletedSale {
 class SaleCompletion
 {
 public:
-    explicit SaleCompletion(db::Connection &connection);
+    // stamp: the writer's, in the sales wording; clock: read once, for every row of the sale
+    SaleCompletion(db::Connection &connection, core::RecordStamp stamp, const core::Clock &clock);
 
-    CompletedSale complete(const SaleInput &input);
+    CompletedSale complete(const Checkout &checkout);
 
 private:
     db::Connection &m_connection;
+    core::RecordStamp m_stamp;
+    const core::Clock &m_clock;
 };
 
 } // namespace sales

@@ -101,7 +101,7 @@ void TFormDialog::paintEvent(QPaintEvent *)
 
 bool TFormDialog::complete()
 {
-    m_sales.Edit4 = sEdit1->text();
+    m_sales.checkout().note = sEdit1->text();
     try {
         m_sales.SatisTamamClick();
     } catch (const std::exception &e) {

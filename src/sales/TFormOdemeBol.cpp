@@ -108,16 +108,13 @@ void TFormOdemeBol::sBitBtn1Click()
         dialogs::message(QStringLiteral("Kalan değeriniz \"0,00\"(sıfır) olmalıdır."), {}, this);
         return;
     }
-    const auto partText = [](const QLineEdit *box) { return box->text().isEmpty() ? QStringLiteral("0") : box->text(); };
-    m_sales.Label16 = partText(sEdit1);
-    m_sales.Label17 = partText(sEdit2);
-    if (!sEdit3->text().isEmpty() && Label3.isEmpty()) {
+    Checkout &checkout = m_sales.checkout();
+    if (!sEdit3->text().isEmpty() && checkout.customerName.isEmpty()) {
         dialogs::message(QStringLiteral("Lütfen Cari/Müşteri Seçiniz."), {}, this);
         return;
     }
-    m_sales.Label18 = partText(sEdit3);
-    m_sales.cbnakitOdeme = m_sales.cbborc = m_sales.cbkredikarti = false;
-    m_sales.cbOdemeBol = true;
+    checkout.split = {*cash, *card, *debt};
+    checkout.kind = PayKind::Split;
     m_sales.satisiGerceklestirClick();
     close();
 }
@@ -136,7 +133,6 @@ void TFormOdemeBol::closeEvent(QCloseEvent *event)
 
 void TFormOdemeBol::FormClose()
 {
-    m_sales.OdemeBolAcKapa = false;
     // a confirmation dialog the split opened keeps the sales screen until one of its keys
     if (!m_sales.confirmationDialog()) {
         m_sales.setEnabled(true);

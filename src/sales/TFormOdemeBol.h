@@ -12,7 +12,7 @@ namespace sales {
 class TFormUrunSatis;
 
 // "ÖDEME BÖL": shares the payable total among cash, card and on account, and
-// hands the parts to the sales screen's payment step. It disables the sales
+// puts the parts on the sales screen's checkout for its payment step. It disables the sales
 // screen while it is open and is freed when it closes.
 class TFormOdemeBol : public QWidget
 {
@@ -28,7 +28,6 @@ public:
     QLabel *Label2;                       // "total / remainder"
     QPushButton *sBitBtn1, *sBitBtn2;     // "TAMAMLA", close
     QString Edit1, Label1;                // the total
-    QString Label3;                       // the customer's name; empty: none
 
 public Q_SLOTS:
     void sEdit1Change();  // any part changed: the remainder

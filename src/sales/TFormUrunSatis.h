@@ -4,6 +4,7 @@
 #include "products/SalesScreenLink.h"
 
 #include "core/Money.h"
+#include "sales/Checkout.h"
 #include "sales/OpenSale.h"
 #include "sales/Payment.h"
 
@@ -50,11 +51,13 @@ public:
     Money runningTotal() const { return m_runningTotal; }
     // the unregistered barcodes listed, up to ten
     const QStringList &unregisteredBarcodes() const { return m_unregistered; }
-    // the payment kind chosen (`cbnakitOdeme`, `cbkredikarti`, `cbborc`, `cbOdemeBol`)
-    PayKind payKind() const;
-    // the customer of the sale: the one chosen in the list, or the first one
-    // bearing the typed name; 0 when the box is empty or names nobody
-    int saleCustomer() const { return m_boxCustomer; }
+    // How the sale is paid, as the payment keys, the boxes and the split and
+    // confirmation windows have set it. Its customer is the one chosen in the
+    // list, or the first one bearing the typed name; 0 when the box is empty
+    // or names nobody.
+    Checkout &checkout() { return m_checkout; }
+    PayKind payKind() const { return m_checkout.kind; }
+    int saleCustomer() const { return m_checkout.musteriNo; }
     // while they are open, else nullptr
     TFormOdemeBol *splitWindow() const;
     TFormDialog *confirmationDialog() const;
@@ -80,15 +83,13 @@ public:
     QAction *T1, *A1, *C1, *M1;
     QTimer *Timer2;
 
-    // -- state carried between this window and its dialogs --------------------
+    // -- the screen's own state ------------------------------------------------
     bool girisyapildi = false;
-    bool cbnakitOdeme = true, cbkredikarti = false, cbborc = false, cbOdemeBol = false;
-    bool cariadi = false, satirDuzen = false, FiyatGor = false, fiyatlaAl2 = false, OdemeBolAcKapa = false;
-    QString Edit1;  // the scale's last weight in kilograms
-    QString Label13, Label16, Label17, Label18;  // sell-by-amount handoff; split parts as typed
+    bool cariadi = false, satirDuzen = false, FiyatGor = false;
+    QString Edit1;    // the scale's last weight in kilograms
+    QString Label13;  // sell-by-amount handoff
     int Label10 = 0;  // MusteriNo of the customer chosen in the list
     Money Label7;     // the customer's balance when chosen
-    QString Edit4;    // the sale note, handed over by the confirmation dialog
 
 public Q_SLOTS:
     // "Ürün Satış-POS" on the main window: shows the window again
@@ -150,6 +151,7 @@ protected:
 private:
     void buildDesign();
     void buildEntryRow();
+    void trackCheckout();
     void buildWorkArea();
     void buildBottom();
     void FormCreate();
@@ -185,9 +187,8 @@ private:
     QStringList m_memoLines;
     bool m_holdsClaim = false;
     QColor m_background;
-    int m_boxCustomer = 0;
+    Checkout m_checkout;
     QString m_pickedName;  // the name the customer chosen in the list was shown under
-    int m_saleNo = 0;      // fixed by the payment step
     QPointer<TFormOdemeBol> m_split;
     QPointer<TFormDialog> m_dialog;
 };

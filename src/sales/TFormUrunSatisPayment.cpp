@@ -12,8 +12,9 @@
 #include "accounts/TformMusteriBilgileriD.h"
 #include "core/TurkishText.h"
 #include "db/ShopData.h"
-#include "frame/MainWindowServices.h"
 #include "platform/Dialogs.h"
+#include "frame/MainWindowServices.h"
+#include "frame/Session.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -44,8 +45,21 @@ void paintCaption(QPushButton *key, const QColor &colour)
 
 } // namespace
 
+// The checkout follows the amount boxes (the customer box: comboMusteriAdiChange), connected before their handlers so
+// those see it current.
+void TFormUrunSatis::trackCheckout()
+{
+    const auto amount = [](const QString &text) { return text.isEmpty() ? std::nullopt : amountOf(text); };
+    connect(indirim, &QLineEdit::textChanged, this, [this, amount](const QString &t) { m_checkout.discount = amount(t); });
+    connect(alinanPara, &QLineEdit::textChanged, this,
+            [this, amount](const QString &t) { m_checkout.moneyReceived = amount(t); });
+    connect(paraustu, &QLineEdit::textChanged, this,
+            [this](const QString &t) { m_checkout.change = amountOf(t).value_or(Money()); });
+}
+
 void TFormUrunSatis::buildPayment()
 {
+    trackCheckout();
     connect(BitBtnNakit, &QPushButton::clicked, this, &TFormUrunSatis::BitBtnNakitClick);
     connect(BitBtnKart, &QPushButton::clicked, this, &TFormUrunSatis::BitBtnKartClick);
     connect(BitBtnBorc, &QPushButton::clicked, this, &TFormUrunSatis::BitBtnBorcClick);
@@ -71,17 +85,6 @@ void TFormUrunSatis::buildPayment()
 TFormOdemeBol *TFormUrunSatis::splitWindow() const { return m_split && m_split->isVisible() ? m_split : nullptr; }
 TFormDialog *TFormUrunSatis::confirmationDialog() const { return m_dialog && m_dialog->isVisible() ? m_dialog : nullptr; }
 
-PayKind TFormUrunSatis::payKind() const
-{
-    if (cbOdemeBol)
-        return PayKind::Split;
-    if (cbborc)
-        return PayKind::OnAccount;
-    if (cbkredikarti)
-        return PayKind::Card;
-    return PayKind::Cash;
-}
-
 void TFormUrunSatis::changeEvent(QEvent *event)
 {
     // Disabled under a dialog or a picker, the screen lost its focus; given
@@ -97,10 +100,7 @@ void TFormUrunSatis::choosePaymentKey(QPushButton *chosen)
 {
     for (QPushButton *key : {BitBtnNakit, BitBtnKart, BitBtnBorc})
         paintCaption(key, key == chosen ? QColor(Qt::red) : kHotLight);
-    cbnakitOdeme = chosen == BitBtnNakit;
-    cbkredikarti = chosen == BitBtnKart;
-    cbborc = chosen == BitBtnBorc;
-    cbOdemeBol = false;
+    m_checkout.kind = chosen == BitBtnKart ? PayKind::Card : chosen == BitBtnBorc ? PayKind::OnAccount : PayKind::Cash;
     for (QWidget *w : {static_cast<QWidget *>(alinanPara), static_cast<QWidget *>(BitBtn21), static_cast<QWidget *>(paraustu)})
         w->setEnabled(chosen != BitBtnKart);
 }
@@ -148,16 +148,13 @@ void TFormUrunSatis::BitBtnbolClick()
         seriNumarasi->setFocus();
         return;
     }
-    if (OdemeBolAcKapa) {
+    if (splitWindow()) {
         dialogs::message(QStringLiteral("Ödeme Böl Ekranı zaten açık"), {}, this);
         return;
     }
     m_split = new TFormOdemeBol(*this);
     m_split->show();
-    OdemeBolAcKapa = true;
     m_split->setTotal(labelToplamTutar->text());
-    if (!comboMusteriAdi->currentText().isEmpty())
-        m_split->Label3 = comboMusteriAdi->currentText();
     m_split->activateWindow();
     m_split->sEdit1->setFocus();
 }
@@ -186,32 +183,31 @@ void TFormUrunSatis::comboMusteriAdiChange()
 {
     m_main.shop().tableMusteriler.clearFilter();
     const QString name = comboMusteriAdi->currentText();
+    m_checkout.customerName = name;
     if (name.isEmpty()) {
-        m_boxCustomer = 0;
+        m_checkout.musteriNo = 0;
         return;
     }
     // the customer chosen in the list is carried by its number, as long as the box shows it
     if (cariadi && name != m_pickedName)
         cariadi = false;
     if (cariadi) {
-        m_boxCustomer = Label10;
+        m_checkout.musteriNo = Label10;
     } else {
         const auto found = customerByName(m_sale->connection(), name);
-        m_boxCustomer = found ? found->musteriNo : 0;
+        m_checkout.musteriNo = found ? found->musteriNo : 0;
         if (found)
             Label7 = found->toplamBorc;
     }
-    if (OdemeBolAcKapa && splitWindow())
-        m_split->Label3 = name;
-    else
+    if (!splitWindow()) // the split window reads the customer from the checkout
         setOnAccountMode();
 }
 
 void TFormUrunSatis::comboMusteriAdiExit()
 {
-    if (m_boxCustomer == 0)
+    if (m_checkout.musteriNo == 0)
         return;
-    const auto customer = customerByKey(m_sale->connection(), m_boxCustomer);
+    const auto customer = customerByKey(m_sale->connection(), m_checkout.musteriNo);
     if (customer && customer->blacklisted)
         refuseBlacklistedCustomer();
 }
@@ -223,10 +219,8 @@ void TFormUrunSatis::refuseBlacklistedCustomer()
     Label10 = 0;
     Label7 = Money();
     cariadi = false;
-    m_boxCustomer = 0;
-    if (OdemeBolAcKapa && splitWindow())
-        m_split->Label3.clear();
-    else
+    m_checkout.musteriNo = 0;
+    if (!splitWindow())
         setCashMode();
     dialogs::information(kBlacklisted, {}, this);
 }
@@ -306,14 +300,14 @@ bool TFormUrunSatis::refusedCustomer()
 {
     const QString name = comboMusteriAdi->currentText();
     if (name.isEmpty()) {
-        if (!cbborc)
+        if (m_checkout.kind != PayKind::OnAccount)
             return false;
         dialogs::message(kChooseCustomer, {}, this);
         comboMusteriAdi->setFocus();
         return true;
     }
     // one customer for the header, the balance and the journal; never one made up from the name
-    const auto customer = m_boxCustomer ? customerByKey(m_sale->connection(), m_boxCustomer) : std::nullopt;
+    const auto customer = m_checkout.musteriNo ? customerByKey(m_sale->connection(), m_checkout.musteriNo) : std::nullopt;
     if (!customer) {
         dialogs::message(kChooseCustomer, {}, this);
         comboMusteriAdi->setFocus();
@@ -338,15 +332,14 @@ void TFormUrunSatis::satisiGerceklestirClick()
     if (refusedCustomer())
         return;
 
-    const PayKind kind = payKind();
-    const SplitParts parts{amountOf(Label16).value_or(Money()), amountOf(Label17).value_or(Money()),
-                           amountOf(Label18).value_or(Money())};
+    const PayKind kind = m_checkout.kind;
+    const SplitParts &parts = m_checkout.split;
     const QString customer = comboMusteriAdi->currentText();
     const auto orZero = [](const QString &text) { return text.isEmpty() ? QStringLiteral("0") : text; };
     PaymentRow row{orZero(indirim->text()), orZero(paraustu->text()), alinanPara->text(), paymentRowKind(kind, parts)};
     if (row.alinanPara.isEmpty())
         row.alinanPara = customer.isEmpty() ? labelToplamTutar->text() : QStringLiteral("0");
-    m_saleNo = recordPayment(m_sale->connection(), row);
+    m_checkout.saleNo = recordPayment(m_sale->connection(), row, frame::recordStamp(frame::StampWording::Kullanici));
 
     const QString discount = indirim->text().isEmpty() ? QStringLiteral("0 TL")
                                                        : trtext::formatCurrency(amountOf(indirim->text()).value_or(Money()));
@@ -364,20 +357,11 @@ void TFormUrunSatis::satisiGerceklestirClick()
 
 void TFormUrunSatis::SatisTamamClick()
 {
-    SaleInput in;
-    in.kind = payKind();
-    in.saleNo = m_saleNo;
-    in.musteriNo = comboMusteriAdi->currentText().isEmpty() ? 0 : m_boxCustomer;
-    if (!indirim->text().isEmpty())
-        in.discount = amountOf(indirim->text());
-    if (!alinanPara->text().isEmpty()) {
-        in.moneyReceived = amountOf(alinanPara->text());
-        in.change = amountOf(paraustu->text()).value_or(Money());
-    }
-    in.split = {amountOf(Label16).value_or(Money()), amountOf(Label17).value_or(Money()), amountOf(Label18).value_or(Money())};
-    in.note = Edit4;
-    in.byAmount = fiyatlaAl2;
-    SaleCompletion(m_sale->connection()).complete(in);
+    Checkout sale = m_checkout;
+    if (sale.customerName.isEmpty())
+        sale.musteriNo = 0;
+    SaleCompletion(m_sale->connection(), frame::recordStamp(frame::StampWording::Kullanici), core::systemClock())
+        .complete(sale);
     emptyOpenSale(true);
 }
 

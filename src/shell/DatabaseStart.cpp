@@ -14,9 +14,6 @@ std::unique_ptr<db::Connection> openShopDatabase()
         login.database = settings.read(setting::veritabaniDB);
         login.user = settings.read(setting::veritabaniUser);
         login.password = settings.read(setting::veritabaniPassword);
-        const QString driver = qEnvironmentVariable("DORNIKA_ODBC_DRIVER");
-        if (!driver.isEmpty())
-            login.driver = driver;
         return db::Connection::openServer(login);
     }
     return db::Connection::openFile(QDir::current().filePath(QStringLiteral("veritabani.db")));

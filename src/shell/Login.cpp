@@ -65,9 +65,14 @@ void setUpSlot(frame::Slot slot, const QString &userName, const QString &passwor
         logInHere(slot, userName, frame::Workstation::current());
 }
 
-frame::Slot releaseSlotAtExit()
+frame::Slot releaseSlotAtExit(const frame::Workstation &where)
 {
-    return frame::AccountSlots().releaseAtExit(frame::Workstation::current());
+    frame::AccountSlots accounts;
+    const frame::Slot mine = frame::Session::instance().currentSlot();
+    if (mine == frame::Slot::None)
+        return accounts.releaseAtExit(where);
+    // another run's login on this computer is not ours to end
+    return accounts.releaseIfActiveOn(mine, where) ? mine : frame::Slot::None;
 }
 
 bool mayChangeSlot(frame::Slot target)

@@ -37,9 +37,11 @@ void setUpSlot(frame::Slot slot, const QString &userName, const QString &passwor
                const QString &answer);
 
 // The exit's release of this computer's and user's slot (`Aktif` back to
-// "0"); returns the slot released, Slot::None when none was. Throws Error when
-// the store cannot be written, so the exit can stop and say so.
-frame::Slot releaseSlotAtExit();
+// "0"): the slot this run logged into, when it is still marked for this
+// computer and user; with no login in this run, the first slot so marked.
+// Returns the slot released, Slot::None when none was. Throws Error when the
+// store cannot be written, so the exit can stop and say so.
+frame::Slot releaseSlotAtExit(const frame::Workstation &where = frame::Workstation::current());
 
 // Who may set up or remove a slot: anybody while the manager slot is not set
 // up; after that the manager for every slot, any other user for their own.

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -45,11 +46,6 @@ std::function<QWidget *()> g_customerDisplayFactory;
 const QString Evet = QStringLiteral("Evet");
 const QString Hayir = QStringLiteral("Hayır");
 
-struct AlertLook {
-    const char *caption;
-    QColor text;
-};
-
 QFont designFont(const QStringList &families, int pixels, bool bold = false)
 {
     QFont f;
@@ -68,7 +64,7 @@ void TMdiForm::setCustomerDisplayFactory(std::function<QWidget *()> factory)
     g_customerDisplayFactory = std::move(factory);
 }
 
-TMdiForm::TMdiForm(db::ShopData &shop, QWidget *parent) : QMainWindow(parent), m_shop(shop)
+TMdiForm::TMdiForm(db::ShopData &shop, QWidget *parent) : QMainWindow(parent), m_shop(shop), m_alerts(shop)
 {
     setObjectName(QStringLiteral("MdiForm"));
     setWindowTitle(QStringLiteral("DORNIKA"));
@@ -113,9 +109,13 @@ TMdiForm::TMdiForm(db::ShopData &shop, QWidget *parent) : QMainWindow(parent), m
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(30);
     StatusBar1->setSizeGripEnabled(false);
-    // the sections' widths are given at the screen's scale (scaleToScreen)
-    for (int section = 0; section < 3; ++section)
-        StatusBar1->addWidget(new QLabel(StatusBar1), section == 2 ? 1 : 0);
+    // empty sections: a label would keep its unscaled width as its size hint
+    // and widen the window past a small screen
+    for (int width : {225, 1000, 0}) {
+        auto *section = new QWidget(StatusBar1);
+        section->setMinimumWidth(width);
+        StatusBar1->addWidget(section, width == 0 ? 1 : 0);
+    }
     setStatusBar(StatusBar1);
 
     Timer1 = new QTimer(this);
@@ -129,6 +129,7 @@ TMdiForm::TMdiForm(db::ShopData &shop, QWidget *parent) : QMainWindow(parent), m
         timer->setObjectName(QString::fromLatin1(name));
         timer->setInterval(1000);
     }
+    connectAlerts();
 
     // this window's own commands; the other windows' issues install theirs
     setCommandHandler(QStringLiteral("MenuBugununSatislari"), [this] { daySummaryCommand(*this); });
@@ -136,6 +137,7 @@ TMdiForm::TMdiForm(db::ShopData &shop, QWidget *parent) : QMainWindow(parent), m
     setCommandHandler(QStringLiteral("menuResimGosterme"), [this] { menuResimGostermeClick(); });
     setCommandHandler(QStringLiteral("yardimDORNIKA"), [this] { yardimDORNIKAClick(); });
     setCommandHandler(QStringLiteral("programHakknda1"), [this] { programHakknda1Click(); });
+    installExitCommands();
     refreshCommands();
 
     frame::setMainWindow(this);
@@ -149,46 +151,6 @@ TMdiForm::~TMdiForm()
     if (g_mdiForm == this)
         g_mdiForm = nullptr;
     delete Form2;
-}
-
-void TMdiForm::buildAlertPanels(QWidget *parent)
-{
-    const AlertLook looks[] = {
-        {"DİKKAT!  Tükenmekte olan ürünleriniz bulunmakta.", QColor(81, 168, 255)},
-        {"DİKKAT!  Son Kullanma Tarihi bitmekte olan ürünleriniz bulunmakta.", QColor(0x80, 0, 0)},
-        {"DİKKAT!  Ödemesi gelen Müşterileriniz bulunmaktadır.", QColor(0, 0x80, 0)},
-    };
-    ClickLabel **panels[] = {&Panel1, &Panel2, &Panel3};
-    ClickLabel **closers[] = {&Image3, &Image4, &Image5};
-    // the light blue-grey of an inactive title bar's gradient
-    const QColor background(215, 228, 242);
-    for (int i = 0; i < 3; ++i) {
-        auto *panel = new ClickLabel(QString::fromUtf8(looks[i].caption), parent);
-        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        panel->setFixedHeight(24);
-        panel->setAlignment(Qt::AlignCenter);
-        panel->setFont(designFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, 12, true));
-        panel->setCursor(Qt::PointingHandCursor);
-        panel->setToolTip(QStringLiteral("Göz atmak için tıklayın!"));
-        panel->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
-                                 .arg(background.name(), looks[i].text.name()));
-        panel->hide();
-
-        auto *closer = new ClickLabel(panel);
-        closer->setObjectName(QStringLiteral("Image%1").arg(i + 3));
-        closer->setFixedWidth(29);
-        closer->setAlignment(Qt::AlignCenter);
-        closer->setAttribute(Qt::WA_TranslucentBackground);
-        closer->setStyleSheet(QStringLiteral("background: transparent;"));
-        closer->setPixmap(shellpictures::render(QStringLiteral("close"), QSize(18, 18)));
-        auto *row = new QHBoxLayout(panel);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addStretch(1);
-        row->addWidget(closer);
-
-        *panels[i] = panel;
-        *closers[i] = closer;
-    }
 }
 
 void TMdiForm::buildClientArea()
@@ -253,16 +215,13 @@ void TMdiForm::scaleToScreen()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, DesignWidth, 768);
-    const double factor = screenscale::factor(DesignWidth, screen);
-    screenscale::scale(this, factor);
-    // set here, not scaled: a label keeps the size it was first given as its
-    // size hint, and the design widths would widen the window past the screen
-    const QList<QLabel *> sections = StatusBar1->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < qMin(2, int(sections.size())); ++i)
-        sections.at(i)->setMinimumWidth(screenscale::scaled(i == 0 ? 225 : 1000, factor));
+    screenscale::scale(this, screenscale::factor(DesignWidth, screen));
     // popup menus are windows of their own and take no font from the frame
     for (QMenu *m : findChildren<QMenu *>())
         m->setFont(font());
+    // the layouts take the scaled sizes before the first show, which would
+    // otherwise size the window by the design sizes, wider than a small screen
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     setGeometry(area);
 
     const int iconSide = int(std::lround(area.width() * 4.11 / 100.0));
@@ -297,9 +256,7 @@ void TMdiForm::showBackgroundPicture()
 
 void TMdiForm::testLowStock()
 {
-    auto narrowed = m_shop.tableUrunler.narrow(
-        db::le(QStringLiteral("StoktakiBirimMiktari2"), QVariant::fromValue(Money::fromInt(10))));
-    Panel1->setVisible(!m_shop.tableUrunler.isEmpty());
+    Panel1->setVisible(m_alerts.holds(Alert::LowStock));
 }
 
 void TMdiForm::openCustomerDisplay()
@@ -409,10 +366,12 @@ void TMdiForm::hideAlertPanels()
 
 void TMdiForm::showAlertPanels()
 {
-    for (QWidget *panel : {Panel1, Panel2, Panel3})
-        panel->show();
-    for (QTimer *timer : {Timer2, Timer3, Timer5})
-        timer->start();
+    // each strip is tested at once rather than shown for a second whether
+    // its condition holds or not
+    for (Alert alert : {Alert::LowStock, Alert::Expiry, Alert::PaymentsDue}) {
+        alertTimer(alert)->start();
+        alertTick(alert);
+    }
 }
 
 void TMdiForm::addLargeChild(QWidget *window)

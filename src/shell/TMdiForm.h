@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MainAlerts.h"
+
 #include "frame/CommandRegistry.h"
 #include "frame/MainWindowServices.h"
 
@@ -21,6 +23,8 @@ class QTimer;
 class QToolButton;
 
 namespace shell {
+
+class WebNotice;
 
 // The main window `MdiForm`: a frameless, full-screen frame for the working
 // windows, with the menu bar, the tool bar, the alert strips, the background
@@ -52,6 +56,7 @@ public:
     void addLargeChild(QWidget *window) override;
     void next() override;
     void closeActiveChild() override;
+    void exitProgram(bool cikisOnaysiz) override;
 
     // The customer display `Form2` for a second monitor: its issue installs
     // how it is made (before the main window is created); without it, or with
@@ -61,6 +66,12 @@ public:
 
     // The file the picture dialog holds (`ResimAc`'s file name).
     QString pictureFileName() const { return m_pictureFileName; }
+
+    // what the alert strips test and show (tests fix its day and record its reports)
+    MainAlerts &alerts() { return m_alerts; }
+    // How the exit ends the program: the message loop ends and the windows
+    // go without their close handlers. Tests record it instead.
+    void setTerminate(std::function<void()> terminate) { m_terminate = std::move(terminate); }
 
     // -- the window's parts ------------------------------------------------
     QMenuBar *menu = nullptr;
@@ -100,6 +111,7 @@ public:
     QLabel *Label2 = nullptr;       // the shop name
     QStatusBar *StatusBar1 = nullptr;
     QFileDialog *ResimAc = nullptr;
+    QFileDialog *SaveDialog1 = nullptr;   // the backup's target, made when first used
     QWidget *Form2 = nullptr;       // the customer display, when there is one
 
 public Q_SLOTS:
@@ -108,6 +120,18 @@ public Q_SLOTS:
     void menuResimGostermeClick();
     void yardimDORNIKAClick();
     void programHakknda1Click();
+    void MenuCikisClick();
+    void VeritabannYedekle1Click();
+    void G1Click();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer5Timer();
+    void Panel1Click();
+    void Panel2Click();
+    void Panel3Click();
+    void Image3Click();
+    void Image4Click();
+    void Image5Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -118,6 +142,14 @@ private:
     void buildMenus();
     void buildToolBar();
     void buildAlertPanels(QWidget *parent);
+    void connectAlerts();
+    void installExitCommands();
+    void alertTick(Alert alert);
+    void alertClick(Alert alert);
+    void alertDismiss(Alert alert);
+    ClickLabel *alertPanel(Alert alert) const;
+    QTimer *alertTimer(Alert alert) const;
+    QString chooseBackupName();
     void buildClientArea();
     void scaleToScreen();
     void showBackgroundPicture();
@@ -131,6 +163,9 @@ private:
     bool enclosingMenusAllowed(const QString &item) const;
 
     db::ShopData &m_shop;
+    MainAlerts m_alerts;
+    std::function<void()> m_terminate;
+    WebNotice *m_notice = nullptr;
     int m_acikFormVar = 0;
     QString m_pictureFileName;
 

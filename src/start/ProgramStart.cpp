@@ -3,6 +3,7 @@
 #include "shell/AccountCommands.h"
 #include "shell/DatabaseStart.h"
 #include "shell/Login.h"
+#include "shell/MainAlerts.h"
 #include "shell/ShellPictures.h"
 #include "shell/TAboutBox.h"
 #include "shell/TAboutBox3.h"
@@ -16,6 +17,7 @@
 #include "platform/EndSignals.h"
 #include "platform/SingleInstance.h"
 #include "products/ProductCommands.h"
+#include "products/ProductListReport.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 #include "sales/SalesScreen.h"
@@ -85,6 +87,8 @@ int runDornika(Application &app)
     }
     db::ShopData shop(*connection);
 
+    // the stock strips show the product windows' A4 list
+    shell::MainAlerts::setProductListDesign(products::productListDesign);
     // the start windows, in this order; the main window owns the others
     shell::TMdiForm mdiForm(shop);
     installCommands(mdiForm);

@@ -122,7 +122,7 @@ private Q_SLOTS:
         CustomerFixture f;
         frame::Session::instance().logIn(frame::Slot::K2, QStringLiteral("ayşe"));
         const int customer = f.addCustomer(QStringLiteral("Ali Veli"), start.isEmpty() ? nullptr : start.constData());
-        AccountJournal j(f.db());
+        AccountJournal j(f.db(), frame::recordStamp, core::systemClock());
         operation(j, customer);
         if (QTest::currentTestFailed())
             return;
@@ -134,7 +134,7 @@ private Q_SLOTS:
     {
         CustomerFixture f; // nobody logged in: the stamps stay empty
         const int customer = f.addCustomer(QStringLiteral("Ayşe"), "500");
-        AccountJournal j(f.db());
+        AccountJournal j(f.db(), frame::recordStamp, core::systemClock());
         const auto posted = j.postCollection({customer, m("100"), m("10"), true, "Nakit", "peşin"});
         // the group changed back to "TAHSİLAT": the discount still counts, but is not kept apart
         j.postCollection({customer, m("100"), m("10"), false, "Nakit", QString()});
@@ -162,7 +162,7 @@ private Q_SLOTS:
         CustomerFixture f;
         const int a = f.addCustomer(QStringLiteral("A"), "0");
         const int b = f.addCustomer(QStringLiteral("B"), "0");
-        AccountJournal j(f.db());
+        AccountJournal j(f.db(), frame::recordStamp, core::systemClock());
         QCOMPARE(j.postCollection({a, m("10"), std::nullopt, false, "Nakit", QString()}).finansNo, 1);
         j.postSale(a, 1, m("40"), QString());
         j.postInvoice(a, "1", satis, m("100"));
@@ -218,7 +218,7 @@ private Q_SLOTS:
         QFETCH(Operation, operation);
         CustomerFixture f;
         const int customer = f.addCustomer(QStringLiteral("Ali"), "100");
-        AccountJournal j(f.db());
+        AccountJournal j(f.db(), frame::recordStamp, core::systemClock());
         before(j, customer);
         if (!trigger.isEmpty())
             f.db().exec(QStringLiteral("CREATE TRIGGER [fails] %1 BEGIN SELECT RAISE(ABORT, 'disk dolu'); END").arg(trigger));

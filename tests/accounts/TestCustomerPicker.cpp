@@ -192,7 +192,7 @@ private Q_SLOTS:
         w->show();
         QCOMPARE(listed(w).size(), 1);
         if (postedMeanwhile)
-            accounts::AccountJournal(f.db()).postSale(customer, 1, CustomerFixture::m("10"), QString());
+            accounts::AccountJournal(f.db(), {}, core::systemClock()).postSale(customer, 1, CustomerFixture::m("10"), QString());
         if (yes)
             f.env.dialogs().queue(dialogs::Answer::Yes);
         w->carisil->trigger();

@@ -248,6 +248,52 @@ private Q_SLOTS:
         f.connection->insert(QStringLiteral("SatilanUrunler"), {{QStringLiteral("UrunAdi"), QString(255, QChar(0x015F))}});
     }
 
+    // An operation that leaves by an error leaves no edit pending; a posted
+    // one stays written.
+    void editGuardCancelsUnlessPosted()
+    {
+        ShopFixture f;
+        DataSet &t = f.shop->tableUrunler;
+        addProduct(t, QStringLiteral("Elma"), QStringLiteral("1"), "2");
+        try {
+            auto editing = t.editing();
+            t.setText(QStringLiteral("UrunAdi"), QStringLiteral("Armut"));
+            t.setText(QStringLiteral("BirimSatisFiyati"), QStringLiteral("iki"));
+            QFAIL("a text that is no number was taken as a price");
+        } catch (const Error &) {
+        }
+        QCOMPARE(t.state(), DataSet::State::Browse);
+        QCOMPARE(t.text(QStringLiteral("UrunAdi")), QStringLiteral("Elma"));
+        {
+            auto editing = t.editing();
+            t.setText(QStringLiteral("UrunAdi"), QStringLiteral("Armut"));
+            t.post();
+        }
+        t.refresh();
+        QCOMPARE(t.text(QStringLiteral("UrunAdi")), QStringLiteral("Armut"));
+    }
+
+    // What a window leaves on a shared table is gone when it gives its claim back.
+    void resetLeavesTheTableAsNew()
+    {
+        ShopFixture f;
+        DataSet &t = f.shop->tableUrunler;
+        addProduct(t, QStringLiteral("Elma"), QStringLiteral("1"), "2");
+        addProduct(t, QStringLiteral("Armut"), QStringLiteral("2"), "3");
+        t.setFilter(eq(QStringLiteral("SeriNumarasi"), QStringLiteral("2")));
+        t.setSearch({QStringLiteral("UrunAdi"), Match::Contains, QStringLiteral("a")});
+        t.setOrder(QStringLiteral("UrunAdi"), false);
+        t.edit();
+        ShopData::reset({&t});
+        QCOMPARE(t.state(), DataSet::State::Browse);
+        QVERIFY(t.filter().isEmpty());
+        QVERIFY(!t.search().isSet());
+        QVERIFY(t.order().isEmpty());
+        QCOMPARE(t.recordCount(), 2);
+        QVERIFY(t.first());
+        QCOMPARE(t.text(QStringLiteral("UrunAdi")), QStringLiteral("Elma"));
+    }
+
     void manyRowsAreReadAsNeeded()
     {
         ShopFixture f;

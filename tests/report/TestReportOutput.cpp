@@ -186,6 +186,21 @@ private Q_SLOTS:
         QTest::newRow("bad number")
             << QByteArray("<dornika-report version=\"1\"><page width=\"geniş\"/></dornika-report>")
             << unreadable + "satır 1: \"width\" bir sayı değil: geniş";
+        QTest::newRow("not a finite number")
+            << QByteArray("<dornika-report version=\"1\"><page height=\"nan\"/></dornika-report>")
+            << unreadable + "satır 1: \"height\" bir sayı değil: nan";
+        QTest::newRow("infinite")
+            << QByteArray("<dornika-report version=\"1\"><page width=\"inf\"/></dornika-report>")
+            << unreadable + "satır 1: \"width\" bir sayı değil: inf";
+        QTest::newRow("absurd band")
+            << QByteArray("<dornika-report version=\"1\"><page/><summary height=\"1e12\"/></dornika-report>")
+            << unreadable + "satır 1: \"height\" 0 ile 10000 arasında olmalı: 1e12";
+        QTest::newRow("negative item width")
+            << QByteArray("<dornika-report version=\"1\"><page/><summary><text width=\"-5\">a</text></summary></dornika-report>")
+            << unreadable + "satır 1: \"width\" 0 ile 10000 arasında olmalı: -5";
+        QTest::newRow("absurd font")
+            << QByteArray("<dornika-report version=\"1\"><page/><summary><text size=\"100000\">a</text></summary></dornika-report>")
+            << unreadable + "satır 1: \"size\" 1 ile 500 arasında olmalı: 100000";
         QTest::newRow("bad expression")
             << QByteArray("<dornika-report version=\"1\"><page/><page-items><text>[SUM(]</text></page-items></dornika-report>")
             << unreadable + "Rapor tasarımındaki ifade okunamadı: [SUM(]";

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "core/TurkishText.h"
+#include "products/ProductRecord.h"
 #include "sales/OpenSale.h"
 
 #include <QTest>
@@ -22,11 +23,11 @@ private:
     {
         f.addProduct(QStringLiteral("Elma"), QStringLiteral("8690000000011"), QStringLiteral("2,50"));
         f.addProduct(QStringLiteral("Beyaz Peynir"), QStringLiteral("2000123"), QStringLiteral("100"), QStringLiteral("60"),
-                     sales::WeighedGoodsGroup);
+                     products::kWeighedGroup);
         f.addProduct(QStringLiteral("Özel Kod"), QStringLiteral("2999999000014"), QStringLiteral("5"));
         f.addProduct(QStringLiteral("Kısa Kod"), QStringLiteral("200012301250"), QStringLiteral("1"));
         f.addProduct(QStringLiteral("Domates"), QStringLiteral("2100001"), QStringLiteral("10"), QStringLiteral("0"),
-                     sales::WeighedGoodsGroup);
+                     products::kWeighedGroup);
     }
 
 private Q_SLOTS:

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTest>
 
+using sales::PayKind;
 using sales::TFormUrunSatis;
 using namespace screendriver;
 
@@ -209,7 +210,7 @@ private Q_SLOTS:
         QVERIFY(f.lines().isEmpty());
         QCOMPARE(f.count(QStringLiteral("gecicisatisHareketleri")), 0);
         QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("0,00"));
-        QVERIFY(screen.cbnakitOdeme && !screen.cbkredikarti && screen.isEnabled());
+        QVERIFY(screen.payKind() == PayKind::Cash && screen.isEnabled());
         QCOMPARE(screen.focusWidget(), screen.seriNumarasi); // the next scan goes to the barcode field
     }
 
@@ -225,7 +226,7 @@ private Q_SLOTS:
         QPointer<sales::TFormOdemeBol> split = screen.splitWindow();
         QVERIFY(split && split->isVisible());
         QCOMPARE(split->windowTitle(), QStringLiteral("ÖDEME BÖL"));
-        QVERIFY(screen.OdemeBolAcKapa && !screen.isEnabled());
+        QVERIFY(screen.splitWindow() && !screen.isEnabled());
         QCOMPARE(split->Label2->text(), QStringLiteral("60,60 / 60,60"));
         screen.BitBtnbolClick();
         QCOMPARE(f.dialogs().lastText(), QStringLiteral("Ödeme Böl Ekranı zaten açık"));
@@ -243,21 +244,21 @@ private Q_SLOTS:
         QCOMPARE(split->Label2->text(), QStringLiteral("60,60 / 0,00"));
         split->sBitBtn1Click();
         QCOMPARE(f.dialogs().lastText(), QStringLiteral("Lütfen Cari/Müşteri Seçiniz."));
-        QCOMPARE(screen.Label16, QStringLiteral("10,10"));
-        QCOMPARE(screen.Label17, QStringLiteral("20,20"));
-        QVERIFY(screen.cbnakitOdeme && !screen.cbOdemeBol);
+        // refused: the checkout is as it was
+        QVERIFY(screen.checkout().split.cash.isZero() && screen.checkout().split.card.isZero());
+        QVERIFY(screen.payKind() == PayKind::Cash);
         QVERIFY(split->isVisible());
 
         QTest::mouseClick(split->sBitBtn2, Qt::LeftButton);
         QTRY_VERIFY(!split);
-        QVERIFY(screen.isEnabled() && !screen.OdemeBolAcKapa);
+        QVERIFY(screen.isEnabled() && !screen.splitWindow());
 
         screen.comboMusteriAdi->setEditText(QStringLiteral("Ali Veli"));
-        QVERIFY(screen.cbborc); // a customer named: on account
+        QVERIFY(screen.payKind() == PayKind::OnAccount); // a customer named: on account
         QVERIFY(showActive(screen));
         press(screen, Qt::Key_F7);
         split = screen.splitWindow();
-        QCOMPARE(split->Label3, QStringLiteral("Ali Veli"));
+        QCOMPARE(screen.checkout().customerName, QStringLiteral("Ali Veli"));
         split->sEdit1->setText(QStringLiteral("10,10"));
         split->sEdit2->setText(QStringLiteral("20,20"));
         split->sEdit3->setText(QStringLiteral("30,30"));
@@ -281,7 +282,7 @@ private Q_SLOTS:
         QVERIFY(journal[0].startsWith(QStringLiteral("30,3|100|1 nolu fişe ait ürünler, Bölünmüş Ödeme, NAKİT:")));
         QVERIFY(journal[0].endsWith(QStringLiteral(", Not: akşam öder")));
         QCOMPARE(f.rows(QStringLiteral("SELECT [MusteriAdi] FROM [Satislar]"), 1), QStringList{"akşam öder"});
-        QVERIFY(!screen.cbOdemeBol && screen.Label18.isEmpty());
+        QVERIFY(screen.payKind() != PayKind::Split && screen.checkout().split.debt.isZero());
     }
 
     void theCustomerGoesByNumber()
@@ -308,7 +309,7 @@ private Q_SLOTS:
         QVERIFY(screen.isEnabled());
         QCOMPARE(screen.comboMusteriAdi->currentText(), QStringLiteral("Ali Veli"));
         QCOMPARE(screen.saleCustomer(), second);
-        QVERIFY(screen.cariadi && screen.cbborc);
+        QVERIFY(screen.cariadi && screen.payKind() == PayKind::OnAccount);
 
         QVERIFY(showActive(screen));
         press(screen, Qt::Key_F5);
@@ -339,11 +340,11 @@ private Q_SLOTS:
         QVERIFY(showActive(screen));
         screen.comboMusteriAdi->setFocus();
         screen.comboMusteriAdi->setEditText(QStringLiteral("Kara Murat"));
-        QVERIFY(screen.cbborc);
+        QVERIFY(screen.payKind() == PayKind::OnAccount);
         screen.seriNumarasi->setFocus();
         QCOMPARE(f.dialogs().lastText(), kBlacklisted);
         QVERIFY(screen.comboMusteriAdi->currentText().isEmpty());
-        QVERIFY(screen.cbnakitOdeme && screen.saleCustomer() == 0);
+        QVERIFY(screen.payKind() == PayKind::Cash && screen.saleCustomer() == 0);
 
         // blacklisted after the pick: refused by the payment key itself
         scan(screen, QStringLiteral("111"));

@@ -28,10 +28,9 @@ void ringUp(SalesFixture &f)
     const int sugar = f.addProduct(QStringLiteral("Şeker"), QStringLiteral("222"), QStringLiteral("50"));
     open.addProduct(*open.productByKey(tea), QStringLiteral("111"), {QString(), QStringLiteral("2")});
     open.addProduct(*open.productByKey(sugar), QStringLiteral("222"), {});
-    frame::Session::instance().logIn(frame::Slot::Y, QStringLiteral("patron"));
-    recordPayment(f.db(), {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("100,00"), QStringLiteral("Kredi Kartı")});
-    recordPayment(f.db(), {QStringLiteral("5"), QStringLiteral("5,00"), QStringLiteral("100"), QStringLiteral("Nakit")});
-    frame::Session::instance().clear();
+    const core::RecordStamp manager{QStringLiteral("Yönetici"), QStringLiteral("patron")};
+    recordPayment(f.db(), {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("100,00"), QStringLiteral("Kredi Kartı")}, manager);
+    recordPayment(f.db(), {QStringLiteral("5"), QStringLiteral("5,00"), QStringLiteral("100"), QStringLiteral("Nakit")}, manager);
 }
 
 } // namespace

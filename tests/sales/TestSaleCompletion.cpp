@@ -14,11 +14,11 @@ Q_DECLARE_METATYPE(sales::PayKind)
 namespace {
 
 // A sale of 2 × Çay at 25 (bought at 20) and 1 × Şeker at 50 (bought at 40),
-// after two earlier sales, for a customer who owes 100.
+// after two earlier sales, for a customer who owes 100, rung up and completed
+// by the second cashier at a fixed moment.
 struct Sale {
-    explicit Sale(SalesFixture &f) : f(f), open(f.db())
+    explicit Sale(SalesFixture &f) : f(f), open(f.db(), clock)
     {
-        frame::Session::instance().logIn(frame::Slot::K2, QStringLiteral("ayşe"));
         tea = f.addProduct(QStringLiteral("Çay"), QStringLiteral("111"), QStringLiteral("25"), QStringLiteral("20"), 3);
         sugar = f.addProduct(QStringLiteral("Şeker"), QStringLiteral("222"), QStringLiteral("50"), QStringLiteral("40"), 3);
         f.db().exec(QStringLiteral("UPDATE [Urunler] SET [GrupAdi] = 'Kuru Gıda', [StoktakiBirimMiktari] = 100000, "
@@ -29,14 +29,16 @@ struct Sale {
         open.addProduct(*open.productByKey(tea), QStringLiteral("111"), {QString(), QStringLiteral("2")});
         open.addProduct(*open.productByKey(sugar), QStringLiteral("222"), {QString(), QString()});
     }
-    ~Sale() { frame::Session::instance().clear(); }
-
     int pay(PayKind kind = PayKind::Cash)
     {
-        return recordPayment(f.db(), {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), paymentRowKind(kind, {})});
+        return recordPayment(f.db(), {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), paymentRowKind(kind, {})},
+                             stamp);
     }
+    CompletedSale complete(const Checkout &checkout) { return SaleCompletion(f.db(), stamp, clock).complete(checkout); }
 
     SalesFixture &f;
+    core::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 30))};
+    const core::RecordStamp stamp{QStringLiteral("Kullanıcı 2"), QStringLiteral("ayşe")};
     OpenSale open;
     int tea = 0, sugar = 0, customer = 0;
 };
@@ -99,7 +101,7 @@ private Q_SLOTS:
         header.replace(QLatin1Char('#'), customerNo);
         QCOMPARE(sale.pay(kind), 3);
 
-        SaleInput in;
+        Checkout in;
         in.kind = kind;
         in.saleNo = 3;
         in.musteriNo = withCustomer ? sale.customer : 0;
@@ -111,10 +113,10 @@ private Q_SLOTS:
         }
         in.split = {*amountOf(split[0]), *amountOf(split[1]), *amountOf(split[2])};
         in.note = note;
-        const CompletedSale done = SaleCompletion(f.db()).complete(in);
+        const CompletedSale done = sale.complete(in);
         QCOMPARE(done.satisNo, 3);
 
-        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        const QString today = QStringLiteral("2026-03-14");
         QCOMPARE(f.rows(QStringLiteral("SELECT [MusteriNo], [ToplamTutar], [AlisFiyati], [Kazanc], [MusteriAdi], [HareketTipi], "
                                        "[deger], [KullaniciTuru], [KullaniciAdi], substr([SatisTarihi], 1, 10), "
                                        "substr([SatisSaati], 1, 10) FROM [Satislar] WHERE [SatisNo] = 3"),
@@ -152,10 +154,10 @@ private Q_SLOTS:
     {
         SalesFixture f;
         Sale sale(f);
-        SaleInput in;
+        Checkout in;
         in.saleNo = sale.pay();
         in.byAmount = true;
-        SaleCompletion(f.db()).complete(in);
+        sale.complete(in);
         QCOMPARE(f.rows(QStringLiteral("SELECT [GrupNo], [GrupAdi] FROM [SatilanUrunler]"), 2),
                  (QStringList{QStringLiteral("1|GENEL"), QStringLiteral("1|GENEL")}));
         QCOMPARE(f.stock(sale.tea), QStringLiteral("10|5"));
@@ -165,24 +167,24 @@ private Q_SLOTS:
     {
         SalesFixture f;
         Sale sale(f);
-        SaleInput in;
+        Checkout in;
         in.kind = PayKind::OnAccount;
         in.saleNo = sale.pay(in.kind);
         in.musteriNo = sale.customer;
         const QStringList before = f.snapshot();
         // the journal row is the last write: the header, lines, stock and balance are in by then
         f.failInserts(QStringLiteral("cariHareketleri"));
-        QVERIFY_THROWS_EXCEPTION(Error, SaleCompletion(f.db()).complete(in));
+        QVERIFY_THROWS_EXCEPTION(Error, sale.complete(in));
         QCOMPARE(f.snapshot(), before);
 
         f.healInserts(QStringLiteral("cariHareketleri"));
-        SaleCompletion(f.db()).complete(in);
+        sale.complete(in);
         QCOMPARE(f.count(QStringLiteral("Satislar")), 3);
         QCOMPARE(f.count(QStringLiteral("SatilanUrunler")), 2);
         QCOMPARE(f.count(QStringLiteral("cariHareketleri")), 1);
         QCOMPARE(f.balance(sale.customer), QStringLiteral("200"));
         // a second press finds no open sale and writes nothing
-        QVERIFY_THROWS_EXCEPTION(Error, SaleCompletion(f.db()).complete(in));
+        QVERIFY_THROWS_EXCEPTION(Error, sale.complete(in));
         QCOMPARE(f.count(QStringLiteral("Satislar")), 3);
         QCOMPARE(f.balance(sale.customer), QStringLiteral("200"));
     }
@@ -191,22 +193,50 @@ private Q_SLOTS:
     {
         SalesFixture f;
         Sale sale(f);
-        SaleInput in;
+        Checkout in;
         in.saleNo = sale.pay();
         in.kind = PayKind::OnAccount;
         const QStringList before = f.snapshot();
         try {
-            SaleCompletion(f.db()).complete(in);
+            sale.complete(in);
             QFAIL("an on-account sale without a customer was written");
         } catch (const Error &e) {
             QCOMPARE(e.message(), QStringLiteral("Lütfen Cari Müşteriyi Seçiniz."));
         }
         in.kind = PayKind::Split;
         in.split = {Money::fromInt(50), Money(), Money::fromInt(50)};
-        QVERIFY_THROWS_EXCEPTION(Error, SaleCompletion(f.db()).complete(in));
+        QVERIFY_THROWS_EXCEPTION(Error, sale.complete(in));
         in.musteriNo = 999; // deleted meanwhile
-        QVERIFY_THROWS_EXCEPTION(Error, SaleCompletion(f.db()).complete(in));
+        QVERIFY_THROWS_EXCEPTION(Error, sale.complete(in));
         QCOMPARE(f.snapshot(), before);
+    }
+
+    // one reading of the clock: a sale at the last millisecond of a day is
+    // not split across two days among its header, lines, payment and journal
+    void storedOnOneDayAtMidnight()
+    {
+        SalesFixture f;
+        Sale sale(f);
+        sale.clock.set(QDateTime(QDate(2026, 3, 14), QTime(23, 59, 59, 999)));
+        Checkout in;
+        in.kind = PayKind::OnAccount;
+        in.musteriNo = sale.customer;
+        in.saleNo = sale.pay(PayKind::OnAccount);
+        sale.complete(in);
+        QCOMPARE(f.rows(QStringLiteral(
+                            "SELECT substr([SatisTarihi], 1, 10) FROM [Satislar] WHERE [SatisNo] = 3 "
+                            "UNION SELECT substr([SatisTarihi], 1, 10) FROM [SatilanUrunler] "
+                            "UNION SELECT substr([tarih], 1, 10) FROM [satisHareketleri] "
+                            "UNION SELECT substr([Tarih], 1, 10) FROM [cariHareketleri] "
+                            "UNION SELECT substr([DetayliTarih], 1, 10) FROM [cariHareketleri]"),
+                        1),
+                 QStringList{"2026-03-14"});
+        QCOMPARE(f.rows(QStringLiteral("SELECT substr([SatisSaati], 12, 8) FROM [Satislar] WHERE [SatisNo] = 3 "
+                                       "UNION SELECT substr([DetayliTarih], 12, 8) FROM [SatilanUrunler] "
+                                       "UNION SELECT substr([DetayliTarih], 12, 8) FROM [satisHareketleri] "
+                                       "UNION SELECT substr([DetayliTarih], 12, 8) FROM [cariHareketleri]"),
+                        1),
+                 QStringList{"23:59:59"});
     }
 
     void theNumberIsFixedAtThePaymentStep()
@@ -218,9 +248,9 @@ private Q_SLOTS:
         f.db().exec(QStringLiteral("DELETE FROM [Satislar] WHERE [SatisNo] = 3"));
         QCOMPARE(sale.pay(), 3);
         QCOMPARE(f.rows(QStringLiteral("SELECT DISTINCT [SatisNo] FROM [GeciciSatilanUrunler]"), 1), QStringList{"3"});
-        SaleInput in;
+        Checkout in;
         in.saleNo = 3;
-        QCOMPARE(SaleCompletion(f.db()).complete(in).satisNo, 3);
+        QCOMPARE(sale.complete(in).satisNo, 3);
         QCOMPARE(f.rows(QStringLiteral("SELECT DISTINCT [SatisNo] FROM [SatilanUrunler]"), 1), QStringList{"3"});
 
         // another station stored a sale under the number meanwhile: the next free one
@@ -228,7 +258,7 @@ private Q_SLOTS:
         in.saleNo = sale.pay();
         QCOMPARE(in.saleNo, 4);
         f.db().insert(QStringLiteral("Satislar"), {{QStringLiteral("ToplamTutar"), QStringLiteral("1")}});
-        QCOMPARE(SaleCompletion(f.db()).complete(in).satisNo, 5);
+        QCOMPARE(sale.complete(in).satisNo, 5);
     }
 };
 

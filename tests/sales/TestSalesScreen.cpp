@@ -2,6 +2,7 @@
 #include "ScreenDriver.h"
 #include "TestRegistry.h"
 
+#include "products/ProductRecord.h"
 #include "sales/CartGrid.h"
 #include "sales/ColourText.h"
 #include "sales/QuickPanel.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 
+using sales::PayKind;
 using sales::TFormUrunSatis;
 using namespace screendriver;
 
@@ -51,7 +53,7 @@ private:
         f.addProduct(QStringLiteral("Ekmek"), QStringLiteral("8690000000028"), QStringLiteral("10"), QStringLiteral("6"), 1,
                      QStringLiteral("102"));
         f.addProduct(QStringLiteral("Beyaz Peynir Tam Yağlı Klasik"), QStringLiteral("2000123"), QStringLiteral("240"),
-                     QStringLiteral("180"), sales::WeighedGoodsGroup, QStringLiteral("105"));
+                     QStringLiteral("180"), products::kWeighedGroup, QStringLiteral("105"));
         f.addProduct(QStringLiteral("Çay 1000 g"), QStringLiteral("8690000000035"), QStringLiteral("189,90"), QStringLiteral("150"),
                      1, QStringLiteral("502"));
     }
@@ -347,8 +349,7 @@ private Q_SLOTS:
         scan(screen, QStringLiteral("8690000000011"));
         f.db().insert(QStringLiteral("gecicisatisHareketleri"), {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}});
         screen.beklemeBtn->setText(QStringLiteral("BEKLEYEN\nÇEK"));
-        screen.cbkredikarti = true;
-        screen.cbnakitOdeme = false;
+        screen.checkout().kind = PayKind::Card;
         auto narrowed = f.shop.shop->tableUrunler.narrow(db::eq(QStringLiteral("UrunNo"), 2));
 
         f.shop.env.dialogs().queue(dialogs::Answer::Yes);
@@ -357,7 +358,7 @@ private Q_SLOTS:
         QCOMPARE(f.lines(), QStringList());
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt(), 0);
         QCOMPARE(screen.beklemeBtn->text(), QStringLiteral("MÜŞTERİ\nBEKLET"));
-        QVERIFY(screen.cbnakitOdeme && !screen.cbkredikarti);
+        QVERIFY(screen.payKind() == PayKind::Cash);
         QVERIFY(f.shop.shop->tableUrunler.filter().isEmpty());
         QCOMPARE(f.main.claims, 0);
         QVERIFY(f.main.panelsVisible);

@@ -103,7 +103,9 @@ private Q_SLOTS:
         QCOMPARE(form.ToolButton12->text(), QStringLiteral("ÜRÜN/STOK\nEKLE && DETAY"));
         QCOMPARE(form.yardimDORNIKA->shortcut(), QKeySequence(Qt::Key_F1));
         QVERIFY(!form.ToolButton5->isEnabled());
-        QVERIFY(!form.ToolButton16->isEnabled());
+        QVERIFY(form.ToolButton16->isEnabled());
+        QVERIFY(form.VeritabannYedekle1->isEnabled());
+        QVERIFY(!form.G1->isEnabled()); // the build names no notice service
         QVERIFY(form.ToolButton10->isEnabled());
         QVERIFY(form.menuResimSec->isEnabled());
 
@@ -275,6 +277,7 @@ private Q_SLOTS:
     void oneWindowAtATime()
     {
         ShopFixture f;
+        addProduct(*f.shop, QVariant::fromValue(Money::fromInt(2)));
         TMdiForm form(*f.shop);
         form.show();
         const QString item = QStringLiteral("MenuYeniMusteri");

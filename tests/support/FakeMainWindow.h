@@ -35,6 +35,7 @@ public:
     bool isCommandEnabled(const QString &item) const override { return commands.isEnabled(item); }
     void addLargeChild(QWidget *window) override { window->show(); }
     void next() override { ++nextCalls; }
+    void exitProgram(bool cikisOnaysiz) override { exits << cikisOnaysiz; }
 
     // runs a command as its menu item would
     bool run(const QString &item) { return commands.isEnabled(item) && commands.run(item); }
@@ -43,6 +44,7 @@ public:
     int claims = 0;
     bool panelsVisible = true;
     int nextCalls = 0;
+    QList<bool> exits;   // each exit asked for, with its cikisOnaysiz
     frame::CommandRegistry commands;
 
 private:

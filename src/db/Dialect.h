@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Filter.h"
+#include "Schema.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace db {
+
+class Connection;
+
+// Everything that differs between the two engines the shop database lives in:
+// how values are stored and read back, how the catalogue is read, the texts of
+// the statements that write rows, text search and date arithmetic. Names are
+// quoted with [brackets] on both, so hand-written SQL stays engine-neutral.
+class Dialect
+{
+public:
+    virtual ~Dialect() = default;
+
+    static QString quoteName(const QString &identifier);
+
+    // " COLLATE ..." giving Turkish order and matching
+    virtual QString turkishCollation() const = 0;
+    // an ORDER BY term for a text column (given quoted) in Turkish order, the
+    // one the name indexes serve
+    virtual QString turkishOrder(const QString &quotedColumn) const = 0;
+    // The date part of a stored date-time expression, comparable to a bound date.
+    virtual QString dateOf(const QString &expression) const = 0;
+    // A condition matching a search over a quoted column, its value appended to params.
+    virtual QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const = 0;
+
+    // Values to and from storage for a column type. toSql throws Error when a
+    // value cannot become that type (a text that is no number).
+    QVariant toSql(const QVariant &value, ColumnType type) const;
+    virtual QVariant fromSql(const QVariant &stored, ColumnType type) const = 0;
+
+    // INSERT of the given columns (one ? each) whose counter the database
+    // gives; with keyInResult() the statement yields the new key as its one
+    // row, otherwise the driver's last insert id holds it.
+    virtual QString insertSql(const TableSchema &table, const QStringList &columns) const = 0;
+    virtual bool keyInResult() const = 0;
+    // The statements that insert a row with its counter given: the insert is
+    // the one at index keptKeyInsertIndex(); those after it always run, also
+    // when it fails.
+    virtual QStringList insertWithKeySql(const TableSchema &table, const QStringList &columns) const = 0;
+    virtual int keptKeyInsertIndex() const = 0;
+    // UPDATE of the given columns of the row whose counter is the last ?,
+    // narrowed further by extraWhere when it is not empty.
+    QString updateByKeySql(const TableSchema &table, const QStringList &columns, const QString &extraWhere) const;
+
+    // The catalogue: the layout of a table as the database declares it.
+    // Throws Error for an unknown table.
+    virtual TableSchema readTable(Connection &connection, const QString &name) const = 0;
+
+    // Whether a result may stay open while other statements run. Where it may
+    // not, a data set reads a block with pageSql (the offset and the row count
+    // bound after the select's own values) and finishes it before anything
+    // else runs.
+    virtual bool resultsMayStayOpen() const = 0;
+    virtual QString pageSql(const QString &orderedSelect) const = 0;
+
+protected:
+    // value already in the canonical form of its type: Money, qlonglong,
+    // QString, QDateTime (whole seconds) or bool; never null
+    virtual QVariant store(const QVariant &canonical, ColumnType type) const = 0;
+};
+
+// The file database: amounts as integer ten-thousandths, date-times as ISO
+// text, yes/no as 0/1; Turkish order and matching are functions registered on
+// the connection.
+class SqliteDialect : public Dialect
+{
+public:
+    QString turkishCollation() const override;
+    QString turkishOrder(const QString &quotedColumn) const override;
+    QString dateOf(const QString &expression) const override;
+    QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
+    QVariant fromSql(const QVariant &stored, ColumnType type) const override;
+    QString insertSql(const TableSchema &table, const QStringList &columns) const override;
+    bool keyInResult() const override { return false; }
+    QStringList insertWithKeySql(const TableSchema &table, const QStringList &columns) const override;
+    int keptKeyInsertIndex() const override { return 0; }
+    TableSchema readTable(Connection &connection, const QString &name) const override;
+    bool resultsMayStayOpen() const override { return true; }
+    QString pageSql(const QString &orderedSelect) const override;
+
+    // a column from its declared type
+    static Column column(const QString &name, const QString &declared, bool primaryKey);
+
+protected:
+    QVariant store(const QVariant &canonical, ColumnType type) const override;
+};
+
+// The server through ODBC: amounts travel as decimal text with a point,
+// date-times and yes/no as the driver's own types; a counter column is an
+// identity, so giving its value needs IDENTITY_INSERT around the insert.
+class SqlServerDialect : public Dialect
+{
+public:
+    QString turkishCollation() const override;
+    QString turkishOrder(const QString &quotedColumn) const override;
+    QString dateOf(const QString &expression) const override;
+    QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
+    QVariant fromSql(const QVariant &stored, ColumnType type) const override;
+    QString insertSql(const TableSchema &table, const QStringList &columns) const override;
+    bool keyInResult() const override { return true; }
+    QStringList insertWithKeySql(const TableSchema &table, const QStringList &columns) const override;
+    int keptKeyInsertIndex() const override { return 1; }
+    TableSchema readTable(Connection &connection, const QString &name) const override;
+    bool resultsMayStayOpen() const override { return false; }
+    QString pageSql(const QString &orderedSelect) const override;
+
+    // a column from the INFORMATION_SCHEMA row
+    static Column column(const QString &name, const QString &dataType, int maxLength, bool identity);
+
+protected:
+    QVariant store(const QVariant &canonical, ColumnType type) const override;
+};
+
+} // namespace db

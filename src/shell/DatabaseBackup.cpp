@@ -1,0 +1,71 @@
+#include "DatabaseBackup.h"
+
+#include "core/Error.h"
+#include "db/DatabaseCopy.h"
+#include "platform/Dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace shell {
+
+const QString &DatabaseBackup::exitFailure()
+{
+    static const QString text = QStringLiteral("HATA! Veritabanı yedeklenemedi.");
+    return text;
+}
+
+const QString &DatabaseBackup::menuFailure()
+{
+    static const QString text = QStringLiteral("HATA! Şuanda işleminizi gerçekleştiremiyoruz.");
+    return text;
+}
+
+QString DatabaseBackup::targetPath(const QString &chosen, const QDate &today)
+{
+    return chosen + today.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".db");
+}
+
+QFileDialog *DatabaseBackup::makeDialog(QWidget *parent)
+{
+    auto *dialog = new QFileDialog(parent, QStringLiteral("Veritabanını Yedekle"));
+    dialog->setObjectName(QStringLiteral("SaveDialog1"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(QStringLiteral("VeriTabanı Yedekleme (*.db)"));
+    dialog->setDefaultSuffix(QString());
+    const QString folder = QDir::home().filePath(QStringLiteral("TESVANO/Yedek"));
+    if (QDir(folder).exists())
+        dialog->setDirectory(folder);
+    dialog->selectFile(QStringLiteral("veritabani"));
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Konum:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Kaydet"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
+    return dialog;
+}
+
+QString DatabaseBackup::choose(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+bool DatabaseBackup::run(const QString &chosen, const QDate &today, const QString &failureText, QWidget *parent)
+{
+    if (chosen.isEmpty())
+        return false;
+    try {
+        db::writeDatabaseCopy(m_connection, targetPath(chosen, today));
+    } catch (const Error &) {
+        dialogs::message(failureText, {}, parent);
+        return false;
+    }
+    dialogs::message(QStringLiteral(" Veritabanınız başarılı bir şekilde yedeklendi."), {}, parent);
+    return true;
+}
+
+} // namespace shell

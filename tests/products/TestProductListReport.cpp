@@ -1,0 +1,92 @@
+#include "ShopFixture.h"
+#include "TestRegistry.h"
+
+#include "products/ProductListReport.h"
+
+#include "core/Money.h"
+#include "db/ShopData.h"
+#include "report/DataSetSource.h"
+#include "report/Report.h"
+
+#include <QTest>
+
+namespace {
+
+QVariant money(int units, int tenThousandths = 0)
+{
+    return QVariant::fromValue(Money::fromParts(units, tenThousandths));
+}
+
+QStringList texts(const report::PreparedReport &prepared, const char *name)
+{
+    QStringList found;
+    for (const report::PreparedPage &page : prepared.pages) {
+        for (const report::PlacedItem &item : page.named(QString::fromLatin1(name)))
+            found << item.item.text;
+    }
+    return found;
+}
+
+} // namespace
+
+class TestProductListReport : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void groupsRowsAndTotals()
+    {
+        ShopFixture f;
+        f.shop->tableAyarlar.appendRow({{QStringLiteral("magazaAdi"), QStringLiteral("Yıldız Market")}});
+        // rows in the table's order: a group header wherever the group changes
+        const struct {
+            const char *name, *group;
+            int stock1, stock2, buy, sell;
+            QDate expiry;
+        } rows[] = {{"Çay", "İçecek", 1, 3, 10, 15, QDate(2026, 1, 9)},
+                    {"Şeker", "Gıda", 2, 2, 20, 25, QDate()},
+                    {"Ayran", "İçecek", 5, 1, 4, 6, QDate()}};
+        for (const auto &r : rows) {
+            QVariantMap values{{QStringLiteral("UrunAdi"), QString::fromUtf8(r.name)},
+                               {QStringLiteral("GrupAdi"), QString::fromUtf8(r.group)},
+                               {QStringLiteral("StoktakiBirimMiktari"), money(r.stock1)},
+                               {QStringLiteral("StoktakiBirimMiktari2"), money(r.stock2)},
+                               {QStringLiteral("BirimAlisFiyati"), money(r.buy)},
+                               {QStringLiteral("BirimSatisFiyati"), money(r.sell)}};
+            if (r.expiry.isValid())
+                values.insert(QStringLiteral("SonKullanmaTarihi"), r.expiry.startOfDay());
+            f.shop->tableUrunler.appendRow(values);
+        }
+
+        report::Report list(products::productListDesign());
+        report::DataSetSource productsSource(f.shop->tableUrunler);
+        report::DataSetSource shop(f.shop->tableAyarlar);
+        f.shop->tableAyarlar.first();
+        list.bind(QStringLiteral("frxDBDatasetURUNLER"), productsSource);
+        list.bind(QStringLiteral("frxDBDatasetAyarlar"), shop);
+        const report::PreparedReport &prepared = list.prepare();
+
+        QCOMPARE(prepared.pages.size(), 1);
+        QCOMPARE(prepared.pages.first().size, QSizeF(210, 297));
+        QCOMPARE(texts(prepared, "magazaAdi"), QStringList{QStringLiteral("Yıldız Market")});
+        QCOMPARE(texts(prepared, "grupAdi"), (QStringList{QStringLiteral("Grup Adı : İçecek"),
+                                                          QStringLiteral("Grup Adı : Gıda"),
+                                                          QStringLiteral("Grup Adı : İçecek")}));
+        QCOMPARE(texts(prepared, "sira"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(texts(prepared, "sonKullanma"), (QStringList{"01.09.2026", "", ""})); // month first
+        QCOMPARE(texts(prepared, "alisTutari"), (QStringList{"30,00", "40,00", "4,00"}));
+        QCOMPARE(texts(prepared, "satisTutari"), (QStringList{"45,00", "50,00", "6,00"}));
+        // the footer: purchase prices, purchase value, the sale value of the
+        // first stock quantity, the sale value; turnover, profit and count
+        QCOMPARE(texts(prepared, "toplamAlisFiyati"), QStringList{"34,00"});
+        QCOMPARE(texts(prepared, "toplamAlisTutari"), QStringList{"74,00"});
+        QCOMPARE(texts(prepared, "toplamSatis1"), QStringList{"95,00"});
+        QCOMPARE(texts(prepared, "toplamSatisTutari"), QStringList{"101,00"});
+        QCOMPARE(texts(prepared, "toplamCiro"), QStringList{"101,00"});
+        QCOMPARE(texts(prepared, "toplamKar"), QStringList{"27,00"});
+        QCOMPARE(texts(prepared, "toplamUrunSayisi"), QStringList{"3"});
+        QCOMPARE(texts(prepared, "sayfa"), QStringList{"1"});
+    }
+};
+
+DORNIKA_TEST(TestProductListReport)
+#include "TestProductListReport.moc"
