@@ -124,8 +124,10 @@ TFormUrunKayit::TFormUrunKayit(frame::MainWindowServices &main, QWidget *owner)
     m_lookupDone = false;
     resetExpiryDate();
     selectFirstEntries();
-    // the controls and fonts are scaled, and the window is then sized to them:
-    // scaling the window's own size too would grow it twice
+    // laid out first, so the fonts the style sheet gives are scaled with the
+    // rest; then sized to the scaled controls: the scaled size of the window
+    // itself would count the growth twice
+    adjustSize();
     screenscale::scaleToScreen(this, 1347);
     adjustSize();
     screenscale::centreOnScreen(this);
