@@ -76,6 +76,13 @@ CartGrid::CartGrid(QWidget *parent) : QTableView(parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
 }
 
+// The application's focus signal outlives this object's own part: the QWidget
+// destructor still moves the focus, and must not call back into a half-gone grid.
+CartGrid::~CartGrid()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void CartGrid::selectWholeRows()
 {
     m_typing = false;

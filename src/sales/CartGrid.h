@@ -35,6 +35,7 @@ class CartGrid : public QTableView
     Q_OBJECT
 public:
     explicit CartGrid(QWidget *parent);
+    ~CartGrid() override;
 
     // the key (`UrunSatisNo`) of the current line; 0 without one
     int currentLineKey() const;
