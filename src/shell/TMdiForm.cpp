@@ -226,7 +226,8 @@ void TMdiForm::scaleToScreen()
     setGeometry(area);
 
     const int iconSide = int(std::lround(area.width() * 4.11 / 100.0));
-    const int buttonWidth = int(std::lround((area.width() - 70) / 11.0));
+    // rounded down: rounded up, eleven buttons come out wider than the screen
+    const int buttonWidth = (area.width() - 70) / 11;
     for (QToolButton *b : std::as_const(m_buttons)) {
         b->setIconSize(QSize(iconSide, iconSide));
         b->setFixedWidth(buttonWidth);
@@ -433,12 +434,28 @@ void TMdiForm::setCommandAllowed(const QString &item, bool allowed)
     refreshCommands();
 }
 
+// a menu a profile closes takes its items with it, shortcuts included
+bool TMdiForm::enclosingMenusAllowed(const QString &item) const
+{
+    const QAction *a = menuItem(item);
+    if (!a)
+        return true;
+    for (const QObject *o : a->associatedObjects()) {
+        const auto *menu = qobject_cast<const QMenu *>(o);
+        if (!menu || menu->objectName() == item)
+            continue;
+        if (!m_commands.isAllowed(menu->objectName()) || !enclosingMenusAllowed(menu->objectName()))
+            return false;
+    }
+    return true;
+}
+
 bool TMdiForm::isCommandEnabled(const QString &item) const
 {
     // a tool button goes with its menu item's command, and may also be
     // switched off by its own name
     const QString command = m_buttonCommand.value(item, item);
-    if (!m_commands.isAllowed(item) || !m_commands.isAllowed(command))
+    if (!m_commands.isAllowed(item) || !m_commands.isAllowed(command) || !enclosingMenusAllowed(command))
         return false;
     if (QAction *a = menuItem(command); a && a->menu())
         return true; // a menu is open unless a profile closes it

@@ -161,6 +161,7 @@ private:
     void runCommand(const QString &command);
     void refreshCommands();
     QAction *menuItem(const QString &name) const;
+    bool enclosingMenusAllowed(const QString &item) const;
 
     db::ShopData &m_shop;
     MainAlerts m_alerts;

@@ -2,6 +2,7 @@
 
 #include "shell/AccountCommands.h"
 #include "shell/DatabaseStart.h"
+#include "shell/Login.h"
 #include "shell/MainAlerts.h"
 #include "shell/SettingsCommands.h"
 #include "shell/ShellPictures.h"
@@ -15,6 +16,7 @@
 #include "db/ShopData.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/EndSignals.h"
 #include "platform/SingleInstance.h"
 #include "products/ProductCommands.h"
 #include "products/ProductListReport.h"
@@ -22,8 +24,6 @@
 #include "products/TFormUrunListesi.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormUrunSatis.h"
-
-namespace {
 
 // Each subsystem wires the main window's commands of its own windows here,
 // through its install...Commands(MainWindowServices &) function.
@@ -53,10 +53,26 @@ void connectSalesScreen(frame::MainWindowServices &main)
     hooks.closeActiveChildWindow = [&main] { main.closeActiveChild(); };
 }
 
+namespace {
+
+// Every normal end of a run that got as far as its windows (the main window
+// closed, the session ending, a termination signal) gives this computer's
+// login back, so the next start lets any slot in.
+int endRun(int exitCode)
+{
+    try {
+        shell::releaseSlotAtExit();
+    } catch (const Error &e) {
+        qWarning("%s", qUtf8Printable(e.message()));
+    }
+    return exitCode;
+}
+
 } // namespace
 
 int runDornika(Application &app)
 {
+    endsignals::install();
     app.setApplicationName(QStringLiteral("DORNIKA"));
     app.setApplicationDisplayName(QStringLiteral("DORNIKA"));
 
@@ -92,5 +108,7 @@ int runDornika(Application &app)
     if (!salesScreen)
         return 0;
     sales::installSalesCommands(mdiForm);
-    return app.exec();
+    if (endsignals::received())
+        return endRun(0);
+    return endRun(app.exec());
 }
