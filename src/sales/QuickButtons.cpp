@@ -68,11 +68,14 @@ QStringList pageCaptions(db::Connection &connection)
     };
     {
         db::Transaction tx(connection);
-        // only the name is written: the rows take the table's next numbers
+        // each row under its own number: a counter elsewhere than 8 must not
+        // misnumber them (and add six more at every start)
         for (int row = 8; row <= 13; ++row) {
             if (!exists(row))
                 connection.insert(QStringLiteral("hizlisatisGruplar"),
-                                  {{QStringLiteral("hizlisatisGrupAdi"), QStringLiteral("GRUP-%1").arg(row - 7)}});
+                                  {{QStringLiteral("hizlisatisGrupNo"), row},
+                                   {QStringLiteral("hizlisatisGrupAdi"), QStringLiteral("GRUP-%1").arg(row - 7)}},
+                                  db::Connection::KeepKey{});
         }
         tx.commit();
     }

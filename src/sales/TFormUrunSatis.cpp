@@ -156,6 +156,7 @@ void TFormUrunSatis::FormCreate()
     BitBtn16->hide();
     BitBtn1->setEnabled(bool(salesScreenHooks().openProductPicker));
     setQuickCaptions();
+    wireQuickButtons();
     const int pageHeight = sayfaQova->pageHeight();
     const int font = W == 1024 ? 10 : roundHalfEven(W * 25.0 / 3072);
     for (QuickPanel *p : {sayfaQova, sayfaQova2})
