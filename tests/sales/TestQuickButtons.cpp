@@ -6,6 +6,7 @@
 #include "sales/QuickPanel.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormUrunSatis.h"
+#include "sales/TFormhizlisatisGrup.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -226,6 +227,59 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("GRUP-6")});
         TFormUrunSatis again(f.main, QSize(1366, 768));
         QCOMPARE(f.count(QStringLiteral("hizlisatisGruplar")), before + 6);
+    }
+
+    void groupNamesWindow()
+    {
+        SalesFixture f;
+        PickerHook picker;
+        f.db().exec(QStringLiteral("DELETE FROM [hizlisatisGruplar] WHERE [hizlisatisGrupNo] IN (7, 8)"));
+        sales::installSalesCommands(f.main);
+        TFormUrunSatis screen(f.main, QSize(1366, 768)); // row 8 made again, row 7 stays missing
+        f.main.claims = 0;
+
+        QVERIFY(f.main.run(QStringLiteral("HzlSatGrup1")));
+        auto *window = f.main.widget.findChild<sales::TFormhizlisatisGrup *>();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Hızlı Satış Grupları"));
+        QCOMPARE(f.main.claims, 1);
+        QCOMPARE(window->edits[0]->text(), f.rows(QStringLiteral("SELECT [hizlisatisGrupAdi] FROM [hizlisatisGruplar] "
+                                                                 "WHERE [hizlisatisGrupNo] = 2"), 1).value(0));
+        QCOMPARE(window->edits[5]->text(), QString()); // row 7 is missing
+        QCOMPARE(window->edits[6]->text(), QStringLiteral("GRUP-1"));
+
+        // a second working window is refused while this one is open
+        f.main.run(QStringLiteral("HzlSatGrup1"));
+        QCOMPARE(f.shop.env.dialogs().lastText(), QStringLiteral("Lütfen Önce Açık Olan Formu Kapatın."));
+        QCOMPARE(f.main.widget.findChildren<sales::TFormhizlisatisGrup *>().size(), 1);
+
+        window->edits[0]->clear();
+        window->edits[1]->setText(QStringLiteral("İçecek"));
+        window->edits[5]->setText(QStringLiteral("yok"));
+        window->edits[11]->setText(QStringLiteral("Meyve"));
+        window->BitBtn1->click();
+        QCOMPARE(f.shop.env.dialogs().lastText(), QStringLiteral("İşleminiz Başarılı Bir Şekilde Kaydedilmiştir."));
+        QVERIFY(window->isVisible());
+        QCOMPARE(screen.sayfaQova->tabText(0), QStringLiteral(" (F8) "));
+        QCOMPARE(screen.sayfaQova->tabText(1), QStringLiteral("İçecek (F9) "));
+        QCOMPARE(screen.sayfaQova->tabText(5), QString()); // Kaydet makes no missing row
+        QCOMPARE(screen.sayfaQova2->tabText(5), QStringLiteral("Meyve"));
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [hizlisatisGruplar] WHERE [hizlisatisGrupNo] = 7")).toInt(), 0);
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT [hizlisatisGrupAdi] FROM [hizlisatisGruplar] WHERE [hizlisatisGrupNo] = 13"))
+                     .toString(),
+                 QStringLiteral("Meyve"));
+
+        // Esc in a field stays there; on the window itself it closes
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->edits[0]->setFocus();
+        QTest::keyClick(window->edits[0], Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QPointer<sales::TFormhizlisatisGrup> guard(window);
+        window->edits[0]->clearFocus();
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!guard);
+        QCOMPARE(f.main.claims, 0);
     }
 };
 
