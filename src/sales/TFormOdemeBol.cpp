@@ -89,7 +89,7 @@ void TFormOdemeBol::setTotal(const QString &shown)
 
 void TFormOdemeBol::sEdit1Change()
 {
-    Money remainder = amountOf(Edit1).value_or(Money());
+    Money remainder = splitPayable(m_sales.runningTotal());
     for (const QLineEdit *part : {sEdit1, sEdit2, sEdit3})
         remainder -= amountOf(part->text()).value_or(Money());
     Label2->setText(Edit1 + QStringLiteral(" / ") + shownAmount(remainder));
@@ -97,14 +97,14 @@ void TFormOdemeBol::sEdit1Change()
 
 void TFormOdemeBol::sBitBtn1Click()
 {
-    const auto total = amountOf(Edit1);
+    const Money total = splitPayable(m_sales.runningTotal());
     const auto cash = amountOf(sEdit1->text()), card = amountOf(sEdit2->text()), debt = amountOf(sEdit3->text());
     if (sEdit1->text().isEmpty() && sEdit2->text().isEmpty() && sEdit3->text().isEmpty()) {
         dialogs::message(QStringLiteral("Değerleriniz boş olamaz."), {}, this);
         return;
     }
-    // exact, in four-decimal amounts: 10,10 + 20,20 + 30,30 settles 60,60
-    if (!total || !cash || !card || !debt || *cash + *card + *debt != *total) {
+    // exact to the cent: 10,10 + 20,20 + 30,30 settles 60,60
+    if (!cash || !card || !debt || *cash + *card + *debt != total) {
         dialogs::message(QStringLiteral("Kalan değeriniz \"0,00\"(sıfır) olmalıdır."), {}, this);
         return;
     }
