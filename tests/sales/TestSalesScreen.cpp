@@ -7,6 +7,7 @@
 #include "sales/ColourText.h"
 #include "sales/QuickPanel.h"
 #include "sales/SalesScreen.h"
+#include "sales/TFormOdemeBol.h"
 #include "sales/TFormUrunSatis.h"
 
 #include "accounts/TformMusteriKayit2.h"
@@ -15,10 +16,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -33,6 +36,24 @@ const QString kRestricted = QStringLiteral("Yetkiniz bulunmamaktadır.");
 QStringList changeTexts(const TFormUrunSatis &s)
 {
     return {s.Edit5->text(), s.sEdit3->text(), s.sEdit2->text(), s.sEdit5->text()};
+}
+
+// keys gapMs apart (by their time stamps, as the window system stamps them)
+// to whatever control has the focus, as a scanner or a person types them
+void typeTimed(const QString &text, bool enter, unsigned long &clock, unsigned long gapMs)
+{
+    const auto send = [&](int key, const QString &typed) {
+        clock += gapMs;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, typed);
+            event.setTimestamp(clock);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        }
+    };
+    for (QChar c : text)
+        send(c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode(), QString(c));
+    if (enter)
+        send(Qt::Key_Return, QStringLiteral("\r"));
 }
 
 struct Hooks {
@@ -198,6 +219,83 @@ private Q_SLOTS:
         QCOMPARE(changeTexts(screen), (QStringList{"0,00", "0,00", "0,00", "0,00"}));
     }
 
+    void aScanReachesTheBarcodeFieldFromAnyControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("before");  // typed there by hand first
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("tones");
+        QTest::newRow("barcode field") << "seriNumarasi" << "" << "8690000000028" << 5 << 2 << 0;
+        QTest::newRow("name box after an add by name") << "urunAdi" << "" << "8690000000028" << 5 << 2 << 0;
+        QTest::newRow("cart row clicked") << "DBGrid1" << "" << "8690000000028" << 8 << 2 << 0;
+        QTest::newRow("discount box") << "indirim" << "5" << "8690000000028" << 5 << 2 << 0;
+        QTest::newRow("multiplier") << "Edit2" << "" << "8690000000028" << 30 << 2 << 0;
+        // a person typing digits into the name box: a name, and it matches nothing
+        QTest::newRow("by hand in the name box") << "urunAdi" << "" << "8690000000028" << 120 << 1 << 1;
+        QTest::newRow("two digits are no scan") << "urunAdi" << "" << "86" << 5 << 1 << 1;
+    }
+    void aScanReachesTheBarcodeFieldFromAnyControl()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(int, gapMs);
+        QFETCH(int, lines);
+        QFETCH(int, tones);
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("8690000000011"));
+        auto *target = screen.findChild<QWidget *>(control);
+        if (target == screen.DBGrid1)
+            QTest::mouseClick(screen.DBGrid1->viewport(), Qt::LeftButton, {},
+                              screen.DBGrid1->visualRect(screen.DBGrid1->model()->index(0, 1)).center());
+        else
+            target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        unsigned long clock = 1000;
+        typeTimed(before, false, clock, 400);
+        clock += 400;
+        const QString textBefore = screen.Edit2->text() + QLatin1Char('|') + screen.indirim->text();
+        typeTimed(keys, true, clock, gapMs);
+        QCOMPARE(f.lines().size(), lines);
+        QCOMPARE(f.tones, tones);
+        if (lines == 2) {
+            QCOMPARE(f.lines().first(), QStringLiteral("8690000000028|1|10,00"));
+            QCOMPARE(QApplication::focusWidget(), screen.seriNumarasi);
+            QVERIFY(screen.seriNumarasi->text().isEmpty() && screen.urunAdi->currentText().isEmpty());
+            QCOMPARE(screen.Edit2->text() + QLatin1Char('|') + screen.indirim->text(), textBefore); // the digits left nothing
+        }
+    }
+
+    void theFocusComesBackWhenAWindowOverTheScreenCloses()
+    {
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("8690000000011"));
+        screen.indirim->setFocus();
+        press(screen, Qt::Key_F7);
+        QPointer<sales::TFormOdemeBol> split = screen.splitWindow();
+        QVERIFY(split);
+        split->activateWindow();
+        QTRY_VERIFY(split->isActiveWindow());
+        QWidget over; // any window of the program: it closes, the screen takes the keys again
+        over.show();
+        over.activateWindow();
+        QTRY_VERIFY(over.isActiveWindow());
+        over.close();
+        QTest::qWait(0);
+        QVERIFY(!screen.isActiveWindow()); // the split window is still over the screen
+        QTest::mouseClick(split->sBitBtn2, Qt::LeftButton);
+        QTRY_VERIFY(screen.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), screen.seriNumarasi);
+    }
+
     void nameBoxAndPicker()
     {
         SalesFixture f;
@@ -312,10 +410,26 @@ private Q_SLOTS:
         QCOMPARE(dialogs.shown().last().icon, dialogs::Icon::None);
         QCOMPARE(f.lines().size(), 1);
         screen.Edit2->setText(QStringLiteral("4"));
+        // each question asked once, also when the focus is gone once it closes (no window manager)
+        dialogs.onShow([](const dialogs::Shown &) {
+            if (QWidget *focused = QApplication::focusWidget())
+                focused->clearFocus();
+        });
+        int asked = int(dialogs.shown().size());
         dialogs.queue(dialogs::Answer::Yes);
         press(screen, Qt::Key_F2);
+        QCOMPARE(int(dialogs.shown().size()), asked + 1);
         QCOMPARE(f.lines().size(), 0);
         QCOMPARE(screen.Edit2->text(), QStringLiteral("1"));
+        for (auto answer : {dialogs::Answer::No, dialogs::Answer::Yes}) {
+            QVERIFY(showActive(screen));
+            asked = int(dialogs.shown().size());
+            dialogs.queue(answer);
+            press(screen, Qt::Key_Escape);
+            QCOMPARE(int(dialogs.shown().size()), asked + 1);
+        }
+        dialogs.onShow({});
+        QVERIFY(showActive(screen));
 
         press(screen, Qt::Key_F11);
         QCOMPARE(screen.sayfaQova->currentIndex(), 2);

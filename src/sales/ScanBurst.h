@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace sales {
+
+// Tells a barcode scanner from a person at the keyboard. A scanner types the
+// code's digits and Enter a few milliseconds apart; a person, even a fast one
+// on the number row, leaves well over a hundred between keys. Digits that
+// follow each other closer than MaxGapMs and end in an Enter as close are a
+// scan, whatever control they were typed into.
+class ScanBurst
+{
+public:
+    // Under Xvfb, `xdotool type --delay 5` arrives 5-6 ms apart and a common
+    // USB scanner 1-10 ms; typing a code by hand as fast as possible gave no
+    // gap under 70 ms. 35 ms lies between, with room on both sides.
+    static constexpr unsigned long MaxGapMs = 35;
+    static constexpr int MinDigits = 3;  // the shortest code the shop prints
+
+    // a digit key at timestamp (ms; 0: unknown, never part of a scan); true
+    // when it starts a new run, so the control it goes to is as it was before
+    bool digit(QChar c, unsigned long timestamp);
+    // Enter at timestamp: true when it ends a scan, whose code is digits()
+    bool enter(unsigned long timestamp);
+    // any other key
+    void reset();
+    const QString &digits() const { return m_digits; }
+
+private:
+    bool follows(unsigned long timestamp) const;
+
+    QString m_digits;
+    unsigned long m_last = 0;
+};
+
+} // namespace sales
