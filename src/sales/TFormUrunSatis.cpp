@@ -155,6 +155,11 @@ void TFormUrunSatis::FormCreate()
     BitBtn15->hide();
     BitBtn16->hide();
     BitBtn1->setEnabled(bool(salesScreenHooks().openProductPicker));
+    for (QWidget *key : notBuiltKeys())
+        key->setEnabled(false);
+    T1->setEnabled(false); // the scale settings window is not built
+    // the colour window neither: the item only says why the theme forbids it
+    A1->setEnabled(theme() != QLatin1String("0"));
     setQuickCaptions();
     const int pageHeight = sayfaQova->pageHeight();
     const int font = W == 1024 ? 10 : roundHalfEven(W * 25.0 / 3072);
@@ -163,6 +168,21 @@ void TFormUrunSatis::FormCreate()
 
     Timer2Timer();
     Timer2->start();
+}
+
+QList<QWidget *> TFormUrunSatis::notBuiltKeys() const
+{
+    // held sales and returns: built on their own, they leave this list when they land
+    const QList<QWidget *> holdAndReturnNotBuilt = {beklemeBtn, iadeBtn};
+    // price check, line price and quantity, sell by amount, the second quick panel,
+    // the menus, the on-screen keypads and keyboards, and the quick buttons
+    QList<QWidget *> keys = {BitBtn27, BitBtn29, BitBtn30, BitBtn12, hizlimenu2, sSpeedButton3,
+                             BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
+    for (QuickPanel *p : {sayfaQova, sayfaQova2}) {
+        for (QuickButton *b : p->buttons())
+            keys << b;
+    }
+    return keys + holdAndReturnNotBuilt;
 }
 
 void TFormUrunSatis::fillNameBoxes()

@@ -161,6 +161,7 @@ private:
     void layOut();
     void roundCorners();
     void fillNameBoxes();
+    QList<QWidget *> notBuiltKeys() const;  // shown, but disabled until their features exist
     void setQuickCaptions();
     bool FormKeyDown(QKeyEvent *event);  // true: handled
     void FormKeyUp(QKeyEvent *event);

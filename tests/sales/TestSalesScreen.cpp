@@ -13,7 +13,9 @@
 #include "accounts/TformMusteriKayit2.h"
 #include "platform/SettingsNames.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMetaMethod>
 #include <QComboBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -55,6 +57,11 @@ void typeTimed(const QString &text, bool enter, unsigned long &clock, unsigned l
     if (enter)
         send(Qt::Key_Return, QStringLiteral("\r"));
 }
+
+// whether anything listens to a signal of o
+struct Peek : QObject {
+    static bool connected(const QObject *o, const QMetaMethod &signal) { return (o->*(&Peek::isSignalConnected))(signal); }
+};
 
 struct Hooks {
     Hooks() { sales::salesScreenHooks() = {}; }
@@ -523,6 +530,34 @@ private Q_SLOTS:
         QCOMPARE(screen.unregisteredBarcodes(), QStringList{QStringLiteral("2002")});
     }
 
+    void keysOfFeaturesNotBuiltAreDisabled()
+    {
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        screen.show();
+        screen.BitBtnKartClick(); // card, then cash: the money keypad stays off
+        screen.BitBtnNakitClick();
+        const QStringList notBuilt{"BitBtn27", "BitBtn29", "BitBtn30", "BitBtn12", "beklemeBtn", "iadeBtn", "hizlimenu2",
+                                   "sSpeedButton3", "BitBtn17", "BitBtn18", "BitBtn19", "BitBtn20", "BitBtn21"};
+        for (const QString &name : notBuilt)
+            QVERIFY2(!screen.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
+        // every other key in sight does something when pressed
+        const QMetaMethod clicked = QMetaMethod::fromSignal(&QAbstractButton::clicked);
+        int quick = 0;
+        for (QAbstractButton *b : screen.findChildren<QAbstractButton *>()) {
+            if (qobject_cast<sales::QuickButton *>(b)) {
+                QVERIFY(!b->isEnabled());
+                ++quick;
+            } else if (b->isEnabled() && !b->isHidden()) {
+                QVERIFY2(b->group() || Peek::connected(b, clicked), qPrintable(b->objectName()));
+            }
+        }
+        QVERIFY(quick > 0);
+        QVERIFY(!screen.T1->isEnabled());
+        QVERIFY(!screen.A1->isVisible() || !screen.A1->isEnabled());
+    }
+
     void restrictedCashierIsRefused()
     {
         SalesFixture f;
@@ -533,12 +568,10 @@ private Q_SLOTS:
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         frame::Session::instance().kasiyer5Aktif = true;
         screen.BitBtn11->click();
-        screen.BitBtn12->click();
         screen.Memo1DblClick();
-        screen.sSpeedButton3->click();
-        for (QAction *item : {screen.T1, screen.A1, screen.C1, screen.M1})
+        for (QAction *item : {screen.C1, screen.M1})
             item->trigger();
-        QCOMPARE(f.shop.env.dialogs().texts(), QStringList(8, kRestricted));
+        QCOMPARE(f.shop.env.dialogs().texts(), QStringList(4, kRestricted));
         QCOMPARE(opened, 0);
         QVERIFY(!f.main.widget.findChild<accounts::TformMusteriKayit2 *>());
         frame::Session::instance().kasiyer5Aktif = false;
