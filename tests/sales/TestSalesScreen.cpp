@@ -122,11 +122,14 @@ private Q_SLOTS:
         QCOMPARE(screen.sSpeedButton1->geometry().right() + 1, screen.sSpeedButton2->x());
         QCOMPARE(screen.hizlimenu2->geometry(), screen.hizlimenu1->geometry());
         QCOMPARE(screen.sSpeedButton2->height(), screen.Label15->height());
-        // every control is on the screen
+        // every control is on the screen, and none runs under the quick-button panel
         const QRect whole(QPoint(0, 0), size);
         for (QWidget *w : screen.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!w->isHidden())
-                QVERIFY2(whole.contains(w->geometry()), qPrintable(w->objectName()));
+            if (w->isHidden())
+                continue;
+            QVERIFY2(whole.contains(w->geometry()), qPrintable(w->objectName()));
+            if (w != screen.sayfaQova && w != screen.sayfaQova2)
+                QVERIFY2(!w->geometry().intersects(screen.sayfaQova->geometry()), qPrintable(w->objectName()));
         }
         // eight rows of four quick buttons fill the page
         const auto &buttons = screen.sayfaQova->buttons();
