@@ -200,6 +200,30 @@ private Q_SLOTS:
                  QStringList{"1,09|2|0"});
     }
 
+    void theSplitWindowIsSizedForTouch_data()
+    {
+        QTest::addColumn<QSize>("screenSize");
+        QTest::addColumn<int>("keyHeight");
+        QTest::newRow("1366x768") << QSize(1366, 768) << 46;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 65;
+    }
+    void theSplitWindowIsSizedForTouch()
+    {
+        QFETCH(QSize, screenSize);
+        QFETCH(int, keyHeight);
+        Shop f;
+        TFormUrunSatis screen(f.main, screenSize);
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("111"));
+        press(screen, Qt::Key_F7);
+        sales::TFormOdemeBol *split = screen.splitWindow();
+        QVERIFY(split);
+        QCOMPARE(split->sBitBtn1->height(), keyHeight);
+        QVERIFY(split->rect().contains(split->sBitBtn2->geometry()));
+        QVERIFY(split->width() < screenSize.width() && split->height() < screenSize.height());
+        QVERIFY(split->sBitBtn1->isEnabled());
+    }
+
     void notesAndCoins()
     {
         Shop f;
