@@ -1,4 +1,5 @@
 #include "ExternalTools.h"
+#include "Golden.h"
 #include "SalesFixture.h"
 #include "TestRegistry.h"
 
@@ -45,7 +46,7 @@ private Q_SLOTS:
         ringUp(f);
         Receipt receipt = Receipt::fromSettings();
         QCOMPARE(receipt.report().printerName(), QString()); // no printer named: the default one
-        receipt.prepare(f.db());
+        QVERIFY(golden::matches(QStringLiteral("receipt"), golden::pageModelText(receipt.prepare(f.db()))));
         const QString pdf = f.shop.env.path(QStringLiteral("fis.pdf"));
         receipt.exportPdf(pdf);
         if (const QString dir = qEnvironmentVariable("DORNIKA_SCREENSHOT_DIR"); !dir.isEmpty())
@@ -76,6 +77,14 @@ private Q_SLOTS:
         SalesFixture f;
         ringUp(f);
         SettingsStore settings = f.shop.env.settings();
+
+        // left at "BOŞ" in the settings window: the built-in receipt on the default printer, nothing told
+        settings.write(setting::FisTasarim, QString::fromUtf8("BOŞ"));
+        settings.write(setting::FisYazicisi, QString::fromUtf8("BOŞ"));
+        Receipt unset = Receipt::fromSettings();
+        QVERIFY(f.shop.env.dialogs().shown().isEmpty());
+        QVERIFY(unset.report().printerName().isEmpty());
+
         settings.write(setting::FisYazicisi, QStringLiteral("Fiş Yazıcısı"));
 
         // missing: told, and the built-in receipt goes to the receipt printer
