@@ -304,6 +304,14 @@ private Q_SLOTS:
         QTest::mouseClick(split->sBitBtn2, Qt::LeftButton);
         QTRY_VERIFY(screen.isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), screen.seriNumarasi);
+
+        // with no window manager a click does not activate a window: a click on the screen does it
+        over.show();
+        over.activateWindow();
+        QTRY_VERIFY(over.isActiveWindow());
+        QTest::mouseClick(screen.seriNumarasi, Qt::LeftButton);
+        QTRY_VERIFY(screen.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), screen.seriNumarasi);
     }
 
     void nameBoxAndPicker()
