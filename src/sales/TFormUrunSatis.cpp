@@ -143,7 +143,10 @@ void TFormUrunSatis::FormCreate()
     if (m_sale->isEmpty()) {
         emptyOpenSale(true);
     } else {
-        // lines left from the last run: the sale goes on (its payment row is kept)
+        // lines left from the last run: the sale goes on (its payment row is kept);
+        // no money has been received for it yet, so no change is shown
+        alinanPara->clear();
+        paraustu->clear();
         refreshTotals();
         DBGrid1->selectRow0();
     }

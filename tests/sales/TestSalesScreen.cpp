@@ -175,6 +175,7 @@ private Q_SLOTS:
         QCOMPARE(changeTexts(screen), change);
         QCOMPARE(screen.DBGrid1->model()->rowCount(), prices.size());
         QVERIFY(screen.DBGrid1->isEnabled());
+        QVERIFY(screen.alinanPara->text().isEmpty() && screen.paraustu->text().isEmpty()); // nothing received yet
         // resuming keeps the payment row
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt(), 1);
     }
