@@ -2,6 +2,7 @@
 
 #include "TFormCariGrublari.h"
 #include "TFormInsanKaynaklari.h"
+#include "TFormTahsilat.h"
 #include "TformAylikOdemeler.h"
 #include "TformMusteriKayit.h"
 #include "TformUrunSatisIptali.h"
@@ -13,6 +14,7 @@ namespace accounts {
 
 void installCustomerCommands(frame::MainWindowServices &main)
 {
+    installFinansWindows();
     const QString yeniMusteri = QStringLiteral("MenuYeniMusteri");
     main.setCommandHandler(yeniMusteri, [&main, yeniMusteri] {
         frame::runCommand(main, yeniMusteri, {true, true, true}, [&main] {

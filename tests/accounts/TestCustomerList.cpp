@@ -402,7 +402,7 @@ private Q_SLOTS:
                                           },
                                           [&](QWidget *, int musteriNo) { shown << musteriNo; }});
         TformAylikOdemeler *w = openList(f);
-        QVERIFY(!w->BitBtn2->isEnabled()); // collections are not wired here
+        QVERIFY(w->BitBtn2->isEnabled());
         QVERIFY(w->BitBtn6->isEnabled());
         selectRow(w, 1);
         QTest::mouseClick(w->BitBtn6, Qt::LeftButton);
