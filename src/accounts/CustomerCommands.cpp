@@ -1,6 +1,7 @@
 #include "CustomerCommands.h"
 
 #include "TFormCariGrublari.h"
+#include "TFormCariHesapEkstresi.h"
 #include "TFormInsanKaynaklari.h"
 #include "TFormTahsilat.h"
 #include "TformAylikOdemeler.h"
@@ -15,6 +16,7 @@ namespace accounts {
 void installCustomerCommands(frame::MainWindowServices &main)
 {
     installFinansWindows();
+    installStatementWindow();
     const QString yeniMusteri = QStringLiteral("MenuYeniMusteri");
     main.setCommandHandler(yeniMusteri, [&main, yeniMusteri] {
         frame::runCommand(main, yeniMusteri, {true, true, true}, [&main] {
