@@ -2,6 +2,9 @@
 
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "platform/SheetExport.h"
+
+#include <QStringList>
 
 namespace accounts {
 
@@ -52,6 +55,33 @@ AccountStatement::Refusal AccountStatement::checkRange(const QDate &from, const 
         return {QStringLiteral("Başlangıç Tarihi Bitiş tarihinden sonra olamaz. Lütfen düzeltip tekrar deneyiniz ."),
                 Field::End};
     return {};
+}
+
+void AccountStatement::exportTo(const Statement &statement, const QString &name, const QStringList &figures,
+                                platform::SheetExport &sheet)
+{
+    sheet.text(1, 3, QStringLiteral("Müşteri Adı :"));
+    sheet.text(1, 4, name);
+    const QStringList headers{QStringLiteral("Detaylı Tarih"), QStringLiteral("Hareket Tipi"),
+                              QStringLiteral("İşlem Tipi"),    QStringLiteral("Açıklama"),
+                              QStringLiteral("Alınan(Borç)"),  QStringLiteral("Verilen(Alacak)"),
+                              QStringLiteral("Güncel Bakiye")};
+    for (int c = 0; c < headers.size(); ++c)
+        sheet.text(2, c + 1, headers.at(c));
+    int row = 4; // row 3 stays empty
+    for (const StatementRow &r : statement.rows) {
+        sheet.date(row, 1, r.detayliTarih);
+        sheet.text(row, 2, r.hareketTipi);
+        sheet.text(row, 3, r.islemTipi);
+        sheet.text(row, 4, r.aciklama);
+        sheet.number(row, 5, r.alacak);
+        sheet.number(row, 6, r.borc);
+        sheet.number(row, 7, r.bakiye);
+        ++row;
+    }
+    sheet.text(row, 4, QStringLiteral("TOPLAM :"));
+    for (int c = 0; c < figures.size(); ++c)
+        sheet.text(row, 5 + c, figures.at(c));
 }
 
 } // namespace accounts

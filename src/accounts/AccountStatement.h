@@ -9,6 +9,9 @@
 namespace db {
 class Connection;
 }
+namespace platform {
+class SheetExport;
+}
 
 namespace accounts {
 
@@ -48,6 +51,10 @@ public:
         Field focus = Field::None;
     };
     static Refusal checkRange(const QDate &from, const QDate &to, const QDate &today);
+
+    // the rows as shown, the name on top, the figures' texts under the last row
+    static void exportTo(const Statement &statement, const QString &name, const QStringList &figures,
+                         platform::SheetExport &sheet);
 
 private:
     Statement read(const QString &where, const QVariantList &params);

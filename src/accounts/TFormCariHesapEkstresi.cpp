@@ -10,6 +10,7 @@
 #include "db/Connection.h"
 #include "frame/MainWindowServices.h"
 #include "platform/Dialogs.h"
+#include "platform/SheetExport.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -85,6 +86,9 @@ void TFormCariHesapEkstresi::build()
     Label9->setObjectName(QStringLiteral("Label9"));
     for (QLabel *l : {Label6, Label7, Label9})
         bottom->addWidget(l);
+    BitBtn3 = new QPushButton(QStringLiteral("Excel"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    bottom->addWidget(BitBtn3);
     BitBtn2 = new QPushButton(QStringLiteral("KAPAT"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     bottom->addWidget(BitBtn2);
@@ -94,6 +98,7 @@ void TFormCariHesapEkstresi::build()
     Label11->hide();
 
     connect(BitBtn4, &QPushButton::clicked, this, &TFormCariHesapEkstresi::BitBtn4Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFormCariHesapEkstresi::BitBtn3Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &TFormCariHesapEkstresi::DBGrid1DblClick);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
@@ -154,6 +159,17 @@ void TFormCariHesapEkstresi::BitBtn4Click()
         return;
     }
     showStatement(statement.range(m_musteriNo, tarih1->date(), tarih2->date()));
+}
+
+void TFormCariHesapEkstresi::BitBtn3Click()
+{
+    if (m_shown.rows.isEmpty()) {
+        dialogs::information(QStringLiteral("Lütfen Önce Veri Ekleyiniz."), {}, this);
+        return;
+    }
+    platform::SheetExport sheet(windowTitle());
+    AccountStatement::exportTo(m_shown, Label2->text(), {Label6->text(), Label7->text(), Label9->text()}, sheet);
+    sheet.finish(this);
 }
 
 void TFormCariHesapEkstresi::DBGrid1DblClick()

@@ -38,10 +38,12 @@ public:
     QDateEdit *tarih2;
     QTableWidget *DBGrid1;
     QPushButton *BitBtn4; // "Tamam"
+    QPushButton *BitBtn3; // "Excel"
     QPushButton *BitBtn2; // "KAPAT"
 
 public Q_SLOTS:
     void BitBtn4Click();
+    void BitBtn3Click();
     void DBGrid1DblClick();
 
 protected:

@@ -8,6 +8,7 @@
 #include "accounts/TFormTahsilat.h"
 #include "accounts/TformAylikOdemeler.h"
 #include "core/Clock.h"
+#include "platform/SheetExport.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -131,6 +132,37 @@ private Q_SLOTS:
         TFormCariHesapEkstresi *w = openStatement(f, ali);
         QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
         QCOMPARE(f.env.dialogs().texts(), QStringList{QStringLiteral("Şimdiye Kadar hiç tahsilat veya ödeme yapılmamış.")});
+    }
+
+    // the cells of "Excel"; an empty range exports nothing
+    void excelCells()
+    {
+        CustomerFixture f;
+        const int ali = customerWithThreeRows(f);
+        platform::SheetRecorder sheets;
+        TFormCariHesapEkstresi *w = openStatement(f, ali);
+        QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+        QCOMPARE(sheets.sheets().size(), 1);
+        const platform::SheetCells &sheet = sheets.sheets().first();
+        QCOMPARE(sheet.at(1, 3).toString(), QStringLiteral("Müşteri Adı :"));
+        QCOMPARE(sheet.at(1, 4).toString(), QStringLiteral("Ali"));
+        QCOMPARE(sheet.at(2, 7).toString(), QStringLiteral("Güncel Bakiye"));
+        QVERIFY(!sheet.at(3, 1).isValid());
+        QCOMPARE(sheet.at(4, 1).metaType().id(), QMetaType::QDateTime);
+        QCOMPARE(sheet.at(4, 2).toString(), QStringLiteral("Tahsilat"));
+        QCOMPARE(sheet.at(4, 5).value<Money>(), CustomerFixture::m("100"));
+        QCOMPARE(sheet.at(5, 6).value<Money>(), CustomerFixture::m("250"));
+        QCOMPARE(sheet.at(6, 7).value<Money>(), CustomerFixture::m("150"));
+        QCOMPARE(sheet.at(7, 4).toString(), QStringLiteral("TOPLAM :"));
+        QCOMPARE(sheet.at(7, 7).toString(), QStringLiteral("190,00"));
+        QCOMPARE(sheet.lastRow(), 7);
+
+        w->tarih1->setDate(today().addDays(-60));
+        w->tarih2->setDate(today().addDays(-40));
+        QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
+        QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+        QCOMPARE(sheets.sheets().size(), 1);
+        QCOMPARE(f.env.dialogs().texts(), QStringList{QStringLiteral("Lütfen Önce Veri Ekleyiniz.")});
     }
 
     // a sale row is refused; a payment opens its window in edit mode, and its delete closes the statement
