@@ -26,7 +26,8 @@
 namespace accounts {
 
 TFormCariHesapEkstresi::TFormCariHesapEkstresi(TformAylikOdemeler &list, int musteriNo, const QDate &today)
-    : QWidget(&list, Qt::Dialog | Qt::WindowStaysOnTopHint), m_list(&list), m_musteriNo(musteriNo), m_today(today),
+    : QWidget(&list, Qt::Dialog | Qt::WindowStaysOnTopHint), m_list(&list),
+      m_connection(list.dSetMusteriler.connection()), m_musteriNo(musteriNo), m_today(today),
       m_twin(list.variant() == TformAylikOdemeler::Variant::OverSalesScreen)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -115,7 +116,7 @@ void TFormCariHesapEkstresi::showCustomer(int musteriNo)
 {
     m_musteriNo = musteriNo;
     Label11->setText(QString::number(musteriNo));
-    db::Connection &c = m_list->dSetMusteriler.connection();
+    db::Connection &c = m_connection;
     Label2->setText(c.scalar(QStringLiteral("SELECT [AdiSoyadi] FROM [Musteriler] WHERE [MusteriNo] = ?"), {musteriNo})
                         .toString());
     showStatement(AccountStatement(c).whole(musteriNo));
@@ -153,7 +154,7 @@ void TFormCariHesapEkstresi::BitBtn4Click()
         (refusal.focus == AccountStatement::Field::Start ? tarih1 : tarih2)->setFocus();
         return;
     }
-    AccountStatement statement(m_list->dSetMusteriler.connection());
+    AccountStatement statement(m_connection);
     if (statement.whole(m_musteriNo).rows.isEmpty()) {
         dialogs::information(QStringLiteral("Şimdiye Kadar hiç tahsilat veya ödeme yapılmamış."), {}, this);
         return;

@@ -10,6 +10,10 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+namespace db {
+class Connection;
+}
+
 namespace accounts {
 
 class TformAylikOdemeler;
@@ -54,6 +58,8 @@ private:
     void showStatement(const Statement &statement);
 
     QPointer<TformAylikOdemeler> m_list;
+    // the shop's, which outlives the list (the list's members go before its children)
+    db::Connection &m_connection;
     int m_musteriNo;
     QDate m_today;
     bool m_twin;
