@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
+#include "db/Query.h"
 #include "db/Transaction.h"
 
 #include <QDateTime>
@@ -294,10 +295,20 @@ void AccountJournal::editFinans(int musteriNo, int finansNo, const QString &hare
     QVariantMap finans = common;
     finans.insert(QStringLiteral("Tarih"), at.date());
     finans.insert(QStringLiteral("saat"), at);
-    finans.insert(QStringLiteral("TahsilatMiktari"), money(collection ? amount : Money()));
+    db::Transaction tx(m_connection);
+    // the shown amount of a discounted collection is the journal's side, the
+    // discount included; the Finans row keeps the amount without it
+    Money discount;
+    if (collection) {
+        db::Query q = m_connection.query(
+            QStringLiteral("SELECT [indirim] FROM [Finans] WHERE [FinansNo] = ? AND [MusteriNo] = ?"),
+            {finansNo, musteriNo});
+        if (q.next() && !q.isNull(0))
+            discount = q.money(0);
+    }
+    finans.insert(QStringLiteral("TahsilatMiktari"), money(collection ? amount - discount : Money()));
     if (!collection)
         finans.insert(QStringLiteral("OdemeMiktari"), money(amount));
-    db::Transaction tx(m_connection);
     if (m_connection.updateByKey(kFinans, finansNo, finans, db::eq(QStringLiteral("MusteriNo"), musteriNo)) == 0)
         notFound();
     // the amount moves to its side, the other side becomes 0

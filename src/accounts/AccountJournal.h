@@ -126,7 +126,8 @@ public:
     };
     Posted postCollection(const Collection &collection);
     Posted postPayment(int musteriNo, Money amount, const QString &type, const QString &description);
-    // amount: the new amount as the edit window shows it (the journal row's side)
+    // amount: the new amount as the edit window shows it (the journal row's side);
+    // a collection's Finans row gets it less the discount stored in `indirim`
     void editCollection(int musteriNo, int finansNo, Money amount, const QString &type, const QString &description);
     void editPayment(int musteriNo, int finansNo, Money amount, const QString &type, const QString &description);
     void deleteCollection(int musteriNo, int finansNo);

@@ -1,7 +1,9 @@
 #include "CustomerCommands.h"
 
 #include "TFormCariGrublari.h"
+#include "TFormCariHesapEkstresi.h"
 #include "TFormInsanKaynaklari.h"
+#include "TFormTahsilat.h"
 #include "TformAylikOdemeler.h"
 #include "TformMusteriKayit.h"
 #include "TformUrunSatisIptali.h"
@@ -13,6 +15,8 @@ namespace accounts {
 
 void installCustomerCommands(frame::MainWindowServices &main)
 {
+    installFinansWindows();
+    installStatementWindow();
     const QString yeniMusteri = QStringLiteral("MenuYeniMusteri");
     main.setCommandHandler(yeniMusteri, [&main, yeniMusteri] {
         frame::runCommand(main, yeniMusteri, {true, true, true}, [&main] {

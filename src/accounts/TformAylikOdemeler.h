@@ -48,6 +48,7 @@ public:
     static TformAylikOdemeler *openOverSalesScreen(frame::MainWindowServices &main, QWidget *salesWindow);
 
     Variant variant() const { return m_variant; }
+    frame::MainWindowServices &mainWindow() const { return m_main; }
     // the selected customer's MusteriNo; 0 when the list is empty
     int currentCustomer();
     // A balance was posted elsewhere: the list is read again (keeping its

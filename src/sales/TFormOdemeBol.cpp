@@ -1,6 +1,6 @@
 #include "TFormOdemeBol.h"
 
-#include "AmountKeyFilter.h"
+#include "platform/AmountKeyFilter.h"
 #include "Payment.h"
 #include "SalesPictures.h"
 #include "TFormUrunSatis.h"
@@ -61,7 +61,7 @@ TFormOdemeBol::TFormOdemeBol(TFormUrunSatis &salesScreen)
         box->setGeometry(95, part.top, 177, 36);
         box->setFont(designFont(20, true));
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        AmountKeyFilter::install(box);
+        platform::AmountKeyFilter::install(box);
         connect(box, &QLineEdit::textChanged, this, &TFormOdemeBol::sEdit1Change);
         *part.box = box;
     }

@@ -2,7 +2,7 @@
 // the money received, the split window and the confirmation dialog.
 #include "TFormUrunSatis.h"
 
-#include "AmountKeyFilter.h"
+#include "platform/AmountKeyFilter.h"
 #include "DrawnPicture.h"
 #include "SaleCompletion.h"
 #include "TFormDialog.h"
@@ -70,8 +70,8 @@ void TFormUrunSatis::buildPayment()
     connect(comboMusteriAdi->lineEdit(), &QLineEdit::returnPressed, this, &TFormUrunSatis::digerKeyDown);
     connect(indirim, &QLineEdit::textChanged, this, &TFormUrunSatis::indirimChange);
     connect(alinanPara, &QLineEdit::textChanged, this, &TFormUrunSatis::alinanParaChange);
-    AmountKeyFilter::install(indirim);
-    AmountKeyFilter::install(alinanPara);
+    platform::AmountKeyFilter::install(indirim);
+    platform::AmountKeyFilter::install(alinanPara);
     const struct { DrawnPicture *picture; const char *amount; } pictures[] = {
         {Image7, "200"}, {Image6, "100"}, {Image5, "50"},    {Image4, "20"},    {Image3, "10"},   {Image2, "5"},
         {Image13, "1"},  {Image14, "0,50"}, {Image15, "0,25"}, {Image16, "0,10"}, {Image17, "0,01"}};

@@ -393,6 +393,7 @@ private Q_SLOTS:
         CustomerFixture f;
         const int ali = addCustomer(f, "Ali", "10");
         const int bora = addCustomer(f, "Bora", "0");
+        TformAylikOdemeler *w = openList(f);
         QList<int> opened, shown;
         QWidget statement;
         accounts::setAccountWindowOpener(AccountWindow::Statement,
@@ -401,8 +402,7 @@ private Q_SLOTS:
                                               return &statement;
                                           },
                                           [&](QWidget *, int musteriNo) { shown << musteriNo; }});
-        TformAylikOdemeler *w = openList(f);
-        QVERIFY(!w->BitBtn2->isEnabled()); // collections are not wired here
+        QVERIFY(w->BitBtn2->isEnabled());
         QVERIFY(w->BitBtn6->isEnabled());
         selectRow(w, 1);
         QTest::mouseClick(w->BitBtn6, Qt::LeftButton);

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace sales {
+namespace platform {
 
 void AmountKeyFilter::install(QLineEdit *box)
 {
@@ -39,4 +39,4 @@ bool AmountKeyFilter::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-} // namespace sales
+} // namespace platform

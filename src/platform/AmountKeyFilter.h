@@ -4,7 +4,7 @@
 
 class QLineEdit;
 
-namespace sales {
+namespace platform {
 
 // The keys an amount box takes as they are typed: digits, backspace and one
 // decimal comma, which cannot come first; once the box holds a comma only
@@ -24,4 +24,4 @@ private:
     using QObject::QObject;
 };
 
-} // namespace sales
+} // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/Money.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace db {
+class Connection;
+}
+namespace platform {
+class SheetExport;
+}
+
+namespace accounts {
+
+struct StatementRow {
+    QDateTime detayliTarih;
+    QString hareketTipi;
+    QString islemTipi;
+    QString aciklama;
+    QString satisNo;
+    Money alacak;
+    Money borc;
+    Money bakiye;
+};
+
+// A customer's journal rows in the order of `no`, with the statement's three figures
+struct Statement {
+    QList<StatementRow> rows;
+    Money alacak;  // sum of `Alacak`
+    Money borc;    // sum of `Borc`
+    Money balance; // whole account: after the last row; a range: its net movement
+};
+
+// The account statement's rows and totals, always by the customer's key:
+// two customers with one name never share rows.
+class AccountStatement
+{
+public:
+    explicit AccountStatement(db::Connection &connection) : m_connection(connection) {}
+
+    Statement whole(int musteriNo);
+    Statement range(int musteriNo, const QDate &from, const QDate &to);
+
+    // the refusal of a range, or empty; tomorrow still passes
+    enum class Field { None, Start, End };
+    struct Refusal {
+        QString message;
+        Field focus = Field::None;
+    };
+    static Refusal checkRange(const QDate &from, const QDate &to, const QDate &today);
+
+    // the rows as shown, the name on top, the figures' texts under the last row
+    static void exportTo(const Statement &statement, const QString &name, const QStringList &figures,
+                         platform::SheetExport &sheet);
+
+private:
+    Statement read(const QString &where, const QVariantList &params);
+    db::Connection &m_connection;
+};
+
+} // namespace accounts

@@ -1,0 +1,225 @@
+#include "TFormCariHesapEkstresi.h"
+
+#include "AccountJournal.h"
+#include "AccountWindows.h"
+#include "TFormTahsilat.h"
+#include "TformAylikOdemeler.h"
+
+#include "core/Clock.h"
+#include "core/TurkishText.h"
+#include "db/Connection.h"
+#include "frame/MainWindowServices.h"
+#include "platform/Dialogs.h"
+#include "platform/SheetExport.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+
+namespace accounts {
+
+TFormCariHesapEkstresi::TFormCariHesapEkstresi(TformAylikOdemeler &list, int musteriNo, const QDate &today)
+    : QWidget(&list, Qt::Dialog | Qt::WindowStaysOnTopHint), m_list(&list),
+      m_connection(list.dSetMusteriler.connection()), m_musteriNo(musteriNo), m_today(today),
+      m_twin(list.variant() == TformAylikOdemeler::Variant::OverSalesScreen)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(m_twin ? QStringLiteral("TFormCariHesapEkstresi2") : QStringLiteral("TFormCariHesapEkstresi"));
+    setWindowTitle(QStringLiteral("Cari Hesap Ekstresi"));
+    build();
+    if (m_twin)
+        list.setEnabled(false);
+    showCustomer(musteriNo);
+}
+
+void TFormCariHesapEkstresi::build()
+{
+    auto *grid = new QGridLayout(this);
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Müşteri Adı :"), this));
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    top->addWidget(Label2, 1);
+    top->addWidget(new QLabel(QStringLiteral("Tarih : "), this));
+    tarih1 = new QDateEdit(m_today.addDays(-30), this);
+    tarih1->setObjectName(QStringLiteral("tarih1"));
+    tarih2 = new QDateEdit(m_today, this);
+    tarih2->setObjectName(QStringLiteral("tarih2"));
+    for (QDateEdit *d : {tarih1, tarih2})
+        d->setCalendarPopup(true);
+    top->addWidget(new QLabel(QStringLiteral("Başlangıç "), this));
+    top->addWidget(tarih1);
+    top->addWidget(new QLabel(QStringLiteral("Bitiş"), this));
+    top->addWidget(tarih2);
+    BitBtn4 = new QPushButton(QStringLiteral("Tamam"), this);
+    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    top->addWidget(BitBtn4);
+    grid->addLayout(top, 0, 0);
+
+    DBGrid1 = new QTableWidget(0, 7, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Detaylı Tarih"), QStringLiteral("Hareket Tipi"),
+                                        QStringLiteral("İşlem Tipi"), QStringLiteral("Açıklama"),
+                                        QStringLiteral("Alınan(Borç)"), QStringLiteral("Verilen(Alacak)"),
+                                        QStringLiteral("Güncel Bakiye")});
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    grid->addWidget(DBGrid1, 1, 0);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("NOT: Çift Tıklayın ya da Sağ tıklama ile Düzenleyin."), this), 1);
+    bottom->addWidget(new QLabel(QStringLiteral("Toplam :"), this));
+    Label6 = new QLabel(this);
+    Label7 = new QLabel(this);
+    Label9 = new QLabel(this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label9->setObjectName(QStringLiteral("Label9"));
+    for (QLabel *l : {Label6, Label7, Label9})
+        bottom->addWidget(l);
+    BitBtn3 = new QPushButton(QStringLiteral("Excel"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    bottom->addWidget(BitBtn3);
+    BitBtn2 = new QPushButton(QStringLiteral("KAPAT"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    bottom->addWidget(BitBtn2);
+    grid->addLayout(bottom, 2, 0);
+    Label11 = new QLabel(this);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->hide();
+
+    connect(BitBtn4, &QPushButton::clicked, this, &TFormCariHesapEkstresi::BitBtn4Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFormCariHesapEkstresi::BitBtn3Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &TFormCariHesapEkstresi::DBGrid1DblClick);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("Düzenle"), this, &TFormCariHesapEkstresi::DBGrid1DblClick);
+        menu.exec(DBGrid1->viewport()->mapToGlobal(at));
+    });
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    resize(900, 500);
+}
+
+void TFormCariHesapEkstresi::showCustomer(int musteriNo)
+{
+    m_musteriNo = musteriNo;
+    Label11->setText(QString::number(musteriNo));
+    db::Connection &c = m_connection;
+    Label2->setText(c.scalar(QStringLiteral("SELECT [AdiSoyadi] FROM [Musteriler] WHERE [MusteriNo] = ?"), {musteriNo})
+                        .toString());
+    showStatement(AccountStatement(c).whole(musteriNo));
+}
+
+void TFormCariHesapEkstresi::showStatement(const Statement &statement)
+{
+    m_shown = statement;
+    DBGrid1->setRowCount(0);
+    DBGrid1->setRowCount(int(statement.rows.size()));
+    int r = 0;
+    for (const StatementRow &row : statement.rows) {
+        const QStringList cells{trtext::formatDateTime(row.detayliTarih), row.hareketTipi, row.islemTipi, row.aciklama,
+                                trtext::formatN2(row.alacak), trtext::formatN2(row.borc), trtext::formatN2(row.bakiye)};
+        for (int col = 0; col < cells.size(); ++col) {
+            auto *item = new QTableWidgetItem(cells.at(col));
+            if (col >= 4)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            DBGrid1->setItem(r, col, item);
+        }
+        ++r;
+    }
+    if (r > 0)
+        DBGrid1->selectRow(0);
+    Label6->setText(trtext::formatN2(statement.alacak));
+    Label7->setText(trtext::formatN2(statement.borc));
+    Label9->setText(trtext::formatN2(statement.balance));
+}
+
+void TFormCariHesapEkstresi::BitBtn4Click()
+{
+    const AccountStatement::Refusal refusal = AccountStatement::checkRange(tarih1->date(), tarih2->date(), m_today);
+    if (!refusal.message.isEmpty()) {
+        dialogs::information(refusal.message, {}, this);
+        (refusal.focus == AccountStatement::Field::Start ? tarih1 : tarih2)->setFocus();
+        return;
+    }
+    AccountStatement statement(m_connection);
+    if (statement.whole(m_musteriNo).rows.isEmpty()) {
+        dialogs::information(QStringLiteral("Şimdiye Kadar hiç tahsilat veya ödeme yapılmamış."), {}, this);
+        return;
+    }
+    showStatement(statement.range(m_musteriNo, tarih1->date(), tarih2->date()));
+}
+
+void TFormCariHesapEkstresi::BitBtn3Click()
+{
+    if (m_shown.rows.isEmpty()) {
+        dialogs::information(QStringLiteral("Lütfen Önce Veri Ekleyiniz."), {}, this);
+        return;
+    }
+    platform::SheetExport sheet(windowTitle());
+    AccountStatement::exportTo(m_shown, Label2->text(), {Label6->text(), Label7->text(), Label9->text()}, sheet);
+    sheet.finish(this);
+}
+
+void TFormCariHesapEkstresi::DBGrid1DblClick()
+{
+    const int r = DBGrid1->currentRow();
+    if (r < 0 || r >= m_shown.rows.size() || !m_list)
+        return;
+    const StatementRow &row = m_shown.rows.at(r);
+    const bool collection = row.hareketTipi == kind::Tahsilat;
+    if (!collection && row.hareketTipi != kind::Odeme) {
+        dialogs::information(QStringLiteral("Hareket Tipi, Tahislat veya Ödeme olanlarda düzenleme yapılabilmektedir."),
+                             {}, this);
+        return;
+    }
+    const AccountWindow kind = collection ? AccountWindow::Collection : AccountWindow::Payment;
+    if (openAccountWindow(kind)) {
+        m_list->mainWindow().next();
+        return;
+    }
+    auto *w = new FinansWindow(collection ? FinansWindow::Kind::Collection : FinansWindow::Kind::Payment, *m_list,
+                               m_musteriNo, core::systemClock());
+    w->edit({m_musteriNo, row.satisNo, row.islemTipi, row.aciklama, collection ? row.alacak : row.borc});
+    connect(w, &FinansWindow::recordDeleted, this, &QWidget::close);
+    // an edit shows at once in the statement it came from
+    connect(w, &QObject::destroyed, this, [this] { showCustomer(m_musteriNo); });
+    w->show();
+}
+
+void TFormCariHesapEkstresi::closeEvent(QCloseEvent *event)
+{
+    if (openAccountWindow(AccountWindow::Statement) == this)
+        setOpenAccountWindow(AccountWindow::Statement, nullptr);
+    if (m_twin && m_list)
+        m_list->setEnabled(true);
+    event->accept();
+}
+
+void installStatementWindow()
+{
+    setAccountWindowOpener(AccountWindow::Statement,
+                           {[](TformAylikOdemeler &list, int musteriNo) -> QWidget * {
+                                auto *w = new TFormCariHesapEkstresi(list, musteriNo, core::systemClock().now().date());
+                                w->show();
+                                return w;
+                            },
+                            [](QWidget *window, int musteriNo) {
+                                if (auto *w = qobject_cast<TFormCariHesapEkstresi *>(window))
+                                    w->showCustomer(musteriNo);
+                            }});
+}
+
+} // namespace accounts

@@ -1,0 +1,247 @@
+#include "CustomerFixture.h"
+#include "TestRegistry.h"
+
+#include "accounts/AccountJournal.h"
+#include "accounts/AccountWindows.h"
+#include "accounts/TFormTahsilat.h"
+#include "accounts/TformAylikOdemeler.h"
+#include "core/Clock.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using accounts::AccountWindow;
+using accounts::FinansRow;
+using accounts::FinansWindow;
+using accounts::TformAylikOdemeler;
+
+namespace {
+
+TformAylikOdemeler *openList(CustomerFixture &f)
+{
+    auto *w = f.open<TformAylikOdemeler>(QStringLiteral("MenuAylikOdemeler"));
+    f.main.widget.resize(1024, 700);
+    f.main.widget.show();
+    return w;
+}
+
+// the window the list's button opened for its selected customer
+FinansWindow *press(TformAylikOdemeler *list, QPushButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    const auto windows = list->findChildren<FinansWindow *>();
+    return windows.isEmpty() ? nullptr : windows.last();
+}
+
+void typeAmount(QLineEdit *box, const QString &text)
+{
+    // an emptied box says "0" at once, so the user types over it
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text().isEmpty(), false);
+    box->selectAll();
+    CustomerFixture::type(box, text);
+}
+
+FinansWindow *openFor(TformAylikOdemeler *list, AccountWindow kind, int musteriNo)
+{
+    QWidget *w = accounts::accountWindowOpener(kind).open(*list, musteriNo);
+    accounts::setOpenAccountWindow(kind, w);
+    return qobject_cast<FinansWindow *>(w);
+}
+
+accounts::AccountJournal journalOf(CustomerFixture &f)
+{
+    return accounts::AccountJournal(f.db(), {}, core::systemClock());
+}
+
+} // namespace
+
+class TestCollectionWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // typed as a user types it, from the list's button; the list shows the new balance
+    void collectionThroughTheWindow()
+    {
+        CustomerFixture f;
+        const int ali = f.addCustomer(QStringLiteral("Ali"), "100");
+        TformAylikOdemeler *list = openList(f);
+        FinansWindow *w = press(list, list->BitBtn2);
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QStringLiteral("TFormTahsilat"));
+        QCOMPARE(w->Label5->text(), QStringLiteral("Ali"));
+        // a second comma is dropped
+        typeAmount(w->amount, QStringLiteral("12,5,"));
+        QCOMPARE(w->amount->text(), QStringLiteral("12,5"));
+        // a second press opens no second window
+        QCOMPARE(press(list, list->BitBtn2), w);
+        QCOMPARE(f.main.nextCalls, 1);
+        w->ComboBox1->setCurrentText(QStringLiteral("TAHSİLAT"));
+        w->TahsilatTipi->setCurrentText(QStringLiteral("Nakit"));
+        QTest::mouseClick(w->kaydet, Qt::LeftButton);
+        QCOMPARE(f.env.dialogs().texts(), QStringList{QStringLiteral("Tahsilatınız başarılı bir şekilde kaydedildi.")});
+        QCOMPARE(f.balance(ali), CustomerFixture::m("87,5"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [TahsilatMiktari], [indirim], [islemTipi] FROM [Finans]"), 3, {0, 1}),
+                 QStringList{QStringLiteral("12,5||Nakit")});
+        QCOMPARE(f.journal(ali).size(), 1);
+        QVERIFY(f.journal(ali).first().startsWith(QStringLiteral("Tahsilat|Nakit||12,5|100|1|")));
+        QCOMPARE(list->lBorc->text(), QStringLiteral("87,50"));
+        QVERIFY(!accounts::openAccountWindow(AccountWindow::Collection));
+        QVERIFY(press(list, list->BitBtn2)); // closed: the button opens one again
+    }
+
+    // 100 with a discount of 10 lowers the balance by 110; "POS SATIŞ" keeps it in `indirim`
+    void collectionWithDiscount_data()
+    {
+        QTest::addColumn<bool>("backToTahsilat");
+        QTest::addColumn<QString>("indirim");
+        QTest::newRow("POS SATIŞ") << false << QStringLiteral("10");
+        QTest::newRow("group changed back") << true << QString();
+    }
+    void collectionWithDiscount()
+    {
+        QFETCH(bool, backToTahsilat);
+        QFETCH(QString, indirim);
+        CustomerFixture f;
+        const int ali = f.addCustomer(QStringLiteral("Ali"), "500");
+        TformAylikOdemeler *list = openList(f);
+        FinansWindow *w = press(list, list->BitBtn2);
+        QVERIFY(!w->Edit1->isVisibleTo(w));
+        w->ComboBox1->setCurrentText(QStringLiteral("POS SATIŞ"));
+        QVERIFY(w->Edit1->isVisibleTo(w));
+        if (backToTahsilat)
+            w->ComboBox1->setCurrentText(QStringLiteral("TAHSİLAT"));
+        QVERIFY(w->Edit1->isVisibleTo(w));
+        typeAmount(w->amount, QStringLiteral("100"));
+        CustomerFixture::type(w->Edit1, QStringLiteral("10"));
+        w->TahsilatTipi->setCurrentText(QStringLiteral("Kredi Kartı"));
+        w->aciklama->setPlainText(QStringLiteral("peşin"));
+        QTest::mouseClick(w->kaydet, Qt::LeftButton);
+        QCOMPARE(f.balance(ali), CustomerFixture::m("390"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [TahsilatMiktari], [indirim] FROM [Finans]"), 2, {0, 1}),
+                 QStringList{QStringLiteral("100|") + indirim});
+        const QStringList journal = f.journal(ali);
+        QVERIFY2(journal.first().contains(QStringLiteral("|110|500|1|İndirim:")), qPrintable(journal.first()));
+        QVERIFY(journal.first().contains(QStringLiteral("TL peşin|")));
+    }
+
+    // the three checks, in order, with nothing written
+    void refusedEntries_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("message");
+        const int c = int(FinansWindow::Kind::Collection), p = int(FinansWindow::Kind::Payment);
+        QTest::newRow("collection empty") << c << " " << "" << "Tahsilat Miktarınız boş olamaz.";
+        QTest::newRow("payment empty") << p << " " << "" << "Ödeme Miktarınız boş olamaz.";
+        QTest::newRow("collection no type") << c << "5" << "" << "Lütfen Tahsilat Tipini Seçiniz.";
+        QTest::newRow("payment no type") << p << "5" << "" << "Lütfen Ödeme Tipini Seçiniz.";
+        QTest::newRow("collection zero") << c << "0" << "Nakit" << "Tahsilat Miktarınız \"0\" dan büyük olmalıdır.";
+        QTest::newRow("payment zero") << p << "0,00" << "Çek" << "Ödeme Miktarınız \"0\" dan büyük olmalıdır.";
+    }
+    void refusedEntries()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, amount);
+        QFETCH(QString, type);
+        QFETCH(QString, message);
+        CustomerFixture f;
+        const int ali = f.addCustomer(QStringLiteral("Ali"), "10");
+        TformAylikOdemeler *list = openList(f);
+        const QStringList before = f.snapshot();
+        FinansWindow *w = press(list, kind == int(FinansWindow::Kind::Collection) ? list->BitBtn2 : list->BitBtn3);
+        QCOMPARE(w->customer(), ali);
+        w->amount->setText(amount);
+        w->TahsilatTipi->setCurrentText(type);
+        QTest::mouseClick(w->kaydet, Qt::LeftButton);
+        QCOMPARE(f.env.dialogs().texts(), QStringList{message});
+        QCOMPARE(f.snapshot(), before);
+        QVERIFY(w->isVisible());
+        QTest::mouseClick(w->yenile, Qt::LeftButton);
+        QCOMPARE(w->amount->text(), QStringLiteral("0"));
+        QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+    }
+
+    // a payment of 50 edited to 80: the balance rises by 30
+    void paymentEdited()
+    {
+        CustomerFixture f;
+        const int ali = f.addCustomer(QStringLiteral("Ali"), "0");
+        const int finansNo = journalOf(f).postPayment(ali, CustomerFixture::m("50"), QStringLiteral("Nakit"), {}).finansNo;
+        TformAylikOdemeler *list = openList(f);
+        FinansWindow *w = openFor(list, AccountWindow::Payment, ali);
+        QCOMPARE(w->objectName(), QStringLiteral("TFormOdeme"));
+        w->edit({ali, QString::number(finansNo), QStringLiteral("Nakit"), QString(), CustomerFixture::m("50")});
+        QVERIFY(w->BitBtn2->isVisibleTo(w));
+        QCOMPARE(w->amount->text(), QStringLiteral("50"));
+        typeAmount(w->amount, QStringLiteral("80"));
+        QTest::mouseClick(w->kaydet, Qt::LeftButton);
+        QCOMPARE(f.env.dialogs().texts(), QStringList{QStringLiteral("Ödemeniz başarılı bir Şekilde Güncellenmiştir.")});
+        QCOMPARE(f.balance(ali), CustomerFixture::m("80"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [OdemeMiktari], [TahsilatMiktari] FROM [Finans]"), 2, {0, 1}),
+                 QStringList{QStringLiteral("80|0")});
+        QVERIFY(f.journal(ali).first().startsWith(QStringLiteral("Ödeme|Nakit|80|0|")));
+    }
+
+    // the box shows the journal's side, discount included: saving it unchanged changes nothing
+    void discountedCollectionEditedUnchanged()
+    {
+        CustomerFixture f;
+        const int ali = f.addCustomer(QStringLiteral("Ali"), "500");
+        const auto posted = journalOf(f).postCollection(
+            {ali, CustomerFixture::m("100"), CustomerFixture::m("10"), true, QStringLiteral("Nakit"), QString()});
+        const QString aciklama = accounts::AccountJournal::collectionDescription(CustomerFixture::m("10"), QString());
+        TformAylikOdemeler *list = openList(f);
+        FinansWindow *w = openFor(list, AccountWindow::Collection, ali);
+        w->edit({ali, QString::number(posted.finansNo), QStringLiteral("Nakit"), aciklama, CustomerFixture::m("110")});
+        QTest::mouseClick(w->kaydet, Qt::LeftButton);
+        QCOMPARE(f.balance(ali), CustomerFixture::m("390"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [TahsilatMiktari], [indirim] FROM [Finans]"), 2, {0, 1}),
+                 QStringList{QStringLiteral("100|10")});
+        QVERIFY(f.journal(ali).first().startsWith(QStringLiteral("Tahsilat|Nakit|0|110|")));
+    }
+
+    // a row without a source number is refused; a delete takes the effect off and says so
+    void deleteAndRefusal()
+    {
+        CustomerFixture f;
+        const int ali = f.addCustomer(QStringLiteral("Ali"), "100");
+        const int finansNo =
+            journalOf(f).postCollection({ali, CustomerFixture::m("12,5"), std::nullopt, false, QStringLiteral("Nakit"), {}})
+                .finansNo;
+        TformAylikOdemeler *list = openList(f);
+        const QStringList before = f.snapshot();
+        FinansWindow *w = openFor(list, AccountWindow::Collection, ali);
+        w->edit({ali, QString(), QStringLiteral("Nakit"), QString(), CustomerFixture::m("12,5")});
+        QTest::mouseClick(w->kaydet, Qt::LeftButton);
+        f.env.dialogs().queue(dialogs::Answer::Yes);
+        QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+        QCOMPARE(f.snapshot(), before);
+        QCOMPARE(f.env.dialogs().texts().first(), QStringLiteral("Bu Kaydın Kaynak Numarası Olmadığından İşlem Yapılamaz."));
+        w->close();
+        f.env.dialogs().clear();
+
+        w = openFor(list, AccountWindow::Collection, ali);
+        w->edit({ali, QString::number(finansNo), QStringLiteral("Nakit"), QString(), CustomerFixture::m("12,5")});
+        QSignalSpy deleted(w, &FinansWindow::recordDeleted);
+        f.env.dialogs().queue(dialogs::Answer::No);
+        QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+        QCOMPARE(f.snapshot(), before);
+        f.env.dialogs().queue(dialogs::Answer::Yes);
+        QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+        QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("Silme İşleminiz Başarılı Bir Şekilde Gerçekleştirilmiştir"));
+        QCOMPARE(deleted.count(), 1);
+        QCOMPARE(f.balance(ali), CustomerFixture::m("100"));
+        QVERIFY(f.journal(ali).isEmpty());
+    }
+};
+
+DORNIKA_TEST(TestCollectionWindow)
+#include "TestCollectionWindow.moc"

@@ -1,0 +1,193 @@
+#include "CustomerFixture.h"
+#include "TestRegistry.h"
+
+#include "accounts/AccountJournal.h"
+#include "accounts/AccountStatement.h"
+#include "accounts/AccountWindows.h"
+#include "accounts/TFormCariHesapEkstresi.h"
+#include "accounts/TFormTahsilat.h"
+#include "accounts/TformAylikOdemeler.h"
+#include "core/Clock.h"
+#include "platform/SheetExport.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using accounts::AccountStatement;
+using accounts::AccountWindow;
+using accounts::FinansWindow;
+using accounts::JournalRow;
+using accounts::TFormCariHesapEkstresi;
+using accounts::TformAylikOdemeler;
+
+namespace {
+
+QDate today() { return core::systemClock().now().date(); }
+
+accounts::AccountJournal journalOf(CustomerFixture &f)
+{
+    return accounts::AccountJournal(f.db(), {}, core::systemClock());
+}
+
+// a collection of 100, a sale on account of 250 and a payment of 40
+int customerWithThreeRows(CustomerFixture &f, const QString &name = QStringLiteral("Ali"))
+{
+    const int no = f.addCustomer(name, "0");
+    accounts::AccountJournal journal = journalOf(f);
+    journal.postCollection({no, CustomerFixture::m("100"), std::nullopt, false, QStringLiteral("Nakit"), {}});
+    journal.write({no, accounts::kind::PosSatis, QStringLiteral("Veresiye"), CustomerFixture::m("250"), std::nullopt,
+                   QStringLiteral("57"), QStringLiteral("57 nolu fişe ait ürünler.")});
+    journal.postPayment(no, CustomerFixture::m("40"), QStringLiteral("Nakit"), {});
+    return no;
+}
+
+TFormCariHesapEkstresi *openStatement(CustomerFixture &f, int musteriNo)
+{
+    auto *list = f.open<TformAylikOdemeler>(QStringLiteral("MenuAylikOdemeler"));
+    QWidget *w = accounts::accountWindowOpener(AccountWindow::Statement).open(*list, musteriNo);
+    accounts::setOpenAccountWindow(AccountWindow::Statement, w);
+    return qobject_cast<TFormCariHesapEkstresi *>(w);
+}
+
+QStringList figures(const TFormCariHesapEkstresi *w)
+{
+    return {w->Label6->text(), w->Label7->text(), w->Label9->text()};
+}
+
+} // namespace
+
+class TestStatementWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void totalsOfTheWholeAccount()
+    {
+        CustomerFixture f;
+        const int ali = customerWithThreeRows(f);
+        TFormCariHesapEkstresi *w = openStatement(f, ali);
+        QVERIFY(w);
+        QCOMPARE(w->Label2->text(), QStringLiteral("Ali"));
+        QCOMPARE(w->DBGrid1->rowCount(), 3);
+        QCOMPARE(figures(w), (QStringList{"100,00", "290,00", "190,00"}));
+    }
+
+    // tomorrow passes, the day after is refused
+    void rangeChecks_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        const int start = int(AccountStatement::Field::Start), end = int(AccountStatement::Field::End);
+        QTest::newRow("tomorrow") << 1 << 1 << QString() << 0;
+        QTest::newRow("start after tomorrow")
+            << 2 << 2 << "Başlangıç Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz." << start;
+        QTest::newRow("end after tomorrow")
+            << 0 << 2 << "Bitiş Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz ." << end;
+        QTest::newRow("start after end")
+            << 0 << -1 << "Başlangıç Tarihi Bitiş tarihinden sonra olamaz. Lütfen düzeltip tekrar deneyiniz ." << end;
+    }
+    void rangeChecks()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        const QDate day(2026, 3, 10);
+        const AccountStatement::Refusal r = AccountStatement::checkRange(day.addDays(from), day.addDays(to), day);
+        QCOMPARE(r.message, message);
+        QCOMPARE(int(r.focus), focus);
+    }
+
+    // an empty range empties the grid and the figures; another range works after it
+    void rangesByKey()
+    {
+        CustomerFixture f;
+        customerWithThreeRows(f);
+        const int twin = customerWithThreeRows(f); // the same name
+        TFormCariHesapEkstresi *w = openStatement(f, twin);
+        w->tarih1->setDate(today().addDays(-60));
+        w->tarih2->setDate(today().addDays(-40));
+        QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
+        QCOMPARE(w->DBGrid1->rowCount(), 0);
+        QCOMPARE(figures(w), (QStringList{"0,00", "0,00", "0,00"}));
+        w->tarih1->setDate(today().addDays(-1));
+        w->tarih2->setDate(today());
+        QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
+        QCOMPARE(w->DBGrid1->rowCount(), 3);
+        QCOMPARE(figures(w), (QStringList{"100,00", "290,00", "190,00"}));
+        QVERIFY(f.env.dialogs().texts().isEmpty());
+    }
+
+    void customerWithoutRows()
+    {
+        CustomerFixture f;
+        const int ali = f.addCustomer(QStringLiteral("Ali"), "0");
+        TFormCariHesapEkstresi *w = openStatement(f, ali);
+        QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
+        QCOMPARE(f.env.dialogs().texts(), QStringList{QStringLiteral("Şimdiye Kadar hiç tahsilat veya ödeme yapılmamış.")});
+    }
+
+    // the cells of "Excel"; an empty range exports nothing
+    void excelCells()
+    {
+        CustomerFixture f;
+        const int ali = customerWithThreeRows(f);
+        platform::SheetRecorder sheets;
+        TFormCariHesapEkstresi *w = openStatement(f, ali);
+        QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+        QCOMPARE(sheets.sheets().size(), 1);
+        const platform::SheetCells &sheet = sheets.sheets().first();
+        QCOMPARE(sheet.at(1, 3).toString(), QStringLiteral("Müşteri Adı :"));
+        QCOMPARE(sheet.at(1, 4).toString(), QStringLiteral("Ali"));
+        QCOMPARE(sheet.at(2, 7).toString(), QStringLiteral("Güncel Bakiye"));
+        QVERIFY(!sheet.at(3, 1).isValid());
+        QCOMPARE(sheet.at(4, 1).metaType().id(), QMetaType::QDateTime);
+        QCOMPARE(sheet.at(4, 2).toString(), QStringLiteral("Tahsilat"));
+        QCOMPARE(sheet.at(4, 5).value<Money>(), CustomerFixture::m("100"));
+        QCOMPARE(sheet.at(5, 6).value<Money>(), CustomerFixture::m("250"));
+        QCOMPARE(sheet.at(6, 7).value<Money>(), CustomerFixture::m("150"));
+        QCOMPARE(sheet.at(7, 4).toString(), QStringLiteral("TOPLAM :"));
+        QCOMPARE(sheet.at(7, 7).toString(), QStringLiteral("190,00"));
+        QCOMPARE(sheet.lastRow(), 7);
+
+        w->tarih1->setDate(today().addDays(-60));
+        w->tarih2->setDate(today().addDays(-40));
+        QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
+        QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+        QCOMPARE(sheets.sheets().size(), 1);
+        QCOMPARE(f.env.dialogs().texts(), QStringList{QStringLiteral("Lütfen Önce Veri Ekleyiniz.")});
+    }
+
+    // a sale row is refused; a payment opens its window in edit mode, and its delete closes the statement
+    void editLaunchAndDelete()
+    {
+        CustomerFixture f;
+        const int ali = customerWithThreeRows(f);
+        QPointer<TFormCariHesapEkstresi> w = openStatement(f, ali);
+        w->DBGrid1->setCurrentCell(1, 0);
+        w->DBGrid1DblClick();
+        QCOMPARE(f.env.dialogs().texts(),
+                 QStringList{QStringLiteral("Hareket Tipi, Tahislat veya Ödeme olanlarda düzenleme yapılabilmektedir.")});
+        w->DBGrid1->setCurrentCell(2, 0);
+        w->DBGrid1DblClick();
+        auto *payment = w->parentWidget()->findChild<FinansWindow *>();
+        QVERIFY(payment);
+        QCOMPARE(payment->kind(), FinansWindow::Kind::Payment);
+        QCOMPARE(payment->amount->text(), QStringLiteral("40"));
+        f.env.dialogs().queue(dialogs::Answer::Yes);
+        QTest::mouseClick(payment->BitBtn2, Qt::LeftButton);
+        QCOMPARE(f.balance(ali), CustomerFixture::m("150"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w);
+    }
+};
+
+DORNIKA_TEST(TestStatementWindow)
+#include "TestStatementWindow.moc"
