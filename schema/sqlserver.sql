@@ -223,6 +223,20 @@ CREATE TABLE [Tablo3] (
     [Alan10] nvarchar(255) NULL
 );
 GO
+CREATE TABLE [Tablo4] (
+    [Kimlik] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [Alan1] nvarchar(255) NULL,
+    [Alan2] nvarchar(255) NULL,
+    [Alan3] nvarchar(255) NULL,
+    [Alan4] nvarchar(255) NULL,
+    [Alan5] nvarchar(255) NULL,
+    [Alan6] nvarchar(255) NULL,
+    [Alan7] nvarchar(255) NULL,
+    [Alan8] nvarchar(255) NULL,
+    [Alan9] nvarchar(255) NULL,
+    [Alan10] nvarchar(255) NULL
+);
+GO
 CREATE TABLE [Musteriler] (
     [MusteriNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
     [AdiSoyadi] nvarchar(50) NULL,

@@ -134,6 +134,22 @@ void addAlertIndexes(Connection &conn)
         conn.exec(QString::fromLatin1(sql));
 }
 
+// The script's statement that begins with head ("CREATE TABLE \"Tablo4\""); empty when none does.
+QString scriptStatement(const QString &head)
+{
+    for (const QString &statement : Connection::splitScript(Connection::schemaScript(Connection::Engine::SQLite)))
+        if (statement.startsWith(head))
+            return statement;
+    return {};
+}
+
+// Files made before the third hold slot get its table.
+void upgradeHoldSlots(Connection &conn)
+{
+    if (!conn.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Tablo4'")).isValid())
+        conn.exec(scriptStatement(QStringLiteral("CREATE TABLE \"Tablo4\"")));
+}
+
 } // namespace
 
 std::unique_ptr<Connection> Connection::openFile(const QString &path)
@@ -165,6 +181,7 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
         } else {
             upgradeNameIndexes(*conn);
             addAlertIndexes(*conn);
+            upgradeHoldSlots(*conn);
         }
     } catch (...) {
         conn.reset();

@@ -34,6 +34,7 @@ class CartModel;
 class DrawnPicture;
 class QuickPanel;
 class TFormDialog;
+class TFormBeklemeyeAlma;
 class TFormOdemeBol;
 
 // The checkout window: created once at program start, full-screen and on top
@@ -61,6 +62,7 @@ public:
     // while they are open, else nullptr
     TFormOdemeBol *splitWindow() const;
     TFormDialog *confirmationDialog() const;
+    TFormBeklemeyeAlma *holdWindow() const;
 
     // -- controls ------------------------------------------------------------
     QLineEdit *seriNumarasi, *Edit2, *indirim, *alinanPara, *paraustu;
@@ -142,6 +144,10 @@ public Q_SLOTS:
     void SatisTamamClick();
     void applyBackgroundColour();
 
+    // -- hold ----------------------------------------------------
+    void beklemeBtnClick();              // the hold window
+    void beklemeyeAlClick();             // after a recall: the plain sum of the lines and the change fields
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -169,6 +175,9 @@ private:
     void refuseEntry(const AddResult &result);
     void recordUnregistered(const QString &code);
     void buildPayment();
+    void buildHold();
+    void emptyHoldSlots();
+    void showTotal(Money total);
     void setCashMode();
     void setOnAccountMode();
     void choosePaymentKey(QPushButton *chosen);
@@ -191,6 +200,7 @@ private:
     QString m_pickedName;  // the name the customer chosen in the list was shown under
     QPointer<TFormOdemeBol> m_split;
     QPointer<TFormDialog> m_dialog;
+    QPointer<TFormBeklemeyeAlma> m_hold;
 };
 
 } // namespace sales

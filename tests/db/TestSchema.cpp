@@ -44,7 +44,7 @@ private Q_SLOTS:
     {
         const auto lite = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlite.sql"));
         const auto server = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlserver.sql"));
-        QCOMPARE(lite.size(), 29);
+        QCOMPARE(lite.size(), 30);
         QCOMPARE(lite, server);
     }
 
@@ -124,6 +124,15 @@ private Q_SLOTS:
             sqlite3_finalize(stmt);
         }
         sqlite3_close(plain);
+    }
+
+    // A file from before the third hold slot opens with its table.
+    void olderFileGainsTheHoldTable()
+    {
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("veritabani.db"));
+        db::Connection::openFile(path)->exec(QStringLiteral("DROP TABLE Tablo4"));
+        QVERIFY(db::Connection::openFile(path)->hasTable(QStringLiteral("Tablo4")));
     }
 
     void serverValuesAreQuotedForOdbc()
