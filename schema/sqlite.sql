@@ -157,7 +157,7 @@ CREATE TABLE "Uruniade" (
     "UrunAdi" VARCHAR(255) CHECK (length("UrunAdi") <= 255),
     "KategoriNo" INTEGER,
     "SeriNumarasi" VARCHAR(255) CHECK (length("SeriNumarasi") <= 255),
-    "AlisAdedi" INTEGER,
+    "AlisAdedi" MONEY,
     "MusteriNo" VARCHAR(255) CHECK (length("MusteriNo") <= 255),
     "MusteriAdi" VARCHAR(255) CHECK (length("MusteriAdi") <= 255),
     "KategoriAdi" VARCHAR(255) CHECK (length("KategoriAdi") <= 255),

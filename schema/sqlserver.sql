@@ -161,7 +161,7 @@ CREATE TABLE [Uruniade] (
     [UrunAdi] nvarchar(255) NULL,
     [KategoriNo] int NULL,
     [SeriNumarasi] nvarchar(255) NULL,
-    [AlisAdedi] int NULL,
+    [AlisAdedi] money NULL,
     [MusteriNo] nvarchar(255) NULL,
     [MusteriAdi] nvarchar(255) NULL,
     [KategoriAdi] nvarchar(255) NULL,

@@ -143,11 +143,32 @@ QString scriptStatement(const QString &head)
     return {};
 }
 
-// Files made before the third hold slot get its table.
-void upgradeHoldSlots(Connection &conn)
+// Files made before the third hold slot get its table; files whose returns
+// table counted whole pieces only get the amount type there, so a weighed
+// 1,250 kg is kept exactly (the stored whole numbers become the same amounts).
+void upgradeHoldAndReturns(Connection &conn)
 {
     if (!conn.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Tablo4'")).isValid())
         conn.exec(scriptStatement(QStringLiteral("CREATE TABLE \"Tablo4\"")));
+    const QVariant declared = conn.scalar(
+        QStringLiteral("SELECT type FROM pragma_table_info('Uruniade') WHERE name = 'AlisAdedi'"));
+    if (declared.toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) != 0)
+        return;
+    QStringList columns, values;
+    Query names = conn.query(QStringLiteral("SELECT name FROM pragma_table_info('Uruniade')"));
+    while (names.next()) {
+        const QString column = Connection::quoteName(names.text(0));
+        columns << column;
+        values << (names.text(0) == QLatin1String("AlisAdedi") ? column + QStringLiteral(" * 10000") : column);
+    }
+    Transaction tx(conn);
+    conn.exec(QStringLiteral("ALTER TABLE [Uruniade] RENAME TO [Uruniade_eski]"));
+    conn.exec(scriptStatement(QStringLiteral("CREATE TABLE \"Uruniade\"")));
+    conn.exec(QStringLiteral("INSERT INTO [Uruniade] (%1) SELECT %2 FROM [Uruniade_eski]")
+                  .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
+    conn.exec(QStringLiteral("DROP TABLE [Uruniade_eski]"));
+    conn.exec(scriptStatement(QStringLiteral("CREATE INDEX \"ix_Uruniade_deger\"")));
+    tx.commit();
 }
 
 } // namespace
@@ -181,7 +202,7 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
         } else {
             upgradeNameIndexes(*conn);
             addAlertIndexes(*conn);
-            upgradeHoldSlots(*conn);
+            upgradeHoldAndReturns(*conn);
         }
     } catch (...) {
         conn.reset();

@@ -144,9 +144,10 @@ public Q_SLOTS:
     void SatisTamamClick();
     void applyBackgroundColour();
 
-    // -- hold ----------------------------------------------------
+    // -- hold and return ----------------------------------------------------
     void beklemeBtnClick();              // the hold window
     void beklemeyeAlClick();             // after a recall: the plain sum of the lines and the change fields
+    void iadeBtnClick();                 // the return
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -175,7 +176,7 @@ private:
     void refuseEntry(const AddResult &result);
     void recordUnregistered(const QString &code);
     void buildPayment();
-    void buildHold();
+    void buildHoldAndReturn();
     void emptyHoldSlots();
     void showTotal(Money total);
     void setCashMode();

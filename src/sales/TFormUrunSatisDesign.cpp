@@ -75,7 +75,7 @@ void TFormUrunSatis::buildDesign()
     buildWorkArea();
     buildBottom();
     buildPayment();
-    buildHold();
+    buildHoldAndReturn();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "core/Error.h"
+#include "core/TurkishText.h"
 #include "db/DataSet.h"
 #include "db/Query.h"
 
@@ -126,13 +127,31 @@ private Q_SLOTS:
         sqlite3_close(plain);
     }
 
-    // A file from before the third hold slot opens with its table.
-    void olderFileGainsTheHoldTable()
+    // A file from before the third hold slot and weighed returns opens with both, its returns kept.
+    void olderFileGainsTheHoldTableAndAmountReturns()
     {
         TestEnvironment env;
         const QString path = env.path(QStringLiteral("veritabani.db"));
-        db::Connection::openFile(path)->exec(QStringLiteral("DROP TABLE Tablo4"));
-        QVERIFY(db::Connection::openFile(path)->hasTable(QStringLiteral("Tablo4")));
+        {
+            auto conn = db::Connection::openFile(path);
+            conn->exec(QStringLiteral("DROP TABLE Tablo4"));
+            conn->exec(QStringLiteral("DROP TABLE Uruniade"));
+            conn->exec(QStringLiteral("CREATE TABLE Uruniade (No INTEGER PRIMARY KEY AUTOINCREMENT, UrunAdi VARCHAR(255), "
+                                      "AlisAdedi INTEGER, Tutar MONEY, deger INTEGER)"));
+            conn->exec(QStringLiteral("INSERT INTO Uruniade (No, UrunAdi, AlisAdedi, Tutar, deger) VALUES (7, 'Çay', 2, 500000, 1)"));
+        }
+        auto conn = db::Connection::openFile(path);
+        QVERIFY(conn->hasTable(QStringLiteral("Tablo4")));
+        QCOMPARE(conn->table(QStringLiteral("Uruniade")).column(QStringLiteral("AlisAdedi")).type, db::ColumnType::Money);
+        db::Query q = conn->query(QStringLiteral("SELECT No, UrunAdi, AlisAdedi, Tutar FROM Uruniade"));
+        QVERIFY(q.next());
+        QCOMPARE(q.integer(0), 7);
+        QCOMPARE(q.text(1), QStringLiteral("Çay"));
+        QCOMPARE(q.money(2), Money::fromInt(2));
+        QCOMPARE(q.money(3), Money::fromInt(50));
+        conn->insert(QStringLiteral("Uruniade"), {{QStringLiteral("AlisAdedi"), QVariant::fromValue(*trtext::parseAmount(u"1,25"))}});
+        QCOMPARE(conn->scalar(QStringLiteral("SELECT MAX(No) FROM Uruniade")).toInt(), 8);
+        QVERIFY(conn->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'ix_Uruniade_deger'")).isValid());
     }
 
     void serverValuesAreQuotedForOdbc()
