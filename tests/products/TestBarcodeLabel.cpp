@@ -1,5 +1,6 @@
 #include "ProductTestData.h"
 #include "ShopFixture.h"
+#include "Golden.h"
 #include "TestRegistry.h"
 
 #include "products/BarcodeLabel.h"
@@ -56,6 +57,7 @@ private Q_SLOTS:
         QCOMPARE(label.report().printerName(), QString()); // no printer set: the default one
         const report::PreparedReport &prepared = label.prepareByUrunNo(products, no);
         QCOMPARE(prepared.pages.size(), 1);
+        QVERIFY(golden::matches(QStringLiteral("label"), golden::pageModelText(prepared)));
         const report::PreparedPage &page = prepared.pages.first();
         QCOMPARE(page.size, QSizeF(78, 33));
         // name on top, price large at the right, bars at the left, badge at the bottom right

@@ -1,4 +1,5 @@
 #include "ExternalTools.h"
+#include "Golden.h"
 #include "SalesFixture.h"
 #include "TestRegistry.h"
 
@@ -45,7 +46,7 @@ private Q_SLOTS:
         ringUp(f);
         Receipt receipt = Receipt::fromSettings();
         QCOMPARE(receipt.report().printerName(), QString()); // no printer named: the default one
-        receipt.prepare(f.db());
+        QVERIFY(golden::matches(QStringLiteral("receipt"), golden::pageModelText(receipt.prepare(f.db()))));
         const QString pdf = f.shop.env.path(QStringLiteral("fis.pdf"));
         receipt.exportPdf(pdf);
         if (const QString dir = qEnvironmentVariable("DORNIKA_SCREENSHOT_DIR"); !dir.isEmpty())
