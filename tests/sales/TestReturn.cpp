@@ -1,4 +1,5 @@
 #include "ExternalTools.h"
+#include "Golden.h"
 #include "SalesFixture.h"
 #include "ScreenDriver.h"
 #include "TestRegistry.h"
@@ -263,9 +264,11 @@ private Q_SLOTS:
         OpenSale open(f.db());
         ringUp(f, open, {"111x2", "444x0,5"});
         sales::ReturnReceipt receipt = sales::ReturnReceipt::fromSettings();
-        receipt.prepare(f.db());
+        QVERIFY(golden::matches(QStringLiteral("return-receipt"), golden::pageModelText(receipt.prepare(f.db()))));
         const QString pdf = f.shop.env.path(QStringLiteral("iade.pdf"));
         receipt.exportPdf(pdf);
+        if (const QString dir = qEnvironmentVariable("DORNIKA_SCREENSHOT_DIR"); !dir.isEmpty())
+            receipt.exportPdf(dir + QStringLiteral("/return-receipt.pdf"));
         const QString text = externaltools::pdfText(pdf);
         for (const char *expected : {"İADE FİŞİ", "Yıldız Market", "Ürün Adı", "Adet", "Çay", "Peynir", "0,5", "50,00",
                                      "100,00", "Toplam :", "150,00", "Atatürk Cad. No:5"})
