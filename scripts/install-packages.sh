@@ -13,8 +13,8 @@ packages=(
   unixodbc-dev tdsodbc libsqlite3-dev
   # fonts the report designs map to
   fonts-liberation fonts-dejavu-core
-  # tests: PDF text, barcode decoding; benchmarks; a virtual display for the run
-  poppler-utils zbar-tools libbenchmark-dev xvfb xauth
+  # tests: PDF text, barcode decoding, workbook parts; benchmarks; a virtual display for the run
+  poppler-utils zbar-tools unzip libbenchmark-dev xvfb xauth
 )
 
 missing=()

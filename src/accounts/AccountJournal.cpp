@@ -152,8 +152,10 @@ int AccountJournal::remove(const JournalKey &key)
 {
     db::Transaction tx(m_connection);
     const QList<Found> rows = matching(m_connection, key);
-    if (rows.isEmpty())
+    if (rows.isEmpty()) {
+        tx.commit(); // nothing to undo; a rollback would undo the caller's work too
         return 0;
+    }
     Money effect;
     for (const Found &row : rows)
         effect += row.effect();
@@ -201,8 +203,10 @@ bool AccountJournal::reduceSale(int musteriNo, int satisNo, Money amount)
     const JournalKey key{musteriNo, kind::PosSatis, QString::number(satisNo), QString()};
     db::Transaction tx(m_connection);
     const QList<Found> rows = matching(m_connection, key);
-    if (rows.isEmpty())
+    if (rows.isEmpty()) {
+        tx.commit(); // nothing to undo; a rollback would undo the caller's work too
         return false;
+    }
     edit(key, {rows.first().borc - amount, rows.first().alacak, {}, std::nullopt});
     tx.commit();
     return true;

@@ -8,10 +8,10 @@
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/FocusEntry.h"
 #include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -111,7 +111,7 @@ TFormCariGrublari::TFormCariGrublari(frame::MainWindowServices &main, QWidget *p
     connect(temizle, &QPushButton::clicked, this, &TFormCariGrublari::temizleClick);
     connect(sil, &QPushButton::clicked, this, &TFormCariGrublari::silClick);
     connect(kapat, &QPushButton::clicked, this, &TFormCariGrublari::kapatClick);
-    Edit1->installEventFilter(this);
+    focusentry::onEntered(Edit1, [this] { Edit1Enter(); });
     connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { m_model->currentRowChanged(current.row()); });
     connect(m_model, &db::GridModel::editRejected, this,
@@ -207,12 +207,6 @@ bool TFormCariGrublari::eventFilter(QObject *watched, QEvent *event)
             silClick(); // the grid's delete goes by the same rule as "Sil"
             return true;
         }
-    }
-    if (watched == Edit1 && event->type() == QEvent::FocusIn) {
-        // entering the box, not the window coming back after a message
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Edit1Enter();
     }
     return QWidget::eventFilter(watched, event);
 }

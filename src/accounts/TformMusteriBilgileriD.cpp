@@ -62,15 +62,17 @@ TformMusteriBilgileriD::TformMusteriBilgileriD(frame::MainWindowServices &main, 
         gridColumn(QStringLiteral("AdiSoyadi"), QStringLiteral("Adı Soyadı")),
         gridColumn(QStringLiteral("FaturaAdresi"), QStringLiteral("Adresi")),
         gridColumn(QStringLiteral("TelefonNumarasi"), QStringLiteral("Telefon Numarasi")),
-        gridColumn(QStringLiteral("MusteriGrubAdi"), QStringLiteral("MusteriGrubAdi")),
+        gridColumn(QStringLiteral("MusteriGrubAdi"), QStringLiteral("Grubu")),
         gridColumn(QStringLiteral("ToplamBorc"), QStringLiteral("Toplam Borç"), db::GridModel::Format::Currency,
                    Qt::AlignRight | Qt::AlignVCenter),
-        gridColumn(QStringLiteral("MusteriTipi"), QStringLiteral("MusteriTipi")),
+        gridColumn(QStringLiteral("MusteriTipi"), QStringLiteral("Tipi")),
     });
     setUpCustomerGrid(DBGrid1, m_model);
     const int widths[] = {84, 175, 276, 146, 127, 96, 97};
     for (int i = 0; i < 7; ++i)
         DBGrid1->setColumnWidth(i, widths[i]);
+    // the address takes what the window leaves, so every column is seen without scrolling
+    DBGrid1->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     DBGrid1->viewport()->installEventFilter(this);
 

@@ -27,6 +27,9 @@ namespace accounts {
 namespace {
 
 // a row of the form: caption at the left, its box beside it
+const QString kNoGroupsYet = QStringLiteral("Kayıtlı cari grubu yok. Grupları \"Seçenekler\" menüsündeki "
+                                            "\"Cari Grubu Ekle & Listele\" ile ekleyiniz.");
+
 constexpr int kCaptionLeft = 20;
 constexpr int kCaptionWidth = 150;
 constexpr int kBoxLeft = 180;
@@ -200,7 +203,9 @@ bool TformMusteriKayit::validate()
     };
     for (const auto &check : checks) {
         if (check.empty) {
-            dialogs::information(QString::fromUtf8(check.message), QString(), this);
+            // with no group at all, choosing one cannot help: say where groups are made
+            const bool noGroups = check.box == ComboMusteriGrubu && ComboMusteriGrubu->count() == 0;
+            dialogs::information(noGroups ? kNoGroupsYet : QString::fromUtf8(check.message), QString(), this);
             check.box->setFocus();
             return false;
         }
@@ -212,15 +217,11 @@ void TformMusteriKayit::kaydetClick()
 {
     if (!validate())
         return;
+    const std::optional<CustomerGroup> chosen = chosenGroup();
+    if (!chosen)
+        return;
+    const CustomerGroup &group = *chosen;
     db::ShopData &shop = m_main.shop();
-    // the group goes by the number of the entry chosen; a typed name by the first group of that name
-    CustomerGroup group;
-    const QString groupText = ComboMusteriGrubu->currentText();
-    const int entry = ComboMusteriGrubu->currentIndex();
-    if (entry >= 0 && ComboMusteriGrubu->itemText(entry) == groupText)
-        group = {ComboMusteriGrubu->itemData(entry).toInt(), groupText};
-    else
-        group = CustomerGroups(shop.connection()).find(groupText);
 
     CustomerDetails details;
     details.adiSoyadi = adiSoyadi->text();
@@ -231,7 +232,8 @@ void TformMusteriKayit::kaydetClick()
     details.musteriGrupNo = group.no;
     details.vergiNo = vergiNo->text();
     details.mail = mail->text();
-    details.odemeTarihi = OdemeTarihi->date();
+    const bool dueDateUntouched = m_noDueDateShown.isValid() && OdemeTarihi->date() == m_noDueDateShown;
+    details.odemeTarihi = m_mode != Mode::YeniCari && dueDateUntouched ? QDate() : OdemeTarihi->date();
 
     Customers customers(shop.connection(), frame::recordStamp(frame::StampWording::Kasiyer));
     if (m_mode == Mode::YeniCari) {
@@ -246,6 +248,25 @@ void TformMusteriKayit::kaydetClick()
     afterEditSaved();
 }
 
+std::optional<CustomerGroup> TformMusteriKayit::chosenGroup()
+{
+    // the group goes by the number of the entry chosen; a typed name by the first group of that name
+    const QString groupText = ComboMusteriGrubu->currentText();
+    const int entry = ComboMusteriGrubu->currentIndex();
+    if (entry >= 0 && ComboMusteriGrubu->itemText(entry) == groupText)
+        return CustomerGroup{ComboMusteriGrubu->itemData(entry).toInt(), groupText};
+    const CustomerGroup found = CustomerGroups(m_main.shop().connection()).find(groupText);
+    if (found.no != 0)
+        return found;
+    dialogs::information(ComboMusteriGrubu->count() == 0
+                             ? kNoGroupsYet
+                             : QStringLiteral("\"%1\" adında bir cari grubu kayıtlı değil. Lütfen listeden bir grup seçiniz.")
+                                   .arg(groupText),
+                         QString(), this);
+    ComboMusteriGrubu->setFocus();
+    return std::nullopt;
+}
+
 void TformMusteriKayit::afterEditSaved()
 {
     dialogs::information(QStringLiteral("Cari Başarılı bir şekilde Güncellendi."), QString(), this);
@@ -258,6 +279,7 @@ void TformMusteriKayit::backToNewMode()
 {
     m_mode = Mode::YeniCari;
     m_musteriNo = 0;
+    m_noDueDateShown = QDate();
 }
 
 void TformMusteriKayit::TemizleClick()
@@ -315,6 +337,7 @@ void TformMusteriKayit::loadCustomer(int musteriNo, Mode mode)
     mail->setText(d->mail);
     if (d->odemeTarihi.isValid())
         OdemeTarihi->setDate(d->odemeTarihi);
+    m_noDueDateShown = d->odemeTarihi.isValid() ? QDate() : OdemeTarihi->date();
     selectEntry(ComboMusteriTipi, d->musteriTipi);
     selectEntry(ComboMusteriGrubu, d->musteriGrubAdi, d->musteriGrupNo);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "CustomerGroups.h"
 #include "CustomerPick.h"
 
+#include <QDate>
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -81,11 +84,17 @@ protected:
 private:
     void build();
     bool validate();
+    // the group chosen or typed, by its number; none (after its message)
+    // when the box names no stored group
+    std::optional<CustomerGroup> chosenGroup();
     void fillLists();
 
     frame::WorkingWindow *m_duties = nullptr;
     Mode m_mode = Mode::YeniCari;
     int m_musteriNo = 0;
+    // the date the picker showed for an edited customer without a due date;
+    // saved unchanged, the customer keeps none
+    QDate m_noDueDateShown;
 };
 
 } // namespace accounts

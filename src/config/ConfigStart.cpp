@@ -1,22 +1,19 @@
 #include "ConfigStart.h"
 
-#include "platform/Application.h"
+#include "ConfigLook.h"
+#include "TFormDORNIKA.h"
 
-#include <QLabel>
-#include <QMainWindow>
+#include "platform/Application.h"
 
 int runDornikaConfig(Application &app)
 {
-    app.setApplicationName(QStringLiteral("DORNIKACONFIG"));
-    app.setApplicationDisplayName(QStringLiteral("DORNIKACONFIG"));
+    // the title alone: a display name would be added to every window caption
+    app.setApplicationName(QStringLiteral("DORNIKA CONFIG"));
+    // the program's font, not only the window's: a theme's style sheet makes
+    // the controls take their font afresh, from the application's
+    app.setFont(config::look::font(16));
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("FormDORNIKA"));
-    window.setWindowTitle(QStringLiteral("DORNIKACONFIG"));
-    auto *label = new QLabel(QStringLiteral("DORNIKACONFIG"), &window);
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(640, 480);
+    config::TFormDORNIKA window;
     window.show();
     return app.exec();
 }

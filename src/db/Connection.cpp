@@ -10,6 +10,8 @@
 #include <QAtomicInt>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <sqlite3.h>
@@ -173,47 +175,120 @@ void upgradeHoldAndReturns(Connection &conn)
 
 } // namespace
 
-std::unique_ptr<Connection> Connection::openFile(const QString &path)
+namespace {
+
+// the tables the schema script makes, in its order
+QStringList scriptTables(const QString &script)
 {
-    const bool creating = !QFileInfo::exists(path);
-    const QString name = QStringLiteral("dornika-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1));
-    std::unique_ptr<Connection> conn(new Connection(Engine::SQLite, name));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!db.open())
-            throw Error(errorText(db.lastError()));
-        const QVariant handle = db.driver()->handle();
-        sqlite3 *raw = handle.isValid() ? *static_cast<sqlite3 *const *>(handle.data()) : nullptr;
-        if (!registerTurkish(raw))
-            throw Error(QStringLiteral("Veritabanı bağlantısı hazırlanamadı."));
-    }
+    static const QRegularExpression create(QStringLiteral("CREATE TABLE \"([^\"]+)\""));
+    QStringList names;
+    for (auto it = create.globalMatch(script); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+
+QSqlDatabase addFileDatabase(const QString &name, const QString &path, const QString &options)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    db.setConnectOptions(options);
+    if (!db.open())
+        throw Error(errorText(db.lastError()));
+    const QVariant handle = db.driver()->handle();
+    sqlite3 *raw = handle.isValid() ? *static_cast<sqlite3 *const *>(handle.data()) : nullptr;
+    if (!registerTurkish(raw))
+        throw Error(QStringLiteral("Veritabanı bağlantısı hazırlanamadı."));
+    return db;
+}
+
+// A new shop file is made whole under a scratch name beside it and renamed
+// into place, so a start killed part-way leaves no half-made database.
+void createShopFile(const QString &path)
+{
+    const QString scratch = path + QStringLiteral(".yeni");
+    QFile::remove(scratch);
+    QFile::remove(scratch + QStringLiteral("-journal"));
+    const QString name = QStringLiteral("dornika-create-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1));
     try {
-        // a file that is not a database fails here, not at the first window
-        conn->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        conn->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        conn->exec(QStringLiteral("PRAGMA synchronous=FULL"));
-        if (creating) {
-            conn->begin();
-            for (const QString &statement : splitScript(schemaScript(Engine::SQLite)))
-                conn->exec(statement);
-            conn->commit();
-        } else {
-            upgradeNameIndexes(*conn);
-            addAlertIndexes(*conn);
-            upgradeHoldAndReturns(*conn);
+        {
+            QSqlDatabase db = addFileDatabase(name, scratch, QString());
+            QSqlQuery q(db);
+            auto run = [&q](const QString &sql) {
+                if (!q.exec(sql))
+                    throw Error(errorText(q.lastError()));
+            };
+            run(QStringLiteral("BEGIN"));
+            for (const QString &statement : Connection::splitScript(Connection::schemaScript(Connection::Engine::SQLite)))
+                run(statement);
+            run(QStringLiteral("COMMIT"));
+            q.finish();
+            db.close();
         }
+        QSqlDatabase::removeDatabase(name);
+        if (!QFile::rename(scratch, path))
+            throw Error(QStringLiteral("Veritabanı dosyası oluşturulamadı: %1").arg(path));
     } catch (...) {
-        conn.reset();
-        if (creating) {
-            QFile::remove(path);
-            QFile::remove(path + QStringLiteral("-wal"));
-            QFile::remove(path + QStringLiteral("-shm"));
-        }
+        QSqlDatabase::removeDatabase(name);
+        QFile::remove(scratch);
+        QFile::remove(scratch + QStringLiteral("-journal"));
         throw;
     }
+}
+
+} // namespace
+
+std::unique_ptr<Connection> Connection::openFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && info.size() == 0)
+        // left untouched: someone may still want what they thought was in it
+        throw Error(QStringLiteral("Veritabanı dosyası boş, bir dükkân veritabanı değil:\r%1").arg(path));
+    if (!info.exists())
+        createShopFile(path);
+
+    const QString name = QStringLiteral("dornika-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1));
+    std::unique_ptr<Connection> conn(new Connection(Engine::SQLite, name));
+    addFileDatabase(name, path, QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    // a file that is not a database fails here, not at the first window
+    conn->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    QStringList missing;
+    for (const QString &table : scriptTables(schemaScript(Engine::SQLite))) {
+        if (table == QLatin1String("Tablo4")) // the upgrade below adds it to a shop file made before it
+            continue;
+        if (!conn->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                          {table}).isValid())
+            missing << table;
+    }
+    if (!missing.isEmpty())
+        throw Error(QStringLiteral("Veritabanı dosyasında dükkânın tabloları eksik: %1\r%2")
+                        .arg(missing.join(QStringLiteral(", ")), path));
+    // said now, not at the first sale
+    conn->checkWritable(path);
+    conn->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    conn->exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    upgradeNameIndexes(*conn);
+    addAlertIndexes(*conn);
+    upgradeHoldAndReturns(*conn);
     return conn;
+}
+
+void Connection::checkWritable(const QString &path)
+{
+    // a write that is rolled back: a read-only file or folder refuses it
+    try {
+        const int version = scalar(QStringLiteral("PRAGMA user_version")).toInt();
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+        } catch (...) {
+            exec(QStringLiteral("ROLLBACK"));
+            throw;
+        }
+        exec(QStringLiteral("ROLLBACK"));
+    } catch (const Error &e) {
+        throw Error(QStringLiteral("Veritabanına yazılamıyor (salt okunur dosya ya da klasör); satış kaydedilemez:\r%1\r%2")
+                        .arg(path, e.message()));
+    }
 }
 
 std::unique_ptr<Connection> Connection::openFileReadOnly(const QString &path)
@@ -244,7 +319,7 @@ std::unique_ptr<Connection> Connection::openServer(const ServerLogin &login)
     std::unique_ptr<Connection> conn(new Connection(Engine::SqlServer, name));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
     db.setDatabaseName(odbcConnectionString(login));
-    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=15"));
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(login.loginTimeoutSeconds));
     if (!db.open())
         throw Error(errorText(db.lastError()));
     return conn;

@@ -24,6 +24,7 @@ struct ServerLogin {
     QString user;
     QString password;
     QString driver = defaultOdbcDriver();
+    int loginTimeoutSeconds = 15;
 };
 
 // The program's one connection to the shop database: the SQLite file
@@ -50,6 +51,8 @@ public:
     // rows when it does not exist. Throws Error with the driver's text.
     static std::unique_ptr<Connection> openFile(const QString &path);
     // Opens an existing file only to read it (nothing about it changes).
+    // Error (in Turkish, with path) when the SQLite file takes no writes
+    void checkWritable(const QString &path);
     static std::unique_ptr<Connection> openFileReadOnly(const QString &path);
     // Opens SQL Server through ODBC. Throws Error with the driver's text.
     static std::unique_ptr<Connection> openServer(const ServerLogin &login);

@@ -213,6 +213,11 @@ QString SqliteDialect::turkishOrder(const QString &quotedColumn) const
 
 QString SqliteDialect::dateOf(const QString &expression) const { return QStringLiteral("date(%1)").arg(expression); }
 
+QString SqliteDialect::shortDateKey(const QString &quotedColumn) const
+{
+    return QStringLiteral("(substr(%1, 7, 4) || substr(%1, 4, 2) || substr(%1, 1, 2))").arg(quotedColumn);
+}
+
 QString SqliteDialect::searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const
 {
     params << (search.text.isNull() ? QStringLiteral("") : search.text); // a null binds NULL, which matches nothing
@@ -323,6 +328,11 @@ QString SqlServerDialect::turkishOrder(const QString &quotedColumn) const
 QString SqlServerDialect::dateOf(const QString &expression) const
 {
     return QStringLiteral("CAST(%1 AS date)").arg(expression);
+}
+
+QString SqlServerDialect::shortDateKey(const QString &quotedColumn) const
+{
+    return QStringLiteral("(SUBSTRING(%1, 7, 4) + SUBSTRING(%1, 4, 2) + SUBSTRING(%1, 1, 2))").arg(quotedColumn);
 }
 
 QString SqlServerDialect::searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const

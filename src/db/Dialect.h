@@ -29,6 +29,9 @@ public:
     virtual QString turkishOrder(const QString &quotedColumn) const = 0;
     // The date part of a stored date-time expression, comparable to a bound date.
     virtual QString dateOf(const QString &expression) const = 0;
+    // A text column (given quoted) holding short dates "dd.MM.yyyy" as
+    // "yyyyMMdd" text, so that it compares by date with a bound "yyyyMMdd".
+    virtual QString shortDateKey(const QString &quotedColumn) const = 0;
     // A condition matching a search over a quoted column, its value appended to params.
     virtual QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const = 0;
 
@@ -77,6 +80,7 @@ public:
     QString turkishCollation() const override;
     QString turkishOrder(const QString &quotedColumn) const override;
     QString dateOf(const QString &expression) const override;
+    QString shortDateKey(const QString &quotedColumn) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;
     QString insertSql(const TableSchema &table, const QStringList &columns) const override;
@@ -103,6 +107,7 @@ public:
     QString turkishCollation() const override;
     QString turkishOrder(const QString &quotedColumn) const override;
     QString dateOf(const QString &expression) const override;
+    QString shortDateKey(const QString &quotedColumn) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;
     QString insertSql(const TableSchema &table, const QStringList &columns) const override;

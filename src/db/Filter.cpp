@@ -38,6 +38,9 @@ QString Filter::toSql(const Connection &connection, const TableSchema &table, QV
             parts << QStringLiteral("(%1 IS NULL)").arg(name);
         } else if (c.op == Op::NotNull || (c.op == Op::Ne && c.value.isNull())) {
             parts << QStringLiteral("(%1 IS NOT NULL)").arg(name);
+        } else if (isTextual(col.type) && c.value.metaType().id() == QMetaType::QDate) {
+            parts << QStringLiteral("(%1 %2 ?)").arg(connection.dialect().shortDateKey(name), opText(c.op));
+            params << c.value.toDate().toString(QStringLiteral("yyyyMMdd"));
         } else {
             parts << QStringLiteral("(%1 %2 ?)").arg(name, opText(c.op));
             params << connection.toSql(c.value, col.type);

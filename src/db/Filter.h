@@ -16,7 +16,9 @@ enum class Op { Eq, Ne, Lt, Le, Gt, Ge, IsNull, NotNull };
 struct Condition {
     QString column;
     Op op = Op::Eq;
-    QVariant value; // converted to the column's type; a date means midnight of that day
+    // converted to the column's type; a date means midnight of that day, and
+    // against a text column it compares the column's "dd.MM.yyyy" text as a date
+    QVariant value;
 };
 
 // Conditions joined by "and", compiled to SQL with bound values. Text

@@ -55,6 +55,8 @@ public:
     // nothing when none is open. Child windows of the frame get this from the
     // main window itself; a stay-on-top window calls it from its own Esc.
     virtual void closeActiveChild() {}
+    // `Label2`, the shop name in the frame's centre
+    virtual void showShopName(const QString &name) { Q_UNUSED(name) }
 
     // The exit command (`MenuCikisClick`): asks "Çıkış Yapmak İstediğinizden
     // Emin misiniz ?" unless cikisOnaysiz (the day close's exit), offers the

@@ -16,7 +16,7 @@ bool openWithDesktop(const QString &path)
 {
     if (recorder) {
         recorder->m_opened << path;
-        return true;
+        return recorder->m_opens;
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

@@ -20,10 +20,13 @@ public:
     DesktopOpenRecorder &operator=(const DesktopOpenRecorder &) = delete;
 
     const QStringList &opened() const { return m_opened; }
+    // what openWithDesktop() answers meanwhile (true: the desktop took the file)
+    void setAnswer(bool opens) { m_opens = opens; }
 
 private:
     friend bool openWithDesktop(const QString &path);
     QStringList m_opened;
+    bool m_opens = true;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
@@ -37,6 +38,44 @@ Answer negative(Buttons buttons)
     return Answer::Cancel;
 }
 
+// A window that closes while a box it opened is running is deleted only after
+// the box has returned: deleting it inside the box's event loop would free the
+// box and leave the caller running in a deleted window.
+class KeepWindowWhileBoxRuns : public QObject
+{
+public:
+    explicit KeepWindowWhileBoxRuns(QWidget *parent)
+    {
+        QWidget *window = parent ? parent->window() : nullptr;
+        if (!window || !window->testAttribute(Qt::WA_DeleteOnClose))
+            return; // none, or already held by an outer box
+        m_window = window;
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->installEventFilter(this);
+    }
+    ~KeepWindowWhileBoxRuns() override
+    {
+        if (!m_window)
+            return;
+        m_window->removeEventFilter(this);
+        m_window->setAttribute(Qt::WA_DeleteOnClose, true);
+        if (m_closed && m_window->isHidden())
+            m_window->deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Close)
+            m_closed = true;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    bool m_closed = false;
+};
+
 } // namespace
 
 QString defaultTitle()
@@ -55,6 +94,9 @@ QString displayText(const QString &text)
 Answer show(Buttons buttons, Icon icon, const QString &text, const QString &title, QWidget *parent)
 {
     const QString caption = title.isNull() ? defaultTitle() : title;
+    if (!parent)
+        parent = QApplication::activeWindow();
+    const KeepWindowWhileBoxRuns keep(parent);
     if (g_script) {
         const Shown shown{buttons, icon, caption, text};
         g_script->m_shown.append(shown);
@@ -65,7 +107,7 @@ Answer show(Buttons buttons, Icon icon, const QString &text, const QString &titl
         return negative(buttons);
     }
 
-    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    QMessageBox box(parent);
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));

@@ -17,7 +17,8 @@ void scale(QWidget *widget, double factor);
 void scaleToScreen(QWidget *widget, int designWidth);
 // a design-size length at the current factor, rounded
 int scaled(int length, double factor);
-// moves a window to the centre of its screen (or the primary screen)
+// moves a window to the centre of its screen (or the primary screen), cut to
+// the screen's size first when it is larger
 void centreOnScreen(QWidget *window);
 
 } // namespace screenscale

@@ -79,4 +79,9 @@ inline QString defaultThemeName() { return QString::fromUtf8("KOYUMAVİ.asz"); }
 inline QString firstBarcode() { return QStringLiteral("72000001"); }
 inline QString firstWeighedBarcode() { return QStringLiteral("2700001"); }
 
+// The settings window's printer and design boxes show "BOŞ" until something is
+// chosen; stored or read, it means no value (the default printer, the built-in design).
+inline QString noPrintingChoice() { return QString::fromUtf8("BOŞ"); }
+inline QString printingValue(const QString &text) { return text == noPrintingChoice() ? QString() : text; }
+
 } // namespace setting

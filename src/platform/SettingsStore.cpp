@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -226,6 +227,13 @@ bool SettingsStore::modify(const std::function<void(Entries &)> &change)
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(out);
     return file.commit();
+}
+
+bool SettingsStore::create()
+{
+    if (QFileInfo::exists(filePath()))
+        return true;
+    return modify([](Entries &) {});
 }
 
 bool SettingsStore::write(QAnyStringView name, const QString &value)

@@ -20,6 +20,9 @@ public:
 
     explicit SettingsStore(Key key = Key::Main);
 
+    // opens the key as the registry does, making the empty file when it is
+    // missing; false when the file cannot be made
+    bool create();
     QString read(QAnyStringView name) const;
     bool contains(QAnyStringView name) const;
     // Creates or replaces; an empty text stays present and empty. Lines of the

@@ -28,9 +28,20 @@ bool isPlainFileName(const QString &name)
 
 } // namespace
 
+bool isThemeName(const QString &tema)
+{
+    return tema.isEmpty() || isPlainFileName(tema);
+}
+
 QString folder()
 {
     return QDir::current().absoluteFilePath(QStringLiteral("TEMALAR"));
+}
+
+QStringList available()
+{
+    return QDir(folder()).entryList({QStringLiteral("*.asz")}, QDir::Files | QDir::Hidden,
+                                    QDir::Name | QDir::IgnoreCase);
 }
 
 QString themeFile(const QString &tema)

@@ -82,7 +82,8 @@ BarcodeLabel::BarcodeLabel(const QString &designFile, const QString &printer, QW
 BarcodeLabel BarcodeLabel::fromSettings(QWidget *messageParent)
 {
     SettingsStore settings;
-    return BarcodeLabel(settings.read(setting::BarkodTasarim), settings.read(setting::BarkodYazicisi), messageParent);
+    return BarcodeLabel(setting::printingValue(settings.read(setting::BarkodTasarim)),
+                        setting::printingValue(settings.read(setting::BarkodYazicisi)), messageParent);
 }
 
 const report::PreparedReport &BarcodeLabel::prepare(db::DataSet &tableUrunler, const QString &column,

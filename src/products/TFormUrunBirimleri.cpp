@@ -7,9 +7,9 @@
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
 #include "platform/Dialogs.h"
+#include "platform/FocusEntry.h"
 
 #include <QBoxLayout>
-#include <QEvent>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTableView>
@@ -60,7 +60,7 @@ TFormUrunBirimleri::TFormUrunBirimleri(frame::MainWindowServices &main)
     addArea()->addWidget(Edit1, 1);
     addArea()->addWidget(BitBtn2);
 
-    Edit1->installEventFilter(this);
+    focusentry::onEntered(Edit1, [this] { Edit1Enter(); });
     connect(BitBtn2, &QPushButton::clicked, this, &TFormUrunBirimleri::BitBtn1Click);
     connect(sil, &QPushButton::clicked, this, &TFormUrunBirimleri::silClick);
     connect(temizle, &QPushButton::clicked, this, &TFormUrunBirimleri::temizleClick);
@@ -72,13 +72,6 @@ TFormUrunBirimleri::TFormUrunBirimleri(frame::MainWindowServices &main)
     Edit1->setFocus();
     resize(490, 482);
     screenscale::centreOnScreen(this);
-}
-
-bool TFormUrunBirimleri::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Edit1 && event->type() == QEvent::FocusIn)
-        Edit1Enter();
-    return NameListWindow::eventFilter(watched, event);
 }
 
 void TFormUrunBirimleri::Edit1Enter()

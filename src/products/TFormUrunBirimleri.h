@@ -23,7 +23,6 @@ public Q_SLOTS:
     void temizleClick();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closing() override;
 
 private:

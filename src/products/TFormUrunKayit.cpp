@@ -124,8 +124,12 @@ TFormUrunKayit::TFormUrunKayit(frame::MainWindowServices &main, QWidget *owner)
     m_lookupDone = false;
     resetExpiryDate();
     selectFirstEntries();
+    // laid out first, so the fonts the style sheet gives are scaled with the
+    // rest; then sized to the scaled controls: the scaled size of the window
+    // itself would count the growth twice
     adjustSize();
     screenscale::scaleToScreen(this, 1347);
+    adjustSize();
     screenscale::centreOnScreen(this);
 }
 
@@ -432,8 +436,17 @@ void TFormUrunKayit::kaydetClick()
                              + QStringLiteral("\r                   Barkodunu Yazdırmak İster misiniz?      ");
     const dialogs::Answer answer =
         dialogs::yesNoCancel(question, QStringLiteral(" DORNIKA"), this, dialogs::Icon::None);
-    if (answer == dialogs::Answer::Cancel)
+    if (answer == dialogs::Answer::Cancel) {
+        // the window keeps its entries as those of the product now stored:
+        // a second "KAYDET" updates it instead of refusing its own barcode
+        if (saved.inserted) {
+            UrunNoGizli = saved.urunNo;
+            yeniUrun = false;
+            m_lookupDone = true;
+            kaydet->setText(kGuncelle);
+        }
         return;
+    }
     if (answer == dialogs::Answer::Yes)
         printLabel(saved);
     TemizleClick();

@@ -4,6 +4,28 @@
 
 namespace report {
 
+namespace {
+const FakePrinters *fake = nullptr;
+}
+
+FakePrinters::FakePrinters(const QStringList &names, const QString &systemDefault)
+    : m_names(names), m_default(systemDefault)
+{
+    fake = this;
+}
+
+FakePrinters::~FakePrinters() { fake = nullptr; }
+
+QStringList PrinterChoice::installed()
+{
+    return fake ? fake->m_names : QPrinterInfo::availablePrinterNames();
+}
+
+QString PrinterChoice::systemDefault()
+{
+    return fake ? fake->m_default : QPrinterInfo::defaultPrinterName();
+}
+
 QString PrinterChoice::resolve(const QString &name, const QStringList &available, const QString &systemDefault)
 {
     const QString wanted = name.trimmed();
@@ -26,7 +48,7 @@ QString PrinterChoice::resolve(const QString &name, const QStringList &available
 
 QString PrinterChoice::resolve(const QString &name)
 {
-    return resolve(name, QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName());
+    return resolve(name, installed(), systemDefault());
 }
 
 } // namespace report

@@ -141,7 +141,8 @@ Receipt::Receipt(const QString &designFile, const QString &printer, QWidget *mes
 Receipt Receipt::fromSettings(QWidget *messageParent)
 {
     SettingsStore settings;
-    return Receipt(settings.read(setting::FisTasarim), settings.read(setting::FisYazicisi), messageParent);
+    return Receipt(setting::printingValue(settings.read(setting::FisTasarim)),
+                   setting::printingValue(settings.read(setting::FisYazicisi)), messageParent);
 }
 
 const report::PreparedReport &Receipt::prepare(db::Connection &connection)

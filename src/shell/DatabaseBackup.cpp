@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "db/DatabaseCopy.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -28,22 +29,14 @@ QString DatabaseBackup::targetPath(const QString &chosen, const QDate &today)
 
 QFileDialog *DatabaseBackup::makeDialog(QWidget *parent)
 {
-    auto *dialog = new QFileDialog(parent, QStringLiteral("Veritabanını Yedekle"));
-    dialog->setObjectName(QStringLiteral("SaveDialog1"));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
+    QFileDialog *dialog = filedialogs::create(parent, QStringLiteral("SaveDialog1"),
+                                              QStringLiteral("Veritabanını Yedekle"), QFileDialog::AcceptSave);
     dialog->setNameFilter(QStringLiteral("VeriTabanı Yedekleme (*.db)"));
     dialog->setDefaultSuffix(QString());
     const QString folder = QDir::home().filePath(QStringLiteral("TESVANO/Yedek"));
     if (QDir(folder).exists())
         dialog->setDirectory(folder);
     dialog->selectFile(QStringLiteral("veritabani"));
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Konum:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Kaydet"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
     return dialog;
 }
 

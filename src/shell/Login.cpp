@@ -42,12 +42,27 @@ LoginOutcome attemptLogin(const QString &roleText, const QString &userName, cons
                     QStringLiteral("%1 zaten aktif, lütfen önce %1 kullanıcının açtığı programı kapatın.").arg(role)};
         }
     }
-    accounts.markLoggedIn(slot, where);
+    logInHere(slot, userName, where);
+    return {LoginOutcome::LoggedIn, slot, QString()};
+}
+
+void logInHere(frame::Slot slot, const QString &userName, const frame::Workstation &where)
+{
+    frame::AccountSlots().markLoggedIn(slot, where);
     frame::Session &session = frame::Session::instance();
     session.logIn(slot, userName);
     session.girisyapildi = true;
     session.kasiyer5Aktif = slot == frame::Slot::K5;
-    return {LoginOutcome::LoggedIn, slot, QString()};
+}
+
+void setUpSlot(frame::Slot slot, const QString &userName, const QString &password, const QString &question,
+               const QString &answer)
+{
+    frame::AccountSlots accounts;
+    const bool firstManager = slot == frame::Slot::Y && !accounts.anyInUse() && !frame::Session::instance().hasUser();
+    accounts.setUp(slot, userName, password, question, answer);
+    if (firstManager)
+        logInHere(slot, userName, frame::Workstation::current());
 }
 
 frame::Slot releaseSlotAtExit(const frame::Workstation &where)

@@ -25,6 +25,17 @@ struct LoginOutcome {
 LoginOutcome attemptLogin(const QString &roleText, const QString &userName, const QString &password,
                           const frame::Workstation &where);
 
+// What a login does once the credentials are accepted: the slot marked logged
+// in here, the session's user and marks set.
+void logInHere(frame::Slot slot, const QString &userName, const frame::Workstation &where);
+
+// The set-up window's save of a slot (throws Error when the store cannot be
+// written). The manager set up on a first run (no slot in use, nobody logged
+// in) makes this run the manager's, as a login would, so the cashier slots can
+// be set up without a restart.
+void setUpSlot(frame::Slot slot, const QString &userName, const QString &password, const QString &question,
+               const QString &answer);
+
 // The exit's release of this computer's and user's slot (`Aktif` back to
 // "0"): the slot this run logged into, when it is still marked for this
 // computer and user; with no login in this run, the first slot so marked.

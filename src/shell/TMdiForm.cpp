@@ -1,6 +1,5 @@
 #include "TMdiForm.h"
 
-#include "ClickLabel.h"
 #include "DaySummaryCommand.h"
 #include "PictureBox.h"
 #include "ShellPictures.h"
@@ -10,7 +9,9 @@
 #include "core/Error.h"
 #include "core/TurkishText.h"
 #include "db/ShopData.h"
+#include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogs.h"
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
@@ -201,7 +202,7 @@ void TMdiForm::FormCreate()
     QString shopName;
     if (m_shop.tableAyarlar.first())
         shopName = m_shop.tableAyarlar.text(QStringLiteral("magazaAdi"));
-    Label2->setText(shopName);
+    showShopName(shopName);
 
     trtext::setCurrencySymbol(QString());
     m_acikFormVar = 0;
@@ -225,7 +226,8 @@ void TMdiForm::scaleToScreen()
     setGeometry(area);
 
     const int iconSide = int(std::lround(area.width() * 4.11 / 100.0));
-    const int buttonWidth = int(std::lround((area.width() - 70) / 11.0));
+    // rounded down: rounded up, eleven buttons come out wider than the screen
+    const int buttonWidth = (area.width() - 70) / 11;
     for (QToolButton *b : std::as_const(m_buttons)) {
         b->setIconSize(QSize(iconSide, iconSide));
         b->setFixedWidth(buttonWidth);
@@ -290,19 +292,11 @@ void TMdiForm::closeEvent(QCloseEvent *event)
 void TMdiForm::menuResimSecClick()
 {
     if (!ResimAc) {
-        ResimAc = new QFileDialog(this, QStringLiteral("Arka Plan Resmi"));
-        ResimAc->setObjectName(QStringLiteral("ResimAc"));
-        ResimAc->setOption(QFileDialog::DontUseNativeDialog);
-        ResimAc->setFileMode(QFileDialog::ExistingFile);
-        ResimAc->setAcceptMode(QFileDialog::AcceptOpen);
+        ResimAc = filedialogs::create(this, QStringLiteral("ResimAc"), QStringLiteral("Arka Plan Resmi"),
+                                      QFileDialog::AcceptOpen);
         ResimAc->setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp)"), QStringLiteral("JPEG Image File (*.jpg)"),
                                  QStringLiteral("JPEG Image File (*.jpeg)"), QStringLiteral("Bitmaps (*.bmp)")});
         ResimAc->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-        ResimAc->setLabelText(QFileDialog::LookIn, QStringLiteral("Konum:"));
-        ResimAc->setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
-        ResimAc->setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
-        ResimAc->setLabelText(QFileDialog::Accept, QStringLiteral("Aç"));
-        ResimAc->setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
         if (!m_pictureFileName.isEmpty())
             ResimAc->selectFile(m_pictureFileName);
     }
@@ -382,6 +376,8 @@ void TMdiForm::addLargeChild(QWidget *window)
     frame->showMaximized();
 }
 
+void TMdiForm::showShopName(const QString &name) { Label2->setText(name); }
+
 void TMdiForm::next() { MdiClient->activateNextSubWindow(); }
 
 void TMdiForm::closeActiveChild()
@@ -438,12 +434,28 @@ void TMdiForm::setCommandAllowed(const QString &item, bool allowed)
     refreshCommands();
 }
 
+// a menu a profile closes takes its items with it, shortcuts included
+bool TMdiForm::enclosingMenusAllowed(const QString &item) const
+{
+    const QAction *a = menuItem(item);
+    if (!a)
+        return true;
+    for (const QObject *o : a->associatedObjects()) {
+        const auto *menu = qobject_cast<const QMenu *>(o);
+        if (!menu || menu->objectName() == item)
+            continue;
+        if (!m_commands.isAllowed(menu->objectName()) || !enclosingMenusAllowed(menu->objectName()))
+            return false;
+    }
+    return true;
+}
+
 bool TMdiForm::isCommandEnabled(const QString &item) const
 {
     // a tool button goes with its menu item's command, and may also be
     // switched off by its own name
     const QString command = m_buttonCommand.value(item, item);
-    if (!m_commands.isAllowed(item) || !m_commands.isAllowed(command))
+    if (!m_commands.isAllowed(item) || !m_commands.isAllowed(command) || !enclosingMenusAllowed(command))
         return false;
     if (QAction *a = menuItem(command); a && a->menu())
         return true; // a menu is open unless a profile closes it

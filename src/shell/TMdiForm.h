@@ -56,6 +56,7 @@ public:
     void addLargeChild(QWidget *window) override;
     void next() override;
     void closeActiveChild() override;
+    void showShopName(const QString &name) override;
     void exitProgram(bool cikisOnaysiz) override;
 
     // The customer display `Form2` for a second monitor: its issue installs
@@ -160,6 +161,7 @@ private:
     void runCommand(const QString &command);
     void refreshCommands();
     QAction *menuItem(const QString &name) const;
+    bool enclosingMenusAllowed(const QString &item) const;
 
     db::ShopData &m_shop;
     MainAlerts m_alerts;

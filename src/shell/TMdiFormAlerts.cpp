@@ -2,9 +2,9 @@
 // clicks and close images to MainAlerts.
 #include "TMdiForm.h"
 
-#include "ClickLabel.h"
 #include "ShellPictures.h"
 
+#include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
 
 #include <QHBoxLayout>

@@ -4,12 +4,12 @@
 
 #include "DatabaseBackup.h"
 #include "ExitSequence.h"
+#include "ImmediateEnd.h"
 #include "WebNotice.h"
 
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QTimer>
 
@@ -17,7 +17,7 @@ namespace shell {
 
 void TMdiForm::installExitCommands()
 {
-    m_terminate = [] { QCoreApplication::exit(0); };
+    m_terminate = [] { endProgramNow(); };
     setCommandHandler(QStringLiteral("MenuCikis"), [this] { MenuCikisClick(); });
     setCommandHandler(QStringLiteral("VeritabannYedekle1"), [this] { VeritabannYedekle1Click(); });
     // without a notice service named by the build, "Online Bilgilendirme" stays off

@@ -163,7 +163,7 @@ void TformSifreDegisimi::saveSlot(frame::Slot slot)
                            {Gsorusu, QStringLiteral("Lütfen Güvenlik Sorusunu Giriniz.")},
                            {Gcevabi, QStringLiteral("Lütfen Güvenlik Sorusunu Cevabını Giriniz.")}}))
         return;
-    frame::AccountSlots().setUp(slot, tkAdi->text(), ysifre->text(), Gsorusu->currentText(), Gcevabi->text());
+    setUpSlot(slot, tkAdi->text(), ysifre->text(), Gsorusu->currentText(), Gcevabi->text());
     dialogs::information(accountui::savedMessage(slot), {}, this);
     close();
 }

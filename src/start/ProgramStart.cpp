@@ -2,17 +2,21 @@
 
 #include "shell/AccountCommands.h"
 #include "shell/DatabaseStart.h"
+#include "shell/Login.h"
 #include "shell/MainAlerts.h"
+#include "shell/SettingsCommands.h"
 #include "shell/ShellPictures.h"
 #include "shell/TAboutBox.h"
 #include "shell/TAboutBox3.h"
 #include "shell/TMdiForm.h"
 
 #include "accounts/CustomerCommands.h"
+#include "accounts/TformAylikOdemeler.h"
 #include "core/Error.h"
 #include "db/ShopData.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/EndSignals.h"
 #include "platform/SingleInstance.h"
 #include "products/ProductCommands.h"
 #include "products/ProductListReport.h"
@@ -21,13 +25,12 @@
 #include "sales/SalesScreen.h"
 #include "sales/TFormUrunSatis.h"
 
-namespace {
-
 // Each subsystem wires the main window's commands of its own windows here,
 // through its install...Commands(MainWindowServices &) function.
 void installCommands(frame::MainWindowServices &main)
 {
     shell::installAccountCommands(main);
+    shell::installSettingsCommands(main);
     accounts::installCustomerCommands(main);
     products::installProductCommands(main);
 }
@@ -44,13 +47,32 @@ void connectSalesScreen(frame::MainWindowServices &main)
         else
             TFormUrunKayit::openForUnknownBarcode(main, barcode);
     };
+    hooks.openCustomerFinance = [&main](sales::TFormUrunSatis &screen) {
+        accounts::TformAylikOdemeler::openOverSalesScreen(main, &screen);
+    };
     hooks.closeActiveChildWindow = [&main] { main.closeActiveChild(); };
+}
+
+namespace {
+
+// Every normal end of a run that got as far as its windows (the main window
+// closed, the session ending, a termination signal) gives this computer's
+// login back, so the next start lets any slot in.
+int endRun(int exitCode)
+{
+    try {
+        shell::releaseSlotAtExit();
+    } catch (const Error &e) {
+        qWarning("%s", qUtf8Printable(e.message()));
+    }
+    return exitCode;
 }
 
 } // namespace
 
 int runDornika(Application &app)
 {
+    endsignals::install();
     app.setApplicationName(QStringLiteral("DORNIKA"));
     app.setApplicationDisplayName(QStringLiteral("DORNIKA"));
 
@@ -66,7 +88,7 @@ int runDornika(Application &app)
     try {
         connection = openShopDatabase();
     } catch (const Error &e) {
-        dialogs::error(e.message(), QStringLiteral("DORNIKA"));
+        dialogs::error(QStringLiteral("Dükkân veritabanı açılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));
         return 1;
     }
     db::ShopData shop(*connection);
@@ -86,5 +108,7 @@ int runDornika(Application &app)
     if (!salesScreen)
         return 0;
     sales::installSalesCommands(mdiForm);
-    return app.exec();
+    if (endsignals::received())
+        return endRun(0);
+    return endRun(app.exec());
 }

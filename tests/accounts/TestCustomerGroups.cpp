@@ -65,10 +65,13 @@ private Q_SLOTS:
         const int shown = int(f.env.dialogs().shown().size());
         QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(w->Edit1, &back);
+        QCoreApplication::processEvents();
         QCOMPARE(f.env.dialogs().shown().size(), shown);
         w->Edit1->setText(QStringLiteral("TOPTANCI")); // Turkish case rules
         QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(w->Edit1, &tab);
+        QCOMPARE(f.env.dialogs().shown().size(), shown); // never from inside the focus event
+        QCoreApplication::processEvents();
         QCOMPARE(f.env.dialogs().shown().size(), shown + 1);
         QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("Bu isimde bir cari grubu zaten kayıtlı."));
 

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QHeaderView>
 #include <QTest>
 
 using accounts::PickedCustomer;
@@ -78,6 +79,23 @@ private Q_SLOTS:
         // emptying the box keeps the last list
         w->musteriAdi->clear();
         QCOMPARE(listed(w), expected);
+    }
+
+    void columnsTitledAndSeenWhole()
+    {
+        CustomerFixture f;
+        f.addCustomer(QStringLiteral("Ali Kaya"));
+        Opener opener;
+        auto *w = new TformMusteriBilgileriD(f.main, &opener);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QAbstractItemModel *model = w->DBGrid1->model();
+        QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Grubu"));
+        QCOMPARE(model->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Tipi"));
+        const QHeaderView *header = w->DBGrid1->horizontalHeader();
+        QVERIFY2(header->length() <= w->DBGrid1->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(w->DBGrid1->viewport()->width())));
+        QVERIFY(header->sectionSize(2) >= 100); // the address keeps a readable width
     }
 
     void salesScreenPick()

@@ -94,6 +94,36 @@ private Q_SLOTS:
         QVERIFY(f.dump(QStringLiteral("Musteriler")).isEmpty());
     }
 
+    // a group box naming no stored group refuses the save, never storing group 0;
+    // in a shop without groups the message says where they are made
+    void groupRefused_data()
+    {
+        QTest::addColumn<bool>("withGroups");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString noGroups = QStringLiteral("Kayıtlı cari grubu yok. Grupları \"Seçenekler\" menüsündeki "
+                                                "\"Cari Grubu Ekle & Listele\" ile ekleyiniz.");
+        QTest::newRow("typed name of no group")
+            << true << "Yok" << "\"Yok\" adında bir cari grubu kayıtlı değil. Lütfen listeden bir grup seçiniz.";
+        QTest::newRow("fresh shop, box empty") << false << QString() << noGroups;
+        QTest::newRow("fresh shop, name typed") << false << "Toptan" << noGroups;
+    }
+    void groupRefused()
+    {
+        QFETCH(bool, withGroups);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        CustomerFixture f;
+        if (withGroups)
+            f.addGroup(QStringLiteral("Toptan"));
+        TformMusteriKayit *w = openRecord(f);
+        fill(w, QStringLiteral("Ali"));
+        w->ComboMusteriGrubu->setEditText(typed);
+        QTest::mouseClick(w->kaydet, Qt::LeftButton);
+        QCOMPARE(f.env.dialogs().texts(), QStringList{message});
+        QVERIFY(f.dump(QStringLiteral("Musteriler")).isEmpty());
+    }
+
     // the group goes by the entry chosen (names may repeat), a typed name by
     // the first group of that name; the type is stored as typed
     void newCustomer_data()
@@ -105,7 +135,7 @@ private Q_SLOTS:
         QTest::newRow("entries chosen") << 0 << QString() << QString() << "Toptancı|Toptan|1";
         QTest::newRow("second of two equal names") << 2 << QString() << QString() << "Toptancı|Perakende|3";
         QTest::newRow("name typed in another case") << -1 << "toptan" << QString() << "Toptancı|Toptan|1";
-        QTest::newRow("typed name of no group") << -1 << "Yok" << "Özel" << "Özel||0";
+        QTest::newRow("type typed") << 0 << QString() << "Özel" << "Özel|Toptan|1";
     }
     void newCustomer()
     {
@@ -183,6 +213,27 @@ private Q_SLOTS:
         QCOMPARE(f.dump(QStringLiteral("Musteriler")).size(), 2);
         QCOMPARE(f.rows(QStringLiteral("SELECT [AdiSoyadi] FROM [Musteriler] WHERE [MusteriNo] = %1").arg(customer), 1),
                  QStringList{QStringLiteral("Ali Kaya")});
+    }
+
+    void editKeepsAMissingDueDateMissing()
+    {
+        CustomerFixture f;
+        const int toptan = f.addGroup(QStringLiteral("Toptan"));
+        const int customer = f.addCustomer(QStringLiteral("Ali"), "0",
+                                           {{"MusteriTipi", "Borçlu"}, {"MusteriGrubAdi", "Toptan"},
+                                            {"MusteriGrupNo", toptan}, {"FaturaAdresi", "Eski"},
+                                            {"TelefonNumarasi", "1"}});
+        const QString due = QStringLiteral("SELECT [OdemeTarihi] FROM [Musteriler] WHERE [MusteriNo] = %1").arg(customer);
+        TformMusteriKayit *w = openRecord(f);
+        w->customerPicked({customer, QStringLiteral("Ali"), CustomerFixture::m("0")});
+        w->adiSoyadi->setText(QStringLiteral("Ali Kaya"));
+        QTest::mouseClick(w->kaydet, Qt::LeftButton);
+        QCOMPARE(f.rows(due, 1), QStringList{QString()});
+        // a date chosen in the picker is stored
+        w->customerPicked({customer, QStringLiteral("Ali Kaya"), CustomerFixture::m("0")});
+        w->OdemeTarihi->setDate(QDate(2031, 3, 1));
+        QTest::mouseClick(w->kaydet, Qt::LeftButton);
+        QCOMPARE(f.rows(due, 1), QStringList{QStringLiteral("2031-03-01 00:00:00")});
     }
 
     void controlShift_data()

@@ -54,6 +54,9 @@ private Q_SLOTS:
         QTest::newRow("page without order") << d.pageSql(QStringLiteral("SELECT [a] FROM [t]"))
                                             << "SELECT [a] FROM [t] ORDER BY (SELECT NULL) OFFSET ? ROWS FETCH NEXT ? ROWS ONLY";
         QTest::newRow("date of") << d.dateOf(QStringLiteral("[Tarih]")) << "CAST([Tarih] AS date)";
+        QTest::newRow("short-date text by date") << d.shortDateKey(QStringLiteral("[OdenenTarih]"))
+                                                 << "(SUBSTRING([OdenenTarih], 7, 4) + SUBSTRING([OdenenTarih], 4, 2) + "
+                                                    "SUBSTRING([OdenenTarih], 1, 2))";
         QTest::newRow("quoting") << Dialect::quoteName(QStringLiteral("a]b")) << "[a]]b]";
         QVariantList params;
         QTest::newRow("search")

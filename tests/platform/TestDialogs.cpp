@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
@@ -70,6 +71,40 @@ private Q_SLOTS:
             }
         });
         QCOMPARE(dialogs::yesNoCancel(QStringLiteral("Bir\rİki")), dialogs::Answer::No);
+    }
+
+    void windowClosedUnderItsBoxOutlivesTheBox()
+    {
+        // a window that deletes itself on close, closed while its own box runs
+        // (a real box, so its event loop runs the deferred delete)
+        auto *window = new QWidget;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QPointer<QWidget> guard(window);
+        bool aliveWhileBoxRan = false;
+        QTimer::singleShot(0, [&] {
+            window->close();
+            QTimer::singleShot(0, [&] {
+                aliveWhileBoxRan = guard;
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *box = qobject_cast<QMessageBox *>(w))
+                        box->buttons().constFirst()->click();
+            });
+        });
+        dialogs::information(QStringLiteral("Kaydedildi."), QString(), window);
+        QVERIFY(aliveWhileBoxRan);
+        QVERIFY(guard); // the caller may still use its window
+        QVERIFY(guard->testAttribute(Qt::WA_DeleteOnClose));
+        QTRY_VERIFY(!guard); // and the close still deletes it
+
+        // a window not closed under its box stays
+        QWidget kept;
+        kept.setAttribute(Qt::WA_DeleteOnClose);
+        kept.show();
+        dialogs::ScriptedAnswers script;
+        dialogs::information(QStringLiteral("Tamam."), QString(), &kept);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(kept.testAttribute(Qt::WA_DeleteOnClose));
     }
 };
 

@@ -6,7 +6,9 @@
 #include "products/TFormUrunBirimleri.h"
 #include "products/TformKategoriBilgileriD.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
@@ -186,7 +188,16 @@ private Q_SLOTS:
         w->BitBtn1Click();
         QCOMPARE(dialogs.lastText(), QStringLiteral("Lütfen Birim Adını Giriniz."));
         w->Edit1->setText(QStringLiteral("Kg"));
-        w->Edit1Enter(); // warns only; the name can still be saved
+        // entering the box warns, after the focus event and not on the window's
+        // activation, so closing the warning cannot bring it back
+        const int before = int(dialogs.shown().size());
+        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(w->Edit1, &back);
+        QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w->Edit1, &tab);
+        QCOMPARE(dialogs.shown().size(), before);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogs.shown().size(), before + 1); // warns only; the name can still be saved
         QCOMPARE(dialogs.lastText(), QStringLiteral("Bu Birim Zaten Kayıtlı. "));
         w->Edit1->setText(QStringLiteral("Paket"));
         w->BitBtn1Click();

@@ -137,13 +137,15 @@ private Q_SLOTS:
         const int no = f.connection->scalar(QStringLiteral("SELECT MAX([UrunNo]) FROM [Urunler]")).toInt();
         QCOMPARE(column(*f.connection, no, "SonKullanmaTarihi").toDateTime().date(), QDate::currentDate().addYears(1));
         QCOMPARE(productMoney(*f.connection, no, "StoktakiBirimMiktari2"), m("10"));
-        // Cancel keeps everything; saving again would be a second product of the same barcode
+        // Cancel keeps everything, now as the stored product's: saving again updates it
         QCOMPARE(w->urunAdi->text(), QStringLiteral("Kaşar Peyniri"));
-        QCOMPARE(w->kaydet->text(), QStringLiteral("KAYDET"));
+        QCOMPARE(w->kaydet->text(), QStringLiteral("GÜNCELLE"));
+        w->urunAdi->setText(QStringLiteral("Taze Kaşar"));
+        f.env.dialogs().queue(dialogs::Answer::Cancel);
         w->kaydetClick();
-        QCOMPARE(f.env.dialogs().lastText(),
-                 QStringLiteral("Bu BARKOD No Başka Bir Stokta Kayıtlı. Lütfen Farklı Bir BARKOD No Giriniz."));
+        QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("Stok Başarılı bir şekilde Güncellendi .") + kQuestionTail);
         QCOMPARE(productCount(*f.connection), 1);
+        QCOMPARE(column(*f.connection, no, "UrunAdi").toString(), QStringLiteral("Taze Kaşar"));
     }
 
     void refusedSaveWritesNothing()

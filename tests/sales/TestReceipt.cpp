@@ -77,6 +77,14 @@ private Q_SLOTS:
         SalesFixture f;
         ringUp(f);
         SettingsStore settings = f.shop.env.settings();
+
+        // left at "BOŞ" in the settings window: the built-in receipt on the default printer, nothing told
+        settings.write(setting::FisTasarim, QString::fromUtf8("BOŞ"));
+        settings.write(setting::FisYazicisi, QString::fromUtf8("BOŞ"));
+        Receipt unset = Receipt::fromSettings();
+        QVERIFY(f.shop.env.dialogs().shown().isEmpty());
+        QVERIFY(unset.report().printerName().isEmpty());
+
         settings.write(setting::FisYazicisi, QStringLiteral("Fiş Yazıcısı"));
 
         // missing: told, and the built-in receipt goes to the receipt printer

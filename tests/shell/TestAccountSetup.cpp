@@ -68,6 +68,19 @@ private Q_SLOTS:
         QCOMPARE(f.value(QStringLiteral("YKullaniciTipi")), QStringLiteral("Yönetici"));
         QCOMPARE(f.value(QStringLiteral("YGuvenlikSorusu")), question);
         QVERIFY(frame::AccountSlots().credentialsMatch(Slot::Y, QStringLiteral("patron"), QStringLiteral("P4tron")));
+        // this run is the manager's now: the cashier slots can be set up at once
+        QCOMPARE(frame::Session::instance().currentSlot(), Slot::Y);
+        QVERIFY(shell::mayChangeSlot(Slot::K1));
+        QCOMPARE(f.value(QStringLiteral("YAktif")), QStringLiteral("1"));
+        {
+            TformSifreDegisimi cashier;
+            fill(cashier, {QStringLiteral("Kasiyer 1"), QStringLiteral("ayse"), QString(), QStringLiteral("A1"),
+                           QStringLiteral("A1"), question, QStringLiteral("Kedi")});
+            cashier.BitBtn1Click();
+            QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("Kasiyer 1 için Şifre Kaydedildi. "));
+            QCOMPARE(frame::Session::instance().currentSlot(), Slot::Y); // a later set-up logs nobody in
+        }
+        frame::Session::instance().clear();
         QVERIFY(frame::loginRequired()); // the next start asks for a login
 
         // the next set-up window offers the removal

@@ -58,6 +58,99 @@ private Q_SLOTS:
         QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("FreeTDS")));
         QVERIFY(!QFile::exists(env.path(QStringLiteral("veritabani.db"))));
     }
+
+    // Each bad shop file: a Turkish message with the detail, a clean exit, the file as it was.
+    void badShopFilesEndTheStartWithAMessage_data()
+    {
+        QTest::addColumn<QByteArray>("content");      // "-" for a file missing two tables
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero bytes") << QByteArray() << "Veritabanı dosyası boş, bir dükkân veritabanı değil:";
+        QTest::newRow("not a database") << QByteArray(4096, 'x') << "file is not a database";
+        QTest::newRow("tables missing") << QByteArray("-") << "dükkânın tabloları eksik: GeciciSatilanUrunler, Musteriler";
+    }
+    void badShopFilesEndTheStartWithAMessage()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("veritabani.db"));
+        if (content == "-") {
+            auto conn = openShopDatabase();
+            conn->exec(QStringLiteral("DROP TABLE [Musteriler]"));
+            conn->exec(QStringLiteral("DROP TABLE [GeciciSatilanUrunler]"));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+
+        const RunResult run = runDornika(env);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.dialogs.contains(QStringLiteral("Dükkân veritabanı açılamadı.")), qPrintable(run.dialogs));
+        QVERIFY2(run.dialogs.contains(message), qPrintable(run.dialogs));
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+    }
+
+    // A first start killed while it makes the file leaves only a scratch file,
+    // which the next start replaces.
+    void aHalfMadeFileIsNeverTheShop()
+    {
+        TestEnvironment env;
+        QFile scratch(env.path(QStringLiteral("veritabani.db.yeni")));
+        QVERIFY(scratch.open(QIODevice::WriteOnly));
+        scratch.write("half a database");
+        scratch.close();
+        auto conn = openShopDatabase();
+        QCOMPARE(conn->scalar(QStringLiteral("SELECT COUNT(*) FROM [Kategoriler]")).toInt(), 2);
+        QVERIFY(!QFile::exists(env.path(QStringLiteral("veritabani.db.yeni"))));
+    }
+
+    void aFileThatTakesNoWritesIsSaidAtOnce()
+    {
+        TestEnvironment env;
+        openShopDatabase().reset();
+        // what a read-only file or folder does to SQLite, without needing a user that files refuse
+        auto conn = db::Connection::openFileReadOnly(env.path(QStringLiteral("veritabani.db")));
+        try {
+            conn->checkWritable(QStringLiteral("veritabani.db"));
+            QFAIL("a read-only file was taken for a writable one");
+        } catch (const Error &e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("Veritabanına yazılamıyor (salt okunur dosya ya da klasör)")),
+                     qPrintable(e.message()));
+        }
+    }
+
+private:
+    struct RunResult {
+        int exitCode = -1;
+        QString dialogs;
+    };
+    static RunResult runDornika(TestEnvironment &env)
+    {
+        QProcess dornika;
+        QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
+        pe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        pe.insert(QStringLiteral("DORNIKA_LOCK_DIR"), env.path(QStringLiteral("lock")));
+        pe.insert(QStringLiteral("DORNIKA_SETTINGS_DIR"), env.settingsDirectory());
+        pe.insert(QStringLiteral("DORNIKA_DIALOG_LOG"), env.path(QStringLiteral("dialogs.log")));
+        dornika.setProcessEnvironment(pe);
+        dornika.setWorkingDirectory(env.path());
+        dornika.start(QStringLiteral(DORNIKA_BINARY), {});
+        RunResult result;
+        if (!dornika.waitForFinished(60000))
+            return result;
+        result.exitCode = dornika.exitStatus() == QProcess::NormalExit ? dornika.exitCode() : -1;
+        QFile log(env.path(QStringLiteral("dialogs.log")));
+        if (log.open(QIODevice::ReadOnly))
+            result.dialogs = QString::fromUtf8(log.readAll());
+        return result;
+    }
 };
 
 DORNIKA_TEST(TestDatabaseStart)

@@ -2,9 +2,9 @@
 #include "TestRegistry.h"
 
 #include "core/Money.h"
+#include "platform/ClickLabel.h"
 #include "products/ProductListReport.h"
 #include "report/Report.h"
-#include "shell/ClickLabel.h"
 #include "shell/MainAlerts.h"
 #include "shell/TMdiForm.h"
 

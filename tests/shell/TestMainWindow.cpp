@@ -3,9 +3,9 @@
 
 #include "core/TurkishText.h"
 #include "frame/WorkingWindow.h"
+#include "platform/ClickLabel.h"
 #include "platform/SettingsNames.h"
 #include "shell/AccountProfiles.h"
-#include "shell/ClickLabel.h"
 #include "shell/DaySummaryCommand.h"
 #include "shell/PictureBox.h"
 #include "shell/TAboutBox.h"
@@ -137,6 +137,19 @@ private Q_SLOTS:
         QVERIFY(form.MenuArkaPlanResmi->menuAction()->isEnabled());
         shell::applyProfile(form, frame::Slot::K1);
         QVERIFY(form.ToolButton10->isEnabled());
+
+        // a menu the profile closes takes its items with it: their shortcuts
+        // (Ctrl+U of "Stok Ekle") ask the same question
+        form.setCommandHandler(QStringLiteral("MenuYeniUrun"), [] {});
+        QVERIFY(form.isCommandEnabled(QStringLiteral("MenuYeniUrun")));
+        QVERIFY(form.menuResimSec->isEnabled());
+        shell::applyProfile(form, frame::Slot::K5);
+        QVERIFY(!form.isCommandEnabled(QStringLiteral("MenuYeniUrun")));
+        QVERIFY(!form.isCommandEnabled(QStringLiteral("menuResimSec"))); // two menus deep
+        QVERIFY(!form.menuResimSec->isEnabled());
+        shell::applyProfile(form, frame::Slot::K1);
+        QVERIFY(form.isCommandEnabled(QStringLiteral("MenuYeniUrun")));
+        QVERIFY(form.menuResimSec->isEnabled());
     }
 
     void startupSettings_data()

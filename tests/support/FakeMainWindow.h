@@ -35,6 +35,7 @@ public:
     bool isCommandEnabled(const QString &item) const override { return commands.isEnabled(item); }
     void addLargeChild(QWidget *window) override { window->show(); }
     void next() override { ++nextCalls; }
+    void showShopName(const QString &name) override { shopName = name; }
     void exitProgram(bool cikisOnaysiz) override { exits << cikisOnaysiz; }
 
     // runs a command as its menu item would
@@ -44,6 +45,7 @@ public:
     int claims = 0;
     bool panelsVisible = true;
     int nextCalls = 0;
+    QString shopName;
     QList<bool> exits;   // each exit asked for, with its cikisOnaysiz
     frame::CommandRegistry commands;
 

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A label that reports a left click (the alert strips and their close images).
+// A label that reports a left click (the alert strips and their close images,
+// a link-like label that starts a command).
 // A disabled label ignores clicks.
 class ClickLabel : public QLabel
 {

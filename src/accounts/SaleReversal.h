@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/Money.h"
+
+namespace core {
+class Clock;
+}
+namespace db {
+class Connection;
+}
+
+namespace accounts {
+
+class AccountJournal;
+
+// Undoes a completed sale of the sales screen, whole or one line at a time:
+// the stock goes back, the sale's rows in `Satislar`, `SatilanUrunler` and
+// `satisHareketleri` are lowered or deleted, and the customer's account moves
+// only with the sale's own "POS Satış" journal rows (through AccountJournal),
+// so the balance is lowered by the debt part the sale put on it and never by
+// money paid at the till. The account touched is the sale's own customer.
+//
+// Each call is one transaction: a failure throws Error and leaves stock,
+// sale, lines, split, balance and journal as they were.
+class SaleReversal
+{
+public:
+    // sell-by-amount lines carry this product number
+    static constexpr int kByAmountProduct = 999;
+
+    // clock: the moment an edited journal row records (`DetayliTarih`)
+    SaleReversal(db::Connection &connection, const core::Clock &clock);
+
+    // "Fişi İade Al": every line's stock back, lines, split row and sale
+    // deleted, the sale's journal rows deleted with their effect.
+    // Error when the sale is not there (cancelled meanwhile).
+    void cancelSale(int satisNo);
+
+    // "Stok İade Al": one line (`UrunSatisNo`) taken back. The sale's total
+    // and purchase value go down by the line's; the split parts go down by the
+    // line amount in the order borc, kart, nakit, each to 0 at most; the
+    // journal row's `Borc` and the balance go down by what came off borc.
+    // The sale goes with its line when its total is then exactly 0.
+    struct LineReturned {
+        int satisNo = 0;
+        Money fromDebt;          // what came off borc (and the balance)
+        bool saleDeleted = false;
+    };
+    LineReturned returnLine(int urunSatisNo);
+
+private:
+    struct Sale {
+        int satisNo = 0;
+        int musteriNo = 0;
+        Money toplamTutar;
+        bool byAmount = false; // holds a sell-by-amount line: the completion took no stock
+    };
+    Sale readSale(int satisNo);
+    void restoreStock(int urunNo, Money quantity);
+    AccountJournal journal() const;
+
+    db::Connection &m_connection;
+    const core::Clock &m_clock;
+};
+
+} // namespace accounts

@@ -1,0 +1,13 @@
+#pragma once
+
+// SIGTERM, SIGINT and SIGHUP (the session ending, Ctrl+C, `kill`) end the
+// program as closing it does: the event loop is left and what follows it runs.
+// The handler only writes to a pipe; the quit happens in the event loop.
+namespace endsignals {
+
+void install();
+// such a signal has come (also before the event loop ran, when the quit it
+// asked for had nothing to leave)
+bool received();
+
+} // namespace endsignals

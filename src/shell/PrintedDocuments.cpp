@@ -1,0 +1,62 @@
+#include "PrintedDocuments.h"
+
+#include "platform/SettingsNames.h"
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+
+namespace shell {
+
+const QList<PrintedDocument> &PrintedDocument::all()
+{
+    static const QList<PrintedDocument> documents = {
+        {setting::FisYazicisi, setting::FisTasarim, QStringLiteral("Fiş Yazıcı"), QStringLiteral("Fiş Tasarım"),
+         QStringLiteral("Fiş Ayarlarını Kaydet"), QStringLiteral("Fiş Ayarlarınız Başarılı Bir Şekilde Kaydedilmiştir."),
+         QStringLiteral("Fiş \r\nTasarım«»Dizayn")},
+        {setting::BarkodYazicisi, setting::BarkodTasarim, QStringLiteral("Barkod Yazıcı"),
+         QStringLiteral("Barkod Tasarım"), QStringLiteral("Barkod Ayarlarını Kaydet"),
+         QStringLiteral("Barkod Ayarlarınız Başarılı Bir Şekilde Kaydedilmiştir."),
+         QStringLiteral("Barkod\r\nTasarım«»Dizayn")},
+        {setting::FaturaYazicisi, setting::FaturaTasarim, QStringLiteral("Fatura Yazıcı"),
+         QStringLiteral("Fatura Tasarım"), QStringLiteral("Fatura Ayarlarını Kaydet"),
+         QStringLiteral("Fatura Ayarlarınız Başarılı Bir Şekilde Kaydedilmiştir."),
+         QStringLiteral("Fatura\r\nTasarım«»Dizayn")},
+        {setting::FisiadeYazicisi, setting::FisiadeTasarim, QStringLiteral("Fiş İade Yazıcı"),
+         QStringLiteral("Fiş İade Tasarım"), QStringLiteral("Fiş İade Ayarlarını Kaydet"),
+         QStringLiteral("Fiş İade Ayarlarınız Başarılı Bir Şekilde Kaydedilmiştir."),
+         QStringLiteral("Fiş İade\r\nTasarım«»Dizayn")},
+    };
+    return documents;
+}
+
+QString PrintedDocument::storedPrinter() const
+{
+    return setting::printingValue(SettingsStore().read(printerValue));
+}
+
+QString PrintedDocument::storedDesign() const
+{
+    return setting::printingValue(SettingsStore().read(designValue));
+}
+
+void PrintedDocument::save(const QString &printerText, const QString &designText) const
+{
+    SettingsStore settings;
+    settings.write(printerValue, setting::printingValue(printerText));
+    settings.write(designValue, setting::printingValue(designText));
+}
+
+PrinterBox PrinterBox::fill(const QString &stored, const QStringList &installed)
+{
+    PrinterBox box{installed, stored};
+    if (box.text.isEmpty())
+        box.text = installed.isEmpty() ? setting::noPrintingChoice() : installed.first();
+    return box;
+}
+
+QStringList designFilesHere(const QString &pattern)
+{
+    return QDir::current().entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+} // namespace shell

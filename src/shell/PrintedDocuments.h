@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+
+// The printer and the design file of each printed document (receipt, barcode
+// label, invoice, return receipt), as the settings window shows and stores them.
+struct PrintedDocument {
+    QLatin1StringView printerValue;  // `FisYazicisi`
+    QLatin1StringView designValue;   // `FisTasarim`
+    QString printerLabel;            // "Fiş Yazıcı"
+    QString designLabel;             // "Fiş Tasarım"
+    QString saveCaption;             // "Fiş Ayarlarını Kaydet"
+    QString savedMessage;
+    QString designerCaption;
+
+    static const QList<PrintedDocument> &all();
+
+    // the stored values, "BOŞ" read as empty
+    QString storedPrinter() const;
+    QString storedDesign() const;
+    // Stores the boxes' texts as shown; a box left at "BOŞ" stores empty.
+    void save(const QString &printerText, const QString &designText) const;
+};
+
+// What a printer box lists and shows: the computer's printers, with the
+// stored name shown when there is one (installed or not), else the first
+// printer, else "BOŞ".
+struct PrinterBox {
+    QStringList items;
+    QString text;
+
+    static PrinterBox fill(const QString &stored, const QStringList &installed);
+};
+
+// The design files of the working directory matching a pattern ("*.fr3";
+// the import's labels take "*EXCEL.fr3"), by name, case aside.
+QStringList designFilesHere(const QString &pattern = QStringLiteral("*.fr3"));
+
+} // namespace shell

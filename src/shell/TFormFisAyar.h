@@ -1,0 +1,128 @@
+#pragma once
+
+#include "ScratchRows.h"
+
+#include <QList>
+#include <QWidget>
+
+class QComboBox;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace frame {
+class MainWindowServices;
+class WorkingWindow;
+} // namespace frame
+
+namespace shell {
+
+struct PrintedDocument;
+
+// "AYARLAR" (`FormFisAyar`): the shop's details, the printer and design of
+// each printed document, the database choice and the theme, with the
+// spreadsheet import on its third tab. A stay-on-top tool window over the
+// main window; it holds the one-window claim while open and is freed when
+// closed.
+class TFormFisAyar : public QWidget
+{
+    Q_OBJECT
+public:
+    // "Genel Ayarlar": refused while another working window is open
+    static TFormFisAyar *openFromMenu(frame::MainWindowServices &main);
+    // the product editor's import key: no such test, the import tab in front
+    static TFormFisAyar *openOnImport(frame::MainWindowServices &main);
+
+    TFormFisAyar(frame::MainWindowServices &main, QWidget *owner);
+    ~TFormFisAyar() override;
+
+    // the rows the import adds to the scratch tables; removed when the window closes
+    ScratchRows &importRows() { return m_importRows; }
+
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
+            *TabSheet5 = nullptr;
+
+    // " MAĞAZA "
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
+              *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr,
+              *Edit11 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *kapat = nullptr;
+
+    // " BASIM-TASARIM ": printer and design boxes, file pick, save and designer
+    // buttons of the receipt, label, invoice and return receipt
+    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr,
+              *ComboBox5 = nullptr, *ComboBox6 = nullptr, *ComboBox7 = nullptr, *ComboBox8 = nullptr;
+    QPushButton *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr, *BitBtn13 = nullptr;
+    QPushButton *BitBtn5 = nullptr, *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn12 = nullptr;
+    QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn11 = nullptr;
+    QFileDialog *OpenDialog1 = nullptr;
+
+    // "EXCEL AKTARIM"
+    QPushButton *BitBtn21 = nullptr;
+
+    // "  VERİTABANI  "
+    QComboBox *ComboBox14 = nullptr;
+    QGroupBox *GroupBox6 = nullptr;
+    QLineEdit *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr;
+    QPushButton *BitBtn19 = nullptr;
+    QLabel *Label35 = nullptr;
+
+    // "  TEMA    "
+    QComboBox *ComboBox15 = nullptr;
+    QLabel *Label36 = nullptr;
+    QPushButton *BitBtn17 = nullptr, *BitBtn20 = nullptr, *BitBtn22 = nullptr;
+
+public Q_SLOTS:
+    void FormCreate();
+    void BitBtn1Click();
+    void BitBtn5Click() { saveDocument(0); }
+    void BitBtn6Click() { saveDocument(1); }
+    void BitBtn7Click() { saveDocument(2); }
+    void BitBtn12Click() { saveDocument(3); }
+    void BitBtn8Click() { pickDesign(0); }
+    void BitBtn9Click() { pickDesign(1); }
+    void BitBtn10Click() { pickDesign(2); }
+    void BitBtn13Click() { pickDesign(3); }
+    void ComboBox14Change(const QString &text);
+    void BitBtn19Click();
+    void BitBtn17Click();
+    void BitBtn20Click();
+    void kapatClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // one group of " BASIM-TASARIM "
+    struct DocumentBoxes {
+        const PrintedDocument *document;
+        QComboBox *printer;
+        QComboBox *design;
+    };
+
+    void buildControls();
+    QWidget *buildShopTab();
+    QWidget *buildPrintingTab();
+    QWidget *buildImportTab();
+    QWidget *buildDatabaseTab();
+    QWidget *buildThemeTab();
+    void connectHandlers();
+    void showInFront();
+
+    QList<QLineEdit *> shopEdits() const;
+    void saveDocument(int group);
+    void pickDesign(int group);
+    void FormClose();
+
+    frame::MainWindowServices &m_main;
+    frame::WorkingWindow *m_duties = nullptr;
+    ScratchRows m_importRows;
+    QList<DocumentBoxes> m_documents;
+    bool m_closed = false;
+};
+
+} // namespace shell

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CustomerFixture.h"
+
+#include "accounts/TFormInsanKaynaklari.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+
+// A shop with the staff window opened from its menu item.
+struct StaffFixture : CustomerFixture {
+    ~StaffFixture()
+    {
+        if (auto *w = accounts::TFormInsanKaynaklari::openWindow())
+            delete w;
+    }
+
+    accounts::TFormInsanKaynaklari *openStaff()
+    {
+        accounts::installCustomerCommands(main);
+        if (!main.run(QStringLiteral("N3")))
+            return nullptr;
+        return accounts::TFormInsanKaynaklari::openWindow();
+    }
+
+    int addStaff(const QString &name)
+    {
+        return connection->insert(QStringLiteral("Personel"), {{QStringLiteral("AdiSoyadi"), name}});
+    }
+
+    // right-click on a grid's row and choose "Delete" from the menu that opens
+    static void deleteRow(QTableView *grid, int row, QMenu *menu)
+    {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell.center());
+        QVERIFY(menu->isVisible());
+        menu->actions().constFirst()->trigger();
+        menu->hide();
+    }
+};

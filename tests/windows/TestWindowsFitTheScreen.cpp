@@ -1,0 +1,162 @@
+#include "ShopFixture.h"
+#include "TestRegistry.h"
+
+#include "accounts/TformMusteriBilgileriD.h"
+#include "accounts/TformMusteriKayit2.h"
+#include "frame/Session.h"
+#include "products/TFormUrunKayit.h"
+#include "products/TFormUrunListesi.h"
+#include "sales/SalesScreen.h"
+#include "sales/TFormDialog.h"
+#include "sales/TFormOdemeBol.h"
+#include "sales/TFormUrunSatis.h"
+#include "shell/TAboutBox.h"
+#include "shell/TAboutBox3.h"
+#include "shell/TFormSifremiUnuttum.h"
+#include "shell/TMdiForm.h"
+#include "shell/TformSifreGirisi.h"
+#include "start/ProgramStart.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QSet>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QSet<QWidget *> visibleWindows()
+{
+    QSet<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            out.insert(w);
+    return out;
+}
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The window inside the area it is shown in, and every button shown whole
+// inside the window; what is wrong is added to faults.
+void checkFits(QWidget *window, const QRect &area, const QString &label, QStringList &faults)
+{
+    const QRect outer = window->isWindow() ? window->frameGeometry() : window->geometry();
+    const QString name = label + QLatin1Char(' ') + window->objectName();
+    if (!area.contains(outer))
+        faults << QStringLiteral("%1: %2 outside %3").arg(name, rectText(outer), rectText(area));
+    const QRect inside = window->rect();
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(window) || b->window() != window)
+            continue;
+        const QRect at(b->mapTo(window, QPoint(0, 0)), b->size());
+        if (!inside.contains(at))
+            faults << QStringLiteral("%1: button %2 \"%3\" at %4 cut off").arg(name, b->objectName(), b->text(), rectText(at));
+    }
+}
+
+} // namespace
+
+class TestWindowsFitTheScreen : public QObject
+{
+    Q_OBJECT
+
+    QRect m_screen;
+    QStringList m_faults;
+    shell::TMdiForm *m_form = nullptr;
+
+    // opens windows through open, then checks and closes every window that
+    // came up (a modal one from inside its own event loop)
+    void openAndCheck(const QString &label, const std::function<void()> &open)
+    {
+        const QSet<QWidget *> before = visibleWindows();
+        bool checked = false;
+        const auto checkNew = [&] {
+            if (checked)
+                return;
+            checked = true;
+            for (QWidget *w : visibleWindows() - before) {
+                checkFits(w, m_screen, label, m_faults);
+                if (auto *d = qobject_cast<QDialog *>(w))
+                    d->reject();
+                else
+                    w->close();
+            }
+            for (QMdiSubWindow *child : m_form->MdiClient->subWindowList()) {
+                if (child->widget())
+                    checkFits(child->widget(), m_form->MdiClient->viewport()->rect(), label, m_faults);
+                child->close();
+            }
+        };
+        QTimer::singleShot(0, this, checkNew);
+        open();
+        QCoreApplication::processEvents();
+        checkNew();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private Q_SLOTS:
+    void everyWindow()
+    {
+        const QScreen *primary = QGuiApplication::primaryScreen();
+        m_screen = primary->availableGeometry();
+        const QByteArray expected = qgetenv("DORNIKA_EXPECTED_SCREEN");
+        if (!expected.isEmpty())
+            QCOMPARE(QStringLiteral("%1x%2").arg(primary->size().width()).arg(primary->size().height()).toLatin1(),
+                     expected);
+
+        ShopFixture f;
+        frame::Session::instance().clear();
+        shell::TMdiForm form(*f.shop);
+        m_form = &form;
+        installCommands(form);
+        connectSalesScreen(form);
+        openAndCheck(QStringLiteral("start"), [&] {
+            new shell::TAboutBox3(&form);
+            new shell::TAboutBox(&form);
+            form.show();
+        });
+        checkFits(&form, m_screen, QStringLiteral("main window"), m_faults);
+
+        for (const char *command : {"MenuYeniUrun", "menuKategoriBilgileriD", "N2", "MenuYeniMusteri", "CariGrup",
+                                    "menuAcilisSifresi", "yardimDORNIKA", "programHakknda1"}) {
+            QAction *item = form.findChild<QAction *>(QString::fromLatin1(command));
+            QVERIFY2(item, command);
+            openAndCheck(QString::fromLatin1(command), [item] { item->trigger(); });
+        }
+
+        std::unique_ptr<sales::TFormUrunSatis> sales = sales::createSalesScreen(form);
+        QVERIFY(sales);
+        checkFits(sales.get(), m_screen, QStringLiteral("sales screen"), m_faults);
+        sales::TFormUrunSatis *screen = sales.get();
+        const QList<std::pair<QString, std::function<void()>>> overSales{
+            {QStringLiteral("split"), [screen] { (new sales::TFormOdemeBol(*screen))->show(); }},
+            {QStringLiteral("confirmation"), [screen] { (new sales::TFormDialog(*screen))->show(); }},
+            {QStringLiteral("product over sales"), [&form] { TFormUrunKayit::openFromSalesScreen(form); }},
+            {QStringLiteral("product picker"), [&form] { TFormUrunListesi::openForSale(form); }},
+            {QStringLiteral("customer picker"),
+             [&form, screen] { accounts::TformMusteriBilgileriD::openForSalesScreen(form, *screen, screen); }},
+            {QStringLiteral("customer over sales"),
+             [&form, screen] { accounts::TformMusteriKayit2::openOverSalesScreen(form, screen); }},
+            {QStringLiteral("login"), [&form, screen] { (new shell::TformSifreGirisi(&form, screen))->show(); }},
+            {QStringLiteral("password recovery"), [&form] { (new shell::TFormSifremiUnuttum(&form))->show(); }},
+        };
+        for (const auto &[label, open] : overSales)
+            openAndCheck(label, open);
+
+        QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
+    }
+};
+
+DORNIKA_TEST(TestWindowsFitTheScreen)
+#include "TestWindowsFitTheScreen.moc"
