@@ -157,7 +157,7 @@ CREATE TABLE "Uruniade" (
     "UrunAdi" VARCHAR(255) CHECK (length("UrunAdi") <= 255),
     "KategoriNo" INTEGER,
     "SeriNumarasi" VARCHAR(255) CHECK (length("SeriNumarasi") <= 255),
-    "AlisAdedi" INTEGER,
+    "AlisAdedi" MONEY,
     "MusteriNo" VARCHAR(255) CHECK (length("MusteriNo") <= 255),
     "MusteriAdi" VARCHAR(255) CHECK (length("MusteriAdi") <= 255),
     "KategoriAdi" VARCHAR(255) CHECK (length("KategoriAdi") <= 255),
@@ -202,6 +202,19 @@ CREATE TABLE "Tablo2" (
     "Alan10" VARCHAR(255) CHECK (length("Alan10") <= 255)
 );
 CREATE TABLE "Tablo3" (
+    "Kimlik" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "Alan1" VARCHAR(255) CHECK (length("Alan1") <= 255),
+    "Alan2" VARCHAR(255) CHECK (length("Alan2") <= 255),
+    "Alan3" VARCHAR(255) CHECK (length("Alan3") <= 255),
+    "Alan4" VARCHAR(255) CHECK (length("Alan4") <= 255),
+    "Alan5" VARCHAR(255) CHECK (length("Alan5") <= 255),
+    "Alan6" VARCHAR(255) CHECK (length("Alan6") <= 255),
+    "Alan7" VARCHAR(255) CHECK (length("Alan7") <= 255),
+    "Alan8" VARCHAR(255) CHECK (length("Alan8") <= 255),
+    "Alan9" VARCHAR(255) CHECK (length("Alan9") <= 255),
+    "Alan10" VARCHAR(255) CHECK (length("Alan10") <= 255)
+);
+CREATE TABLE "Tablo4" (
     "Kimlik" INTEGER PRIMARY KEY AUTOINCREMENT,
     "Alan1" VARCHAR(255) CHECK (length("Alan1") <= 255),
     "Alan2" VARCHAR(255) CHECK (length("Alan2") <= 255),

@@ -161,7 +161,7 @@ CREATE TABLE [Uruniade] (
     [UrunAdi] nvarchar(255) NULL,
     [KategoriNo] int NULL,
     [SeriNumarasi] nvarchar(255) NULL,
-    [AlisAdedi] int NULL,
+    [AlisAdedi] money NULL,
     [MusteriNo] nvarchar(255) NULL,
     [MusteriAdi] nvarchar(255) NULL,
     [KategoriAdi] nvarchar(255) NULL,
@@ -210,6 +210,20 @@ CREATE TABLE [Tablo2] (
 );
 GO
 CREATE TABLE [Tablo3] (
+    [Kimlik] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [Alan1] nvarchar(255) NULL,
+    [Alan2] nvarchar(255) NULL,
+    [Alan3] nvarchar(255) NULL,
+    [Alan4] nvarchar(255) NULL,
+    [Alan5] nvarchar(255) NULL,
+    [Alan6] nvarchar(255) NULL,
+    [Alan7] nvarchar(255) NULL,
+    [Alan8] nvarchar(255) NULL,
+    [Alan9] nvarchar(255) NULL,
+    [Alan10] nvarchar(255) NULL
+);
+GO
+CREATE TABLE [Tablo4] (
     [Kimlik] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
     [Alan1] nvarchar(255) NULL,
     [Alan2] nvarchar(255) NULL,

@@ -136,6 +136,43 @@ void addAlertIndexes(Connection &conn)
         conn.exec(QString::fromLatin1(sql));
 }
 
+// The script's statement that begins with head ("CREATE TABLE \"Tablo4\""); empty when none does.
+QString scriptStatement(const QString &head)
+{
+    for (const QString &statement : Connection::splitScript(Connection::schemaScript(Connection::Engine::SQLite)))
+        if (statement.startsWith(head))
+            return statement;
+    return {};
+}
+
+// Files made before the third hold slot get its table; files whose returns
+// table counted whole pieces only get the amount type there, so a weighed
+// 1,250 kg is kept exactly (the stored whole numbers become the same amounts).
+void upgradeHoldAndReturns(Connection &conn)
+{
+    if (!conn.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Tablo4'")).isValid())
+        conn.exec(scriptStatement(QStringLiteral("CREATE TABLE \"Tablo4\"")));
+    const QVariant declared = conn.scalar(
+        QStringLiteral("SELECT type FROM pragma_table_info('Uruniade') WHERE name = 'AlisAdedi'"));
+    if (declared.toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) != 0)
+        return;
+    QStringList columns, values;
+    Query names = conn.query(QStringLiteral("SELECT name FROM pragma_table_info('Uruniade')"));
+    while (names.next()) {
+        const QString column = Connection::quoteName(names.text(0));
+        columns << column;
+        values << (names.text(0) == QLatin1String("AlisAdedi") ? column + QStringLiteral(" * 10000") : column);
+    }
+    Transaction tx(conn);
+    conn.exec(QStringLiteral("ALTER TABLE [Uruniade] RENAME TO [Uruniade_eski]"));
+    conn.exec(scriptStatement(QStringLiteral("CREATE TABLE \"Uruniade\"")));
+    conn.exec(QStringLiteral("INSERT INTO [Uruniade] (%1) SELECT %2 FROM [Uruniade_eski]")
+                  .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
+    conn.exec(QStringLiteral("DROP TABLE [Uruniade_eski]"));
+    conn.exec(scriptStatement(QStringLiteral("CREATE INDEX \"ix_Uruniade_deger\"")));
+    tx.commit();
+}
+
 } // namespace
 
 namespace {
@@ -216,6 +253,8 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     conn->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     QStringList missing;
     for (const QString &table : scriptTables(schemaScript(Engine::SQLite))) {
+        if (table == QLatin1String("Tablo4")) // the upgrade below adds it to a shop file made before it
+            continue;
         if (!conn->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
                           {table}).isValid())
             missing << table;
@@ -229,6 +268,7 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     conn->exec(QStringLiteral("PRAGMA synchronous=FULL"));
     upgradeNameIndexes(*conn);
     addAlertIndexes(*conn);
+    upgradeHoldAndReturns(*conn);
     return conn;
 }
 

@@ -46,6 +46,9 @@ struct AddResult {
 
 enum class LineField { Quantity, Price };
 
+// A sell-by-amount line's `UrunNo`: no product of its own.
+inline constexpr int kAmountLineUrunNo = 999;
+
 // The receipt number the next sale takes: the highest `Satislar.SatisNo` plus 1.
 int nextSaleNumber(db::Connection &connection);
 // Deletes the open sale's lines and its payment rows of `gecicisatisHareketleri`.

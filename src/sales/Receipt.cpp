@@ -165,12 +165,14 @@ const report::PreparedReport &Receipt::prepare(db::Connection &connection)
     return m_report.prepared();
 }
 
-void Receipt::print() const
+void printReceiptReport(const report::Report &report)
 {
     if (printSink())
-        printSink()(m_report);
+        printSink()(report);
     else
-        m_report.print();
+        report.print();
 }
+
+void Receipt::print() const { printReceiptReport(m_report); }
 
 } // namespace sales

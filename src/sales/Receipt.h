@@ -47,7 +47,9 @@ private:
     report::Report m_report;
 };
 
-// test hook: while set, printed receipts go here instead of to a printer
+// test hook: while set, printed receipts (sale and return) go here instead of to a printer
 void setReceiptPrintSink(std::function<void(const report::Report &)> sink);
+// prints a prepared receipt, to the sink while one is set (Error when it cannot be printed)
+void printReceiptReport(const report::Report &report);
 
 } // namespace sales

@@ -9,6 +9,7 @@
 #include "SalesPictures.h"
 #include "SalesScreen.h"
 #include "SalesScreenLayout.h"
+#include "TFormBeklemeyeAlma.h"
 #include "TFormDialog.h"
 #include "TFormOdemeBol.h"
 #include "Tone.h"
@@ -88,6 +89,7 @@ TFormUrunSatis::~TFormUrunSatis()
     qApp->removeEventFilter(this);
     delete m_split.data();
     delete m_dialog.data();
+    delete m_hold.data();
     // the grid goes before the open sale it shows: an open cell must not write into a freed sale
     delete DBGrid1;
     delete m_cart;
@@ -176,13 +178,9 @@ void TFormUrunSatis::FormCreate()
 
 QList<QWidget *> TFormUrunSatis::notBuiltKeys() const
 {
-    // held sales and returns: built on their own, they leave this list when they land
-    const QList<QWidget *> holdAndReturnNotBuilt = {beklemeBtn, iadeBtn};
     // price check, line price and quantity, sell by amount, the menus, the
     // on-screen keypads and keyboards
-    const QList<QWidget *> keys = {BitBtn27, BitBtn29, BitBtn30, BitBtn12, sSpeedButton3,
-                                   BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
-    return keys + holdAndReturnNotBuilt;
+    return {BitBtn27, BitBtn29, BitBtn30, BitBtn12, sSpeedButton3, BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
 }
 
 void TFormUrunSatis::fillNameBoxes()
@@ -246,6 +244,7 @@ void TFormUrunSatis::closeEvent(QCloseEvent *event)
 void TFormUrunSatis::FormClose()
 {
     // held sales do not outlive the screen
+    emptyHoldSlots();
     beklemeBtn->setText(design::caption("MÜŞTERİ\r\nBEKLET"));
     m_main.setCommandChecked(kMenuItem, false);
     db::ShopData &shop = m_main.shop();
@@ -444,7 +443,12 @@ void TFormUrunSatis::refuseEntry(const AddResult &result)
 
 void TFormUrunSatis::refreshTotals()
 {
-    m_runningTotal = m_sale->total() - amountOf(indirim->text()).value_or(Money());
+    showTotal(m_sale->total() - amountOf(indirim->text()).value_or(Money()));
+}
+
+void TFormUrunSatis::showTotal(Money total)
+{
+    m_runningTotal = total;
     labelToplamTutar->setText(shownAmount(m_runningTotal));
     // the total shrinks its type rather than be cut off
     QFont f = labelToplamTutar->font();

@@ -36,6 +36,7 @@ class DrawnPicture;
 class QuickButton;
 class QuickPanel;
 class TFormDialog;
+class TFormBeklemeyeAlma;
 class TFormOdemeBol;
 
 // The checkout window: created once at program start, full-screen and on top
@@ -63,6 +64,7 @@ public:
     // while they are open, else nullptr
     TFormOdemeBol *splitWindow() const;
     TFormDialog *confirmationDialog() const;
+    TFormBeklemeyeAlma *holdWindow() const;
 
     // -- controls ------------------------------------------------------------
     QLineEdit *seriNumarasi, *Edit2, *indirim, *alinanPara, *paraustu;
@@ -159,6 +161,11 @@ public Q_SLOTS:
     void hizlimenu2Click();              // "HIZLI BUTON-2"
     void hizlimenu1Click();              // "HIZLI BUTON-1"
 
+    // -- hold and return ----------------------------------------------------
+    void beklemeBtnClick();              // the hold window
+    void beklemeyeAlClick();             // after a recall: the plain sum of the lines and the change fields
+    void iadeBtnClick();                 // the return
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -191,6 +198,9 @@ private:
     void refuseEntry(const AddResult &result);
     void recordUnregistered(const QString &code);
     void buildPayment();
+    void buildHoldAndReturn();
+    void emptyHoldSlots();
+    void showTotal(Money total);
     void setCashMode();
     void setOnAccountMode();
     void choosePaymentKey(QPushButton *chosen);
@@ -217,6 +227,7 @@ private:
     QString m_pickedName;  // the name the customer chosen in the list was shown under
     QPointer<TFormOdemeBol> m_split;
     QPointer<TFormDialog> m_dialog;
+    QPointer<TFormBeklemeyeAlma> m_hold;
     ScanBurst m_burst;
     QPointer<QWidget> m_burstTarget;  // the control a run of digits began in
     QString m_burstTargetText;        // its text before the run

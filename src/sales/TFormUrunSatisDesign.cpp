@@ -75,6 +75,7 @@ void TFormUrunSatis::buildDesign()
     buildWorkArea();
     buildBottom();
     buildPayment();
+    buildHoldAndReturn();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "core/Error.h"
+#include "core/TurkishText.h"
 #include "db/DataSet.h"
 #include "db/Query.h"
 
@@ -44,7 +45,7 @@ private Q_SLOTS:
     {
         const auto lite = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlite.sql"));
         const auto server = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlserver.sql"));
-        QCOMPARE(lite.size(), 29);
+        QCOMPARE(lite.size(), 30);
         QCOMPARE(lite, server);
     }
 
@@ -124,6 +125,33 @@ private Q_SLOTS:
             sqlite3_finalize(stmt);
         }
         sqlite3_close(plain);
+    }
+
+    // A file from before the third hold slot and weighed returns opens with both, its returns kept.
+    void olderFileGainsTheHoldTableAndAmountReturns()
+    {
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("veritabani.db"));
+        {
+            auto conn = db::Connection::openFile(path);
+            conn->exec(QStringLiteral("DROP TABLE Tablo4"));
+            conn->exec(QStringLiteral("DROP TABLE Uruniade"));
+            conn->exec(QStringLiteral("CREATE TABLE Uruniade (No INTEGER PRIMARY KEY AUTOINCREMENT, UrunAdi VARCHAR(255), "
+                                      "AlisAdedi INTEGER, Tutar MONEY, deger INTEGER)"));
+            conn->exec(QStringLiteral("INSERT INTO Uruniade (No, UrunAdi, AlisAdedi, Tutar, deger) VALUES (7, 'Çay', 2, 500000, 1)"));
+        }
+        auto conn = db::Connection::openFile(path);
+        QVERIFY(conn->hasTable(QStringLiteral("Tablo4")));
+        QCOMPARE(conn->table(QStringLiteral("Uruniade")).column(QStringLiteral("AlisAdedi")).type, db::ColumnType::Money);
+        db::Query q = conn->query(QStringLiteral("SELECT No, UrunAdi, AlisAdedi, Tutar FROM Uruniade"));
+        QVERIFY(q.next());
+        QCOMPARE(q.integer(0), 7);
+        QCOMPARE(q.text(1), QStringLiteral("Çay"));
+        QCOMPARE(q.money(2), Money::fromInt(2));
+        QCOMPARE(q.money(3), Money::fromInt(50));
+        conn->insert(QStringLiteral("Uruniade"), {{QStringLiteral("AlisAdedi"), QVariant::fromValue(*trtext::parseAmount(u"1,25"))}});
+        QCOMPARE(conn->scalar(QStringLiteral("SELECT MAX(No) FROM Uruniade")).toInt(), 8);
+        QVERIFY(conn->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'ix_Uruniade_deger'")).isValid());
     }
 
     void serverValuesAreQuotedForOdbc()

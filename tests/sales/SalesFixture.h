@@ -85,7 +85,8 @@ struct SalesFixture {
     {
         QStringList out;
         for (const char *name : {"Satislar", "SatilanUrunler", "satisHareketleri", "cariHareketleri", "Musteriler",
-                                 "Urunler", "GeciciSatilanUrunler", "gecicisatisHareketleri"}) {
+                                 "Urunler", "GeciciSatilanUrunler", "gecicisatisHareketleri", "Uruniade", "Tablo2",
+                                 "Tablo3", "Tablo4"}) {
             const QString table = QLatin1String(name);
             out << table << rows(QStringLiteral("SELECT * FROM [%1] ORDER BY 1").arg(table), int(db().table(table).columns.size()));
         }

@@ -1,0 +1,157 @@
+#include "TFormBeklemeyeAlma.h"
+
+#include "HoldSlots.h"
+#include "TFormUrunSatis.h"
+#include "TFormUrunSatisDesign.h"
+#include "WindowLook.h"
+
+#include "core/TurkishText.h"
+#include "platform/ScreenScale.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace sales {
+
+namespace {
+
+constexpr int DesignWidth = 1024;
+
+QString freeCaption() { return design::caption("BEKLEMEYE\r\nAL"); }
+QString heldCaption() { return design::caption("BEKLEYEN\r\nÇEK"); }
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &r, int pixels)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(r);
+    l->setFont(designFont(pixels, true));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QRect &r)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(r);
+    b->setFont(designFont(15, true));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
+
+TFormBeklemeyeAlma::TFormBeklemeyeAlma(TFormUrunSatis &salesScreen)
+    // not the sales screen's child: disabling that window would disable this one too
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_sales(salesScreen)
+{
+    setObjectName(QStringLiteral("FormBeklemeyeAlma"));
+    setWindowTitle(QStringLiteral("BEKLEMEYE AL/ÇEK"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(479, 160);
+    setStyleSheet(QStringLiteral(
+        "QWidget#FormBeklemeyeAlma { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #34495e, stop:1 #1b2631); }"
+        "QLabel { color: white; background: transparent; }"
+        "QPushButton { border: 1px solid #7f8fa3; border-radius: 8px; color: #1b2a3a;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #cfdceb); }"
+        "QPushButton#sBitBtn1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdedec, stop:1 #f1948a); }"));
+
+    QPushButton **keys[] = {&beklemeBtn, &beklemeBtn2, &beklemeBtn3};
+    QLabel **totals[] = {&Label2, &Label3, &Label4};
+    for (int i = 0; i < HoldSlots::Count; ++i) {
+        const int left = 10 + i * 120;
+        label(this, QStringLiteral("Label%1").arg(5 + i), QString::number(i + 1), QRect(left, 6, 115, 30), 26);
+        *keys[i] = button(this, i == 0 ? QStringLiteral("beklemeBtn") : QStringLiteral("beklemeBtn%1").arg(i + 1),
+                          freeCaption(), QRect(left, 38, 115, 80));
+        *totals[i] = label(this, QStringLiteral("Label%1").arg(2 + i), QString(), QRect(left - 2, 122, 119, 26), 11);
+    }
+    sBitBtn1 = button(this, QStringLiteral("sBitBtn1"), QStringLiteral("KAPAT"), QRect(370, 38, 100, 80));
+    connect(beklemeBtn, &QPushButton::clicked, this, &TFormBeklemeyeAlma::beklemeBtnClick);
+    connect(beklemeBtn2, &QPushButton::clicked, this, &TFormBeklemeyeAlma::beklemeBtn2Click);
+    connect(beklemeBtn3, &QPushButton::clicked, this, &TFormBeklemeyeAlma::beklemeBtn3Click);
+    connect(sBitBtn1, &QPushButton::clicked, this, &TFormBeklemeyeAlma::sBitBtn1Click);
+    FormCreate();
+}
+
+TFormBeklemeyeAlma::~TFormBeklemeyeAlma() = default;
+
+QPushButton *TFormBeklemeyeAlma::key(int slot) const
+{
+    QPushButton *const keys[] = {beklemeBtn, beklemeBtn2, beklemeBtn3};
+    return keys[slot - 1];
+}
+
+void TFormBeklemeyeAlma::FormCreate()
+{
+    screenscale::scale(this, double(m_sales.width()) / DesignWidth);
+    screenscale::centreOnScreen(this);
+    m_sales.setEnabled(false);
+    HoldSlots held(m_sales.openSale().connection());
+    QLabel *const totals[] = {Label2, Label3, Label4};
+    const char *const captions[] = {"1 - Tutar :", "2 - Tutar :", "3 - Tutar : "};
+    for (int slot = 1; slot <= HoldSlots::Count; ++slot) {
+        if (held.occupied(slot)) {
+            key(slot)->setText(heldCaption());
+            totals[slot - 1]->setText(QString::fromUtf8(captions[slot - 1]) + trtext::formatCurrency(held.total(slot)));
+        }
+    }
+    for (QPushButton *k : {beklemeBtn, beklemeBtn2, beklemeBtn3, sBitBtn1})
+        setRoundedRegion(k, QRect(7, 7, k->width() - 9, k->height() - 9), 27, 27);
+}
+
+void TFormBeklemeyeAlma::roundCorners()
+{
+    setRoundedRegion(this, QRect(7, 7, width() - 7, height() - 7), 27, 27);
+}
+
+void TFormBeklemeyeAlma::slotClick(int slot)
+{
+    if (key(slot)->text() == heldCaption())
+        recall(slot);
+    else
+        park(slot);
+}
+
+void TFormBeklemeyeAlma::park(int slot)
+{
+    if (!HoldSlots(m_sales.openSale().connection()).park(slot))
+        return; // nothing to park: the window stays
+    key(slot)->setText(heldCaption());
+    m_sales.beklemeBtn->setText(heldCaption());
+    m_sales.setEnabled(true);
+    m_sales.emptyOpenSale(true);
+    close();
+}
+
+void TFormBeklemeyeAlma::recall(int slot)
+{
+    m_sales.setEnabled(true);
+    HoldSlots(m_sales.openSale().connection()).recall(slot);
+    m_sales.beklemeyeAlClick();
+    key(slot)->setText(freeCaption());
+    close();
+}
+
+void TFormBeklemeyeAlma::sBitBtn1Click()
+{
+    m_sales.setEnabled(true);
+    close();
+}
+
+void TFormBeklemeyeAlma::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TFormBeklemeyeAlma::FormClose()
+{
+    if (HoldSlots(m_sales.openSale().connection()).allFree())
+        m_sales.beklemeBtn->setText(design::caption("MÜŞTERİ\r\nBEKLET"));
+    m_sales.setEnabled(true);
+    m_sales.activateWindow();
+}
+
+} // namespace sales
