@@ -1,0 +1,127 @@
+#include "PastSalesFixture.h"
+#include "TestRegistry.h"
+
+#include "accounts/AccountJournal.h"
+#include "accounts/DayFigures.h"
+#include "accounts/OpenDay.h"
+#include "frame/Session.h"
+
+#include <QTest>
+
+using accounts::DayFigures;
+using accounts::OpenDay;
+
+namespace {
+QDateTime on(int daysFromToday, int h, int m)
+{
+    return QDateTime(QDate(2026, 12, 12).addDays(daysFromToday), QTime(h, m));
+}
+
+// The day of PastSalesFixture (sales 1-6 today, 7 yesterday) with, today, a
+// cash collection of 100 less a kept discount of 10, a card collection of 40,
+// a cheque collection of 70, cash, card and cheque payments of 15, 30 and 20,
+// an expense of 12,50 and a return of 25; and yesterday, still in the open
+// day, an expense of 8 and a card collection of 5.
+struct DayFixture : PastSalesFixture {
+    DayFixture()
+    {
+        accounts::AccountJournal journal(db(), frame::recordStamp, clock);
+        journal.postCollection({ali, m("100"), m("10"), true, QStringLiteral("Nakit"), {}});
+        journal.postCollection({ali, m("40"), {}, false, QStringLiteral("Kredi Kartı"), {}});
+        journal.postCollection({ali, m("70"), {}, false, QStringLiteral("Çek"), {}});
+        journal.postPayment(ali, m("15"), QStringLiteral("Nakit"), {});
+        journal.postPayment(ali, m("30"), QStringLiteral("Kredi Kartı"), {});
+        journal.postPayment(ali, m("20"), QStringLiteral("Çek"), {});
+        expense("12,50", clock.now());
+        connection->insert(QStringLiteral("Uruniade"), {{QStringLiteral("Tarih"), clock.now()},
+                                                        {QStringLiteral("Tutar"), QVariant::fromValue(m("25"))},
+                                                        {QStringLiteral("deger"), 1}});
+        clock.set(clock.now().addDays(-1));
+        expense("8", clock.now());
+        journal.postCollection({ali, m("5"), {}, false, QStringLiteral("Kredi Kartı"), {}});
+        clock.set(clock.now().addDays(1));
+    }
+    void expense(const char *amount, const QDateTime &at)
+    {
+        connection->insert(QStringLiteral("MasrafGiderler"), {{QStringLiteral("Tarih"), at},
+                                                              {QStringLiteral("Miktar"), QVariant::fromValue(m(amount))},
+                                                              {QStringLiteral("deger"), 1}});
+    }
+};
+
+QString text(Money value) { return trtext::formatN2(value); }
+} // namespace
+
+class TestDaySummary : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void scopeAndOpenTime_data()
+    {
+        QTest::addColumn<QString>("gunSonuTarih");
+        QTest::addColumn<QString>("gunSonuSaat");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<bool>("openDayMode");
+        QTest::addColumn<QString>("label");
+
+        QTest::newRow("no close yet") << QString() << QString() << on(0, 10, 0) << false << QString();
+        QTest::newRow("today 09:00 seen at 17:30")
+            << "12.12.2026" << "09:00:00" << on(0, 17, 30) << true << "Gün Hesabı 08 Saat 30 dakikadır açık.";
+        QTest::newRow("yesterday 22:00 seen at 07:15")
+            << "11.12.2026" << "22:00:00" << on(0, 7, 15) << true << "Gün Hesabı 09 Saat 15 dakikadır açık.";
+        QTest::newRow("yesterday 08:00 seen at 10:00")
+            << "11.12.2026" << "08:00:00" << on(0, 10, 0) << true << "Gün hesabı 24 saatten fazladır açık.";
+        QTest::newRow("two days ago") << "10.12.2026" << "23:59:59" << on(0, 0, 5) << false << QString();
+        QTest::newRow("unreadable date") << "12/12/2026" << "09:00:00" << on(0, 10, 0) << false << QString();
+        QTest::newRow("across the new year")
+            << "31.12.2026" << "23:00:00" << QDateTime(QDate(2027, 1, 1), QTime(1, 2)) << true
+            << "Gün Hesabı 02 Saat 02 dakikadır açık.";
+    }
+    void scopeAndOpenTime()
+    {
+        QFETCH(QString, gunSonuTarih);
+        QFETCH(QString, gunSonuSaat);
+        QFETCH(QDateTime, now);
+        QFETCH(bool, openDayMode);
+        QFETCH(QString, label);
+        const OpenDay day(gunSonuTarih, gunSonuSaat, now);
+        QCOMPARE(day.isOpenDayMode(), openDayMode);
+        QCOMPARE(day.openTimeText(), label);
+    }
+
+    // The fifteen figures in date mode (today's rows only) and in open-day
+    // mode (every row still open, yesterday's included).
+    void figures_data()
+    {
+        QTest::addColumn<bool>("openDay");
+        QTest::addColumn<QStringList>("expected");
+        // turnover, count, profit, discount, expenses, cash/card/account sales, returns,
+        // collections cash/card/cheque, payments cash/card/cheque
+        QTest::newRow("today's date") << false
+            << QStringList{"350,00", "6", "66,00", "15,00", "12,50", "190,00", "20,00", "145,00", "25,00",
+                           "100,00", "40,00", "70,00", "15,00", "30,00", "20,00"};
+        QTest::newRow("open day") << true
+            << QStringList{"415,00", "7", "78,00", "15,00", "20,50", "250,00", "20,00", "145,00", "25,00",
+                           "100,00", "45,00", "70,00", "15,00", "30,00", "20,00"};
+    }
+    void figures()
+    {
+        QFETCH(bool, openDay);
+        QFETCH(QStringList, expected);
+        DayFixture f;
+        const QDateTime now = f.clock.now().addSecs(3600);
+        const OpenDay day = openDay ? OpenDay(now.date().addDays(-1).toString(QStringLiteral("dd.MM.yyyy")),
+                                              QStringLiteral("00:00:01"), now)
+                                    : OpenDay({}, {}, now);
+        const DayFigures d = DayFigures::compute(f.db(), day);
+        const QStringList actual{text(d.turnover), QString::number(d.saleCount), text(d.profit), text(d.discount),
+                                 text(d.expenses), text(d.cashSales), text(d.cardSales), text(d.accountSales),
+                                 text(d.returns), text(d.cashCollections), text(d.cardCollections),
+                                 text(d.chequeCollections), text(d.cashPayments), text(d.cardPayments),
+                                 text(d.chequePayments)};
+        QCOMPARE(actual, expected);
+    }
+};
+
+DORNIKA_TEST(TestDaySummary)
+#include "TestDaySummary.moc"
