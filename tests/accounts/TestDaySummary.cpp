@@ -4,6 +4,14 @@
 #include "accounts/AccountJournal.h"
 #include "accounts/DayFigures.h"
 #include "accounts/OpenDay.h"
+#include "accounts/TformBugununSatislari.h"
+#include "platform/Dialogs.h"
+#include "platform/SettingsNames.h"
+#include "platform/SettingsStore.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
 #include "frame/Session.h"
 
 #include <QTest>
@@ -120,6 +128,54 @@ private Q_SLOTS:
                                  text(d.chequeCollections), text(d.cashPayments), text(d.cardPayments),
                                  text(d.chequePayments)};
         QCOMPARE(actual, expected);
+    }
+
+    // The window over today's records: its figures, the lines following the
+    // selected receipt, Esc giving the claim back; then, opened again, the
+    // day close from its button.
+    void window()
+    {
+        DayFixture f;
+        auto *w = new accounts::TformBugununSatislari(f.main, f.clock, &f.main.widget);
+        f.main.addLargeChild(w);
+        QCOMPARE(f.main.claims, 1);
+        QVERIFY(!f.main.panelsVisible);
+        QCOMPARE(w->figure(QStringLiteral("toplam"))->text(), QStringLiteral("350,00"));
+        QCOMPARE(w->figure(QStringLiteral("Label7"))->text(), QStringLiteral("6"));
+        QCOMPARE(w->figure(QStringLiteral("Label33"))->text(), QStringLiteral("70,00"));
+        QVERIFY(w->Label38->isHidden());
+        QCOMPARE(w->DBGrid1->model()->rowCount(), 6);
+        QCOMPARE(w->DBGrid1->model()->index(0, 0).data().toString(), QStringLiteral("6")); // newest first
+        QCOMPARE(w->DBGrid2->model()->rowCount(), 2);  // Çay and Manav
+        QCOMPARE(w->DBGrid2->model()->index(0, 1).data().toString(), QStringLiteral("Çay")); // largest quantity first
+        w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(5, 0));
+        QCOMPARE(w->tableSatilanUrunler.integer(QStringLiteral("SatisNo")), 1);
+        QCOMPARE(w->DBGrid3->model()->rowCount(), 1);
+        QCOMPARE(w->DBGrid4->model()->rowCount(), 6);
+        QCOMPARE(w->DBGrid5->model()->rowCount(), 1);
+        QVERIFY(!w->BitBtn2->isEnabled()); // not built yet
+        QPointer<QWidget> guard(w);
+        f.main.widget.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.main.widget));
+        QTest::keyClick(w->DBGrid1, Qt::Key_Escape);
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(f.main.claims, 0);
+        QVERIFY(f.main.panelsVisible);
+
+        SettingsStore settings;
+        settings.write(setting::GunSonuTarih, f.clock.now().date().toString(QStringLiteral("dd.MM.yyyy")));
+        settings.write(setting::GunSonuSaat, QStringLiteral("09:30:00"));
+        auto *again = new accounts::TformBugununSatislari(f.main, f.clock);
+        again->show();
+        QCOMPARE(again->Label38->text(), QStringLiteral("Gün Hesabı 02 Saat 30 dakikadır açık."));
+        QCOMPARE(again->DBGrid1->model()->rowCount(), 7); // yesterday's still open
+        dialogs::ScriptedAnswers answers;
+        answers.queue(dialogs::Answer::Yes);
+        again->BitBtn3->click();
+        QCOMPARE(answers.shown().first().title, QStringLiteral("GÜN HESABI KAPAT"));
+        QCOMPARE(f.main.exits, QList<bool>{true});
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [Satislar] WHERE [deger] = 1")).toInt(), 0);
+        again->close();
     }
 };
 
