@@ -10,6 +10,8 @@
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
+#include "platform/Dialogs.h"
+#include "report/Report.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -89,7 +91,7 @@ TformBugununSatislari::TformBugununSatislari(frame::MainWindowServices &main, co
       tableMasraflarGiderler(main.shop().connection(), QStringLiteral("MasrafGiderler")),
       tableFinans(main.shop().connection(), QStringLiteral("Finans")),
       TableIade(main.shop().connection(), QStringLiteral("Uruniade")),
-      m_main(main), m_clock(clock), m_day(OpenDay::fromSettings(clock.now()))
+      m_main(main), m_clock(clock), m_day(OpenDay::fromSettings(clock.now())), m_report(main.shop())
 {
     setObjectName(QStringLiteral("formBugununSatislari"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -169,8 +171,7 @@ void TformBugununSatislari::build()
     BitBtn3 = makeButton("BitBtn3", "Gün Hesabı Kapat", this);
     BitBtn4 = makeButton("BitBtn4", "Veresiye Detay", this);
     Kapat = makeButton("Kapat", "Kapat", this);
-    // the day report and the account detail are not built yet
-    BitBtn2->setEnabled(false);
+    // the account detail is not built yet
     BitBtn4->setEnabled(false);
 
     Label38 = new QLabel(m_day.openTimeText(), this);
@@ -205,6 +206,7 @@ void TformBugununSatislari::build()
                     tableSatislarAfterScroll();
                 }
             });
+    connect(BitBtn2, &QPushButton::clicked, this, &TformBugununSatislari::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TformBugununSatislari::BitBtn3Click);
     connect(Kapat, &QPushButton::clicked, this, &TformBugununSatislari::KapatClick);
 }
@@ -264,6 +266,26 @@ void TformBugununSatislari::tableSatislarAfterScroll()
         DBGrid1->setCurrentIndex(m_sales->index(row, 0));
 }
 
+void TformBugununSatislari::BitBtn2Click()
+{
+    const auto texts = [this](std::initializer_list<const char *> names) {
+        QStringList out;
+        for (const char *name : names)
+            out << figure(QLatin1String(name))->text();
+        return out;
+    };
+    dialogs::guarded([&] {
+        const DayReport::Rows rows =
+            m_report.write(texts({"toplam", "Label7", "Label8", "Label10", "Label12", "Label18", "Label19", "Label20",
+                                  "Label27", "Label29"}),
+                           texts({"Label33", "Label22", "Label23", "Label34", "Label25"}));
+        m_reportRows << rows;
+        report::Report report;
+        m_report.prepare(report, rows);
+        report.showPreview(this);
+    });
+}
+
 void TformBugununSatislari::BitBtn3Click()
 {
     // the exit ends the program; the window is not reached again
@@ -274,6 +296,8 @@ void TformBugununSatislari::KapatClick() { close(); }
 
 void TformBugununSatislari::closeEvent(QCloseEvent *event)
 {
+    dialogs::guarded([this] { m_report.cleanUp(m_reportRows); });
+    m_reportRows.clear();
     if (m_duties)
         m_duties->release();
     event->accept();

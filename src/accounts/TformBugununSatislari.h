@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DayReport.h"
 #include "OpenDay.h"
 
 #include "db/DataSet.h"
@@ -60,6 +61,7 @@ public:
 
 public Q_SLOTS:
     void tableSatislarAfterScroll();
+    void BitBtn2Click();
     void BitBtn3Click();
     void KapatClick();
 
@@ -75,6 +77,8 @@ private:
     const core::Clock &m_clock;
     OpenDay m_day;
     frame::WorkingWindow *m_duties = nullptr;
+    DayReport m_report;
+    QList<DayReport::Rows> m_reportRows; // removed again when the window closes
     db::GridModel *m_sales = nullptr;
     db::GridModel *m_lines = nullptr;
 };

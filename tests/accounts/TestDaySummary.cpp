@@ -4,12 +4,17 @@
 #include "accounts/AccountJournal.h"
 #include "accounts/DayFigures.h"
 #include "accounts/OpenDay.h"
+#include "report/Report.h"
 #include "accounts/TformBugununSatislari.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 #include <QPushButton>
 #include <QTableView>
 #include "frame/Session.h"
@@ -130,6 +135,62 @@ private Q_SLOTS:
         QCOMPARE(actual, expected);
     }
 
+    // "Gün Raporu" twice writes two row pairs and previews the latest; closing
+    // empties Tablo1 and leaves in Tablo2 only the sales screen's held sale.
+    void dayReport()
+    {
+        DayFixture f;
+        const int held = f.db().insert(QStringLiteral("Tablo2"), {{QStringLiteral("Alan1"), QStringLiteral("bekleyen")}});
+        auto *w = new accounts::TformBugununSatislari(f.main, f.clock, &f.main.widget);
+        f.main.addLargeChild(w);
+        int previews = 0;
+        for (int press = 0; press < 2; ++press) {
+            QTimer::singleShot(0, w, [&] {
+                if (auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+                    ++previews;
+                    dialog->reject();
+                }
+            });
+            w->BitBtn2->click();
+        }
+        QCOMPARE(previews, 2);
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [Tablo1]")).toInt(), 2);
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [Tablo2]")).toInt(), 3);
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT [Alan1] FROM [Tablo1] ORDER BY [Kimlik] DESC")).toString(),
+                 QStringLiteral("350,00"));
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT [Alan1] FROM [Tablo2] ORDER BY [Kimlik] DESC")).toString(),
+                 QStringLiteral("70,00"));
+        w->close();
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [Tablo1]")).toInt(), 0);
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT [Kimlik] FROM [Tablo2]")).toInt(), held);
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [Tablo2]")).toInt(), 1);
+    }
+
+    // the report over one row pair: a 72 × 125 mm page with the fifteen values
+    void dayReportPage()
+    {
+        CustomerFixture f;
+        accounts::DayReport day(*f.shop);
+        QStringList first, second;
+        for (int i = 1; i <= 10; ++i)
+            first << QStringLiteral("%1,00").arg(i);
+        for (int i = 11; i <= 15; ++i)
+            second << QStringLiteral("%1,00").arg(i);
+        report::Report report;
+        day.prepare(report, day.write(first, second));
+        const report::PreparedReport &pages = report.prepared();
+        QCOMPARE(pages.pages.size(), 1);
+        QCOMPARE(pages.pages[0].size, QSizeF(72, 125));
+        const QStringList texts = pages.pages[0].texts();
+        QVERIFY(texts.contains(QStringLiteral("TOPLAM İNİDİRİM :")));
+        for (int i = 1; i <= 15; ++i)
+            QCOMPARE(pages.pages[0].named(QStringLiteral("value%1").arg(i)).constFirst().item.text,
+                     QStringLiteral("%1,00").arg(i));
+        const QString pdf = f.env.path(QStringLiteral("gunozeti.pdf"));
+        report.exportPdf(pdf);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
     // The window over today's records: its figures, the lines following the
     // selected receipt, Esc giving the claim back; then, opened again, the
     // day close from its button.
@@ -153,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(w->DBGrid3->model()->rowCount(), 1);
         QCOMPARE(w->DBGrid4->model()->rowCount(), 6);
         QCOMPARE(w->DBGrid5->model()->rowCount(), 1);
-        QVERIFY(!w->BitBtn2->isEnabled()); // not built yet
+        QVERIFY(!w->BitBtn4->isEnabled()); // not built yet
         QPointer<QWidget> guard(w);
         f.main.widget.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.main.widget));
