@@ -2,6 +2,7 @@
 
 #include "CustomerGrid.h"
 #include "DayClose.h"
+#include "TFormCARIDETAY.h"
 #include "DayFigures.h"
 
 #include "core/Clock.h"
@@ -171,8 +172,6 @@ void TformBugununSatislari::build()
     BitBtn3 = makeButton("BitBtn3", "Gün Hesabı Kapat", this);
     BitBtn4 = makeButton("BitBtn4", "Veresiye Detay", this);
     Kapat = makeButton("Kapat", "Kapat", this);
-    // the account detail is not built yet
-    BitBtn4->setEnabled(false);
 
     Label38 = new QLabel(m_day.openTimeText(), this);
     Label38->setObjectName(QStringLiteral("Label38"));
@@ -207,6 +206,7 @@ void TformBugununSatislari::build()
                 }
             });
     connect(BitBtn2, &QPushButton::clicked, this, &TformBugununSatislari::BitBtn2Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TformBugununSatislari::BitBtn4Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TformBugununSatislari::BitBtn3Click);
     connect(Kapat, &QPushButton::clicked, this, &TformBugununSatislari::KapatClick);
 }
@@ -290,6 +290,11 @@ void TformBugununSatislari::BitBtn3Click()
 {
     // the exit ends the program; the window is not reached again
     askAndCloseDay(m_main, m_main.shop().connection(), m_clock, this);
+}
+
+void TformBugununSatislari::BitBtn4Click()
+{
+    dialogs::guarded([this] { TFormCARIDETAY::openForToday(m_main, this); });
 }
 
 void TformBugununSatislari::KapatClick() { close(); }

@@ -63,6 +63,7 @@ public Q_SLOTS:
     void tableSatislarAfterScroll();
     void BitBtn2Click();
     void BitBtn3Click();
+    void BitBtn4Click();
     void KapatClick();
 
 protected:

@@ -2,7 +2,9 @@
 #include "TestRegistry.h"
 
 #include "accounts/AccountJournal.h"
+#include "accounts/AccountDetail.h"
 #include "accounts/DayFigures.h"
+#include "accounts/TFormCARIDETAY.h"
 #include "accounts/OpenDay.h"
 #include "report/Report.h"
 #include "accounts/TformBugununSatislari.h"
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrintPreviewDialog>
+#include <QTableWidget>
 #include <QTimer>
 #include <QPushButton>
 #include <QTableView>
@@ -191,6 +194,63 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
+    // "Veresiye Detay": per customer and kind, today's journal in the window,
+    // all dates through the plain class; the opener and the main window are
+    // disabled while it is open.
+    void accountDetail()
+    {
+        DayFixture f;
+        accounts::AccountJournal(f.db(), frame::recordStamp, f.clock)
+            .postCollection({f.otherAli, CustomerFixture::m("12"), {}, false, QStringLiteral("Nakit"), {}});
+        auto *summary = new accounts::TformBugununSatislari(f.main, f.clock, &f.main.widget);
+        f.main.addLargeChild(summary);
+        summary->BitBtn4->click();
+        accounts::TFormCARIDETAY *detail = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<accounts::TFormCARIDETAY *>(w))
+                detail = d;
+        QVERIFY(detail);
+        QPointer<QWidget> guard(detail);
+        const auto rows = [](QTableWidget *grid) {
+            QStringList out;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                out << (grid->item(r, 0) ? grid->item(r, 0)->text() + "|" + grid->item(r, 1)->text() : QString());
+            return out;
+        };
+        QCOMPARE(rows(detail->sg), QStringList{"Ali Veli|145,00"});
+        QCOMPARE(rows(detail->sg1), (QStringList{"Ali Veli|220,00", "Ali Veli|12,00"}));
+        QCOMPARE(detail->Label6->text(), QStringLiteral("232,00"));
+        QCOMPARE(rows(detail->sg2), QStringList{"Ali Veli|65,00"});
+        QVERIFY(!f.main.widget.isEnabled());
+        QVERIFY(!summary->isEnabled());
+        detail->KAPAT->click();
+        QTRY_VERIFY(guard.isNull());
+        QVERIFY(f.main.widget.isEnabled());
+        QVERIFY(summary->isEnabled());
+        summary->close();
+
+        // the statistics' twin: yesterday alone, and all dates
+        const QDate yesterday = f.clock.now().date().addDays(-1);
+        QPointer<accounts::TFormCARIDETAY> range =
+            accounts::TFormCARIDETAY::openForRange(f.main, nullptr, std::pair{yesterday, yesterday});
+        QCOMPARE(rows(range->sg1), QStringList{"Ali Veli|5,00"});
+        QCOMPARE(range->sg->rowCount(), 1); // the one empty row
+        QCOMPARE(range->Label4->text(), QStringLiteral("0,00"));
+        range->close();
+        QTRY_VERIFY(range.isNull());
+        QPointer<accounts::TFormCARIDETAY> all = accounts::TFormCARIDETAY::openForRange(f.main, nullptr, std::nullopt);
+        QCOMPARE(all->Label6->text(), QStringLiteral("237,00"));
+        all->close();
+    }
+
+    void accountDetailWithoutMovementsToday()
+    {
+        CustomerFixture f;
+        dialogs::ScriptedAnswers answers;
+        QVERIFY(!accounts::TFormCARIDETAY::openForToday(f.main, nullptr));
+        QCOMPARE(answers.lastText(), QStringLiteral("BÜGÜN İŞLEM YAPILAN CARİ/MÜŞTERİ BULUNAMADI."));
+    }
+
     // The window over today's records: its figures, the lines following the
     // selected receipt, Esc giving the claim back; then, opened again, the
     // day close from its button.
@@ -214,7 +274,6 @@ private Q_SLOTS:
         QCOMPARE(w->DBGrid3->model()->rowCount(), 1);
         QCOMPARE(w->DBGrid4->model()->rowCount(), 6);
         QCOMPARE(w->DBGrid5->model()->rowCount(), 1);
-        QVERIFY(!w->BitBtn4->isEnabled()); // not built yet
         QPointer<QWidget> guard(w);
         f.main.widget.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.main.widget));
