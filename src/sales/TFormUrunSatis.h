@@ -7,6 +7,7 @@
 #include "sales/Checkout.h"
 #include "sales/OpenSale.h"
 #include "sales/Payment.h"
+#include "sales/ScanBurst.h"
 
 #include <QColor>
 #include <QPointer>
@@ -134,7 +135,9 @@ public Q_SLOTS:
     void digerKeyDown();                 // Enter in the customer box
     void indirimChange();
     void indirimExit();
+    void dropDiscountAboveLines();       // after a line is deleted or made smaller
     void alinanParaChange();
+    void showChange();                   // the change box from the money received and the total
     void moneyPictureClick(const QString &amount);  // a note or coin touched
     // the payment step: refusals, the payment row, the confirmation dialog
     void satisiGerceklestirClick();
@@ -158,8 +161,9 @@ private:
     void layOut();
     void roundCorners();
     void fillNameBoxes();
+    QList<QWidget *> notBuiltKeys() const;  // shown, but disabled until their features exist
     void setQuickCaptions();
-    void FormKeyDown(QKeyEvent *event);
+    bool FormKeyDown(QKeyEvent *event);  // true: handled
     void FormKeyUp(QKeyEvent *event);
     bool isKeyTarget(QWidget *receiver) const;
     void multiplierClick(QPushButton *button);
@@ -176,6 +180,10 @@ private:
     bool refusedCustomer();
     bool refusedForRestrictedCashier();
     void setBarcodeFieldColour(bool focused);
+    // a scanner's digits and Enter typed into another control become a scan; true: the key is taken
+    bool routeScan(QWidget *receiver, QKeyEvent *key);
+    void watchWindowsOver(QObject *watched, QEvent *event);
+    void takeBackFocus();  // to the barcode field, unless another window is still over the screen
     void FormClose();
 
     frame::MainWindowServices &m_main;
@@ -191,6 +199,9 @@ private:
     QString m_pickedName;  // the name the customer chosen in the list was shown under
     QPointer<TFormOdemeBol> m_split;
     QPointer<TFormDialog> m_dialog;
+    ScanBurst m_burst;
+    QPointer<QWidget> m_burstTarget;  // the control a run of digits began in
+    QString m_burstTargetText;        // its text before the run
 };
 
 } // namespace sales
