@@ -39,6 +39,13 @@ db::GridModel::GridColumn hoursMinutes(const QString &field, const QString &titl
     return column;
 }
 
+db::GridModel::GridColumn dateOnly(const QString &field, const QString &title)
+{
+    db::GridModel::GridColumn column = gridColumn(field, title);
+    column.display = [](const QVariant &v) { return trtext::formatDate(v.toDateTime().date()); };
+    return column;
+}
+
 QTableView *makeGrid(const char *name, db::GridModel *model, QWidget *parent)
 {
     auto *grid = new QTableView(parent);
@@ -147,12 +154,12 @@ void TformBugununSatislari::build()
                                     kRight)});
     DBGrid2 = makeGrid("DBGrid2", m_lines, this);
     auto *expenses = new db::GridModel(tableMasraflarGiderler, this);
-    expenses->setColumns({gridColumn(QStringLiteral("Tarih"), QStringLiteral("Tarih")),
+    expenses->setColumns({dateOnly(QStringLiteral("Tarih"), QStringLiteral("Tarih")),
                           gridColumn(QStringLiteral("GiderAdi"), QStringLiteral("Gider Adı")),
                           gridColumn(QStringLiteral("Miktar"), QStringLiteral("Miktar"), Format::Currency, kRight)});
     DBGrid3 = makeGrid("DBGrid3", expenses, this);
     auto *finance = new db::GridModel(tableFinans, this);
-    finance->setColumns({gridColumn(QStringLiteral("Tarih"), QStringLiteral("Tarih")),
+    finance->setColumns({dateOnly(QStringLiteral("Tarih"), QStringLiteral("Tarih")),
                          hoursMinutes(QStringLiteral("saat"), QStringLiteral("Saat")),
                          gridColumn(QStringLiteral("MusteriAdi"), QStringLiteral("Müşteri Adı")),
                          gridColumn(QStringLiteral("islemTipi"), QStringLiteral("İşlem Tipi")),
