@@ -164,6 +164,7 @@ void TFormUrunSatis::FormCreate()
     // the colour window neither: the item only says why the theme forbids it
     A1->setEnabled(theme() != QLatin1String("0"));
     setQuickCaptions();
+    wireQuickButtons();
     const int pageHeight = sayfaQova->pageHeight();
     const int font = W == 1024 ? 10 : roundHalfEven(W * 25.0 / 3072);
     for (QuickPanel *p : {sayfaQova, sayfaQova2})
@@ -177,14 +178,10 @@ QList<QWidget *> TFormUrunSatis::notBuiltKeys() const
 {
     // held sales and returns: built on their own, they leave this list when they land
     const QList<QWidget *> holdAndReturnNotBuilt = {beklemeBtn, iadeBtn};
-    // price check, line price and quantity, sell by amount, the second quick panel,
-    // the menus, the on-screen keypads and keyboards, and the quick buttons
-    QList<QWidget *> keys = {BitBtn27, BitBtn29, BitBtn30, BitBtn12, hizlimenu2, sSpeedButton3,
-                             BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
-    for (QuickPanel *p : {sayfaQova, sayfaQova2}) {
-        for (QuickButton *b : p->buttons())
-            keys << b;
-    }
+    // price check, line price and quantity, sell by amount, the menus, the
+    // on-screen keypads and keyboards
+    const QList<QWidget *> keys = {BitBtn27, BitBtn29, BitBtn30, BitBtn12, sSpeedButton3,
+                                   BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
     return keys + holdAndReturnNotBuilt;
 }
 

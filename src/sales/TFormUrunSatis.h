@@ -33,6 +33,7 @@ namespace sales {
 class CartGrid;
 class CartModel;
 class DrawnPicture;
+class QuickButton;
 class QuickPanel;
 class TFormDialog;
 class TFormOdemeBol;
@@ -91,6 +92,10 @@ public:
     QString Label13;  // sell-by-amount handoff
     int Label10 = 0;  // MusteriNo of the customer chosen in the list
     Money Label7;     // the customer's balance when chosen
+    QString Label12;  // code of the last assigned quick button pressed
+    bool CheckBox1 = false;  // the second quick panel has been shown once
+    QMenu *PopupMenu2 = nullptr;
+    QAction *H1 = nullptr;   // "Ürünü Değiştir"
 
 public Q_SLOTS:
     // "Ürün Satış-POS" on the main window: shows the window again
@@ -145,6 +150,15 @@ public Q_SLOTS:
     void SatisTamamClick();
     void applyBackgroundColour();
 
+    // -- quick-sale buttons ------------------------------------------------
+    void hizli1Click(sales::QuickButton *button);   // a first-panel button
+    void Button1Click(sales::QuickButton *button);  // a second-panel button
+    void hizli1MouseDown(sales::QuickButton *button, Qt::MouseButton mouseButton, QPoint globalPos);
+    void Button1MouseDown(sales::QuickButton *button, Qt::MouseButton mouseButton, QPoint globalPos);
+    void H1Click();                      // "Ürünü Değiştir"
+    void hizlimenu2Click();              // "HIZLI BUTON-2"
+    void hizlimenu1Click();              // "HIZLI BUTON-1"
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -163,6 +177,10 @@ private:
     void fillNameBoxes();
     QList<QWidget *> notBuiltKeys() const;  // shown, but disabled until their features exist
     void setQuickCaptions();
+    void wireQuickButtons();
+    void quickPress(QuickButton *button);
+    void quickMouseDown(QuickButton *button, Qt::MouseButton mouseButton, QPoint globalPos);
+    void openQuickPicker(int code);
     bool FormKeyDown(QKeyEvent *event);  // true: handled
     void FormKeyUp(QKeyEvent *event);
     bool isKeyTarget(QWidget *receiver) const;

@@ -550,8 +550,8 @@ private Q_SLOTS:
         screen.show();
         screen.BitBtnKartClick(); // card, then cash: the money keypad stays off
         screen.BitBtnNakitClick();
-        const QStringList notBuilt{"BitBtn27", "BitBtn29", "BitBtn30", "BitBtn12", "beklemeBtn", "iadeBtn", "hizlimenu2",
-                                   "sSpeedButton3", "BitBtn17", "BitBtn18", "BitBtn19", "BitBtn20", "BitBtn21"};
+        const QStringList notBuilt{"BitBtn27", "BitBtn29", "BitBtn30", "BitBtn12", "beklemeBtn", "iadeBtn", "sSpeedButton3",
+                                   "BitBtn17", "BitBtn18", "BitBtn19", "BitBtn20", "BitBtn21"};
         for (const QString &name : notBuilt)
             QVERIFY2(!screen.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
         // every other key in sight does something when pressed
@@ -559,7 +559,7 @@ private Q_SLOTS:
         int quick = 0;
         for (QAbstractButton *b : screen.findChildren<QAbstractButton *>()) {
             if (qobject_cast<sales::QuickButton *>(b)) {
-                QVERIFY(!b->isEnabled());
+                QVERIFY(b->isEnabled() && Peek::connected(b, clicked));
                 ++quick;
             } else if (b->isEnabled() && !b->isHidden()) {
                 QVERIFY2(b->group() || Peek::connected(b, clicked), qPrintable(b->objectName()));
