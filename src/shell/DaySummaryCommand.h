@@ -14,10 +14,8 @@ namespace shell {
 // Satışınız bulunmamaktadır." whatever else is open; otherwise it makes the
 // mark and flag tests, runs openWindow and sets the item's check mark.
 //
-// The day-summary window's issue installs the full command with
-//   main.setCommandHandler("MenuBugununSatislari",
-//                          [&main] { shell::daySummaryCommand(main, openDaySummary); });
-// until then the command has no handler, so its menu item and button are disabled.
+// Program start installs it with the day-summary window's opener; the main
+// window alone leaves the command without a handler (disabled).
 void daySummaryCommand(frame::MainWindowServices &main, const std::function<void()> &openWindow);
 
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include "shell/AccountCommands.h"
 #include "shell/DatabaseStart.h"
+#include "shell/DaySummaryCommand.h"
 #include "shell/Login.h"
 #include "shell/MainAlerts.h"
 #include "shell/SettingsCommands.h"
@@ -11,6 +12,7 @@
 #include "shell/TMdiForm.h"
 
 #include "accounts/CustomerCommands.h"
+#include "accounts/TformBugununSatislari.h"
 #include "accounts/TformAylikOdemeler.h"
 #include "core/Error.h"
 #include "db/ShopData.h"
@@ -33,6 +35,9 @@ void installCommands(frame::MainWindowServices &main)
     shell::installSettingsCommands(main);
     accounts::installCustomerCommands(main);
     products::installProductCommands(main);
+    main.setCommandHandler(QStringLiteral("MenuBugununSatislari"), [&main] {
+        shell::daySummaryCommand(main, [&main] { accounts::TformBugununSatislari::open(main); });
+    });
 }
 
 // What the sales screen opens of the other subsystems' windows.
