@@ -98,7 +98,8 @@ TformUrunBilgileriD *TformUrunBilgileriD::open(frame::MainWindowServices &main)
 {
     auto *editor = new TformUrunBilgileriD(main);
     main.addLargeChild(editor);
-    editor->seriNumarasi->setFocus();
+    // not the barcode box: entering it lists by name, and the newest come first
+    editor->DBGrid1->setFocus();
     return editor;
 }
 

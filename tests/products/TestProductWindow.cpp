@@ -247,6 +247,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("marked");
         QTest::newRow("Stok Ekle") << "MenuYeniUrun" << "FormUrunKayit" << true;
         QTest::newRow("Stok Grup Ekle") << "menuKategoriBilgileriD" << "formKategoriBilgileriD" << true;
+        QTest::newRow("Stok Detay") << "menuUrunBilgileriD" << "formUrunBilgileriD" << true;
         QTest::newRow("Stok Birim Ekle") << "N2" << "FormUrunBirimleri" << false;
     }
     void commands()
