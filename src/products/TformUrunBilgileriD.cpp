@@ -44,19 +44,6 @@ const QString kSeriNumarasi = QStringLiteral("SeriNumarasi");
 const QString kStock = QStringLiteral("StoktakiBirimMiktari");
 const QString kStock2 = QStringLiteral("StoktakiBirimMiktari2");
 
-// "000.00,": at least three whole digits, two decimals, thousands points
-QString stockText(const QVariant &value)
-{
-    if (value.isNull())
-        return QString();
-    const Money m = value.value<Money>();
-    QString text = trtext::formatN2(m.abs());
-    const int comma = int(text.indexOf(u','));
-    if (comma < 3)
-        text.prepend(QString(3 - comma, u'0'));
-    return m.roundedToCents().isNegative() ? QStringLiteral("-") + text : text;
-}
-
 QString dateText(const QVariant &value)
 {
     const QDateTime moment = value.toDateTime();

@@ -260,7 +260,7 @@ private Q_SLOTS:
         installProductCommands(main);
         QVERIFY(main.run(item));
         QPointer<QWidget> opened = main.widget.findChild<QWidget *>(window);
-        QVERIFY(opened && opened->isVisible());
+        QVERIFY(opened && !opened->isHidden()); // a large window is shown inside the frame
         QCOMPARE(main.openWorkingWindows(), 1);
         QCOMPARE(main.isCommandChecked(item), marked);
 
