@@ -79,7 +79,14 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption)
     return b;
 }
 
+std::function<void(frame::MainWindowServices &)> g_importOpener;
+
 } // namespace
+
+void TformUrunBilgileriD::setImportOpener(std::function<void(frame::MainWindowServices &)> opener)
+{
+    g_importOpener = std::move(opener);
+}
 
 TformUrunBilgileriD *TformUrunBilgileriD::open(frame::MainWindowServices &main)
 {
@@ -167,8 +174,9 @@ QWidget *TformUrunBilgileriD::buildListTab()
     BitBtnTxt = button(tab, "BitBtnTxt", "Terazi Dosyası(Txt)");
     kapat = button(tab, "kapat", "KAPAT");
     // their windows are not built yet
-    for (QPushButton *later : {BitBtn8, stokEkstre, BitBtn4, BitBtnTxt})
+    for (QPushButton *later : {stokEkstre, BitBtn4, BitBtnTxt})
         later->setEnabled(false);
+    BitBtn8->setEnabled(bool(g_importOpener));
 
     auto *search = new QHBoxLayout;
     search->addWidget(namedLabel(tab, "Label1", QStringLiteral("BARKOD")));
@@ -225,6 +233,7 @@ QWidget *TformUrunBilgileriD::buildListTab()
     connect(BitBtn6, &QPushButton::clicked, this, &TformUrunBilgileriD::BitBtn6Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TformUrunBilgileriD::BitBtn7Click);
     connect(BitBtnExcel, &QPushButton::clicked, this, &TformUrunBilgileriD::BitBtnExcelClick);
+    connect(BitBtn8, &QPushButton::clicked, this, &TformUrunBilgileriD::BitBtn8Click);
     connect(kapat, &QPushButton::clicked, this, &TformUrunBilgileriD::kapatClick);
     return tab;
 }
@@ -462,6 +471,12 @@ void TformUrunBilgileriD::BitBtnExcelClick()
     platform::SheetExport sheet(QStringLiteral("Ürünler"));
     exportProducts(*m_list, sheet);
     sheet.finish(this);
+}
+
+void TformUrunBilgileriD::BitBtn8Click()
+{
+    if (g_importOpener)
+        g_importOpener(m_main);
 }
 
 void TformUrunBilgileriD::openProductRecord()

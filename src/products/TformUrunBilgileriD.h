@@ -38,6 +38,9 @@ class TformUrunBilgileriD : public QWidget
     Q_OBJECT
 public:
     static TformUrunBilgileriD *open(frame::MainWindowServices &main);
+    // What "Ürünler Excel İçe Ekle/Güncelle" opens (the settings window's
+    // import tab, which lives above this library); unset, the button is off.
+    static void setImportOpener(std::function<void(frame::MainWindowServices &)> opener);
     ~TformUrunBilgileriD() override;
 
     db::DataSet &dSetUrunler() { return *m_list; }
@@ -82,6 +85,7 @@ public Q_SLOTS:
     void BitBtn6Click();
     void BitBtn7Click();
     void BitBtnExcelClick();
+    void BitBtn8Click();
     void openProductRecord();    // F12
     void kapatClick();
 
