@@ -319,7 +319,10 @@ void TformUrunBilgileriD::relist(const std::function<void()> &narrow)
 {
     m_model->commitPendingRow();
     narrow();
-    m_list->setOrder(kUrunAdi);
+    // each change reads the list again: the order changes once, at the first search
+    const QList<db::Order> &order = m_list->order();
+    if (order.size() != 1 || order.first().column != kUrunAdi || !order.first().ascending)
+        m_list->setOrder(kUrunAdi);
     moveToFirstRow(DBGrid1);
 }
 
