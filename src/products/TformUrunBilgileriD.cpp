@@ -266,6 +266,15 @@ void TformUrunBilgileriD::setUpGrid()
     for (double share : shares)
         widths << qRound(gridWidth * share / 100);
     setUpListGrid(DBGrid1, m_model, widths);
+    if (screen) {
+        QFont cells = DBGrid1->font();
+        cells.setPointSize(qMax(8, qRound(screen->geometry().width() * 9 / 1000.0)));
+        DBGrid1->setFont(cells);
+        DBGrid1->verticalHeader()->setDefaultSectionSize(qMax(26, QFontMetrics(cells).height() + 8));
+        QFont titles = cells;
+        titles.setBold(true);
+        DBGrid1->horizontalHeader()->setFont(titles);
+    }
     DBGrid1->setItemDelegateForColumn(5, new VatDelegate(DBGrid1));
     DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
