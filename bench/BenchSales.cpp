@@ -1,7 +1,8 @@
-// Sales-screen figures on the large shop: a barcode's Enter to the line shown
-// in the cart with the total updated, the same lookup and insert on raw
-// SQLite as the floor, the creation of the sales screen, and a 20-line sale
-// completed from the confirmation to the emptied cart with its raw floor.
+// Sales-screen figures on the large shop (every quick button holding a
+// product): a barcode's Enter to the line shown in the cart with the total
+// updated, the same lookup and insert on raw SQLite as the floor, a quick
+// button's press to its line, the creation of the sales screen, and a 20-line
+// sale completed from the confirmation to the emptied cart with its raw floor.
 #include "BenchMain.h"
 #include "LargeShop.h"
 
@@ -11,6 +12,9 @@
 #include "db/ShopData.h"
 #include "platform/SettingsStore.h"
 #include "sales/CartGrid.h"
+#include "sales/QuickButtons.h"
+#include "sales/QuickPanel.h"
+#include "sales/Tone.h"
 #include "sales/TFormDialog.h"
 #include "sales/TFormUrunSatis.h"
 
@@ -45,6 +49,15 @@ Shop &shop()
         shop.path = shop.dir.filePath(QStringLiteral("veritabani.db"));
         QFile::copy(largeshop::ensure(largeshop::defaultPath()), shop.path);
         shop.connection = db::Connection::openFile(shop.path);
+        // every quick button holds a product
+        QList<int> codes;
+        for (int panel = 0; panel < 2; ++panel)
+            for (int page = 0; page < sales::quick::PagesPerPanel; ++page)
+                for (const QString &name : sales::quick::buttonNames(panel, page))
+                    codes << sales::quick::codeOf(name);
+        for (int i = 0; i < codes.size(); ++i)
+            shop.connection->exec(QStringLiteral("UPDATE [Urunler] SET [HizliButonNo] = ? WHERE [UrunNo] = ?"),
+                                  {QString::number(codes[i]), i + 1});
         shop.data = std::make_unique<db::ShopData>(*shop.connection);
         shop.main = std::make_unique<FakeMainWindow>(*shop.data);
         return shop;
@@ -74,6 +87,31 @@ void ScanToCart(benchmark::State &state)
         }
     }
     screen.ButtonSilClick();
+}
+
+// A quick button pressed (tone counted, not played) to its line shown in the cart.
+void QuickPressToCart(benchmark::State &state)
+{
+    sales::TFormUrunSatis screen(*shop().main, QSize(1366, 768));
+    screen.show();
+    sales::setToneSink([](int, int) {});
+    const auto &buttons = screen.sayfaQova->buttons();
+    int lines = 0;
+    for (auto _ : state) {
+        sales::QuickButton *b = buttons[lines % sales::quick::ButtonsPerPage];
+        screen.hizli1MouseDown(b, Qt::LeftButton, QPoint());
+        screen.hizli1Click(b);
+        screen.DBGrid1->viewport()->repaint();
+        screen.labelToplamTutar->repaint();
+        if (++lines == LinesPerSale) {
+            state.PauseTiming();
+            screen.ButtonSilClick();
+            lines = 0;
+            state.ResumeTiming();
+        }
+    }
+    screen.ButtonSilClick();
+    sales::setToneSink({});
 }
 
 // The floor: the same product lookup, sale number, line insert and total on
@@ -274,6 +312,7 @@ void RawSqliteCompletionFloor(benchmark::State &state)
 } // namespace
 
 BENCHMARK(ScanToCart)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuickPressToCart)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteScanFloor)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateSalesScreen)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompleteSale)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
   libqt6sql6-sqlite libqt6sql6-odbc
   # libraries behind our platform layers
   libzint-dev libxlsxwriter-dev libfreexl-dev libquazip1-qt6-dev

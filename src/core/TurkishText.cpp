@@ -92,6 +92,25 @@ std::optional<Money> parseAmount(QStringView text)
     return Money::fromRaw(negative ? -raw : raw);
 }
 
+std::optional<Money> parseTypedQuantity(QStringView text)
+{
+    text = text.trimmed();
+    if (text.startsWith(u'-') || text.startsWith(u'+'))
+        return std::nullopt;
+    const qsizetype comma = text.indexOf(u',');
+    const QStringView whole = comma < 0 ? text : text.left(comma);
+    if (whole.contains(u'.')) {
+        const auto groups = whole.split(u'.');
+        if (groups.first().isEmpty() || groups.first().size() > 3)
+            return std::nullopt;
+        for (qsizetype i = 1; i < groups.size(); ++i) {
+            if (groups[i].size() != 3)
+                return std::nullopt;
+        }
+    }
+    return parseAmount(text);
+}
+
 std::optional<Money> parseAmountOrZero(QStringView text)
 {
     if (text.trimmed().isEmpty())

@@ -21,6 +21,11 @@ std::optional<Money> parseAmount(QStringView text);
 // The same, reading an empty (or blank) text as zero.
 std::optional<Money> parseAmountOrZero(QStringView text);
 
+// A typed quantity or price: as parseAmount, but no sign, and a point only
+// between groups of three digits before the comma ("1.234,5"; "1.5" is refused,
+// never read as 15).
+std::optional<Money> parseTypedQuantity(QStringView text);
+
 // "%2.2n": thousands points, two decimals ("1.234,50"); rounded half away from zero.
 QString formatN2(Money value);
 

@@ -127,7 +127,7 @@ AddResult OpenSale::appendLine(const Product &product, const QString &barcode, c
         quantity = *weight;
         discountText = nullptr; // the weighed branch keeps neither discount nor margin
     } else if (!entry.multiplier.trimmed().isEmpty()) {
-        const auto multiplier = trtext::parseAmount(entry.multiplier);
+        const auto multiplier = trtext::parseTypedQuantity(entry.multiplier);
         if (!multiplier)
             return {AddStatus::BadQuantity, 0, false, false};
         quantity = *multiplier;
@@ -160,7 +160,7 @@ int OpenSale::insertLine(const Product &product, const QString &barcode, Quantit
 
 bool OpenSale::editLine(int lineKey, LineField field, const QString &text)
 {
-    const auto typed = trtext::parseAmount(text);
+    const auto typed = trtext::parseTypedQuantity(text);
     if (!typed)
         return false;
     db::Query q = m_connection.query(

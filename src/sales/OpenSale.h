@@ -90,7 +90,8 @@ public:
     AddResult addProduct(const Product &product, const QString &barcode, const EntryFields &entry);
 
     // A typed quantity or unit price for a line; the amount follows.
-    // false when the text is not a number (nothing is changed).
+    // false when the text is not a number, or signed, or has a point that
+    // groups no thousands (nothing is changed).
     bool editLine(int lineKey, LineField field, const QString &text);
     void deleteLine(int lineKey);
     // Removes every line and the payment rows of `gecicisatisHareketleri`.

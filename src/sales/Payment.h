@@ -22,6 +22,10 @@ struct SplitParts {
     Money debt;
 };
 
+// What the parts of a split payment must add up to: the payable amount as
+// shown, to the cent (a weighed line can leave digits beyond it).
+inline Money splitPayable(Money payable) { return payable.roundedToCents(); }
+
 // `HareketTipi` of the payment row: "Nakit", "Kredi Kartı", "Borç", or for a
 // split the parts that are not zero ("NAKİT+KART+BORÇ", "NAKİT+KART", ...).
 QString paymentRowKind(PayKind kind, const SplitParts &parts);

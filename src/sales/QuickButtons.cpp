@@ -60,35 +60,68 @@ QHash<int, QString> captions(db::Connection &connection)
     return result;
 }
 
-QStringList pageCaptions(db::Connection &connection)
+void createSecondPanelRows(db::Connection &connection)
 {
     const auto exists = [&](int row) {
         return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [hizlisatisGruplar] WHERE [hizlisatisGrupNo] = ?"),
                                  {row}).toInt() > 0;
     };
-    {
-        db::Transaction tx(connection);
-        // only the name is written: the rows take the table's next numbers
-        for (int row = 8; row <= 13; ++row) {
-            if (!exists(row))
-                connection.insert(QStringLiteral("hizlisatisGruplar"),
-                                  {{QStringLiteral("hizlisatisGrupAdi"), QStringLiteral("GRUP-%1").arg(row - 7)}});
-        }
-        tx.commit();
+    db::Transaction tx(connection);
+    // each row under its own number: a counter elsewhere than 8 must not
+    // misnumber them (and add six more at every start)
+    for (int row = 8; row <= 13; ++row) {
+        if (!exists(row))
+            connection.insert(QStringLiteral("hizlisatisGruplar"),
+                              {{QStringLiteral("hizlisatisGrupNo"), row},
+                               {QStringLiteral("hizlisatisGrupAdi"), QStringLiteral("GRUP-%1").arg(row - 7)}},
+                              db::Connection::KeepKey{});
     }
-    static const QStringList suffixes = {QStringLiteral(" (F8) "), QStringLiteral(" (F9) "), QStringLiteral(" (F11) "),
-                                         QStringLiteral(" (F12) ")};
-    QStringList result;
-    for (int row = 2; row <= 13; ++row) {
+    tx.commit();
+}
+
+QList<std::optional<QString>> pageNames(db::Connection &connection)
+{
+    QList<std::optional<QString>> result;
+    for (int row = FirstPageRow; row < FirstPageRow + 2 * PagesPerPanel; ++row) {
         db::Query q = connection.query(
             QStringLiteral("SELECT [hizlisatisGrupAdi] FROM [hizlisatisGruplar] WHERE [hizlisatisGrupNo] = ?"), {row});
-        if (!q.next()) {
-            result << QString();
-            continue;
-        }
-        result << q.text(0) + (row <= 5 ? suffixes[row - 2] : QString());
+        if (q.next())
+            result << q.text(0);
+        else
+            result << std::nullopt;
     }
     return result;
+}
+
+QString pageCaption(int index, const QString &name)
+{
+    static const QStringList suffixes = {QStringLiteral(" (F8) "), QStringLiteral(" (F9) "), QStringLiteral(" (F11) "),
+                                         QStringLiteral(" (F12) ")};
+    return name + suffixes.value(index);
+}
+
+QStringList pageCaptions(db::Connection &connection)
+{
+    createSecondPanelRows(connection);
+    QStringList result;
+    const QList<std::optional<QString>> names = pageNames(connection);
+    for (int i = 0; i < names.size(); ++i)
+        result << (names[i] ? pageCaption(i, *names[i]) : QString());
+    return result;
+}
+
+QList<int> savePageNames(db::Connection &connection, const QStringList &names)
+{
+    QList<int> saved;
+    db::Transaction tx(connection);
+    for (int i = 0; i < names.size() && i < 2 * PagesPerPanel; ++i) {
+        // a missing row stays missing: only the delivered rows are renamed
+        if (connection.updateByKey(QStringLiteral("hizlisatisGruplar"), FirstPageRow + i,
+                                   {{QStringLiteral("hizlisatisGrupAdi"), names[i]}}) > 0)
+            saved << i;
+    }
+    tx.commit();
+    return saved;
 }
 
 } // namespace sales::quick

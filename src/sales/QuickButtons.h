@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -32,9 +33,20 @@ QString caption(const QString &productName, Money price);
 // key where several hold one code)
 QHash<int, QString> captions(db::Connection &connection);
 
-// The names of the twelve pages (rows 2 to 13 of `hizlisatisGruplar`, the
-// first four with the key that selects them). Rows 8 to 13, the second
-// panel's, are created first when missing.
+// The twelve page names live in rows 2 to 13 of `hizlisatisGruplar`
+// (row 2: the first panel's first page ... row 13: the second panel's last).
+inline constexpr int FirstPageRow = 2;
+
+// rows 8 to 13, the second panel's, created when missing ("GRUP-1".."GRUP-6")
+void createSecondPanelRows(db::Connection &connection);
+// the names of the twelve pages in page order; nullopt for a missing row
+QList<std::optional<QString>> pageNames(db::Connection &connection);
+// a page's tab caption: the first four pages carry the key that selects them
+QString pageCaption(int index, const QString &name);
+// The twelve tab captions (a missing row: empty), the second panel's rows
+// created first.
 QStringList pageCaptions(db::Connection &connection);
+// Writes the names of the rows that exist, in one go; the indexes written.
+QList<int> savePageNames(db::Connection &connection, const QStringList &names);
 
 } // namespace sales::quick

@@ -5,6 +5,7 @@
 #include "SalesScreenLayout.h"
 
 #include <QButtonGroup>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -30,6 +31,12 @@ void QuickButton::paintEvent(QPaintEvent *)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     p.setPen(option.palette.buttonText().color());
     p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, shown);
+}
+
+void QuickButton::mousePressEvent(QMouseEvent *event)
+{
+    emit mousePressed(this, event->button(), event->globalPosition().toPoint());
+    QPushButton::mousePressEvent(event);
 }
 
 QuickPanel::QuickPanel(int panel, QWidget *parent)

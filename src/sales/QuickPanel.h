@@ -18,8 +18,13 @@ public:
     QuickButton(const QString &name, QWidget *parent);
     int code() const { return m_code; }
 
+Q_SIGNALS:
+    // any mouse button, before the click that a left press leads to
+    void mousePressed(sales::QuickButton *button, Qt::MouseButton mouseButton, QPoint globalPos);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     int m_code;

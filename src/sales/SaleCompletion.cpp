@@ -89,7 +89,7 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
     switch (in.kind) {
     case PayKind::OnAccount: done.onAccount = done.payable; break;
     case PayKind::Split:
-        if (in.split.cash + in.split.card + in.split.debt != done.payable)
+        if (in.split.cash + in.split.card + in.split.debt != splitPayable(done.payable))
             throw Error(QStringLiteral("Kalan değeriniz \"0,00\"(sıfır) olmalıdır."));
         done.onAccount = in.split.debt;
         break;

@@ -1,4 +1,5 @@
 #include "SalesScreen.h"
+#include "TFormhizlisatisGrup.h"
 
 #include "TFormUrunSatis.h"
 
@@ -42,6 +43,10 @@ void installSalesCommands(frame::MainWindowServices &main)
             if (TFormUrunSatis *screen = salesScreen())
                 screen->showAgain();
         });
+    });
+    const QString groups = QStringLiteral("HzlSatGrup1");
+    main.setCommandHandler(groups, [&main, groups] {
+        frame::runCommand(main, groups, {false, true, false}, [&main] { TFormhizlisatisGrup::open(main); });
     });
 }
 

@@ -21,6 +21,8 @@ struct SalesScreenHooks {
     std::function<bool(TFormUrunSatis &)> openLogin;
     // the product picker, for adding the chosen product (`postangeldi`)
     std::function<void(TFormUrunSatis &)> openProductPicker;
+    // the product picker putting its choice on the quick button with this code
+    std::function<void(TFormUrunSatis &, const QString &code)> openQuickButtonPicker;
     // the product record window; barcode prepared in its field (empty: none)
     std::function<void(TFormUrunSatis &, const QString &barcode)> openProductWindow;
     // `TformAylikOdemeler2` over the sales screen

@@ -131,6 +131,14 @@ LayoutFigures layOutSalesScreen(ScreenGeometry &g, int W, int H, int C)
     }
     g.place(S("Image12"), g.right(S("Image17")), g.bottom(S("BitBtn11")), g.width(S("BitBtn11")), r(13.6));
 
+    // the shares above add up to a little more than the work area: what would
+    // run under the quick-button panel ends where the panel begins
+    for (const QString &name : g.all().keys()) {
+        const QRect rect = g.rect(name);
+        if (!name.startsWith(QLatin1String("sayfaQova")) && rect.top() < R && rect.left() < A && rect.left() + rect.width() > A)
+            g.setRect(name, QRect(rect.left(), rect.top(), int(A) - rect.left(), rect.height()));
+    }
+
     f.gridTitlePoints = roundHalfEven(W * 11.0 / 1000);
     f.gridCellPoints = roundHalfEven(W * 9.0 / 1000);
     f.quickFontPoints = W == 1024 ? 10 : roundHalfEven(W * 25.0 / 3072);

@@ -4,6 +4,7 @@
 #include "Payment.h"
 #include "SalesPictures.h"
 #include "TFormUrunSatis.h"
+#include "TFormUrunSatisDesign.h"
 #include "WindowLook.h"
 
 #include "platform/Dialogs.h"
@@ -40,7 +41,12 @@ TFormOdemeBol::TFormOdemeBol(TFormUrunSatis &salesScreen)
     setStyleSheet(QStringLiteral("QLineEdit#sEdit1, QLineEdit#sEdit2, QLineEdit#sEdit3 { border: 1px solid #7f8fa3;"
                                  " border-radius: 6px; padding: 0 6px; }"
                                  "QPushButton#sBitBtn1, QPushButton#sBitBtn2 { border: 1px solid #7f8fa3; border-radius: 8px;"
-                                 " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dbe3ec); }"));
+                                 " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dbe3ec); }"
+                                 // the key that completes the sale shows plainly that it can be pressed
+                                 "QPushButton#sBitBtn1:enabled { color: white; border-color: #1e8449;"
+                                 " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #58d68d, stop:1 #239b56); }"
+                                 "QPushButton#sBitBtn1:pressed { background: #1e8449; }"
+                                 "QPushButton#sBitBtn1:disabled { color: #97a3b0; }"));
 
     caption(this, QStringLiteral("TUTAR / KALAN :"), QRect(10, 6, 262, 22), 16);
     Label2 = caption(this, QString(), QRect(10, 28, 262, 34), 22);
@@ -70,6 +76,9 @@ TFormOdemeBol::TFormOdemeBol(TFormUrunSatis &salesScreen)
     sBitBtn2->setIconSize(QSize(36, 36));
     connect(sBitBtn1, &QPushButton::clicked, this, &TFormOdemeBol::sBitBtn1Click);
     connect(sBitBtn2, &QPushButton::clicked, this, &TFormOdemeBol::sBitBtn2Click);
+    // sized for a finger on a large screen as on the design's
+    screenscale::scale(this, qMax(1.0, double(salesScreen.width()) / design::Width));
+    sBitBtn2->setIconSize(sBitBtn2->iconSize() * qMax(1.0, double(salesScreen.width()) / design::Width));
     screenscale::centreOnScreen(this);
     FormCreate();
 }
@@ -89,7 +98,7 @@ void TFormOdemeBol::setTotal(const QString &shown)
 
 void TFormOdemeBol::sEdit1Change()
 {
-    Money remainder = amountOf(Edit1).value_or(Money());
+    Money remainder = splitPayable(m_sales.runningTotal());
     for (const QLineEdit *part : {sEdit1, sEdit2, sEdit3})
         remainder -= amountOf(part->text()).value_or(Money());
     Label2->setText(Edit1 + QStringLiteral(" / ") + shownAmount(remainder));
@@ -97,14 +106,14 @@ void TFormOdemeBol::sEdit1Change()
 
 void TFormOdemeBol::sBitBtn1Click()
 {
-    const auto total = amountOf(Edit1);
+    const Money total = splitPayable(m_sales.runningTotal());
     const auto cash = amountOf(sEdit1->text()), card = amountOf(sEdit2->text()), debt = amountOf(sEdit3->text());
     if (sEdit1->text().isEmpty() && sEdit2->text().isEmpty() && sEdit3->text().isEmpty()) {
         dialogs::message(QStringLiteral("Değerleriniz boş olamaz."), {}, this);
         return;
     }
-    // exact, in four-decimal amounts: 10,10 + 20,20 + 30,30 settles 60,60
-    if (!total || !cash || !card || !debt || *cash + *card + *debt != *total) {
+    // exact to the cent: 10,10 + 20,20 + 30,30 settles 60,60
+    if (!cash || !card || !debt || *cash + *card + *debt != total) {
         dialogs::message(QStringLiteral("Kalan değeriniz \"0,00\"(sıfır) olmalıdır."), {}, this);
         return;
     }

@@ -143,7 +143,10 @@ void TFormUrunSatis::FormCreate()
     if (m_sale->isEmpty()) {
         emptyOpenSale(true);
     } else {
-        // lines left from the last run: the sale goes on (its payment row is kept)
+        // lines left from the last run: the sale goes on (its payment row is kept);
+        // no money has been received for it yet, so no change is shown
+        alinanPara->clear();
+        paraustu->clear();
         refreshTotals();
         DBGrid1->selectRow0();
     }
@@ -155,7 +158,13 @@ void TFormUrunSatis::FormCreate()
     BitBtn15->hide();
     BitBtn16->hide();
     BitBtn1->setEnabled(bool(salesScreenHooks().openProductPicker));
+    for (QWidget *key : notBuiltKeys())
+        key->setEnabled(false);
+    T1->setEnabled(false); // the scale settings window is not built
+    // the colour window neither: the item only says why the theme forbids it
+    A1->setEnabled(theme() != QLatin1String("0"));
     setQuickCaptions();
+    wireQuickButtons();
     const int pageHeight = sayfaQova->pageHeight();
     const int font = W == 1024 ? 10 : roundHalfEven(W * 25.0 / 3072);
     for (QuickPanel *p : {sayfaQova, sayfaQova2})
@@ -163,6 +172,17 @@ void TFormUrunSatis::FormCreate()
 
     Timer2Timer();
     Timer2->start();
+}
+
+QList<QWidget *> TFormUrunSatis::notBuiltKeys() const
+{
+    // held sales and returns: built on their own, they leave this list when they land
+    const QList<QWidget *> holdAndReturnNotBuilt = {beklemeBtn, iadeBtn};
+    // price check, line price and quantity, sell by amount, the menus, the
+    // on-screen keypads and keyboards
+    const QList<QWidget *> keys = {BitBtn27, BitBtn29, BitBtn30, BitBtn12, sSpeedButton3,
+                                   BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
+    return keys + holdAndReturnNotBuilt;
 }
 
 void TFormUrunSatis::fillNameBoxes()
@@ -253,14 +273,19 @@ bool TFormUrunSatis::isKeyTarget(QWidget *receiver) const
 
 bool TFormUrunSatis::eventFilter(QObject *watched, QEvent *event)
 {
+    watchWindowsOver(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (isKeyTarget(qobject_cast<QWidget *>(watched))) {
             auto *key = static_cast<QKeyEvent *>(event);
+            if (event->type() == QEvent::KeyPress && routeScan(static_cast<QWidget *>(watched), key))
+                return true;
+            // a key the map handled goes no further: passed on, it climbs to the
+            // window and, with the focus gone under a closed question, is handled again
             if (event->type() == QEvent::KeyPress)
-                FormKeyDown(key);
-            else if (!key->isAutoRepeat())
+                return FormKeyDown(key);
+            if (!key->isAutoRepeat())
                 FormKeyUp(key);
         }
         break;
@@ -293,38 +318,41 @@ bool TFormUrunSatis::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TFormUrunSatis::FormKeyDown(QKeyEvent *event)
+bool TFormUrunSatis::FormKeyDown(QKeyEvent *event)
 {
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && DBGrid1->hasFocus()) {
         refreshTotals();
-        return;
+        return false;
     }
     switch (key) {
     case Qt::Key_F2:
         if (dialogs::askYesNo(QStringLiteral("Satışı İptal etmek istediğinize Emin Misiniz ?"), QStringLiteral("DORNIKA"),
                               this, dialogs::Icon::None))
             ButtonSilClick();
-        return;
-    case Qt::Key_F3: BitBtnNakit->click(); return;
-    case Qt::Key_F4: silClick(); return;
-    case Qt::Key_F5: BitBtnBorc->click(); return;
-    case Qt::Key_F6: BitBtnKart->click(); return;
-    case Qt::Key_F7: BitBtnbol->click(); return;
-    case Qt::Key_Escape: Button3Click(); return;
-    case Qt::Key_F8: sayfaQova->setCurrentIndex(0); return;
-    case Qt::Key_F9: sayfaQova->setCurrentIndex(1); return;
-    case Qt::Key_F11: sayfaQova->setCurrentIndex(2); return;
-    case Qt::Key_F12: sayfaQova->setCurrentIndex(3); return;
+        return true;
+    case Qt::Key_F3: BitBtnNakit->click(); return true;
+    case Qt::Key_F4: silClick(); return true;
+    case Qt::Key_F5: BitBtnBorc->click(); return true;
+    case Qt::Key_F6: BitBtnKart->click(); return true;
+    case Qt::Key_F7: BitBtnbol->click(); return true;
+    case Qt::Key_Escape: Button3Click(); return true;
+    case Qt::Key_F8: sayfaQova->setCurrentIndex(0); return true;
+    case Qt::Key_F9: sayfaQova->setCurrentIndex(1); return true;
+    case Qt::Key_F11: sayfaQova->setCurrentIndex(2); return true;
+    case Qt::Key_F12: sayfaQova->setCurrentIndex(3); return true;
     default: break;
     }
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods != Qt::ControlModifier || frame::Session::instance().kasiyer5Aktif)
-        return;
-    if (key == Qt::Key_F && salesScreenHooks().openCustomerFinance)
+        return false;
+    if (key == Qt::Key_F && salesScreenHooks().openCustomerFinance) {
         salesScreenHooks().openCustomerFinance(*this);
+        return true;
+    }
     // Ctrl+T (scale settings) and Ctrl+R (colour, only while TEMA is "0")
     // open windows of their own
+    return false;
 }
 
 void TFormUrunSatis::FormKeyUp(QKeyEvent *event)
@@ -429,6 +457,7 @@ void TFormUrunSatis::refreshTotals()
     const struct { QLineEdit *field; int note; } changes[] = {{Edit5, 20}, {sEdit3, 50}, {sEdit2, 100}, {sEdit5, 200}};
     for (const auto &c : changes)
         c.field->setText(shownAmount(changeFromNote(m_runningTotal, c.note)));
+    showChange();
     DBGrid1->setEnabled(!m_sale->isEmpty());
 }
 
@@ -498,6 +527,7 @@ void TFormUrunSatis::silClick()
         return;
     Button193Click();
     refreshTotals();
+    dropDiscountAboveLines();
     seriNumarasi->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include "sales/Checkout.h"
 #include "sales/OpenSale.h"
 #include "sales/Payment.h"
+#include "sales/ScanBurst.h"
 
 #include <QColor>
 #include <QPointer>
@@ -32,6 +33,7 @@ namespace sales {
 class CartGrid;
 class CartModel;
 class DrawnPicture;
+class QuickButton;
 class QuickPanel;
 class TFormDialog;
 class TFormOdemeBol;
@@ -90,6 +92,10 @@ public:
     QString Label13;  // sell-by-amount handoff
     int Label10 = 0;  // MusteriNo of the customer chosen in the list
     Money Label7;     // the customer's balance when chosen
+    QString Label12;  // code of the last assigned quick button pressed
+    bool CheckBox1 = false;  // the second quick panel has been shown once
+    QMenu *PopupMenu2 = nullptr;
+    QAction *H1 = nullptr;   // "Ürünü Değiştir"
 
 public Q_SLOTS:
     // "Ürün Satış-POS" on the main window: shows the window again
@@ -134,13 +140,24 @@ public Q_SLOTS:
     void digerKeyDown();                 // Enter in the customer box
     void indirimChange();
     void indirimExit();
+    void dropDiscountAboveLines();       // after a line is deleted or made smaller
     void alinanParaChange();
+    void showChange();                   // the change box from the money received and the total
     void moneyPictureClick(const QString &amount);  // a note or coin touched
     // the payment step: refusals, the payment row, the confirmation dialog
     void satisiGerceklestirClick();
     // the completion, run by the confirmation dialog; Error when it fails
     void SatisTamamClick();
     void applyBackgroundColour();
+
+    // -- quick-sale buttons ------------------------------------------------
+    void hizli1Click(sales::QuickButton *button);   // a first-panel button
+    void Button1Click(sales::QuickButton *button);  // a second-panel button
+    void hizli1MouseDown(sales::QuickButton *button, Qt::MouseButton mouseButton, QPoint globalPos);
+    void Button1MouseDown(sales::QuickButton *button, Qt::MouseButton mouseButton, QPoint globalPos);
+    void H1Click();                      // "Ürünü Değiştir"
+    void hizlimenu2Click();              // "HIZLI BUTON-2"
+    void hizlimenu1Click();              // "HIZLI BUTON-1"
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -158,8 +175,13 @@ private:
     void layOut();
     void roundCorners();
     void fillNameBoxes();
+    QList<QWidget *> notBuiltKeys() const;  // shown, but disabled until their features exist
     void setQuickCaptions();
-    void FormKeyDown(QKeyEvent *event);
+    void wireQuickButtons();
+    void quickPress(QuickButton *button);
+    void quickMouseDown(QuickButton *button, Qt::MouseButton mouseButton, QPoint globalPos);
+    void openQuickPicker(int code);
+    bool FormKeyDown(QKeyEvent *event);  // true: handled
     void FormKeyUp(QKeyEvent *event);
     bool isKeyTarget(QWidget *receiver) const;
     void multiplierClick(QPushButton *button);
@@ -176,6 +198,10 @@ private:
     bool refusedCustomer();
     bool refusedForRestrictedCashier();
     void setBarcodeFieldColour(bool focused);
+    // a scanner's digits and Enter typed into another control become a scan; true: the key is taken
+    bool routeScan(QWidget *receiver, QKeyEvent *key);
+    void watchWindowsOver(QObject *watched, QEvent *event);
+    void takeBackFocus();  // to the barcode field, unless another window is still over the screen
     void FormClose();
 
     frame::MainWindowServices &m_main;
@@ -191,6 +217,9 @@ private:
     QString m_pickedName;  // the name the customer chosen in the list was shown under
     QPointer<TFormOdemeBol> m_split;
     QPointer<TFormDialog> m_dialog;
+    ScanBurst m_burst;
+    QPointer<QWidget> m_burstTarget;  // the control a run of digits began in
+    QString m_burstTargetText;        // its text before the run
 };
 
 } // namespace sales

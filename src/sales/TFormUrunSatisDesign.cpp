@@ -184,6 +184,7 @@ void TFormUrunSatis::buildWorkArea()
     m_cart = new CartModel(*m_sale, this);
     DBGrid1->setModel(m_cart);
     connect(m_cart, &CartModel::lineChanged, this, &TFormUrunSatis::refreshTotals);
+    connect(m_cart, &CartModel::lineChanged, this, &TFormUrunSatis::dropDiscountAboveLines);
     connect(m_cart, &CartModel::entryRefused, this, [] { tone(700, 500); });
 
     BitBtn27 = button(this, "BitBtn27", "  FİYAT    \r\n  GÖR    ", QRect(502, 172, 124, 75));

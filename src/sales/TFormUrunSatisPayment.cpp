@@ -101,8 +101,9 @@ void TFormUrunSatis::choosePaymentKey(QPushButton *chosen)
     for (QPushButton *key : {BitBtnNakit, BitBtnKart, BitBtnBorc})
         paintCaption(key, key == chosen ? QColor(Qt::red) : kHotLight);
     m_checkout.kind = chosen == BitBtnKart ? PayKind::Card : chosen == BitBtnBorc ? PayKind::OnAccount : PayKind::Cash;
+    const QList<QWidget *> notBuilt = notBuiltKeys();
     for (QWidget *w : {static_cast<QWidget *>(alinanPara), static_cast<QWidget *>(BitBtn21), static_cast<QWidget *>(paraustu)})
-        w->setEnabled(chosen != BitBtnKart);
+        w->setEnabled(chosen != BitBtnKart && !notBuilt.contains(w));
 }
 
 void TFormUrunSatis::setCashMode()
@@ -247,11 +248,8 @@ void TFormUrunSatis::indirimChange()
         }
     }
     refreshTotals();
-    const auto received = amountOf(alinanPara->text()).value_or(Money());
     if (alinanPara->text().isEmpty())
         paraustu->clear();
-    else if (text.isEmpty() || !paraustu->text().isEmpty())
-        paraustu->setText(shownAmount(received - m_runningTotal));
 }
 
 void TFormUrunSatis::indirimExit()
@@ -270,6 +268,21 @@ void TFormUrunSatis::indirimExit()
     }
 }
 
+void TFormUrunSatis::dropDiscountAboveLines()
+{
+    const auto discount = amountOf(indirim->text());
+    if (indirim->text().isEmpty() || !discount || *discount <= m_sale->total())
+        return;
+    // what is left of the sale cannot carry the discount: it goes, and the margin is said
+    const SaleMargin margin = saleMargin(m_sale->connection());
+    indirim->clear();
+    refreshTotals();
+    if (m_sale->isEmpty())
+        return;
+    tone(500, 700);
+    dialogs::message(lossWarning(margin), {}, this);
+}
+
 void TFormUrunSatis::alinanParaChange()
 {
     if (m_sale->isEmpty())
@@ -278,7 +291,14 @@ void TFormUrunSatis::alinanParaChange()
         paraustu->setText(shownAmount(Money()));
         return;
     }
-    paraustu->setText(shownAmount(amountOf(alinanPara->text()).value_or(Money()) - m_runningTotal));
+    showChange();
+}
+
+void TFormUrunSatis::showChange()
+{
+    // the stored paraUstu is this box: always received less the total as it stands now
+    if (!alinanPara->text().isEmpty() && !m_sale->isEmpty())
+        paraustu->setText(shownAmount(amountOf(alinanPara->text()).value_or(Money()) - m_runningTotal));
 }
 
 void TFormUrunSatis::moneyPictureClick(const QString &amount)

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <functional>
+#include "platform/Tone.h"
 
 namespace sales {
 
-// A short tone (an unknown barcode, a refused entry). The desktop's bell
-// stands for the pitch and length asked; tests count the tones instead.
-void tone(int hertz, int milliseconds);
-
-// test hook: while set, tones go here instead of the bell
-void setToneSink(std::function<void(int hertz, int milliseconds)> sink);
+// the sales screen's tones (an unknown barcode, a refused entry, a quick button)
+using platform::setToneSink;
+using platform::tone;
 
 } // namespace sales

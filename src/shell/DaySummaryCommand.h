@@ -17,7 +17,7 @@ namespace shell {
 // The day-summary window's issue installs the full command with
 //   main.setCommandHandler("MenuBugununSatislari",
 //                          [&main] { shell::daySummaryCommand(main, openDaySummary); });
-// until then the command ends after the day test.
-void daySummaryCommand(frame::MainWindowServices &main, const std::function<void()> &openWindow = {});
+// until then the command has no handler, so its menu item and button are disabled.
+void daySummaryCommand(frame::MainWindowServices &main, const std::function<void()> &openWindow);
 
 } // namespace shell

@@ -132,8 +132,8 @@ TMdiForm::TMdiForm(db::ShopData &shop, QWidget *parent) : QMainWindow(parent), m
     }
     connectAlerts();
 
-    // this window's own commands; the other windows' issues install theirs
-    setCommandHandler(QStringLiteral("MenuBugununSatislari"), [this] { daySummaryCommand(*this); });
+    // this window's own commands; the other windows install theirs ("Günün
+    // Özeti" with its window: till then it stays disabled)
     setCommandHandler(QStringLiteral("menuResimSec"), [this] { menuResimSecClick(); });
     setCommandHandler(QStringLiteral("menuResimGosterme"), [this] { menuResimGostermeClick(); });
     setCommandHandler(QStringLiteral("yardimDORNIKA"), [this] { yardimDORNIKAClick(); });

@@ -42,6 +42,9 @@ void connectSalesScreen(frame::MainWindowServices &main)
     sales::SalesScreenHooks &hooks = sales::salesScreenHooks();
     hooks.openLogin = [](sales::TFormUrunSatis &screen) { return shell::runLogin(&screen); };
     hooks.openProductPicker = [&main](sales::TFormUrunSatis &) { TFormUrunListesi::openForSale(main); };
+    hooks.openQuickButtonPicker = [&main](sales::TFormUrunSatis &, const QString &code) {
+        TFormUrunListesi::openForQuickButton(main, code);
+    };
     hooks.openProductWindow = [&main](sales::TFormUrunSatis &, const QString &barcode) {
         if (barcode.isEmpty())
             TFormUrunKayit::openFromSalesScreen(main);

@@ -64,6 +64,30 @@ private Q_SLOTS:
             QCOMPARE(v->raw(), raw);
     }
 
+    void typedQuantity_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read"); // empty: refused
+        QTest::newRow("decimal comma") << "1,5" << "1,5";
+        QTest::newRow("thousands") << "1.234,5" << "1234,5";
+        QTest::newRow("millions") << "12.345.678" << "12345678";
+        QTest::newRow("point as a decimal") << "1.5" << "";
+        QTest::newRow("two-digit group") << "1.23" << "";
+        QTest::newRow("four-digit group") << "1.2345" << "";
+        QTest::newRow("first group of four") << "1234.567" << "";
+        QTest::newRow("leading point") << ".5" << "";
+        QTest::newRow("minus") << "-2" << "";
+        QTest::newRow("plus") << "+2" << "";
+        QTest::newRow("letters") << "2 adet" << "";
+    }
+    void typedQuantity()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        const auto v = trtext::parseTypedQuantity(text);
+        QCOMPARE(v ? trtext::formatShort(*v) : QString(), read);
+    }
+
     void format_data()
     {
         QTest::addColumn<QString>("value");

@@ -45,6 +45,10 @@ private Q_SLOTS:
         QTest::newRow("multiplier 3") << "8690000000011" << "" << "3" << added << "8690000000011|3|7,50" << true;
         QTest::newRow("multiplier 1,5") << "8690000000011" << "" << "1,5" << added << "8690000000011|1,5|3,75" << true;
         QTest::newRow("multiplier not a number") << "8690000000011" << "" << "3a" << AddStatus::BadQuantity << "" << false;
+        // a point that groups no thousands, or a sign, is refused: never 15, never a line that raises stock
+        QTest::newRow("multiplier 1.5") << "8690000000011" << "" << "1.5" << AddStatus::BadQuantity << "" << false;
+        QTest::newRow("multiplier -2") << "8690000000011" << "" << "-2" << AddStatus::BadQuantity << "" << false;
+        QTest::newRow("multiplier 1.000") << "8690000000011" << "" << "1.000" << added << "8690000000011|1000|2.500,00" << true;
         QTest::newRow("weighed 01 kg 250 g") << "2000123012509" << "" << "3" << added << "2000123|1,25|125,00" << false;
         QTest::newRow("weighed, another check digit") << "2000123012501" << "" << "" << added << "2000123|1,25|125,00" << false;
         QTest::newRow("weighed 0,875 kg") << "2000123008754" << "" << "" << added << "2000123|0,875|87,50" << false;
@@ -146,6 +150,10 @@ private Q_SLOTS:
         QTest::newRow("quantity with letters") << LineField::Quantity << "2 adet" << false << "7|1|4,00" << "14,00";
         QTest::newRow("empty price") << LineField::Price << "" << false << "7|1|4,00" << "14,00";
         QTest::newRow("two commas") << LineField::Quantity << "1,2,3" << false << "7|1|4,00" << "14,00";
+        QTest::newRow("quantity 1.5") << LineField::Quantity << "1.5" << false << "7|1|4,00" << "14,00";
+        QTest::newRow("quantity -2") << LineField::Quantity << "-2" << false << "7|1|4,00" << "14,00";
+        QTest::newRow("price -4") << LineField::Price << "-4" << false << "7|1|4,00" << "14,00";
+        QTest::newRow("price 12.50") << LineField::Price << "12.50" << false << "7|1|4,00" << "14,00";
     }
     void lineEdits()
     {

@@ -2,6 +2,7 @@
 #include "ScreenDriver.h"
 #include "TestRegistry.h"
 
+#include "sales/CartGrid.h"
 #include "sales/DrawnPicture.h"
 #include "sales/Receipt.h"
 #include "sales/TFormDialog.h"
@@ -136,6 +137,91 @@ private Q_SLOTS:
         screen.indirim->setFocus();
         screen.seriNumarasi->setFocus(); // within the margin: silent
         QCOMPARE(f.tones, 1);
+    }
+
+    void theChangeFollowsTheTotal()
+    {
+        Shop f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("111"));
+        type(screen.alinanPara, QStringLiteral("100"));
+        QCOMPARE(screen.paraustu->text(), QStringLiteral("75,00"));
+        scan(screen, QStringLiteral("222")); // a line after the money: the change follows
+        QCOMPARE(screen.paraustu->text(), QStringLiteral("25,00"));
+        screen.DBGrid1->model()->setData(screen.DBGrid1->model()->index(0, sales::CartModel::Miktar), QStringLiteral("1,5"));
+        QCOMPARE(screen.paraustu->text(), QStringLiteral("0,00"));
+        press(screen, Qt::Key_F4);
+        QCOMPARE(screen.paraustu->text(), QStringLiteral("75,00"));
+        press(screen, Qt::Key_F3);
+        QCOMPARE(f.paymentRows(), QStringList{"0|75,00|100|Nakit"});
+    }
+
+    void aDiscountLargerThanWhatIsLeftIsCleared()
+    {
+        Shop f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("111"));
+        scan(screen, QStringLiteral("222"));
+        type(screen.indirim, QStringLiteral("30"));
+        screen.seriNumarasi->setFocus();
+        const int tones = f.tones;
+        press(screen, Qt::Key_F4); // Şeker goes: 25 left under a discount of 30
+        QVERIFY(screen.indirim->text().isEmpty());
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("25,00"));
+        QCOMPARE(f.tones, tones + 1);
+        QCOMPARE(f.dialogs().lastText(), QStringLiteral("Zarar etmiş oluyorsunuz. Biginize.\r\nZarar etmemek için en fazla "
+                                                        "5 tl indirim yapınız."));
+    }
+
+    void aSplitOfAWeighedTotalGoesByTheCent()
+    {
+        Shop f;
+        f.addProduct(QStringLiteral("Muz"), QStringLiteral("444"), QStringLiteral("2,50"));
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("444"));
+        QAbstractItemModel *m = screen.DBGrid1->model();
+        QVERIFY(m->setData(m->index(0, sales::CartModel::Miktar), QStringLiteral("1,234"))); // 3,085
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("3,09"));
+        press(screen, Qt::Key_F7);
+        QPointer<sales::TFormOdemeBol> split = screen.splitWindow();
+        QVERIFY(split);
+        split->sEdit1->setText(QStringLiteral("1,09"));
+        split->sEdit2->setText(QStringLiteral("2"));
+        QCOMPARE(split->Label2->text(), QStringLiteral("3,09 / 0,00"));
+        split->sBitBtn1Click();
+        QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
+        QVERIFY(dialog);
+        dialog->BitBtn1Click();
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(f.rows(QStringLiteral("SELECT [nakit], [kart], [borc] FROM [satisHareketleri]"), 3, {0, 1, 2}),
+                 QStringList{"1,09|2|0"});
+    }
+
+    void theSplitWindowIsSizedForTouch_data()
+    {
+        QTest::addColumn<QSize>("screenSize");
+        QTest::addColumn<int>("keyHeight");
+        QTest::newRow("1366x768") << QSize(1366, 768) << 46;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 65;
+    }
+    void theSplitWindowIsSizedForTouch()
+    {
+        QFETCH(QSize, screenSize);
+        QFETCH(int, keyHeight);
+        Shop f;
+        TFormUrunSatis screen(f.main, screenSize);
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("111"));
+        press(screen, Qt::Key_F7);
+        sales::TFormOdemeBol *split = screen.splitWindow();
+        QVERIFY(split);
+        QCOMPARE(split->sBitBtn1->height(), keyHeight);
+        QVERIFY(split->rect().contains(split->sBitBtn2->geometry()));
+        QVERIFY(split->width() < screenSize.width() && split->height() < screenSize.height());
+        QVERIFY(split->sBitBtn1->isEnabled());
     }
 
     void notesAndCoins()

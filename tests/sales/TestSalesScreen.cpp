@@ -7,18 +7,23 @@
 #include "sales/ColourText.h"
 #include "sales/QuickPanel.h"
 #include "sales/SalesScreen.h"
+#include "sales/TFormOdemeBol.h"
 #include "sales/TFormUrunSatis.h"
 
 #include "accounts/TformMusteriKayit2.h"
 #include "platform/SettingsNames.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMetaMethod>
 #include <QComboBox>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,6 +39,29 @@ QStringList changeTexts(const TFormUrunSatis &s)
 {
     return {s.Edit5->text(), s.sEdit3->text(), s.sEdit2->text(), s.sEdit5->text()};
 }
+
+// keys gapMs apart (by their time stamps, as the window system stamps them)
+// to whatever control has the focus, as a scanner or a person types them
+void typeTimed(const QString &text, bool enter, unsigned long &clock, unsigned long gapMs)
+{
+    const auto send = [&](int key, const QString &typed) {
+        clock += gapMs;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, typed);
+            event.setTimestamp(clock);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        }
+    };
+    for (QChar c : text)
+        send(c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode(), QString(c));
+    if (enter)
+        send(Qt::Key_Return, QStringLiteral("\r"));
+}
+
+// whether anything listens to a signal of o
+struct Peek : QObject {
+    static bool connected(const QObject *o, const QMetaMethod &signal) { return (o->*(&Peek::isSignalConnected))(signal); }
+};
 
 struct Hooks {
     Hooks() { sales::salesScreenHooks() = {}; }
@@ -94,11 +122,14 @@ private Q_SLOTS:
         QCOMPARE(screen.sSpeedButton1->geometry().right() + 1, screen.sSpeedButton2->x());
         QCOMPARE(screen.hizlimenu2->geometry(), screen.hizlimenu1->geometry());
         QCOMPARE(screen.sSpeedButton2->height(), screen.Label15->height());
-        // every control is on the screen
+        // every control is on the screen, and none runs under the quick-button panel
         const QRect whole(QPoint(0, 0), size);
         for (QWidget *w : screen.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!w->isHidden())
-                QVERIFY2(whole.contains(w->geometry()), qPrintable(w->objectName()));
+            if (w->isHidden())
+                continue;
+            QVERIFY2(whole.contains(w->geometry()), qPrintable(w->objectName()));
+            if (w != screen.sayfaQova && w != screen.sayfaQova2)
+                QVERIFY2(!w->geometry().intersects(screen.sayfaQova->geometry()), qPrintable(w->objectName()));
         }
         // eight rows of four quick buttons fill the page
         const auto &buttons = screen.sayfaQova->buttons();
@@ -144,6 +175,7 @@ private Q_SLOTS:
         QCOMPARE(changeTexts(screen), change);
         QCOMPARE(screen.DBGrid1->model()->rowCount(), prices.size());
         QVERIFY(screen.DBGrid1->isEnabled());
+        QVERIFY(screen.alinanPara->text().isEmpty() && screen.paraustu->text().isEmpty()); // nothing received yet
         // resuming keeps the payment row
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt(), 1);
     }
@@ -196,6 +228,91 @@ private Q_SLOTS:
         QCOMPARE(screen.seriNumarasi->text(), QStringLiteral("8690000000011"));
         QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("382,50"));
         QCOMPARE(changeTexts(screen), (QStringList{"0,00", "0,00", "0,00", "0,00"}));
+    }
+
+    void aScanReachesTheBarcodeFieldFromAnyControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("before");  // typed there by hand first
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("tones");
+        QTest::newRow("barcode field") << "seriNumarasi" << "" << "8690000000028" << 5 << 2 << 0;
+        QTest::newRow("name box after an add by name") << "urunAdi" << "" << "8690000000028" << 5 << 2 << 0;
+        QTest::newRow("cart row clicked") << "DBGrid1" << "" << "8690000000028" << 8 << 2 << 0;
+        QTest::newRow("discount box") << "indirim" << "5" << "8690000000028" << 5 << 2 << 0;
+        QTest::newRow("multiplier") << "Edit2" << "" << "8690000000028" << 30 << 2 << 0;
+        // a person typing digits into the name box: a name, and it matches nothing
+        QTest::newRow("by hand in the name box") << "urunAdi" << "" << "8690000000028" << 120 << 1 << 1;
+        QTest::newRow("two digits are no scan") << "urunAdi" << "" << "86" << 5 << 1 << 1;
+    }
+    void aScanReachesTheBarcodeFieldFromAnyControl()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(int, gapMs);
+        QFETCH(int, lines);
+        QFETCH(int, tones);
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("8690000000011"));
+        auto *target = screen.findChild<QWidget *>(control);
+        if (target == screen.DBGrid1)
+            QTest::mouseClick(screen.DBGrid1->viewport(), Qt::LeftButton, {},
+                              screen.DBGrid1->visualRect(screen.DBGrid1->model()->index(0, 1)).center());
+        else
+            target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        unsigned long clock = 1000;
+        typeTimed(before, false, clock, 400);
+        clock += 400;
+        const QString textBefore = screen.Edit2->text() + QLatin1Char('|') + screen.indirim->text();
+        typeTimed(keys, true, clock, gapMs);
+        QCOMPARE(f.lines().size(), lines);
+        QCOMPARE(f.tones, tones);
+        if (lines == 2) {
+            QCOMPARE(f.lines().first(), QStringLiteral("8690000000028|1|10,00"));
+            QCOMPARE(QApplication::focusWidget(), screen.seriNumarasi);
+            QVERIFY(screen.seriNumarasi->text().isEmpty() && screen.urunAdi->currentText().isEmpty());
+            QCOMPARE(screen.Edit2->text() + QLatin1Char('|') + screen.indirim->text(), textBefore); // the digits left nothing
+        }
+    }
+
+    void theFocusComesBackWhenAWindowOverTheScreenCloses()
+    {
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("8690000000011"));
+        screen.indirim->setFocus();
+        press(screen, Qt::Key_F7);
+        QPointer<sales::TFormOdemeBol> split = screen.splitWindow();
+        QVERIFY(split);
+        split->activateWindow();
+        QTRY_VERIFY(split->isActiveWindow());
+        QWidget over; // any window of the program: it closes, the screen takes the keys again
+        over.show();
+        over.activateWindow();
+        QTRY_VERIFY(over.isActiveWindow());
+        over.close();
+        QTest::qWait(0);
+        QVERIFY(!screen.isActiveWindow()); // the split window is still over the screen
+        QTest::mouseClick(split->sBitBtn2, Qt::LeftButton);
+        QTRY_VERIFY(screen.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), screen.seriNumarasi);
+
+        // with no window manager a click does not activate a window: a click on the screen does it
+        over.show();
+        over.activateWindow();
+        QTRY_VERIFY(over.isActiveWindow());
+        QTest::mouseClick(screen.seriNumarasi, Qt::LeftButton);
+        QTRY_VERIFY(screen.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), screen.seriNumarasi);
     }
 
     void nameBoxAndPicker()
@@ -312,10 +429,26 @@ private Q_SLOTS:
         QCOMPARE(dialogs.shown().last().icon, dialogs::Icon::None);
         QCOMPARE(f.lines().size(), 1);
         screen.Edit2->setText(QStringLiteral("4"));
+        // each question asked once, also when the focus is gone once it closes (no window manager)
+        dialogs.onShow([](const dialogs::Shown &) {
+            if (QWidget *focused = QApplication::focusWidget())
+                focused->clearFocus();
+        });
+        int asked = int(dialogs.shown().size());
         dialogs.queue(dialogs::Answer::Yes);
         press(screen, Qt::Key_F2);
+        QCOMPARE(int(dialogs.shown().size()), asked + 1);
         QCOMPARE(f.lines().size(), 0);
         QCOMPARE(screen.Edit2->text(), QStringLiteral("1"));
+        for (auto answer : {dialogs::Answer::No, dialogs::Answer::Yes}) {
+            QVERIFY(showActive(screen));
+            asked = int(dialogs.shown().size());
+            dialogs.queue(answer);
+            press(screen, Qt::Key_Escape);
+            QCOMPARE(int(dialogs.shown().size()), asked + 1);
+        }
+        dialogs.onShow({});
+        QVERIFY(showActive(screen));
 
         press(screen, Qt::Key_F11);
         QCOMPARE(screen.sayfaQova->currentIndex(), 2);
@@ -409,6 +542,34 @@ private Q_SLOTS:
         QCOMPARE(screen.unregisteredBarcodes(), QStringList{QStringLiteral("2002")});
     }
 
+    void keysOfFeaturesNotBuiltAreDisabled()
+    {
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        screen.show();
+        screen.BitBtnKartClick(); // card, then cash: the money keypad stays off
+        screen.BitBtnNakitClick();
+        const QStringList notBuilt{"BitBtn27", "BitBtn29", "BitBtn30", "BitBtn12", "beklemeBtn", "iadeBtn", "sSpeedButton3",
+                                   "BitBtn17", "BitBtn18", "BitBtn19", "BitBtn20", "BitBtn21"};
+        for (const QString &name : notBuilt)
+            QVERIFY2(!screen.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
+        // every other key in sight does something when pressed
+        const QMetaMethod clicked = QMetaMethod::fromSignal(&QAbstractButton::clicked);
+        int quick = 0;
+        for (QAbstractButton *b : screen.findChildren<QAbstractButton *>()) {
+            if (qobject_cast<sales::QuickButton *>(b)) {
+                QVERIFY(b->isEnabled() && Peek::connected(b, clicked));
+                ++quick;
+            } else if (b->isEnabled() && !b->isHidden()) {
+                QVERIFY2(b->group() || Peek::connected(b, clicked), qPrintable(b->objectName()));
+            }
+        }
+        QVERIFY(quick > 0);
+        QVERIFY(!screen.T1->isEnabled());
+        QVERIFY(!screen.A1->isVisible() || !screen.A1->isEnabled());
+    }
+
     void restrictedCashierIsRefused()
     {
         SalesFixture f;
@@ -419,12 +580,10 @@ private Q_SLOTS:
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         frame::Session::instance().kasiyer5Aktif = true;
         screen.BitBtn11->click();
-        screen.BitBtn12->click();
         screen.Memo1DblClick();
-        screen.sSpeedButton3->click();
-        for (QAction *item : {screen.T1, screen.A1, screen.C1, screen.M1})
+        for (QAction *item : {screen.C1, screen.M1})
             item->trigger();
-        QCOMPARE(f.shop.env.dialogs().texts(), QStringList(8, kRestricted));
+        QCOMPARE(f.shop.env.dialogs().texts(), QStringList(4, kRestricted));
         QCOMPARE(opened, 0);
         QVERIFY(!f.main.widget.findChild<accounts::TformMusteriKayit2 *>());
         frame::Session::instance().kasiyer5Aktif = false;

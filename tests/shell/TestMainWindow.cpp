@@ -106,6 +106,10 @@ private Q_SLOTS:
         QVERIFY(form.ToolButton16->isEnabled());
         QVERIFY(form.VeritabannYedekle1->isEnabled());
         QVERIFY(!form.G1->isEnabled()); // the build names no notice service
+        QVERIFY(!form.ToolButton10->isEnabled()); // no day-summary window yet: nothing to run
+        QVERIFY(!form.isCommandEnabled(QStringLiteral("MenuBugununSatislari")));
+        QVERIFY(f.shop->tableSatislar.filter().isEmpty());
+        form.setCommandHandler(QStringLiteral("MenuBugununSatislari"), [] {});
         QVERIFY(form.ToolButton10->isEnabled());
         QVERIFY(form.menuResimSec->isEnabled());
 
@@ -125,6 +129,7 @@ private Q_SLOTS:
     {
         ShopFixture f;
         TMdiForm form(*f.shop);
+        form.setCommandHandler(QStringLiteral("MenuBugununSatislari"), [] {});
         shell::applyLoginLock(form);
         QVERIFY(!form.ToolButton10->isEnabled());
         QVERIFY(!form.yardimDORNIKA->isEnabled());
@@ -354,6 +359,9 @@ private Q_SLOTS:
         ShopFixture f;
         TMdiForm form(*f.shop);
         f.shop->tableSatislar.appendRow({{QStringLiteral("SatisTarihi"), QDate::currentDate().addDays(-1)}});
+        int opened = 0;
+        form.setCommandHandler(QStringLiteral("MenuBugununSatislari"),
+                               [&] { shell::daySummaryCommand(form, [&] { ++opened; }); });
         // no sale today: the message, even while another window is open
         form.claimWorkingWindow();
         form.ToolButton10->click();
@@ -363,9 +371,6 @@ private Q_SLOTS:
 
         // a sale today: the window's opener runs behind the mark and flag tests
         f.shop->tableSatislar.appendRow({{QStringLiteral("SatisTarihi"), QDateTime::currentDateTime()}});
-        int opened = 0;
-        form.setCommandHandler(QStringLiteral("MenuBugununSatislari"),
-                               [&] { shell::daySummaryCommand(form, [&] { ++opened; }); });
         form.ToolButton10->click();
         QCOMPARE(opened, 1);
         QVERIFY(form.isCommandChecked(QStringLiteral("MenuBugununSatislari")));

@@ -1,0 +1,30 @@
+#include "QuickButtonActions.h"
+
+#include "db/Connection.h"
+
+namespace sales {
+
+std::optional<int> QuickButtonActions::productOn(int code)
+{
+    const QVariant key = m_connection.scalar(
+        QStringLiteral("SELECT MIN([UrunNo]) FROM [Urunler] WHERE [HizliButonNo] = ?"), {QString::number(code)});
+    if (key.isNull())
+        return std::nullopt;
+    return key.toInt();
+}
+
+void QuickButtonActions::takeOff(int urunNo)
+{
+    m_connection.updateByKey(QStringLiteral("Urunler"), urunNo, {{QStringLiteral("HizliButonNo"), QString()}});
+}
+
+QuickButtonActions::Press QuickButtonActions::pressOf(bool assigned, int panel, bool restrictedCashier)
+{
+    if (assigned)
+        return Press::Add;
+    if (panel == 0 && restrictedCashier)
+        return Press::Nothing;
+    return Press::OpenPicker;
+}
+
+} // namespace sales

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace sales {
+
+// Tells a barcode scanner from a person at the keyboard. A scanner types the
+// code's digits and Enter a few milliseconds apart; a person, even a fast one
+// on the number row, leaves around a hundred between keys. Digits that
+// follow each other closer than MaxGapMs and end in an Enter as close are a
+// scan, whatever control they were typed into.
+class ScanBurst
+{
+public:
+    // Measured under Xvfb: `xdotool type --delay 5` stamps its keys 1-2 ms
+    // apart, and an Enter sent by a second xdotool run follows 22 ms after the
+    // last digit; a scanner's keyboard interface sends a few ms apart. A person
+    // at 120 words a minute averages 100 ms a key and cannot keep four keys in
+    // a row under 50 ms each, which a scan of three digits and Enter needs.
+    static constexpr unsigned long MaxGapMs = 50;
+    static constexpr int MinDigits = 3;  // the shortest code the shop prints
+
+    // a digit key at timestamp (ms; 0: unknown, never part of a scan); true
+    // when it starts a new run, so the control it goes to is as it was before
+    bool digit(QChar c, unsigned long timestamp);
+    // Enter at timestamp: true when it ends a scan, whose code is digits()
+    bool enter(unsigned long timestamp);
+    // any other key
+    void reset();
+    const QString &digits() const { return m_digits; }
+
+private:
+    bool follows(unsigned long timestamp) const;
+
+    QString m_digits;
+    unsigned long m_last = 0;
+};
+
+} // namespace sales
