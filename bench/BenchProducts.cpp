@@ -1,5 +1,7 @@
-// The product windows on the large shop: the picker's search per keystroke
-// and the product window's barcode lookup, each through the real window.
+// The product windows on the large shop: the picker's search per keystroke,
+// the product window's barcode lookup, the product editor opening and its name
+// search per keystroke, each through the real window; the A4 product list of
+// every product to PDF, per page.
 #include "BenchMain.h"
 #include "LargeShop.h"
 
@@ -8,12 +10,16 @@
 #include "db/Connection.h"
 #include "db/ShopData.h"
 #include "products/TFormUrunKayit.h"
+#include "products/ProductEditorLists.h"
 #include "products/TFormUrunListesi.h"
+#include "products/TformUrunBilgileriD.h"
+#include "report/Report.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -46,10 +52,9 @@ void press(QWidget *widget, int key, const QString &text = QString())
     QApplication::sendEvent(widget, &up);
 }
 
-// one key typed into the picker's search field, and the grid's first screen drawn
-void PickerSearchKeystroke(benchmark::State &state)
+// a user typing names and taking them back: every key is one keystroke
+QList<QPair<int, QString>> typingKeys()
 {
-    // a user typing names and taking them back: every key is one keystroke
     QList<QPair<int, QString>> keys;
     for (const QString &word : {QStringLiteral("elma"), QStringLiteral("kır"), QStringLiteral("çay 5"),
                                QStringLiteral("süt"), QStringLiteral("ıı")}) {
@@ -58,18 +63,71 @@ void PickerSearchKeystroke(benchmark::State &state)
         for (int i = 0; i < word.size(); ++i)
             keys << qMakePair(int(Qt::Key_Backspace), QString());
     }
+    return keys;
+}
+
+void drawFirstScreen(QAbstractItemModel *model)
+{
+    const int rows = qMin(model->rowCount(), 30);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < model->columnCount(); ++c)
+            benchmark::DoNotOptimize(model->index(r, c).data());
+}
+
+// one key typed into the picker's search field, and the grid's first screen drawn
+void PickerSearchKeystroke(benchmark::State &state)
+{
+    const QList<QPair<int, QString>> keys = typingKeys();
     TFormUrunListesi *picker = TFormUrunListesi::openForQuickButton(*shop().main, QStringLiteral("101"));
     QAbstractItemModel *model = picker->DBGrid1->model();
     int i = 0;
     for (auto _ : state) {
         const auto &[key, text] = keys[i++ % keys.size()];
         press(picker->urunAdi, key, text);
-        const int rows = qMin(model->rowCount(), 30);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < model->columnCount(); ++c)
-                benchmark::DoNotOptimize(model->index(r, c).data());
+        drawFirstScreen(model);
     }
     picker->close();
+}
+
+// the product editor opened, its first rows shown, and closed
+void EditorOpen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TformUrunBilgileriD *w = TformUrunBilgileriD::open(*shop().main);
+        drawFirstScreen(w->DBGrid1->model());
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// one key typed into the editor's name box, and the grid's first screen drawn
+void EditorNameSearchKeystroke(benchmark::State &state)
+{
+    const QList<QPair<int, QString>> keys = typingKeys();
+    TformUrunBilgileriD *w = TformUrunBilgileriD::open(*shop().main);
+    int i = 0;
+    for (auto _ : state) {
+        const auto &[key, text] = keys[i++ % keys.size()];
+        press(w->urunAdi, key, text);
+        drawFirstScreen(w->DBGrid1->model());
+    }
+    w->close();
+}
+
+// the A4 list of every product laid out and written as PDF; time per page
+void ProductListPdf(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    int pages = 0;
+    for (auto _ : state) {
+        report::Report list;
+        products::prepareProductList(*shop().data, list);
+        list.exportPdf(dir.filePath(QStringLiteral("list.pdf")));
+        pages = int(list.prepared().pages.size());
+    }
+    state.counters["pages"] = pages;
+    state.counters["per page"] = benchmark::Counter(double(pages) * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // a stored barcode typed (scanned) into the product window and Enter: the
@@ -92,6 +150,9 @@ void ProductWindowBarcodeLookup(benchmark::State &state)
 
 BENCHMARK(PickerSearchKeystroke)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProductWindowBarcodeLookup)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EditorOpen)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorNameSearchKeystroke)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProductListPdf)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,7 @@
 #include "ListLook.h"
 
+#include "core/TurkishText.h"
+
 #include <QHeaderView>
 #include <QTableView>
 
@@ -58,6 +60,18 @@ void moveToFirstRow(QTableView *grid)
 {
     if (grid->model()->rowCount() > 0)
         grid->setCurrentIndex(grid->model()->index(0, 0));
+}
+
+QString stockText(const QVariant &value)
+{
+    if (value.isNull())
+        return QString();
+    const Money m = value.value<Money>();
+    QString text = trtext::formatN2(m.abs());
+    const int comma = int(text.indexOf(u','));
+    if (comma < 3)
+        text.prepend(QString(3 - comma, u'0'));
+    return m.roundedToCents().isNegative() ? QStringLiteral("-") + text : text;
 }
 
 } // namespace products

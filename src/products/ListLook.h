@@ -23,6 +23,10 @@ void setListWindowBackground(QWidget *window);
 // Puts the model on the grid with these column widths (pixels), styles it and
 // lets the model write an edited row when the grid's current row moves on.
 void setUpListGrid(QTableView *grid, db::GridModel *model, const QList<int> &widths);
+// a stock quantity as the lists show it: "000.00," (at least three whole
+// digits, two decimals, thousands points); empty for no value
+QString stockText(const QVariant &value);
+
 // after a new search: the first row becomes current
 void moveToFirstRow(QTableView *grid);
 

@@ -3,6 +3,7 @@
 #include "TFormUrunBirimleri.h"
 #include "TFormUrunKayit.h"
 #include "TformKategoriBilgileriD.h"
+#include "TformUrunBilgileriD.h"
 
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
@@ -31,6 +32,8 @@ void installProductCommands(frame::MainWindowServices &main)
     const frame::CommandTests markFlagCheck{true, true, true};
     const auto newProduct = install(main, QStringLiteral("MenuYeniUrun"), markFlagCheck, TFormUrunKayit::openFromMainMenu);
     install(main, QStringLiteral("menuKategoriBilgileriD"), markFlagCheck, TformKategoriBilgileriD::open);
+    install(main, QStringLiteral("menuUrunBilgileriD"), markFlagCheck,
+            [](frame::MainWindowServices &m) { TformUrunBilgileriD::open(m); });
     install(main, QStringLiteral("N2"), {false, true, false}, TFormUrunBirimleri::open);
 
     // the help window names Ctrl+U for a new product; its menu item is hidden

@@ -11,6 +11,8 @@ namespace products {
 //    record window; mark, flag and check tests;
 //  - `menuKategoriBilgileriD` "Stok Grup Ekle && Listele": the group window;
 //    mark, flag and check tests;
+//  - `menuUrunBilgileriD` "Stok Detay" (and `ToolButton12`): the product
+//    editor; mark, flag and check tests;
 //  - `N2` "Stok Birim Ekle && Listele": the units window; flag test.
 void installProductCommands(frame::MainWindowServices &main);
 

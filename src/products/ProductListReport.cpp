@@ -58,7 +58,7 @@ report::Design productListDesign()
         auto cell = row.text(xs[i], 0, xs[i + 1] - xs[i], 5, cells[i]).size(7).frame().valign(VAlign::Centre)
                         .name(QString::fromLatin1(names[i]));
         if (i == 3)
-            cell.format(QStringLiteral("mm.dd.yyyy")).blankWhenZero();   // month first, as it always printed
+            cell.format(QStringLiteral("dd.mm.yyyy")).blankWhenZero();
         else if (i == 4)
             cell.right();
         else if (i >= 5)

@@ -24,19 +24,6 @@ namespace {
 
 QPointer<TFormUrunListesi> g_current;
 
-// "000.00,": at least three whole digits, two decimals, thousands points
-QString stockText(const QVariant &value)
-{
-    if (value.isNull())
-        return QString();
-    const Money m = value.value<Money>();
-    QString text = trtext::formatN2(m.abs());
-    const int comma = int(text.indexOf(u','));
-    if (comma < 3)
-        text.prepend(QString(3 - comma, u'0'));
-    return m.roundedToCents().isNegative() ? QStringLiteral("-") + text : text;
-}
-
 // The sales screen's pickers belong to the main window and stay above the
 // sales screen: as its children they would be disabled with it.
 TFormUrunListesi *overSalesScreen(TFormUrunListesi *picker)

@@ -24,6 +24,7 @@
 #include "products/ProductListReport.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
+#include "products/TformUrunBilgileriD.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormUrunSatis.h"
 
@@ -103,6 +104,7 @@ int runDornika(Application &app)
 
     // the stock strips show the product windows' A4 list
     shell::MainAlerts::setProductListDesign(products::productListDesign);
+    TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &main) { shell::openSettingsOnImport(main); });
     // the start windows, in this order; the main window owns the others
     shell::TMdiForm mdiForm(shop);
     installCommands(mdiForm);

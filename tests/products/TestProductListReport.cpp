@@ -72,7 +72,7 @@ private Q_SLOTS:
                                                           QStringLiteral("Grup Adı : Gıda"),
                                                           QStringLiteral("Grup Adı : İçecek")}));
         QCOMPARE(texts(prepared, "sira"), (QStringList{"1", "2", "3"}));
-        QCOMPARE(texts(prepared, "sonKullanma"), (QStringList{"01.09.2026", "", ""})); // month first
+        QCOMPARE(texts(prepared, "sonKullanma"), (QStringList{"09.01.2026", "", ""}));
         QCOMPARE(texts(prepared, "alisTutari"), (QStringList{"30,00", "40,00", "4,00"}));
         QCOMPARE(texts(prepared, "satisTutari"), (QStringList{"45,00", "50,00", "6,00"}));
         // the footer: purchase prices, purchase value, the sale value of the
