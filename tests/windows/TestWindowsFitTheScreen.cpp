@@ -129,7 +129,9 @@ private Q_SLOTS:
         checkFits(&form, m_screen, QStringLiteral("main window"), m_faults);
 
         for (const char *command : {"MenuYeniUrun", "menuKategoriBilgileriD", "N2", "MenuYeniMusteri", "CariGrup",
-                                    "menuAcilisSifresi", "yardimDORNIKA", "programHakknda1"}) {
+                                    "menuAcilisSifresi", "yardimDORNIKA", "programHakknda1", "MaazaFiAyar1",
+                                    "MenuAylikOdemeler", "MenuUrunSatisIptali", "MenuBugununSatislari",
+                                    "menuUrunBilgileriD", "N3"}) {
             QAction *item = form.findChild<QAction *>(QString::fromLatin1(command));
             QVERIFY2(item, command);
             openAndCheck(QString::fromLatin1(command), [item] { item->trigger(); });
