@@ -86,7 +86,8 @@ CREATE TABLE "GeciciSatilanUrunler" (
     "indirim" VARCHAR(255) CHECK (length("indirim") <= 255),
     "ParaUstu" VARCHAR(255) CHECK (length("ParaUstu") <= 255),
     "AlinanPara" VARCHAR(255) CHECK (length("AlinanPara") <= 255),
-    "BirimAdedi" VARCHAR(255) CHECK (length("BirimAdedi") <= 255)
+    "BirimAdedi" VARCHAR(255) CHECK (length("BirimAdedi") <= 255),
+    "Istasyon" VARCHAR(255) CHECK (length("Istasyon") <= 255)
 );
 CREATE TABLE "gecicisatisHareketleri" (
     "no" INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -95,7 +96,9 @@ CREATE TABLE "gecicisatisHareketleri" (
     "alinanPara" VARCHAR(255) CHECK (length("alinanPara") <= 255),
     "HareketTipi" VARCHAR(255) CHECK (length("HareketTipi") <= 255),
     "KullaniciAdi" VARCHAR(255) CHECK (length("KullaniciAdi") <= 255),
-    "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255)
+    "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255),
+    "Istasyon" VARCHAR(255) CHECK (length("Istasyon") <= 255),
+    "SatisNo" INTEGER
 );
 CREATE TABLE "Satislar" (
     "SatisNo" INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -199,7 +202,8 @@ CREATE TABLE "Tablo2" (
     "Alan7" VARCHAR(255) CHECK (length("Alan7") <= 255),
     "Alan8" VARCHAR(255) CHECK (length("Alan8") <= 255),
     "Alan9" VARCHAR(255) CHECK (length("Alan9") <= 255),
-    "Alan10" VARCHAR(255) CHECK (length("Alan10") <= 255)
+    "Alan10" VARCHAR(255) CHECK (length("Alan10") <= 255),
+    "Istasyon" VARCHAR(255) CHECK (length("Istasyon") <= 255)
 );
 CREATE TABLE "Tablo3" (
     "Kimlik" INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -212,7 +216,8 @@ CREATE TABLE "Tablo3" (
     "Alan7" VARCHAR(255) CHECK (length("Alan7") <= 255),
     "Alan8" VARCHAR(255) CHECK (length("Alan8") <= 255),
     "Alan9" VARCHAR(255) CHECK (length("Alan9") <= 255),
-    "Alan10" VARCHAR(255) CHECK (length("Alan10") <= 255)
+    "Alan10" VARCHAR(255) CHECK (length("Alan10") <= 255),
+    "Istasyon" VARCHAR(255) CHECK (length("Istasyon") <= 255)
 );
 CREATE TABLE "Tablo4" (
     "Kimlik" INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -225,7 +230,8 @@ CREATE TABLE "Tablo4" (
     "Alan7" VARCHAR(255) CHECK (length("Alan7") <= 255),
     "Alan8" VARCHAR(255) CHECK (length("Alan8") <= 255),
     "Alan9" VARCHAR(255) CHECK (length("Alan9") <= 255),
-    "Alan10" VARCHAR(255) CHECK (length("Alan10") <= 255)
+    "Alan10" VARCHAR(255) CHECK (length("Alan10") <= 255),
+    "Istasyon" VARCHAR(255) CHECK (length("Istasyon") <= 255)
 );
 CREATE TABLE "Musteriler" (
     "MusteriNo" INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -85,7 +85,8 @@ CREATE TABLE [GeciciSatilanUrunler] (
     [indirim] nvarchar(255) NULL,
     [ParaUstu] nvarchar(255) NULL,
     [AlinanPara] nvarchar(255) NULL,
-    [BirimAdedi] nvarchar(255) NULL
+    [BirimAdedi] nvarchar(255) NULL,
+    [Istasyon] nvarchar(255) NULL
 );
 GO
 CREATE TABLE [gecicisatisHareketleri] (
@@ -95,7 +96,9 @@ CREATE TABLE [gecicisatisHareketleri] (
     [alinanPara] nvarchar(255) NULL,
     [HareketTipi] nvarchar(255) NULL,
     [KullaniciAdi] nvarchar(255) NULL,
-    [KullaniciTuru] nvarchar(255) NULL
+    [KullaniciTuru] nvarchar(255) NULL,
+    [Istasyon] nvarchar(255) NULL,
+    [SatisNo] int NULL
 );
 GO
 CREATE TABLE [Satislar] (
@@ -206,7 +209,8 @@ CREATE TABLE [Tablo2] (
     [Alan7] nvarchar(255) NULL,
     [Alan8] nvarchar(255) NULL,
     [Alan9] nvarchar(255) NULL,
-    [Alan10] nvarchar(255) NULL
+    [Alan10] nvarchar(255) NULL,
+    [Istasyon] nvarchar(255) NULL
 );
 GO
 CREATE TABLE [Tablo3] (
@@ -220,7 +224,8 @@ CREATE TABLE [Tablo3] (
     [Alan7] nvarchar(255) NULL,
     [Alan8] nvarchar(255) NULL,
     [Alan9] nvarchar(255) NULL,
-    [Alan10] nvarchar(255) NULL
+    [Alan10] nvarchar(255) NULL,
+    [Istasyon] nvarchar(255) NULL
 );
 GO
 CREATE TABLE [Tablo4] (
@@ -234,7 +239,8 @@ CREATE TABLE [Tablo4] (
     [Alan7] nvarchar(255) NULL,
     [Alan8] nvarchar(255) NULL,
     [Alan9] nvarchar(255) NULL,
-    [Alan10] nvarchar(255) NULL
+    [Alan10] nvarchar(255) NULL,
+    [Istasyon] nvarchar(255) NULL
 );
 GO
 CREATE TABLE [Musteriler] (

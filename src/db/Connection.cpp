@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSysInfo>
 #include <sqlite3.h>
 
 namespace db {
@@ -51,8 +52,13 @@ Connection::Connection(Engine engine, const QString &connectionName)
     : m_engine(engine),
       m_dialect(engine == Engine::SQLite ? std::unique_ptr<Dialect>(new SqliteDialect)
                                          : std::unique_ptr<Dialect>(new SqlServerDialect)),
-      m_name(connectionName)
+      m_name(connectionName), m_station(QSysInfo::machineHostName())
 {
+}
+
+void Connection::setStation(const QString &name)
+{
+    m_station = name.trimmed().isEmpty() ? QSysInfo::machineHostName() : name.trimmed();
 }
 
 Connection::~Connection()
@@ -173,6 +179,29 @@ void upgradeHoldAndReturns(Connection &conn)
     tx.commit();
 }
 
+// Files made before several tills could share them get the till column on
+// the working tables, and the payment row the number its sale will take. Held
+// sales already there wait for the first till that opens its hold slots.
+void addStationColumns(Connection &conn)
+{
+    auto hasColumn = [&conn](const char *table, const char *column) {
+        return conn.scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"),
+                           {QString::fromLatin1(table), QString::fromLatin1(column)}).isValid();
+    };
+    Transaction tx(conn);
+    for (const char *table : {"GeciciSatilanUrunler", "gecicisatisHareketleri", "Tablo2", "Tablo3", "Tablo4"}) {
+        if (hasColumn(table, "Istasyon"))
+            continue;
+        const QString name = Connection::quoteName(QString::fromLatin1(table));
+        conn.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN [Istasyon] VARCHAR(255)").arg(name));
+        if (QByteArray(table).startsWith("Tablo"))
+            conn.exec(QStringLiteral("UPDATE %1 SET [Istasyon] = ?").arg(name), {QString::fromLatin1(kUnclaimedStation)});
+    }
+    if (!hasColumn("gecicisatisHareketleri", "SatisNo"))
+        conn.exec(QStringLiteral("ALTER TABLE [gecicisatisHareketleri] ADD COLUMN [SatisNo] INTEGER"));
+    tx.commit();
+}
+
 } // namespace
 
 namespace {
@@ -269,6 +298,7 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     upgradeNameIndexes(*conn);
     addAlertIndexes(*conn);
     upgradeHoldAndReturns(*conn);
+    addStationColumns(*conn);
     return conn;
 }
 

@@ -13,6 +13,10 @@
 
 namespace db {
 
+// The till name of working rows written before tills were told apart: the
+// first till that opens them takes them.
+inline constexpr const char *kUnclaimedStation = "*";
+
 // The ODBC driver: $DORNIKA_ODBC_DRIVER when set, else FreeTDS.
 QString defaultOdbcDriver();
 
@@ -65,6 +69,12 @@ public:
 
     Engine engine() const { return m_engine; }
     QSqlDatabase database() const;
+
+    // The till this connection works for. Several tills may share one shop
+    // database; the open sale's working rows carry their till's name so each
+    // till reads and empties only its own. The computer's name unless set.
+    const QString &station() const { return m_station; }
+    void setStation(const QString &name);
 
     // Runs a statement; returns the number of rows it changed.
     int exec(const QString &sql, const QVariantList &params = {});
@@ -123,6 +133,7 @@ private:
     Engine m_engine;
     std::unique_ptr<Dialect> m_dialect;
     QString m_name;
+    QString m_station;
     int m_depth = 0;
     bool m_rollbackOnly = false;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;

@@ -41,6 +41,8 @@ DORNIKA_SETTING(SonOlusanBarkod2);
 DORNIKA_SETTING(GunSonuTarih);
 DORNIKA_SETTING(GunSonuSaat);
 DORNIKA_SETTING(Sifre);
+// this till's name on a shop database shared by several tills; empty: the computer's name
+DORNIKA_SETTING(Istasyon);
 
 // account slots: Y (manager) and K1..K5 (cashiers)
 #define DORNIKA_SLOT_SETTINGS(prefix)            \

@@ -30,7 +30,24 @@ bool readAmount(const QString &text, std::optional<Money> &value)
     return value.has_value();
 }
 
+// An update whose loaded stock is known changes the stock by the difference;
+// nullopt: the stock is written as it stands.
+std::optional<Money> stockChange(const ProductEntry &e, const std::optional<Money> &typed)
+{
+    if (!e.loadedStock || !typed)
+        return std::nullopt;
+    const std::optional<Money> loaded = trtext::parseAmount(*e.loadedStock);
+    if (!loaded)
+        return std::nullopt;
+    return *typed - *loaded;
+}
+
 } // namespace
+
+bool ProductSave::stockDelta(const ProductEntry &e, const Numbers &n, bool inserting)
+{
+    return !inserting && stockChange(e, n.stock).has_value();
+}
 
 std::optional<Refusal> ProductSave::checkEntries(const ProductEntry &e, Numbers &n) const
 {
@@ -90,7 +107,7 @@ void ProductSave::writeFields(const ProductEntry &e, const Numbers &n, bool inse
     t.setValue(QStringLiteral("UreticiNo"), 0);
     t.setValue(QStringLiteral("SonKullanmaTarihi"), e.sonKullanmaTarihi);
     const std::optional<Money> stock = inserting ? std::optional(n.stock.value_or(Money::fromInt(10))) : n.stock;
-    if (stock) {
+    if (stock && !stockDelta(e, n, inserting)) {
         t.setValue(QStringLiteral("StoktakiBirimMiktari"), QVariant::fromValue(*stock));
         t.setValue(QStringLiteral("StoktakiBirimMiktari2"), QVariant::fromValue(*stock));
     }
@@ -132,6 +149,12 @@ SaveOutcome ProductSave::save(const ProductEntry &entry)
         auto editing = m_table.editing();
         writeFields(entry, numbers, false);
         m_table.post();
+        const std::optional<Money> change = stockChange(entry, numbers.stock);
+        if (change && !change->isZero())
+            m_table.connection().exec(
+                QStringLiteral("UPDATE [Urunler] SET [StoktakiBirimMiktari] = COALESCE([StoktakiBirimMiktari], 0) + ?, "
+                               "[StoktakiBirimMiktari2] = COALESCE([StoktakiBirimMiktari2], 0) + ? WHERE [UrunNo] = ?"),
+                {QVariant::fromValue(*change), QVariant::fromValue(*change), entry.urunNo});
         saved.urunNo = entry.urunNo;
         saved.hizliButonNo = m_table.text(QStringLiteral("HizliButonNo"));
     }

@@ -23,6 +23,10 @@ struct ProductEntry {
     QString urunBirim;                // may be empty
     QString kdv;                      // the VAT list's text; empty when no rate is chosen
     QString stoktakiBirimMiktari;
+    // an update: the stock box's text as the product was loaded. The stock
+    // then moves by what the user changed, so a sale on another till since
+    // the load is kept. nullopt: the box's value is written as it stands.
+    std::optional<QString> loadedStock;
     QString birimAlisFiyati;
     QString birimSatisFiyati;
     QString birimFiyati2;
@@ -56,7 +60,8 @@ struct SaveOutcome {
 // inserting a new product or updating the loaded one by its `UrunNo`.
 //
 // New product: an empty stock gives 10 in both stock fields. Update: an empty
-// stock or unit keeps the stored value; `UreticiNo` always becomes 0. Both
+// or unchanged stock, or an empty unit, keeps the stored value; a changed
+// stock moves both stock fields by the change; `UreticiNo` always becomes 0. Both
 // write the derived columns `terazifiyat`, `KDVtutariAlis`, `KDVtutariSatis`.
 // A barcode that another product carries is refused. An update whose row has
 // gone is an Error and inserts nothing. Nothing is left pending on the table
@@ -78,6 +83,7 @@ private:
     };
     std::optional<Refusal> checkEntries(const ProductEntry &entry, Numbers &numbers) const;
     bool barcodeTakenByAnother(const QString &barcode, int urunNo);
+    static bool stockDelta(const ProductEntry &entry, const Numbers &numbers, bool inserting);
     void writeFields(const ProductEntry &entry, const Numbers &numbers, bool inserting);
 
     db::DataSet &m_table;

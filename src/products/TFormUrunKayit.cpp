@@ -372,6 +372,7 @@ void TFormUrunKayit::load(const StoredProduct &p)
 {
     urunAdi->setText(p.urunAdi);
     stoktakiBirimMiktari->setText(p.stoktakiBirimMiktari);
+    m_loadedStock = p.stoktakiBirimMiktari;
     birimAlisFiyati->setText(p.birimAlisFiyati);
     birimSatisFiyati->setText(p.birimSatisFiyati);
     birimFiyati2->setText(p.barkodFiyat2);
@@ -407,6 +408,8 @@ void TFormUrunKayit::kaydetClick()
     entry.urunBirim = ComboUrunBirim->currentIndex() >= 0 ? ComboUrunBirim->currentText() : QString();
     entry.kdv = ComboKDV->currentIndex() >= 0 ? ComboKDV->currentText() : QString();
     entry.stoktakiBirimMiktari = stoktakiBirimMiktari->text();
+    if (entry.urunNo != 0)
+        entry.loadedStock = m_loadedStock;
     entry.birimAlisFiyati = birimAlisFiyati->text();
     entry.birimSatisFiyati = birimSatisFiyati->text();
     entry.birimFiyati2 = birimFiyati2->text();
@@ -428,6 +431,7 @@ void TFormUrunKayit::kaydetClick()
         return;
     }
     const SavedProduct &saved = outcome.saved;
+    m_loadedStock = stoktakiBirimMiktari->text();
     if (!saved.inserted)
         refreshQuickButtonCaption(saved.hizliButonNo, saved.urunAdi, saved.birimSatisFiyati);
 

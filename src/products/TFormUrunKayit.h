@@ -78,6 +78,7 @@ public:
 
     // -- hidden state --------------------------------------------------------
     int UrunNoGizli = 0;     // the loaded product's UrunNo; 0 in new-product mode
+    QString m_loadedStock;   // the stock box as loaded or last saved: a save moves the stock by the change
     bool yeniUrun = true;    // new-product mode
     bool gelenUrun = false;  // opened from the product editor, nothing loaded yet
     bool gelengeldi = false; // opened from the product editor

@@ -43,7 +43,10 @@ QString HoldSlots::table(int slot)
 
 bool HoldSlots::occupied(int slot)
 {
-    return m_connection.scalar(QStringLiteral("SELECT 1 FROM %1").arg(db::Connection::quoteName(table(slot)))).isValid();
+    return m_connection
+        .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE [Istasyon] = ?").arg(db::Connection::quoteName(table(slot))),
+                {m_connection.station()})
+        .isValid();
 }
 
 bool HoldSlots::allFree()
@@ -56,7 +59,9 @@ bool HoldSlots::allFree()
 
 Money HoldSlots::total(int slot)
 {
-    db::Query q = m_connection.query(QStringLiteral("SELECT [Alan8] FROM %1").arg(db::Connection::quoteName(table(slot))));
+    db::Query q = m_connection.query(
+        QStringLiteral("SELECT [Alan8] FROM %1 WHERE [Istasyon] = ?").arg(db::Connection::quoteName(table(slot))),
+        {m_connection.station()});
     Money sum;
     while (q.next())
         sum += trtext::parseAmountOrZero(q.text(0)).value_or(Money());
@@ -71,7 +76,8 @@ bool HoldSlots::park(int slot)
         throw Error(QStringLiteral("%1. bekleme yerinde bekleyen bir satış var.").arg(slot));
     db::Query q = m_connection.query(QStringLiteral(
         "SELECT [UrunNo], [SeriNumarasi], [SatisNo], [UrunAdi], [BirimAdedi], [UrunAciklamasi], [BirimSatisFiyati], "
-        "[UrunSatisTutari], [AlisFiyati] FROM [GeciciSatilanUrunler] ORDER BY [UrunSatisNo] DESC"));
+        "[UrunSatisTutari], [AlisFiyati] FROM [GeciciSatilanUrunler] WHERE [Istasyon] = ? ORDER BY [UrunSatisNo] DESC"),
+        {m_connection.station()});
     QList<QVariantMap> held;
     while (q.next()) {
         held << QVariantMap{{QStringLiteral("Alan1"), QString::number(q.integer(0))},
@@ -82,7 +88,8 @@ bool HoldSlots::park(int slot)
                             {QStringLiteral("Alan6"), dateTimeText(q.text(5))},
                             {QStringLiteral("Alan7"), amountText(q.money(6))},
                             {QStringLiteral("Alan8"), amountText(q.money(7))},
-                            {QStringLiteral("Alan9"), amountText(q.money(8))}};
+                            {QStringLiteral("Alan9"), amountText(q.money(8))},
+                            {QStringLiteral("Istasyon"), m_connection.station()}};
     }
     if (held.isEmpty())
         return false;
@@ -99,8 +106,9 @@ void HoldSlots::recall(int slot)
     db::Transaction tx(m_connection);
     db::Query q = m_connection.query(
         QStringLiteral("SELECT [Alan1], [Alan2], [Alan3], [Alan4], [Alan5], [Alan6], [Alan7], [Alan8], [Alan9] FROM %1 "
-                       "ORDER BY [Kimlik]")
-            .arg(store));
+                       "WHERE [Istasyon] = ? ORDER BY [Kimlik]")
+            .arg(store),
+        {m_connection.station()});
     QList<QVariantMap> lines;
     while (q.next()) {
         const auto quantity = trtext::parseAmount(q.text(4));
@@ -116,12 +124,13 @@ void HoldSlots::recall(int slot)
                              {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(price)},
                              {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(amount)},
                              {QStringLiteral("AlisFiyati"),
-                              QVariant::fromValue(trtext::parseAmountOrZero(q.text(8)).value_or(Money()))}};
+                              QVariant::fromValue(trtext::parseAmountOrZero(q.text(8)).value_or(Money()))},
+                             {QStringLiteral("Istasyon"), m_connection.station()}};
     }
-    m_connection.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler]"));
+    m_connection.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler] WHERE [Istasyon] = ?"), {m_connection.station()});
     for (const QVariantMap &line : lines)
         m_connection.insert(kLines, line);
-    m_connection.exec(QStringLiteral("DELETE FROM %1").arg(store));
+    m_connection.exec(QStringLiteral("DELETE FROM %1 WHERE [Istasyon] = ?").arg(store), {m_connection.station()});
     tx.commit();
 }
 
@@ -129,7 +138,8 @@ void HoldSlots::emptyAll()
 {
     db::Transaction tx(m_connection);
     for (int slot = 1; slot <= Count; ++slot)
-        m_connection.exec(QStringLiteral("DELETE FROM %1").arg(db::Connection::quoteName(table(slot))));
+        m_connection.exec(QStringLiteral("DELETE FROM %1 WHERE [Istasyon] = ?").arg(db::Connection::quoteName(table(slot))),
+                          {m_connection.station()});
     tx.commit();
 }
 

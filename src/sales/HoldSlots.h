@@ -14,7 +14,8 @@ namespace sales {
 // slot 1 `Tablo3`, slot 2 `Tablo2`, slot 3 `Tablo4`. A held line is an
 // open-sale line as text in `Alan1`..`Alan9` (numbers in the fixed plain
 // decimal text, the time of the line in the fixed date-time text), so it
-// comes back exactly as it went. A slot is occupied while it holds a row.
+// comes back exactly as it went. A slot is occupied while it holds a row of
+// this till (each till has its own three slots).
 //
 // Park and recall each run in one transaction: after a failure the slot and
 // the open sale are as they were.

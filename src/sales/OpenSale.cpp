@@ -1,5 +1,6 @@
 #include "OpenSale.h"
 
+#include "HoldSlots.h"
 #include "WeighedBarcode.h"
 
 #include "core/TurkishText.h"
@@ -27,19 +28,56 @@ std::optional<Quantity> parseScaleWeight(const QString &text)
 
 int nextSaleNumber(db::Connection &connection)
 {
-    return connection.scalar(QStringLiteral("SELECT MAX([SatisNo]) FROM [Satislar]")).toInt() + 1;
+    // another till's payment step has taken its number already
+    return connection
+               .scalar(QStringLiteral("SELECT MAX([n]) FROM (SELECT MAX([SatisNo]) AS [n] FROM [Satislar] UNION ALL "
+                                      "SELECT MAX([SatisNo]) FROM [gecicisatisHareketleri] WHERE [Istasyon] <> ?) AS [x]"),
+                       {connection.station()})
+               .toInt()
+           + 1;
 }
 
 void deleteOpenSaleRows(db::Connection &connection)
 {
-    connection.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler]"));
-    connection.exec(QStringLiteral("DELETE FROM [gecicisatisHareketleri]"));
+    connection.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler] WHERE [Istasyon] = ?"), {connection.station()});
+    connection.exec(QStringLiteral("DELETE FROM [gecicisatisHareketleri] WHERE [Istasyon] = ?"), {connection.station()});
+}
+
+bool lineWithinBounds(Money price, Quantity quantity)
+{
+    if (quantity.abs() > kMaxLineQuantity || price.abs() > kMaxLineAmount)
+        return false;
+    return price.times(quantity).abs() <= kMaxLineAmount; // cannot overflow within the bounds above
+}
+
+db::Filter ownRows(const db::Connection &connection) { return db::eq(QStringLiteral("Istasyon"), connection.station()); }
+
+void claimUnownedRows(db::Connection &connection)
+{
+    // the hold slots' tables also keep other windows' scratch rows, which belong to no till
+    QStringList tables{kLines, QStringLiteral("gecicisatisHareketleri")};
+    const int openSaleTables = tables.size();
+    for (int slot = 1; slot <= HoldSlots::Count; ++slot)
+        tables << HoldSlots::table(slot);
+    const QString unclaimed = QString::fromLatin1(db::kUnclaimedStation);
+    for (int i = 0; i < tables.size(); ++i) {
+        const QString where = i < openSaleTables ? QStringLiteral("[Istasyon] IS NULL OR [Istasyon] = ?")
+                                                 : QStringLiteral("[Istasyon] = ?");
+        const QString table = db::Connection::quoteName(tables[i]);
+        // read first: most starts find nothing to claim and need no write lock
+        if (!connection.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table, where), {unclaimed}).isValid())
+            continue;
+        connection.exec(QStringLiteral("UPDATE %1 SET [Istasyon] = ? WHERE %2").arg(table, where),
+                        {connection.station(), unclaimed});
+    }
 }
 
 OpenSale::OpenSale(db::Connection &connection, const core::Clock &clock)
     : m_connection(connection), m_clock(clock), m_lines(std::make_unique<db::DataSet>(connection, kLines))
 {
+    claimUnownedRows(connection);
     m_lines->setOrder(QStringLiteral("UrunSatisNo"), false);
+    m_lines->setFilter(ownRows(connection));
     m_lines->open();
 }
 
@@ -49,12 +87,16 @@ bool OpenSale::isEmpty() { return lineCount() == 0; }
 
 int OpenSale::lineCount()
 {
-    return m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [GeciciSatilanUrunler]")).toInt();
+    return m_connection
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM [GeciciSatilanUrunler] WHERE [Istasyon] = ?"), {m_connection.station()})
+        .toInt();
 }
 
 Money OpenSale::total()
 {
-    db::Query q = m_connection.query(QStringLiteral("SELECT SUM([UrunSatisTutari]) FROM [GeciciSatilanUrunler]"));
+    db::Query q = m_connection.query(
+        QStringLiteral("SELECT SUM([UrunSatisTutari]) FROM [GeciciSatilanUrunler] WHERE [Istasyon] = ?"),
+        {m_connection.station()});
     return q.next() ? q.money(0) : Money();
 }
 
@@ -133,6 +175,8 @@ AddResult OpenSale::appendLine(const Product &product, const QString &barcode, c
         quantity = *multiplier;
         r.multiplierUsed = true;
     }
+    if (!lineWithinBounds(product.satisFiyati, quantity))
+        return {AddStatus::BadQuantity, 0, false, !r.multiplierUsed};
     r.lineKey = insertLine(product, barcode, quantity, discountText);
     changed();
     return r;
@@ -150,6 +194,7 @@ int OpenSale::insertLine(const Product &product, const QString &barcode, Quantit
         {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(product.satisFiyati)},
         {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(product.satisFiyati.times(quantity))},
         {QStringLiteral("AlisFiyati"), QVariant::fromValue(product.alisFiyati)},
+        {QStringLiteral("Istasyon"), m_connection.station()},
     };
     if (discountText) {
         row.insert(QStringLiteral("indirim"), *discountText);
@@ -163,42 +208,54 @@ bool OpenSale::editLine(int lineKey, LineField field, const QString &text)
     const auto typed = trtext::parseTypedQuantity(text);
     if (!typed)
         return false;
-    db::Query q = m_connection.query(
-        QStringLiteral("SELECT [BirimAdedi], [BirimSatisFiyati] FROM [GeciciSatilanUrunler] WHERE [UrunSatisNo] = ?"),
-        {lineKey});
-    if (!q.next())
-        return false;
-    std::optional<Quantity> quantity = trtext::parseAmount(q.text(0));
-    Money price = q.money(1);
+    // a writer from the start: a read that turned into a write would meet
+    // another till's lock without waiting for it
+    db::Transaction tx(m_connection);
+    std::optional<Quantity> quantity;
+    Money price;
+    {
+        db::Query q = m_connection.query(
+            QStringLiteral("SELECT [BirimAdedi], [BirimSatisFiyati] FROM [GeciciSatilanUrunler] WHERE [UrunSatisNo] = ? "
+                           "AND [Istasyon] = ?"),
+            {lineKey, m_connection.station()});
+        if (!q.next())
+            return false;
+        quantity = trtext::parseAmount(q.text(0));
+        price = q.money(1);
+    }
     if (field == LineField::Quantity)
         quantity = typed;
     else
         price = *typed;
-    if (!quantity)
+    if (!quantity || !lineWithinBounds(price, *quantity))
         return false;
     m_connection.exec(QStringLiteral("UPDATE [GeciciSatilanUrunler] SET [BirimAdedi] = ?, [BirimSatisFiyati] = ?, "
                                      "[UrunSatisTutari] = ? WHERE [UrunSatisNo] = ?"),
                       {quantityText(*quantity), QVariant::fromValue(price), QVariant::fromValue(price.times(*quantity)),
                        lineKey});
+    tx.commit();
     changed();
     return true;
 }
 
 void OpenSale::deleteLine(int lineKey)
 {
-    m_connection.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler] WHERE [UrunSatisNo] = ?"), {lineKey});
+    m_connection.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler] WHERE [UrunSatisNo] = ? AND [Istasyon] = ?"),
+                      {lineKey, m_connection.station()});
     changed();
 }
 
 void OpenSale::empty()
 {
     // a completed sale has emptied them in its own transaction already
-    if (!isEmpty() || m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt() > 0) {
+    if (!isEmpty()
+        || m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri] WHERE [Istasyon] = ?"),
+                               {m_connection.station()}).toInt() > 0) {
         db::Transaction tx(m_connection);
         deleteOpenSaleRows(m_connection);
         tx.commit();
     }
-    m_lines->clearFilter();
+    m_lines->setFilter(ownRows(m_connection));
     changed();
 }
 

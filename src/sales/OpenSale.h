@@ -46,13 +46,25 @@ struct AddResult {
 
 enum class LineField { Quantity, Price };
 
+// The most a line takes: a slip of the finger, or a barcode scanned into the
+// multiplier box, is refused instead of rung up.
+inline constexpr Quantity kMaxLineQuantity = Money::fromRaw(100000LL * Money::Scale);
+inline constexpr Money kMaxLineAmount = Money::fromRaw(1000000000LL * Money::Scale);
+// whether a line of this price and quantity stays within those bounds
+bool lineWithinBounds(Money price, Quantity quantity);
+
 // A sell-by-amount line's `UrunNo`: no product of its own.
 inline constexpr int kAmountLineUrunNo = 999;
 
 // The receipt number the next sale takes: the highest `Satislar.SatisNo` plus 1.
 int nextSaleNumber(db::Connection &connection);
-// Deletes the open sale's lines and its payment rows of `gecicisatisHareketleri`.
+// Deletes this till's open-sale lines and its payment rows of `gecicisatisHareketleri`.
 void deleteOpenSaleRows(db::Connection &connection);
+// The rows of a working table that belong to this connection's till.
+db::Filter ownRows(const db::Connection &connection);
+// Working rows that no till owns yet (written before tills were told apart:
+// an open sale, held sales) become this till's.
+void claimUnownedRows(db::Connection &connection);
 
 // The open sale: the lines of `GeciciSatilanUrunler` (kept in the database so
 // that a sale survives the end of the program) and everything that changes

@@ -80,10 +80,15 @@ std::optional<Money> amountOf(const QString &text)
 
 int recordPayment(db::Connection &connection, const PaymentRow &row, const core::RecordStamp &stamp)
 {
+    // the number is taken here, where the receipt gets it: a payment row that
+    // holds it keeps every other till from taking it before the sale is stored
     db::Transaction tx(connection);
     const int saleNo = nextSaleNumber(connection);
-    connection.exec(QStringLiteral("UPDATE [GeciciSatilanUrunler] SET [SatisNo] = ?"), {saleNo});
-    QVariantMap values{{QStringLiteral("indirim"), row.indirim},
+    connection.exec(QStringLiteral("UPDATE [GeciciSatilanUrunler] SET [SatisNo] = ? WHERE [Istasyon] = ?"),
+                    {saleNo, connection.station()});
+    QVariantMap values{{QStringLiteral("Istasyon"), connection.station()},
+                       {QStringLiteral("SatisNo"), saleNo},
+                       {QStringLiteral("indirim"), row.indirim},
                        {QStringLiteral("paraUstu"), row.paraUstu},
                        {QStringLiteral("alinanPara"), row.alinanPara},
                        {QStringLiteral("HareketTipi"), row.hareketTipi}};
@@ -107,7 +112,9 @@ SaleMargin saleMargin(db::Connection &connection)
 {
     SaleMargin margin;
     db::Query q = connection.query(
-        QStringLiteral("SELECT [BirimAdedi], [BirimSatisFiyati], [AlisFiyati] FROM [GeciciSatilanUrunler]"));
+        QStringLiteral("SELECT [BirimAdedi], [BirimSatisFiyati], [AlisFiyati] FROM [GeciciSatilanUrunler] "
+                       "WHERE [Istasyon] = ?"),
+        {connection.station()});
     while (q.next()) {
         const Quantity quantity = trtext::parseAmount(q.text(0)).value_or(Quantity());
         margin.saleValue += q.money(1).times(quantity);

@@ -1,5 +1,7 @@
 #include "Receipt.h"
 
+#include "OpenSale.h"
+
 #include "db/DataSet.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsNames.h"
@@ -149,9 +151,11 @@ const report::PreparedReport &Receipt::prepare(db::Connection &connection)
 {
     db::DataSet lines(connection, QStringLiteral("GeciciSatilanUrunler"));
     lines.setOrder(QStringLiteral("UrunSatisNo"));
+    lines.setFilter(ownRows(connection));
     lines.open();
     db::DataSet payment(connection, QStringLiteral("gecicisatisHareketleri"));
     payment.setOrder(QStringLiteral("no"), false); // the newest row is the one printed
+    payment.setFilter(ownRows(connection));
     payment.open();
     db::DataSet shop(connection, QStringLiteral("ayarlar"));
     shop.open();

@@ -1,5 +1,6 @@
 #include "ReturnReceipt.h"
 
+#include "OpenSale.h"
 #include "Receipt.h"
 
 #include "db/DataSet.h"
@@ -98,6 +99,7 @@ const report::PreparedReport &ReturnReceipt::prepare(db::Connection &connection)
 {
     db::DataSet lines(connection, QStringLiteral("GeciciSatilanUrunler"));
     lines.setOrder(QStringLiteral("UrunSatisNo"));
+    lines.setFilter(ownRows(connection));
     lines.open();
     db::DataSet shop(connection, QStringLiteral("ayarlar"));
     shop.open();

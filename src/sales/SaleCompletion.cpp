@@ -36,7 +36,8 @@ QList<Line> openSaleLines(db::Connection &c)
     db::Query q = c.query(QStringLiteral(
         "SELECT [g].[UrunNo], [g].[UrunAdi], [g].[UrunSatisTutari], [g].[BirimSatisFiyati], [g].[AlisFiyati], "
         "[g].[BirimAdedi], [u].[KategoriNo], [u].[GrupAdi] FROM [GeciciSatilanUrunler] [g] "
-        "LEFT JOIN [Urunler] [u] ON [u].[UrunNo] = [g].[UrunNo] ORDER BY [g].[UrunSatisNo]"));
+        "LEFT JOIN [Urunler] [u] ON [u].[UrunNo] = [g].[UrunNo] WHERE [g].[Istasyon] = ? ORDER BY [g].[UrunSatisNo]"),
+        {c.station()});
     QList<Line> lines;
     while (q.next()) {
         const auto quantity = trtext::parseAmount(q.text(5));

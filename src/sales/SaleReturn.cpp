@@ -32,8 +32,8 @@ QList<Returned> returnedLines(db::Connection &c)
         "[g].[UrunSatisTutari], [u].[UrunNo], [u].[UrunAdi], [u].[SeriNumarasi], [u].[KategoriNo], [u].[GrupAdi], "
         "[u].[BirimSatisFiyati] FROM [GeciciSatilanUrunler] [g] "
         "LEFT JOIN [Urunler] [u] ON [u].[UrunNo] = [g].[UrunNo] AND [g].[UrunNo] <> ? "
-        "ORDER BY [g].[UrunSatisNo] DESC"),
-        {kAmountLineUrunNo});
+        "WHERE [g].[Istasyon] = ? ORDER BY [g].[UrunSatisNo] DESC"),
+        {kAmountLineUrunNo, c.station()});
     QList<Returned> lines;
     while (q.next()) {
         const auto quantity = trtext::parseAmount(q.text(3));

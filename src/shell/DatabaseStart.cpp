@@ -5,9 +5,10 @@
 
 #include <QDir>
 
-std::unique_ptr<db::Connection> openShopDatabase()
+namespace {
+
+std::unique_ptr<db::Connection> openChosenDatabase(const SettingsStore &settings)
 {
-    const SettingsStore settings;
     if (settings.read(setting::veritabani) == QLatin1String("sql")) {
         db::ServerLogin login;
         login.server = settings.read(setting::veritabaniServer);
@@ -17,4 +18,14 @@ std::unique_ptr<db::Connection> openShopDatabase()
         return db::Connection::openServer(login);
     }
     return db::Connection::openFile(QDir::current().filePath(QStringLiteral("veritabani.db")));
+}
+
+} // namespace
+
+std::unique_ptr<db::Connection> openShopDatabase()
+{
+    const SettingsStore settings;
+    std::unique_ptr<db::Connection> connection = openChosenDatabase(settings);
+    connection->setStation(settings.read(setting::Istasyon));
+    return connection;
 }

@@ -56,7 +56,8 @@ struct PastSalesFixture : CustomerFixture {
                             {QStringLiteral("BirimAdedi"), QString::fromUtf8(quantity)},
                             {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(m(amount))},
                             {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(m(price))},
-                            {QStringLiteral("AlisFiyati"), QVariant::fromValue(m(cost))}});
+                            {QStringLiteral("AlisFiyati"), QVariant::fromValue(m(cost))},
+                            {QStringLiteral("Istasyon"), connection->station()}});
     }
 
     int sell(sales::PayKind kind, int customer, std::optional<Money> discount = {}, sales::SplitParts split = {},

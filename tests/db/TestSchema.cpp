@@ -154,6 +154,26 @@ private Q_SLOTS:
         QVERIFY(conn->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'ix_Uruniade_deger'")).isValid());
     }
 
+    // A file from before several tills could share it: the working tables gain the till column, and a
+    // sale held then waits for the first till that opens the file.
+    void olderFileGainsTheTillColumns()
+    {
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("veritabani.db"));
+        {
+            auto conn = db::Connection::openFile(path);
+            for (const char *table : {"GeciciSatilanUrunler", "gecicisatisHareketleri", "Tablo2", "Tablo3", "Tablo4"})
+                conn->exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN Istasyon").arg(QLatin1String(table)));
+            conn->exec(QStringLiteral("ALTER TABLE gecicisatisHareketleri DROP COLUMN SatisNo"));
+            conn->exec(QStringLiteral("INSERT INTO Tablo3 (Alan4) VALUES ('Çay')"));
+            conn->exec(QStringLiteral("INSERT INTO GeciciSatilanUrunler (UrunAdi) VALUES ('Çay')"));
+        }
+        auto conn = db::Connection::openFile(path);
+        QCOMPARE(conn->scalar(QStringLiteral("SELECT Istasyon FROM Tablo3")).toString(), QLatin1String(db::kUnclaimedStation));
+        QVERIFY(conn->scalar(QStringLiteral("SELECT Istasyon FROM GeciciSatilanUrunler")).isNull());
+        QVERIFY(conn->table(QStringLiteral("gecicisatisHareketleri")).indexOf(QStringLiteral("SatisNo")) >= 0);
+    }
+
     void serverValuesAreQuotedForOdbc()
     {
         db::ServerLogin login;

@@ -49,6 +49,8 @@ private Q_SLOTS:
         QTest::newRow("multiplier 1.5") << "8690000000011" << "" << "1.5" << AddStatus::BadQuantity << "" << false;
         QTest::newRow("multiplier -2") << "8690000000011" << "" << "-2" << AddStatus::BadQuantity << "" << false;
         QTest::newRow("multiplier 1.000") << "8690000000011" << "" << "1.000" << added << "8690000000011|1000|2.500,00" << true;
+        QTest::newRow("a barcode in the multiplier") << "8690000000011" << "" << "8690000000012" << AddStatus::BadQuantity << "" << false;
+        QTest::newRow("multiplier past the largest quantity") << "8690000000011" << "" << "100000,001" << AddStatus::BadQuantity << "" << false;
         QTest::newRow("weighed 01 kg 250 g") << "2000123012509" << "" << "3" << added << "2000123|1,25|125,00" << false;
         QTest::newRow("weighed, another check digit") << "2000123012501" << "" << "" << added << "2000123|1,25|125,00" << false;
         QTest::newRow("weighed 0,875 kg") << "2000123008754" << "" << "" << added << "2000123|0,875|87,50" << false;
@@ -61,6 +63,7 @@ private Q_SLOTS:
         QTest::newRow("group 8 takes the scale weight") << "2100001" << "1.234" << "3" << added << "2100001|1,234|12,34" << false;
         QTest::newRow("group 8 without a weight") << "2100001" << "" << "3" << added << "2100001|3|30,00" << true;
         QTest::newRow("scale weight not a number") << "2100001" << "1,2kg" << "" << AddStatus::BadQuantity << "" << false;
+        QTest::newRow("scale weight past the largest quantity") << "2100001" << "8690000000012" << "" << AddStatus::BadQuantity << "" << false;
         QTest::newRow("other groups ignore the scale") << "8690000000011" << "1.234" << "" << added << "8690000000011|1|2,50" << false;
     }
     void barcodeEntry()
@@ -154,6 +157,8 @@ private Q_SLOTS:
         QTest::newRow("quantity -2") << LineField::Quantity << "-2" << false << "7|1|4,00" << "14,00";
         QTest::newRow("price -4") << LineField::Price << "-4" << false << "7|1|4,00" << "14,00";
         QTest::newRow("price 12.50") << LineField::Price << "12.50" << false << "7|1|4,00" << "14,00";
+        QTest::newRow("a barcode as the quantity") << LineField::Quantity << "8690000000012" << false << "7|1|4,00" << "14,00";
+        QTest::newRow("a barcode as the price") << LineField::Price << "8690000000012" << false << "7|1|4,00" << "14,00";
     }
     void lineEdits()
     {
@@ -180,7 +185,8 @@ private Q_SLOTS:
         OpenSale sale(f.db());
         sale.scanBarcode(QStringLiteral("3"), {});
         sale.scanBarcode(QStringLiteral("3"), {});
-        f.db().insert(QStringLiteral("gecicisatisHareketleri"), {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}});
+        f.db().insert(QStringLiteral("gecicisatisHareketleri"),
+                      {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}, {QStringLiteral("Istasyon"), f.db().station()}});
         sale.empty();
         QVERIFY(sale.isEmpty());
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt(), 0);

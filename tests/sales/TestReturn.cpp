@@ -71,7 +71,8 @@ void ringUp(Shop &f, OpenSale &open, const QStringList &lines)
                            {QStringLiteral("UrunAdi"), amount ? QStringLiteral("TUTAR") : QStringLiteral("Eski Ürün")},
                            {QStringLiteral("BirimAdedi"), QStringLiteral("1")},
                            {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(Money::fromInt(40))},
-                           {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(Money::fromInt(40))}});
+                           {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(Money::fromInt(40))},
+                           {QStringLiteral("Istasyon"), f.db().station()}});
             continue;
         }
         QString code = line.section(QLatin1Char('@'), 0, 0);

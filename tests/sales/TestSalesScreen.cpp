@@ -169,7 +169,8 @@ private Q_SLOTS:
                 before.scanBarcode(QString::number(100 + i), {});
             }
         }
-        f.db().insert(QStringLiteral("gecicisatisHareketleri"), {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}});
+        f.db().insert(QStringLiteral("gecicisatisHareketleri"),
+                      {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}, {QStringLiteral("Istasyon"), f.db().station()}});
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         QCOMPARE(screen.labelToplamTutar->text(), total);
         QCOMPARE(changeTexts(screen), change);
@@ -183,7 +184,8 @@ private Q_SLOTS:
     void emptyAtCreationClearsThePaymentRow()
     {
         SalesFixture f;
-        f.db().insert(QStringLiteral("gecicisatisHareketleri"), {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}});
+        f.db().insert(QStringLiteral("gecicisatisHareketleri"),
+                      {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}, {QStringLiteral("Istasyon"), f.db().station()}});
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt(), 0);
         QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("0,00"));
@@ -480,7 +482,8 @@ private Q_SLOTS:
         sales::installSalesCommands(f.main);
         QVERIFY(showActive(screen));
         scan(screen, QStringLiteral("8690000000011"));
-        f.db().insert(QStringLiteral("gecicisatisHareketleri"), {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}});
+        f.db().insert(QStringLiteral("gecicisatisHareketleri"),
+                      {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}, {QStringLiteral("Istasyon"), f.db().station()}});
         screen.beklemeBtn->setText(QStringLiteral("BEKLEYEN\nÇEK"));
         screen.checkout().kind = PayKind::Card;
         auto narrowed = f.shop.shop->tableUrunler.narrow(db::eq(QStringLiteral("UrunNo"), 2));
