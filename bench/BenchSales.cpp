@@ -39,6 +39,7 @@ struct Shop {
     std::unique_ptr<db::Connection> connection;
     std::unique_ptr<db::ShopData> data;
     std::unique_ptr<FakeMainWindow> main;
+    int products = 0; // the shop's size: barcodes are drawn from it
 };
 
 Shop &shop()
@@ -49,6 +50,7 @@ Shop &shop()
         shop.path = shop.dir.filePath(QStringLiteral("veritabani.db"));
         QFile::copy(largeshop::ensure(largeshop::defaultPath()), shop.path);
         shop.connection = db::Connection::openFile(shop.path);
+        shop.products = shop.connection->scalar(QStringLiteral("SELECT COUNT(*) FROM [Urunler]")).toInt();
         // every quick button holds a product
         QList<int> codes;
         for (int panel = 0; panel < 2; ++panel)
@@ -74,7 +76,7 @@ void ScanToCart(benchmark::State &state)
     QRandomGenerator rng(7);
     int lines = 0;
     for (auto _ : state) {
-        screen.seriNumarasi->setText(largeshop::barcodeOf(rng.bounded(100000)));
+        screen.seriNumarasi->setText(largeshop::barcodeOf(rng.bounded(shop().products)));
         screen.seriNumarasiKeyDown();
         // shown: the cart and the total painted now, not at the next event loop turn
         screen.DBGrid1->viewport()->repaint();
@@ -136,7 +138,7 @@ void RawSqliteScanFloor(benchmark::State &state)
     QRandomGenerator rng(7);
     int lines = 0;
     for (auto _ : state) {
-        const QByteArray code = largeshop::barcodeOf(rng.bounded(100000)).toUtf8();
+        const QByteArray code = largeshop::barcodeOf(rng.bounded(shop().products)).toUtf8();
         sqlite3_bind_text(find, 1, code.constData(), int(code.size()), SQLITE_TRANSIENT);
         if (sqlite3_step(find) == SQLITE_ROW) {
             sqlite3_step(number);
@@ -196,7 +198,7 @@ void CompleteSale(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < SaleLines; ++i) {
-            screen.seriNumarasi->setText(largeshop::barcodeOf(rng.bounded(100000)));
+            screen.seriNumarasi->setText(largeshop::barcodeOf(rng.bounded(shop().products)));
             screen.seriNumarasiKeyDown();
         }
         screen.BitBtnNakitClick();
@@ -255,7 +257,7 @@ void RawSqliteCompletionFloor(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < SaleLines; ++i) {
-            const QByteArray code = largeshop::barcodeOf(rng.bounded(100000)).toUtf8();
+            const QByteArray code = largeshop::barcodeOf(rng.bounded(shop().products)).toUtf8();
             sqlite3_bind_text(addLine, 1, code.constData(), int(code.size()), SQLITE_TRANSIENT);
             run(addLine);
         }

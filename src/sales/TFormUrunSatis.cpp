@@ -9,6 +9,7 @@
 #include "SalesPictures.h"
 #include "SalesScreen.h"
 #include "SalesScreenLayout.h"
+#include "NameSuggestions.h"
 #include "TFormBeklemeyeAlma.h"
 #include "TFormDialog.h"
 #include "TFormOdemeBol.h"
@@ -186,18 +187,12 @@ QList<QWidget *> TFormUrunSatis::notBuiltKeys() const
 void TFormUrunSatis::fillNameBoxes()
 {
     db::Connection &c = m_sale->connection();
-    const auto fill = [&c](QComboBox *box, const QString &column, const QString &table) {
-        QStringList names{QString()};
-        db::Query q = c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL AND %1 <> '' ORDER BY %3")
-                                  .arg(db::Connection::quoteName(column), db::Connection::quoteName(table),
-                                       c.turkishOrder(db::Connection::quoteName(column))));
-        while (q.next())
-            names << q.text(0);
-        box->setModel(new QStringListModel(names, box));
+    for (QComboBox *box : {urunAdi, comboMusteriAdi}) {
+        box->setModel(new QStringListModel(QStringList{QString()}, box));
         box->setCurrentIndex(0);
-    };
-    fill(urunAdi, QStringLiteral("UrunAdi"), QStringLiteral("Urunler"));
-    fill(comboMusteriAdi, QStringLiteral("AdiSoyadi"), QStringLiteral("Musteriler"));
+    }
+    new NameSuggestions(*urunAdi, c, QStringLiteral("Urunler"), QStringLiteral("UrunAdi"));
+    new NameSuggestions(*comboMusteriAdi, c, QStringLiteral("Musteriler"), QStringLiteral("AdiSoyadi"));
 }
 
 void TFormUrunSatis::setQuickCaptions()

@@ -4,6 +4,7 @@
 
 #include "products/ProductRecord.h"
 #include "sales/CartGrid.h"
+#include "sales/NameSuggestions.h"
 #include "sales/ColourText.h"
 #include "sales/QuickPanel.h"
 #include "sales/SalesScreen.h"
@@ -326,13 +327,32 @@ private Q_SLOTS:
         int pickerOpened = 0;
         sales::salesScreenHooks().openProductPicker = [&](TFormUrunSatis &) { ++pickerOpened; };
         TFormUrunSatis screen(f.main, QSize(1366, 768));
-        QCOMPARE(screen.urunAdi->count(), 5); // an empty entry, then the names in Turkish order
-        QCOMPARE(screen.urunAdi->itemText(1), QStringLiteral("Beyaz Peynir Tam Yağlı Klasik"));
-        QCOMPARE(screen.urunAdi->itemText(2), QStringLiteral("Çay 1000 g"));
+        QVERIFY(showActive(screen));
         QVERIFY(!screen.comboMusteriAdi->isEnabled()); // no customer yet
 
-        screen.urunAdi->setEditText(QStringLiteral("Ekmek"));
-        screen.urunAdiKeyDown();
+        // names come from the database as they are typed: a product added after the screen opened is offered,
+        // under Turkish case rules and in Turkish order
+        f.addProduct(QStringLiteral("Çikolata"), QStringLiteral("8690000000035"), QStringLiteral("15"));
+        f.addProduct(QStringLiteral("Çam Sakızı"), QStringLiteral("8690000000042"), QStringLiteral("2"));
+        screen.urunAdi->setFocus();
+        // Turkish letters as a keyboard sends them (QTest types ASCII only)
+        const auto type = [](QWidget *w, const QString &text) {
+            for (const QChar ch : text) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(w, &press);
+            }
+        };
+        type(screen.urunAdi->lineEdit(), QStringLiteral("ç"));
+        const auto *offered = screen.urunAdi->findChild<sales::NameSuggestions *>();
+        QVERIFY(offered);
+        QCOMPARE(offered->offered(), (QStringList{QStringLiteral("Çam Sakızı"), QStringLiteral("Çay 1000 g"),
+                                                  QStringLiteral("Çikolata")}));
+        type(screen.urunAdi->lineEdit(), QStringLiteral("İ"));
+        QCOMPARE(offered->offered(), QStringList{QStringLiteral("Çikolata")});
+        // a name typed whole and Enter: one line, whether or not the suggestions are showing
+        screen.urunAdi->lineEdit()->clear();
+        QTest::keyClicks(screen.urunAdi->lineEdit(), QStringLiteral("Ekmek"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(f.lines(), QStringList{QStringLiteral("8690000000028|1|10,00")});
         QVERIFY(screen.urunAdi->currentText().isEmpty());
 
