@@ -49,8 +49,9 @@ QHash<int, QString> captions(db::Connection &connection)
 {
     QHash<int, QString> result;
     db::Query q = connection.query(
+        // "> ''" and a computed order let the quick-button index answer, not a scan of every product
         QStringLiteral("SELECT [HizliButonNo], [UrunAdi], [BirimSatisFiyati] FROM [Urunler] "
-                       "WHERE [HizliButonNo] IS NOT NULL AND [HizliButonNo] <> '' ORDER BY [UrunNo]"));
+                       "WHERE [HizliButonNo] > '' ORDER BY [UrunNo] + 0"));
     while (q.next()) {
         bool ok = false;
         const int code = q.text(0).toInt(&ok);
