@@ -67,7 +67,7 @@ QHBoxLayout *keysOnTheRight(std::initializer_list<QPushButton *> keys)
 void TFormFisAyar::buildControls()
 {
     setStyleSheet(QStringLiteral("QTabBar::tab { height: 57px; padding: 0 16px; font-weight: bold; }"
-                                 "QLabel, QLineEdit, QComboBox, QPushButton, QGroupBox, QTabBar { font-size: 15px; }"
+                                 "QLabel, QLineEdit, QComboBox, QPushButton, QGroupBox, QCheckBox, QTabBar { font-size: 15px; }"
                                  "QPushButton { min-height: 40px; padding: 2px 14px; }"
                                  "QLineEdit, QComboBox { min-height: 32px; }"
                                  "#Label35 { color: #b00000; font-weight: bold; }"

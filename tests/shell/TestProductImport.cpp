@@ -8,6 +8,7 @@
 #include "platform/SettingsNames.h"
 #include "platform/SheetExport.h"
 #include "platform/SheetRead.h"
+#include "report/PrinterChoice.h"
 #include "shell/ImportLabel.h"
 #include "shell/ProductImport.h"
 #include "shell/TFormFisAyar.h"
@@ -405,6 +406,42 @@ private Q_SLOTS:
         QCOMPARE(label.report().printerName(), QStringLiteral("Default"));
     }
 
+    void labelDesignAndPrinter_data()
+    {
+        QTest::addColumn<QString>("barkodTasarim");
+        QTest::addColumn<QString>("designBox");
+        QTest::addColumn<QString>("printerBox");
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<bool>("warned");
+        // until a label design is set, the boxes are not read
+        QTest::newRow("no label design set") << "" << "OZELEXCEL.fr3" << "Lazer" << "barkod" << "Default" << false;
+        QTest::newRow("both boxes BOŞ") << "etiket.fr3" << Bos << Bos << "barkod" << "" << false;
+        QTest::newRow("both boxes empty") << "etiket.fr3" << "" << "" << "barkod" << "" << false;
+        QTest::newRow("design file") << "etiket.fr3" << "OZELEXCEL.fr3" << "Lazer" << "ozel" << "Lazer" << false;
+        QTest::newRow("no such file: built-in") << "etiket.fr3" << "YOKEXCEL.fr3" << "Lazer" << "barkod" << "Lazer" << true;
+    }
+    void labelDesignAndPrinter()
+    {
+        QFETCH(QString, barkodTasarim);
+        QFETCH(QString, designBox);
+        QFETCH(QString, printerBox);
+        QFETCH(QString, pageName);
+        QFETCH(QString, printer);
+        QFETCH(bool, warned);
+        TestEnvironment env;
+        report::Design own = shell::ImportLabel::builtInDesign();
+        own.page.name = QStringLiteral("ozel");
+        report::Report(own).saveDesign(env.path(QStringLiteral("OZELEXCEL.fr3")));
+
+        const shell::ImportLabel label(barkodTasarim, designBox, printerBox);
+        QCOMPARE(label.report().design().page.name, pageName);
+        QCOMPARE(label.report().printerName(), printer);
+        QCOMPARE(env.dialogs().shown().size(), warned ? 1 : 0);
+        if (warned)
+            QVERIFY(env.dialogs().lastText().contains(QStringLiteral("programın kendi tasarımı ile yazdırılacak")));
+    }
+
     // the tab as a user works it: read, tick a box, apply, labels, rejects, close
     void importTab_data()
     {
@@ -431,12 +468,22 @@ private Q_SLOTS:
                                         {QStringLiteral("Armut"), 869002.0, 1, 2, 3, 8},
                                         {QStringLiteral("Kiraz"), 8690000000017.0, 1, 30, 3, 8},
                                         {QStringLiteral("=Hatalı"), 8690000000024.0, QStringLiteral("12.50"), 2, 3, 8}});
-        // a design box naming no file: the built-in label, after a message
         f.write(setting::BarkodTasarim, QStringLiteral("etiket.fr3"));
+        f.write(setting::BarkodYazicisi, QStringLiteral("Etiket"));
+        QFile(f.env.path(QStringLiteral("ETIKETEXCEL.fr3"))).open(QIODevice::WriteOnly);
+        QFile(f.env.path(QStringLiteral("fis.fr3"))).open(QIODevice::WriteOnly);
+        const report::FakePrinters printers({QStringLiteral("Lazer"), QStringLiteral("Etiket")}, QStringLiteral("Lazer"));
         QPointer<shell::TFormFisAyar> w = shell::TFormFisAyar::openFromMenu(f.main);
         QVERIFY(w);
+        // the label printer box as the stored label printer; the import's own designs listed
+        QCOMPARE(w->ComboBox18->currentText(), QStringLiteral("Etiket"));
+        QCOMPARE(w->ComboBox18->count(), 2);
         QCOMPARE(w->ComboBox17->currentText(), Bos);
+        QCOMPARE(w->ComboBox17->count(), 1);
+        QCOMPARE(w->ComboBox17->itemText(0), QStringLiteral("ETIKETEXCEL.fr3"));
+        // a design box naming no file: the built-in label, after a message; "BOŞ" printer: the default one
         w->ComboBox17->setEditText(QStringLiteral("YOKEXCEL.fr3"));
+        w->ComboBox18->setEditText(Bos);
 
         f.env.dialogs().queue(dialogs::Answer::Yes); // "Barkod Basacak misiniz?"
         QTimer::singleShot(0, w, [&] {
