@@ -9,12 +9,14 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
   libqt6sql6-sqlite libqt6sql6-odbc
   # libraries behind our platform layers
-  libzint-dev libxlsxwriter-dev libfreexl-dev libquazip1-qt6-dev
+  libzint-dev libxlsxwriter-dev libfreexl-dev libminizip-dev
   unixodbc-dev tdsodbc libsqlite3-dev
   # fonts the report designs map to
   fonts-liberation fonts-dejavu-core
   # tests: PDF text, barcode decoding, workbook parts; benchmarks; a virtual display for the run
   poppler-utils zbar-tools unzip libbenchmark-dev xvfb xauth
+  # tests: .xls workbooks are written by a small Python script
+  python3-xlwt
 )
 
 missing=()

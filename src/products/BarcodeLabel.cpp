@@ -8,36 +8,9 @@
 #include "platform/SettingsStore.h"
 #include "report/DesignBuilder.h"
 #include "report/DesignChoice.h"
-
-#include <QPainter>
-#include <QPainterPath>
+#include "report/LabelBadge.h"
 
 namespace products {
-
-namespace {
-
-// the red "YERLİ ÜRETİM" badge of the built-in label
-QImage badge()
-{
-    QImage image(123, 58, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(1.5, 1.5, 120, 55), 12, 12);
-    p.fillPath(shape, QColor(206, 17, 38));
-    p.setPen(QPen(Qt::white, 3));
-    p.drawPath(shape);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(19);
-    p.setFont(font);
-    p.drawText(QRectF(0, 3, 123, 26), Qt::AlignCenter, QStringLiteral("YERLİ"));
-    p.drawText(QRectF(0, 27, 123, 26), Qt::AlignCenter, QStringLiteral("ÜRETİM"));
-    return image;
-}
-
-} // namespace
 
 const QString &BarcodeLabel::sourceName()
 {
@@ -67,7 +40,7 @@ report::Design BarcodeLabel::builtInDesign()
         .name(QStringLiteral("BarCode1"))
         .size(9)
         .centre();
-    label.picture(53, 19, 27, 8, badge()).name(QStringLiteral("Picture1"));
+    label.picture(53, 19, 27, 8, report::labelBadge()).name(QStringLiteral("Picture1"));
     return b.design();
 }
 

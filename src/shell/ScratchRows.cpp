@@ -40,4 +40,16 @@ void ScratchRows::removeOwn()
     m_rows.clear();
 }
 
+void ScratchRows::removeOwn(Table table)
+{
+    db::Transaction tx(m_connection);
+    const QString sql = QStringLiteral("DELETE FROM [%1] WHERE [Kimlik] = ?").arg(tableName(table));
+    for (const auto &[t, key] : std::as_const(m_rows)) {
+        if (t == table)
+            m_connection.exec(sql, {key});
+    }
+    tx.commit();
+    m_rows.removeIf([table](const QPair<Table, int> &row) { return row.first == table; });
+}
+
 } // namespace shell

@@ -27,6 +27,8 @@ public:
     QList<int> keys(Table table) const;
     // removes every row added so far, in one transaction
     void removeOwn();
+    // removes the rows added to one table (inside the caller's transaction, if any)
+    void removeOwn(Table table);
 
 private:
     db::Connection &m_connection;

@@ -64,7 +64,8 @@ TFormFisAyar *TFormFisAyar::openOnImport(frame::MainWindowServices &main)
 
 TFormFisAyar::TFormFisAyar(frame::MainWindowServices &main, QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_main(main), m_importRows(main.shop().connection())
+      m_main(main), m_importRows(main.shop().connection()),
+      m_import(std::make_unique<ProductImport>(main.shop().connection(), m_importRows))
 {
     setObjectName(QStringLiteral("FormFisAyar"));
     setWindowTitle(QStringLiteral("AYARLAR"));
@@ -108,13 +109,14 @@ void TFormFisAyar::connectHandlers()
     connect(BitBtn19, &QPushButton::clicked, this, &TFormFisAyar::BitBtn19Click);
     connect(BitBtn17, &QPushButton::clicked, this, &TFormFisAyar::BitBtn17Click);
     connect(BitBtn20, &QPushButton::clicked, this, &TFormFisAyar::BitBtn20Click);
+    connectImportHandlers();
 }
 
 void TFormFisAyar::FormCreate()
 {
     m_duties = new frame::WorkingWindow(this, m_main, {});
 
-    // the import's printer and label design boxes are filled by the import itself
+    fillImportBoxes();
     const QStringList printers = report::PrinterChoice::installed();
     const QStringList designFiles = designFilesHere();
     for (const DocumentBoxes &group : std::as_const(m_documents)) {
@@ -262,6 +264,7 @@ void TFormFisAyar::FormClose()
     if (m_closed)
         return;
     m_closed = true;
+    m_import->close();
     dialogs::guarded([this] { m_importRows.removeOwn(); });
     if (m_duties)
         m_duties->release();

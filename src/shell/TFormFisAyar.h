@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ProductImport.h"
 #include "ScratchRows.h"
 
 #include <QList>
 #include <QWidget>
+#include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QFileDialog;
 class QGroupBox;
@@ -12,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QTableView;
 
 namespace frame {
 class MainWindowServices;
@@ -21,6 +25,7 @@ class WorkingWindow;
 namespace shell {
 
 struct PrintedDocument;
+class ImportSheetModel;
 
 // "AYARLAR" (`FormFisAyar`): the shop's details, the printer and design of
 // each printed document, the database choice and the theme, with the
@@ -41,6 +46,7 @@ public:
 
     // the rows the import adds to the scratch tables; removed when the window closes
     ScratchRows &importRows() { return m_importRows; }
+    ProductImport &productImport() { return *m_import; }
 
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
@@ -61,8 +67,14 @@ public:
     QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn11 = nullptr;
     QFileDialog *OpenDialog1 = nullptr;
 
-    // "EXCEL AKTARIM"
-    QPushButton *BitBtn21 = nullptr;
+    // "EXCEL AKTARIM": read a workbook, apply it, its labels
+    QPushButton *BitBtn18 = nullptr, *BitBtn14 = nullptr, *BitBtn15 = nullptr, *BitBtn16 = nullptr,
+                *BitBtn23 = nullptr, *BitBtn24 = nullptr, *BitBtn21 = nullptr;
+    QLabel *Label29 = nullptr, *Label28 = nullptr, *Label37 = nullptr, *Label38 = nullptr;
+    QTableView *DBGrid1 = nullptr;
+    QComboBox *ComboBox18 = nullptr, *ComboBox17 = nullptr;
+    QCheckBox *TumBARKOD = nullptr, *GuncelBARKOD = nullptr, *barkodbasilacak = nullptr;
+    QFileDialog *OpenDialog2 = nullptr;
 
     // "  VERİTABANI  "
     QComboBox *ComboBox14 = nullptr;
@@ -92,6 +104,14 @@ public Q_SLOTS:
     void BitBtn17Click();
     void BitBtn20Click();
     void kapatClick();
+    void BitBtn18Click() { readWorkbook(false); }
+    void BitBtn14Click() { readWorkbook(true); }
+    void BitBtn15Click();
+    void BitBtn16Click();
+    void BitBtn23Click() { printAgain(ProductImport::Labels::All); }
+    void BitBtn24Click() { printAgain(ProductImport::Labels::Repriced); }
+    void TumBARKODClick(bool checked);
+    void GuncelBARKODClick(bool checked);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -118,9 +138,20 @@ private:
     void pickDesign(int group);
     void FormClose();
 
+    // the import tab (TFormFisAyarImport.cpp)
+    void fillImportBoxes();
+    void connectImportHandlers();
+    void readWorkbook(bool xls);
+    ProductImport::Labels tickedLabels() const;
+    void printLabels(ProductImport::Labels labels);
+    void printAgain(ProductImport::Labels onlyWhenTicked);
+    void showSheet();
+
     frame::MainWindowServices &m_main;
     frame::WorkingWindow *m_duties = nullptr;
     ScratchRows m_importRows;
+    std::unique_ptr<ProductImport> m_import;
+    ImportSheetModel *m_sheetModel = nullptr;
     QList<DocumentBoxes> m_documents;
     bool m_closed = false;
 };

@@ -8,16 +8,19 @@
 #include "platform/FileDialogs.h"
 #include "platform/SettingsNames.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -64,7 +67,7 @@ QHBoxLayout *keysOnTheRight(std::initializer_list<QPushButton *> keys)
 void TFormFisAyar::buildControls()
 {
     setStyleSheet(QStringLiteral("QTabBar::tab { height: 57px; padding: 0 16px; font-weight: bold; }"
-                                 "QLabel, QLineEdit, QComboBox, QPushButton, QGroupBox, QTabBar { font-size: 15px; }"
+                                 "QLabel, QLineEdit, QComboBox, QPushButton, QGroupBox, QCheckBox, QTabBar { font-size: 15px; }"
                                  "QPushButton { min-height: 40px; padding: 2px 14px; }"
                                  "QLineEdit, QComboBox { min-height: 32px; }"
                                  "#Label35 { color: #b00000; font-weight: bold; }"
@@ -176,13 +179,96 @@ QWidget *TFormFisAyar::buildPrintingTab()
 
 QWidget *TFormFisAyar::buildImportTab()
 {
-    // the spreadsheet import fills this tab with its own controls
     auto *tab = named(new QWidget, QStringLiteral("TabSheet3"));
+    BitBtn18 = button(QStringLiteral("BitBtn18"), QStringLiteral("(*.xlsx)"), tab);
+    BitBtn14 = button(QStringLiteral("BitBtn14"), QStringLiteral("(*.xls)"), tab);
+    Label29 = named(new QLabel(tab), QStringLiteral("Label29"));
+    BitBtn15 = button(QStringLiteral("BitBtn15"), QStringLiteral("Kullanım Talimatları"), tab);
+    Label28 = named(new QLabel(QStringLiteral("NOT: Kullanım talimatını mutlaka okuyunuz."), tab),
+                    QStringLiteral("Label28"));
+    auto *pick = new QHBoxLayout;
+    pick->addWidget(new QLabel(QStringLiteral("Excel'i Seç "), tab));
+    pick->addWidget(BitBtn18);
+    pick->addWidget(BitBtn14);
+    pick->addSpacing(12);
+    pick->addWidget(Label29);
+    pick->addStretch(1);
+    pick->addWidget(BitBtn15);
+
+    DBGrid1 = named(new QTableView(tab), QStringLiteral("DBGrid1"));
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(24);
+    DBGrid1->verticalHeader()->hide();
+    // title font in the inactive caption colour on light blue; the selected row light blue
+    DBGrid1->setStyleSheet(QStringLiteral("QHeaderView::section { background: rgb(81, 168, 255); color: rgb(215, 228, 242);"
+                                          " font-weight: bold; padding: 2px; border: 1px solid rgb(60, 140, 230); }"
+                                          "QTableView { selection-background-color: rgb(81, 168, 255);"
+                                          " selection-color: palette(window-text); }"));
+
+    BitBtn16 = button(QStringLiteral("BitBtn16"), QStringLiteral("Excel'i Veritabanına\r\nYükle / Güncelle"), tab);
+    BitBtn16->setMinimumHeight(54);
     BitBtn21 = button(QStringLiteral("BitBtn21"), QStringLiteral("KAPAT"), tab);
-    auto *layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(18, 18, 18, 14);
-    layout->addStretch(1);
-    layout->addLayout(keysOnTheRight({BitBtn21}));
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(pick);
+    left->addWidget(Label28);
+    left->addWidget(DBGrid1, 1);
+    auto *keys = new QHBoxLayout;
+    keys->addWidget(BitBtn16);
+    keys->addStretch(1);
+    keys->addWidget(BitBtn21);
+    left->addLayout(keys);
+
+    // the label column
+    auto *labels = named(new QWidget(tab), QStringLiteral("BarkodPanel"));
+    labels->setFixedWidth(232);
+    Label37 = named(new QLabel(dialogs::displayText(QStringLiteral("Yükleme / Güncelleme\r\nSonrası \r\nBarkod Basma")),
+                               labels),
+                    QStringLiteral("Label37"));
+    Label37->setAlignment(Qt::AlignCenter);
+    Label37->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    ComboBox18 = box(QStringLiteral("ComboBox18"), labels);
+    ComboBox18->setEditText(setting::noPrintingChoice());
+    ComboBox17 = box(QStringLiteral("ComboBox17"), labels);
+    ComboBox17->setEditText(setting::noPrintingChoice());
+    TumBARKOD = named(new QCheckBox(QStringLiteral("Tümü"), labels), QStringLiteral("TumBARKOD"));
+    GuncelBARKOD = named(new QCheckBox(QStringLiteral("Güncellenecekler"), labels), QStringLiteral("GuncelBARKOD"));
+    Label38 = named(new QLabel(dialogs::displayText(
+                                   QStringLiteral("NOT : \r\nBarkod basım durumuna \r\ngöre işlem uzayabilir")),
+                               labels),
+                    QStringLiteral("Label38"));
+    BitBtn23 = button(QStringLiteral("BitBtn23"), QStringLiteral("Tüm Ürünlerin \r\nBarkodlarını BAS"), labels);
+    BitBtn24 = button(QStringLiteral("BitBtn24"), QStringLiteral("Güncellenecek Ürünlerin \r\nBarkodlarını BAS"), labels);
+    BitBtn23->hide();
+    BitBtn24->hide();
+    barkodbasilacak = named(new QCheckBox(labels), QStringLiteral("barkodbasilacak"));
+    barkodbasilacak->hide();
+    auto *column = new QVBoxLayout(labels);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(Label37);
+    column->addWidget(new QLabel(QStringLiteral("Barkod Yazıcı"), labels));
+    column->addWidget(ComboBox18);
+    column->addWidget(new QLabel(QStringLiteral("Barkod Tasarım"), labels));
+    column->addWidget(ComboBox17);
+    column->addWidget(TumBARKOD);
+    column->addWidget(GuncelBARKOD);
+    column->addWidget(Label38);
+    column->addStretch(1);
+    column->addWidget(BitBtn23);
+    column->addWidget(BitBtn24);
+
+    auto *layout = new QHBoxLayout(tab);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    layout->addLayout(left, 1);
+    layout->addWidget(labels);
+
+    OpenDialog2 = filedialogs::create(this, QStringLiteral("OpenDialog2"), QStringLiteral("Excel Dosyası"),
+                                      QFileDialog::AcceptOpen);
+    OpenDialog2->setDirectory(QDir::current());
     return tab;
 }
 

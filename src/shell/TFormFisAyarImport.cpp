@@ -1,0 +1,256 @@
+// The settings window's tab "EXCEL AKTARIM": wires its controls to ProductImport.
+#include "TFormFisAyar.h"
+
+#include "ImportLabel.h"
+#include "PrintedDocuments.h"
+
+#include "core/Error.h"
+#include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
+#include "platform/Dialogs.h"
+#include "platform/SettingsNames.h"
+#include "platform/SettingsStore.h"
+#include "platform/SheetExport.h"
+#include "report/PrinterChoice.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+namespace shell {
+
+// The sheet read, as the grid shows it: its titles and rows, the rows in the
+// two caption colours by turns.
+class ImportSheetModel : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void show(const QStringList &titles, const QList<QStringList> *rows)
+    {
+        beginResetModel();
+        m_titles = titles;
+        m_rows = rows;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() || !m_rows ? 0 : int(m_rows->size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_titles.size()); }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || !m_rows)
+            return {};
+        if (role == Qt::DisplayRole)
+            return m_rows->at(index.row()).value(index.column());
+        if (role == Qt::BackgroundRole)
+            return index.row() % 2 == 0 ? QColor(215, 228, 242) : QColor(185, 209, 234);
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_titles.value(section);
+        return {};
+    }
+
+private:
+    QStringList m_titles;
+    const QList<QStringList> *m_rows = nullptr;
+};
+
+namespace {
+
+// lists the rows the apply could not save as a new workbook, every cell a text
+void showRejected(const QList<QStringList> &rows, QWidget *parent)
+{
+    platform::SheetExport sheet(QStringLiteral("Kaydedilemeyen Ürünler"));
+    const QStringList titles = {QStringLiteral("Barkod"), QStringLiteral("Ürün Adı"), QStringLiteral("Birim Alış Fiyatı"),
+                                QStringLiteral("Birim Satış Fiyatı"), QStringLiteral("Stok Birim Miktarı")};
+    for (int c = 0; c < titles.size(); ++c)
+        sheet.text(1, c + 1, titles[c]);
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < titles.size(); ++c)
+            sheet.text(r + 2, c + 1, rows[r].value(c));
+    }
+    sheet.finish(parent);
+}
+
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+void TFormFisAyar::fillImportBoxes()
+{
+    const PrinterBox printer =
+        PrinterBox::fill(SettingsStore().read(setting::BarkodYazicisi), report::PrinterChoice::installed());
+    {
+        const QSignalBlocker quiet(ComboBox18);
+        ComboBox18->clear();
+        ComboBox18->addItems(printer.items);
+        ComboBox18->setCurrentIndex(printer.items.indexOf(printer.text));
+        ComboBox18->setEditText(printer.text);
+    }
+    const QSignalBlocker quiet(ComboBox17);
+    ComboBox17->clear();
+    ComboBox17->addItems(designFilesHere(QStringLiteral("*EXCEL.fr3")));
+    ComboBox17->setCurrentIndex(-1);
+    ComboBox17->setEditText(setting::noPrintingChoice());
+
+    m_sheetModel = new ImportSheetModel(DBGrid1);
+    DBGrid1->setModel(m_sheetModel);
+}
+
+void TFormFisAyar::connectImportHandlers()
+{
+    connect(BitBtn18, &QPushButton::clicked, this, &TFormFisAyar::BitBtn18Click);
+    connect(BitBtn14, &QPushButton::clicked, this, &TFormFisAyar::BitBtn14Click);
+    connect(BitBtn15, &QPushButton::clicked, this, &TFormFisAyar::BitBtn15Click);
+    connect(BitBtn16, &QPushButton::clicked, this, &TFormFisAyar::BitBtn16Click);
+    connect(BitBtn23, &QPushButton::clicked, this, &TFormFisAyar::BitBtn23Click);
+    connect(BitBtn24, &QPushButton::clicked, this, &TFormFisAyar::BitBtn24Click);
+    connect(TumBARKOD, &QCheckBox::clicked, this, &TFormFisAyar::TumBARKODClick);
+    connect(GuncelBARKOD, &QCheckBox::clicked, this, &TFormFisAyar::GuncelBARKODClick);
+}
+
+void TFormFisAyar::TumBARKODClick(bool checked)
+{
+    if (checked)
+        GuncelBARKOD->setChecked(false);
+}
+
+void TFormFisAyar::GuncelBARKODClick(bool checked)
+{
+    if (checked)
+        TumBARKOD->setChecked(false);
+}
+
+ProductImport::Labels TFormFisAyar::tickedLabels() const
+{
+    if (TumBARKOD->isChecked())
+        return ProductImport::Labels::All;
+    if (GuncelBARKOD->isChecked())
+        return ProductImport::Labels::Repriced;
+    return ProductImport::Labels::None;
+}
+
+void TFormFisAyar::showSheet()
+{
+    if (!m_import->isOpen()) {
+        m_sheetModel->show({}, nullptr);
+        Label29->clear();
+        return;
+    }
+    m_sheetModel->show(m_import->titles(), &m_import->rows());
+    Label29->setText(QStringLiteral("Toplam Ürün Sayısı :") + QString::number(m_import->rows().size()));
+    const int width = int(std::lround(DBGrid1->viewport()->width() / 6.0 - 5));
+    for (int c = 0; c < m_sheetModel->columnCount(); ++c)
+        DBGrid1->setColumnWidth(c, std::max(width, 40));
+}
+
+void TFormFisAyar::readWorkbook(bool xls)
+{
+    if (m_import->isOpen()) {
+        dialogs::message(ProductImport::busyMessage(), {}, this);
+        return;
+    }
+    const bool labels = dialogs::askYesNo(QStringLiteral("\r      Barkod Basacak misiniz?      "),
+                                          QStringLiteral(" HIZLI BARKOD BASIM"), this);
+    barkodbasilacak->setChecked(labels);
+    OpenDialog2->setNameFilter(xls ? QStringLiteral("Excel (*.xls)") : QStringLiteral("Excel (*.xlsx)"));
+    if (OpenDialog2->exec() != QDialog::Accepted || OpenDialog2->selectedFiles().isEmpty())
+        return;
+    const QString path = OpenDialog2->selectedFiles().constFirst();
+
+    ProductImport::Read read;
+    dialogs::guarded([&] {
+        WaitCursor wait;
+        read = m_import->read(path, labels);
+    });
+    showSheet();
+    if (!read.ok) {
+        if (!read.message.isEmpty())
+            dialogs::warning(read.message, {}, this);
+        return;
+    }
+    // the re-priced labels can be chosen only when there are some
+    if (labels)
+        GuncelBARKOD->setVisible(m_import->hasRepriced());
+}
+
+void TFormFisAyar::BitBtn15Click()
+{
+    dialogs::message(ProductImport::usageNote(), {}, this);
+}
+
+void TFormFisAyar::printLabels(ProductImport::Labels labels)
+{
+    const QList<ProductImport::LabelRow> rows = m_import->labelRows(labels);
+    if (rows.isEmpty())
+        return;
+    ImportLabel label(SettingsStore().read(setting::BarkodTasarim), ComboBox17->currentText(),
+                      ComboBox18->currentText(), this);
+    WaitCursor wait;
+    label.print(rows);
+}
+
+void TFormFisAyar::BitBtn16Click()
+{
+    const ProductImport::Labels labels = tickedLabels();
+    if (const QString refusal = m_import->applyRefusal(labels); !refusal.isEmpty()) {
+        dialogs::message(refusal, {}, this);
+        return;
+    }
+    ProductImport::Applied applied;
+    dialogs::guarded([&] {
+        WaitCursor wait;
+        applied = m_import->apply(labels);
+    });
+    // the products list shows what was written, unfiltered
+    db::DataSet &products = m_main.shop().tableUrunler;
+    dialogs::guarded([&] {
+        products.clearFilter();
+        products.refresh();
+    });
+    if (!applied.done)
+        return;
+    dialogs::message(applied.message, {}, this);
+
+    if (m_import->hasStaging()) {
+        dialogs::guarded([&] { printLabels(labels); });
+        BitBtn23->show();
+        BitBtn24->show();
+    }
+    if (applied.rejected > 0)
+        dialogs::guarded([&] { showRejected(m_import->rejectedRows(), this); });
+}
+
+void TFormFisAyar::printAgain(ProductImport::Labels onlyWhenTicked)
+{
+    const ProductImport::Labels labels = tickedLabels();
+    if (const QString refusal = m_import->printRefusal(labels); !refusal.isEmpty()) {
+        dialogs::message(refusal, {}, this);
+        return;
+    }
+    if (labels != onlyWhenTicked || !m_import->hasStaging())
+        return;
+    dialogs::guarded([&] { printLabels(labels); });
+}
+
+} // namespace shell

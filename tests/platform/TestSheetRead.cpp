@@ -1,0 +1,152 @@
+#include "TestRegistry.h"
+#include "TestWorkbooks.h"
+
+#include "platform/SheetRead.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::readSheet;
+using platform::SheetRows;
+
+namespace {
+
+enum class Kind { Xlsx, XlsxInline, Xls };
+
+QString write(const QTemporaryDir &dir, Kind kind, const QList<QVariantList> &rows, testbook::Options options = {})
+{
+    const QString path = dir.filePath(kind == Kind::Xls ? QStringLiteral("liste.xls") : QStringLiteral("liste.xlsx"));
+    options.inlineStrings = kind == Kind::XlsxInline;
+    const bool written = kind == Kind::Xls ? testbook::writeXls(path, rows, options)
+                                          : testbook::writeXlsx(path, rows, options);
+    return written ? path : QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestSheetRead : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cellsReadAsTheirText_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("xlsx") << Kind::Xlsx;
+        QTest::newRow("xlsx, inline strings") << Kind::XlsxInline;
+        QTest::newRow("xls") << Kind::Xls;
+    }
+    void cellsReadAsTheirText()
+    {
+        QFETCH(Kind, kind);
+        QTemporaryDir dir;
+        const QList<QVariantList> rows = {
+            {QStringLiteral("Ürün Adı"), QStringLiteral("Barkod"), QStringLiteral("Alış"), QStringLiteral("Tarih")},
+            {QStringLiteral("Kaşar Peyniri ŞİĞ"), 8690000000017.0, 12.5, QDate(2026, 12, 12)},
+            {QStringLiteral("=1+2"), QStringLiteral("0012"), -0.25, QVariant(), 7},
+            {QVariant(), 100, 0.001, QVariant()},
+        };
+        // a sheet before ours: the sheet is found by its name
+        const QString path = write(dir, kind, rows, {QStringLiteral("Sayfa1"), {QStringLiteral("Diğer")}, false});
+        QVERIFY(!path.isEmpty());
+
+        const SheetRows sheet = readSheet(path, QStringLiteral("Sayfa1"));
+        QVERIFY2(sheet.ok(), qPrintable(sheet.error));
+        const QList<QStringList> expected = {
+            {QStringLiteral("Ürün Adı"), QStringLiteral("Barkod"), QStringLiteral("Alış"), QStringLiteral("Tarih"), QString()},
+            {QStringLiteral("Kaşar Peyniri ŞİĞ"), QStringLiteral("8690000000017"), QStringLiteral("12,5"),
+             QStringLiteral("12.12.2026"), QString()},
+            {QStringLiteral("=1+2"), QStringLiteral("0012"), QStringLiteral("-0,25"), QString(), QStringLiteral("7")},
+            {QString(), QStringLiteral("100"), QStringLiteral("0,001"), QString(), QString()},
+        };
+        QCOMPARE(sheet.rows, expected);
+    }
+
+    void richTextRunsJoin()
+    {
+        QTemporaryDir dir;
+        const QString path = write(dir, Kind::Xlsx,
+                                   {{QStringLiteral("Ad")}, {QStringList{QStringLiteral("Süt "), QStringLiteral("1 L")}}});
+        const SheetRows sheet = readSheet(path, QStringLiteral("Sayfa1"));
+        QVERIFY2(sheet.ok(), qPrintable(sheet.error));
+        QCOMPARE(sheet.rows.value(1).value(0), QStringLiteral("Süt 1 L"));
+    }
+
+    void emptyRowsAtTheEndAreDropped()
+    {
+        QTemporaryDir dir;
+        // a row whose only cell is an empty text stays in the file but reads as nothing
+        const QString path = write(dir, Kind::Xlsx,
+                                   {{QStringLiteral("Ad")}, {QStringLiteral("Su")}, {QVariant()}, {QVariant()}});
+        const SheetRows sheet = readSheet(path, QStringLiteral("Sayfa1"));
+        QCOMPARE(sheet.rows.size(), 2);
+    }
+
+    void failuresHaveTheirMessage_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("xlsx") << Kind::Xlsx;
+        QTest::newRow("xls") << Kind::Xls;
+    }
+    void failuresHaveTheirMessage()
+    {
+        QFETCH(Kind, kind);
+        QTemporaryDir dir;
+        const QString other = write(dir, kind, {{QStringLiteral("Ad")}}, {QStringLiteral("Ürünler"), {}, false});
+        const SheetRows missing = readSheet(other, QStringLiteral("Sayfa1"));
+        QVERIFY(missing.rows.isEmpty());
+        QCOMPARE(missing.error, QStringLiteral("Excel dosyanızda \"Sayfa1\" adlı sayfa bulunamadı. Lütfen sayfanızın "
+                                              "adını \"Sayfa1\" olarak belirleyip tekrar deneyiniz."));
+
+        const QString suffix = kind == Kind::Xls ? QStringLiteral(".xls") : QStringLiteral(".xlsx");
+        const QString unreadable = QStringLiteral("\"bozuk%1\" dosyası okunamadı. Dosyanın bozuk olmadığından ve Excel "
+                                                  "dosyası olduğundan emin olup tekrar deneyiniz.")
+                                       .arg(suffix);
+        QFile junk(dir.filePath(QStringLiteral("bozuk") + suffix));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("Ad;Barkod\nSu;123\n");
+        junk.close();
+        QCOMPARE(readSheet(junk.fileName(), QStringLiteral("Sayfa1")).error, unreadable);
+        QVERIFY(junk.remove());
+        QCOMPARE(readSheet(junk.fileName(), QStringLiteral("Sayfa1")).error, unreadable); // no such file
+    }
+
+    void truncatedWorkbookIsUnreadable()
+    {
+        QTemporaryDir dir;
+        QList<QVariantList> rows;
+        for (int i = 0; i < 2000; ++i)
+            rows << QVariantList{QStringLiteral("Ürün %1").arg(i), 8690000000000.0 + i};
+        const QString path = write(dir, Kind::Xlsx, rows);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2));
+        file.close();
+        QVERIFY(!readSheet(path, QStringLiteral("Sayfa1")).ok());
+    }
+
+    void numberText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << QStringLiteral("0");
+        QTest::newRow("negative zero") << -0.0 << QStringLiteral("0");
+        QTest::newRow("decimal comma") << 12.5 << QStringLiteral("12,5");
+        QTest::newRow("13-digit barcode") << 8690000000017.0 << QStringLiteral("8690000000017");
+        QTest::newRow("no exponent, large") << 1e20 << QStringLiteral("100000000000000000000");
+        QTest::newRow("no exponent, small") << 1e-7 << QStringLiteral("0,0000001");
+        QTest::newRow("negative") << -3.25 << QStringLiteral("-3,25");
+    }
+    void numberText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(platform::sheetNumberText(value), text);
+    }
+};
+
+DORNIKA_TEST(TestSheetRead)
+#include "TestSheetRead.moc"
