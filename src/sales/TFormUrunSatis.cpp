@@ -23,6 +23,7 @@
 #include "frame/MainWindowServices.h"
 #include "frame/Session.h"
 #include "platform/Dialogs.h"
+#include "platform/ScalePort.h"
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
@@ -136,6 +137,7 @@ void TFormUrunSatis::FormCreate()
 
     // the login (when an account exists) follows once the screen is shown: createSalesScreen()
     applyBackgroundColour();
+    connectScale();
 
     shop.tableUrunler.clearFilter();
     setCashMode();
@@ -226,6 +228,7 @@ void TFormUrunSatis::showAgain()
     setBarcodeFieldColour(true);
     Timer2->start();
     applyBackgroundColour();
+    connectScale();
 }
 
 void TFormUrunSatis::Button3Click()
@@ -246,6 +249,7 @@ void TFormUrunSatis::FormClose()
     // held sales do not outlive the screen
     emptyHoldSlots();
     beklemeBtn->setText(design::caption("MÜŞTERİ\r\nBEKLET"));
+    ComPort1->close();
     m_main.setCommandChecked(kMenuItem, false);
     db::ShopData &shop = m_main.shop();
     db::ShopData::unfilter({&shop.tableMusteriler, &shop.tableUrunler, &shop.tableSatislar, &shop.tableSatilanUrunler});
