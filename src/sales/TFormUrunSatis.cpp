@@ -19,7 +19,6 @@
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/ShopData.h"
-#include "frame/AccountSlots.h"
 #include "frame/MainWindowServices.h"
 #include "frame/Session.h"
 #include "platform/Dialogs.h"
@@ -52,19 +51,6 @@ const QString kRestricted = QStringLiteral("Yetkiniz bulunmamaktadır.");
 const QString kMenuItem = QStringLiteral("MenuUrunSatis");
 
 QString theme() { return SettingsStore().read(setting::TEMA); }
-
-// a cashier slot is logged in and the manager's is not
-bool cashierWithoutManager()
-{
-    const frame::AccountSlots accounts;
-    if (accounts.isActive(frame::Slot::Y))
-        return false;
-    for (frame::Slot s : frame::AccountSlots::all()) {
-        if (s != frame::Slot::Y && accounts.isActive(s))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -115,10 +101,7 @@ void TFormUrunSatis::FormCreate()
     db::ShopData &shop = m_main.shop();
 
     screenscale::scale(this, double(W) / design::Width);
-    if (cashierWithoutManager()) {
-        T1->setVisible(false);
-        C1->setVisible(false);
-    }
+    applyCashierRights();
     trtext::setCurrencySymbol(QString());
     setGeometry(0, 0, W, H);
     layOut();
@@ -164,9 +147,6 @@ void TFormUrunSatis::FormCreate()
     BitBtn1->setEnabled(bool(salesScreenHooks().openProductPicker));
     for (QWidget *key : notBuiltKeys())
         key->setEnabled(false);
-    T1->setEnabled(false); // the scale settings window is not built
-    // the colour window neither: the item only says why the theme forbids it
-    A1->setEnabled(theme() != QLatin1String("0"));
     setQuickCaptions();
     wireQuickButtons();
     const int pageHeight = sayfaQova->pageHeight();
@@ -353,8 +333,14 @@ bool TFormUrunSatis::FormKeyDown(QKeyEvent *event)
         salesScreenHooks().openCustomerFinance(*this);
         return true;
     }
-    // Ctrl+T (scale settings) and Ctrl+R (colour, only while TEMA is "0")
-    // open windows of their own
+    if (key == Qt::Key_T) {
+        openScaleSettings();
+        return true;
+    }
+    if (key == Qt::Key_R && theme() == QLatin1String("0")) {
+        openColourWindow();
+        return true;
+    }
     return false;
 }
 
@@ -612,7 +598,8 @@ bool TFormUrunSatis::refusedForRestrictedCashier()
 
 void TFormUrunSatis::T1Click()
 {
-    refusedForRestrictedCashier();
+    if (!refusedForRestrictedCashier())
+        openScaleSettings();
 }
 
 void TFormUrunSatis::A1Click()
@@ -622,6 +609,8 @@ void TFormUrunSatis::A1Click()
     if (theme() != QLatin1String("0"))
         dialogs::message(QStringLiteral("Tema Özelliği aktif olduğu için malesef bu özelliği kullanamazsınız."),
                          QString(), this);
+    else
+        openColourWindow();
 }
 
 void TFormUrunSatis::C1Click()

@@ -212,6 +212,8 @@ private:
     void buildPayment();
     void buildHoldAndReturn();
     void buildScale();
+    // the pop-up items a cashier logged in for this run does not get
+    void applyCashierRights();
     void emptyHoldSlots();
     void showTotal(Money total);
     void setCashMode();

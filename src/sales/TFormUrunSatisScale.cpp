@@ -2,13 +2,17 @@
 // the exchange with the scale lives in ScaleReader.
 #include "TFormUrunSatis.h"
 
+#include "CashierRights.h"
 #include "ScaleReader.h"
+#include "TFormTeraziAyar.h"
 
 #include "platform/Dialogs.h"
 #include "platform/ScalePort.h"
 
 #include <QEvent>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -47,6 +51,15 @@ void TFormUrunSatis::buildScale()
     connect(m_scale, &ScaleReader::weightRead, this, &TFormUrunSatis::showWeight);
     connect(TeraziButon, &QPushButton::clicked, this, &TFormUrunSatis::TeraziButonClick);
     new ClickWatch(Label8, [this] { Label8Click(); });
+    // the login comes after the screen is made: asked again each time the menu opens
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TFormUrunSatis::applyCashierRights);
+}
+
+void TFormUrunSatis::applyCashierRights()
+{
+    const bool cashier = cashierLoggedIn();
+    T1->setVisible(!cashier);
+    C1->setVisible(!cashier);
 }
 
 void TFormUrunSatis::connectScale()
@@ -60,6 +73,7 @@ void TFormUrunSatis::connectScale()
     if (result.opened) {
         Label8->show();
         Label9->show();
+        TeraziButon->hide();  // it lies over the weight
     }
 }
 
@@ -93,7 +107,10 @@ void TFormUrunSatis::showWeight(const QString &weight)
     Edit1 = weight;
 }
 
-void TFormUrunSatis::openScaleSettings() {}
+void TFormUrunSatis::openScaleSettings()
+{
+    (new TFormTeraziAyar(*this))->show();
+}
 void TFormUrunSatis::openColourWindow() {}
 void TFormUrunSatis::openQuickMenu() {}
 
