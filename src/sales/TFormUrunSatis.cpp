@@ -160,9 +160,9 @@ void TFormUrunSatis::FormCreate()
 
 QList<QWidget *> TFormUrunSatis::notBuiltKeys() const
 {
-    // price check, line price and quantity, sell by amount, the menus, the
-    // on-screen keypads and keyboards
-    return {BitBtn27, BitBtn29, BitBtn30, BitBtn12, sSpeedButton3, BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
+    // price check, line price and quantity, sell by amount, the on-screen
+    // keypads and keyboards
+    return {BitBtn27, BitBtn29, BitBtn30, BitBtn12, BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
 }
 
 void TFormUrunSatis::fillNameBoxes()
@@ -634,7 +634,8 @@ void TFormUrunSatis::sSpeedButton1Click()
 
 void TFormUrunSatis::sSpeedButton3Click()
 {
-    refusedForRestrictedCashier();
+    if (!refusedForRestrictedCashier())
+        openQuickMenu();
 }
 
 } // namespace sales

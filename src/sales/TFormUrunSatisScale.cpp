@@ -4,6 +4,8 @@
 
 #include "CashierRights.h"
 #include "ScaleReader.h"
+#include "TFormHIZLIMENULER.h"
+#include "TFormRenkSecimi.h"
 #include "TFormTeraziAyar.h"
 
 #include "platform/Dialogs.h"
@@ -111,7 +113,13 @@ void TFormUrunSatis::openScaleSettings()
 {
     (new TFormTeraziAyar(*this))->show();
 }
-void TFormUrunSatis::openColourWindow() {}
-void TFormUrunSatis::openQuickMenu() {}
+void TFormUrunSatis::openColourWindow()
+{
+    (new TFormRenkSecimi(*this))->show();
+}
+void TFormUrunSatis::openQuickMenu()
+{
+    (new TFormHIZLIMENULER(m_main, *this))->show();
+}
 
 } // namespace sales
