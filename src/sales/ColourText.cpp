@@ -27,7 +27,30 @@ std::optional<QColor> systemColour(const QString &name)
     return QApplication::palette().color(*it);
 }
 
+struct NamedColour {
+    const char *name;
+    quint32 bgr;
+};
+// the names written, in the order a colour is matched against them
+constexpr NamedColour kNamed[] = {
+    {"clBlack", 0x000000},  {"clMaroon", 0x000080}, {"clGreen", 0x008000},     {"clOlive", 0x008080},
+    {"clNavy", 0x800000},   {"clPurple", 0x800080}, {"clTeal", 0x808000},      {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},    {"clLime", 0x00FF00},      {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},     {"clWhite", 0xFFFFFF},
+    {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6}, {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0},
+};
+
 } // namespace
+
+QString colourToText(const QColor &colour)
+{
+    const quint32 bgr = quint32(colour.red()) | (quint32(colour.green()) << 8) | (quint32(colour.blue()) << 16);
+    for (const NamedColour &named : kNamed) {
+        if (named.bgr == bgr)
+            return QLatin1String(named.name);
+    }
+    return QLatin1Char('$') + QString::number(bgr, 16).toUpper().rightJustified(8, QLatin1Char('0'));
+}
 
 std::optional<QColor> colourFromText(const QString &text)
 {

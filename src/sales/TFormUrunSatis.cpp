@@ -20,10 +20,10 @@
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/ShopData.h"
-#include "frame/AccountSlots.h"
 #include "frame/MainWindowServices.h"
 #include "frame/Session.h"
 #include "platform/Dialogs.h"
+#include "platform/ScalePort.h"
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
@@ -52,19 +52,6 @@ const QString kRestricted = QStringLiteral("Yetkiniz bulunmamaktadır.");
 const QString kMenuItem = QStringLiteral("MenuUrunSatis");
 
 QString theme() { return SettingsStore().read(setting::TEMA); }
-
-// a cashier slot is logged in and the manager's is not
-bool cashierWithoutManager()
-{
-    const frame::AccountSlots accounts;
-    if (accounts.isActive(frame::Slot::Y))
-        return false;
-    for (frame::Slot s : frame::AccountSlots::all()) {
-        if (s != frame::Slot::Y && accounts.isActive(s))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -115,10 +102,7 @@ void TFormUrunSatis::FormCreate()
     db::ShopData &shop = m_main.shop();
 
     screenscale::scale(this, double(W) / design::Width);
-    if (cashierWithoutManager()) {
-        T1->setVisible(false);
-        C1->setVisible(false);
-    }
+    applyCashierRights();
     trtext::setCurrencySymbol(QString());
     setGeometry(0, 0, W, H);
     layOut();
@@ -137,6 +121,7 @@ void TFormUrunSatis::FormCreate()
 
     // the login (when an account exists) follows once the screen is shown: createSalesScreen()
     applyBackgroundColour();
+    connectScale();
 
     shop.tableUrunler.clearFilter();
     setCashMode();
@@ -163,9 +148,6 @@ void TFormUrunSatis::FormCreate()
     BitBtn1->setEnabled(bool(salesScreenHooks().openProductPicker));
     for (QWidget *key : notBuiltKeys())
         key->setEnabled(false);
-    T1->setEnabled(false); // the scale settings window is not built
-    // the colour window neither: the item only says why the theme forbids it
-    A1->setEnabled(theme() != QLatin1String("0"));
     setQuickCaptions();
     wireQuickButtons();
     const int pageHeight = sayfaQova->pageHeight();
@@ -179,9 +161,9 @@ void TFormUrunSatis::FormCreate()
 
 QList<QWidget *> TFormUrunSatis::notBuiltKeys() const
 {
-    // price check, line price and quantity, sell by amount, the menus, the
-    // on-screen keypads and keyboards
-    return {BitBtn27, BitBtn29, BitBtn30, BitBtn12, sSpeedButton3, BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
+    // price check, line price and quantity, sell by amount, the on-screen
+    // keypads and keyboards
+    return {BitBtn27, BitBtn29, BitBtn30, BitBtn12, BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
 }
 
 void TFormUrunSatis::fillNameBoxes()
@@ -221,6 +203,7 @@ void TFormUrunSatis::showAgain()
     setBarcodeFieldColour(true);
     Timer2->start();
     applyBackgroundColour();
+    connectScale();
 }
 
 void TFormUrunSatis::Button3Click()
@@ -241,6 +224,7 @@ void TFormUrunSatis::FormClose()
     // held sales do not outlive the screen
     emptyHoldSlots();
     beklemeBtn->setText(design::caption("MÜŞTERİ\r\nBEKLET"));
+    ComPort1->close();
     m_main.setCommandChecked(kMenuItem, false);
     db::ShopData &shop = m_main.shop();
     db::ShopData::unfilter({&shop.tableMusteriler, &shop.tableUrunler, &shop.tableSatislar, &shop.tableSatilanUrunler});
@@ -344,8 +328,14 @@ bool TFormUrunSatis::FormKeyDown(QKeyEvent *event)
         salesScreenHooks().openCustomerFinance(*this);
         return true;
     }
-    // Ctrl+T (scale settings) and Ctrl+R (colour, only while TEMA is "0")
-    // open windows of their own
+    if (key == Qt::Key_T) {
+        openScaleSettings();
+        return true;
+    }
+    if (key == Qt::Key_R && theme() == QLatin1String("0")) {
+        openColourWindow();
+        return true;
+    }
     return false;
 }
 
@@ -603,7 +593,8 @@ bool TFormUrunSatis::refusedForRestrictedCashier()
 
 void TFormUrunSatis::T1Click()
 {
-    refusedForRestrictedCashier();
+    if (!refusedForRestrictedCashier())
+        openScaleSettings();
 }
 
 void TFormUrunSatis::A1Click()
@@ -613,6 +604,8 @@ void TFormUrunSatis::A1Click()
     if (theme() != QLatin1String("0"))
         dialogs::message(QStringLiteral("Tema Özelliği aktif olduğu için malesef bu özelliği kullanamazsınız."),
                          QString(), this);
+    else
+        openColourWindow();
 }
 
 void TFormUrunSatis::C1Click()
@@ -636,7 +629,8 @@ void TFormUrunSatis::sSpeedButton1Click()
 
 void TFormUrunSatis::sSpeedButton3Click()
 {
-    refusedForRestrictedCashier();
+    if (!refusedForRestrictedCashier())
+        openQuickMenu();
 }
 
 } // namespace sales

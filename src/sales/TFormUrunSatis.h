@@ -23,6 +23,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class ScalePort;
 
 namespace frame {
 class MainWindowServices;
@@ -35,6 +36,7 @@ class CartModel;
 class DrawnPicture;
 class QuickButton;
 class QuickPanel;
+class ScaleReader;
 class TFormDialog;
 class TFormBeklemeyeAlma;
 class TFormOdemeBol;
@@ -86,6 +88,7 @@ public:
     QMenu *PopupMenu1;
     QAction *T1, *A1, *C1, *M1;
     QTimer *Timer2;
+    ScalePort *ComPort1 = nullptr;  // the scale's line
 
     // -- the screen's own state ------------------------------------------------
     bool girisyapildi = false;
@@ -161,6 +164,15 @@ public Q_SLOTS:
     void hizlimenu2Click();              // "HIZLI BUTON-2"
     void hizlimenu1Click();              // "HIZLI BUTON-1"
 
+    // -- scale, quick menu, colour ------------------------------------------------
+    void connectScale();                 // opens the port for each active scale brand
+    void Label8Click();                  // the weight display: disconnects the scale
+    void TeraziButonClick();             // "Terazi": reconnects the DENSI scale
+    void showWeight(const QString &weight);
+    void openScaleSettings();            // `TFormTeraziAyar`
+    void openColourWindow();             // `TFormRenkSecimi`
+    void openQuickMenu();                // `TFormHIZLIMENULER`
+
     // -- hold and return ----------------------------------------------------
     void beklemeBtnClick();              // the hold window
     void beklemeyeAlClick();             // after a recall: the plain sum of the lines and the change fields
@@ -199,6 +211,9 @@ private:
     void recordUnregistered(const QString &code);
     void buildPayment();
     void buildHoldAndReturn();
+    void buildScale();
+    // the pop-up items a cashier logged in for this run does not get
+    void applyCashierRights();
     void emptyHoldSlots();
     void showTotal(Money total);
     void setCashMode();
@@ -228,6 +243,7 @@ private:
     QPointer<TFormOdemeBol> m_split;
     QPointer<TFormDialog> m_dialog;
     QPointer<TFormBeklemeyeAlma> m_hold;
+    ScaleReader *m_scale = nullptr;
     ScanBurst m_burst;
     QPointer<QWidget> m_burstTarget;  // the control a run of digits began in
     QString m_burstTargetText;        // its text before the run

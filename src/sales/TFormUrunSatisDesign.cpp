@@ -76,6 +76,7 @@ void TFormUrunSatis::buildDesign()
     buildBottom();
     buildPayment();
     buildHoldAndReturn();
+    buildScale();
 }
 
 namespace {
@@ -371,12 +372,8 @@ void TFormUrunSatis::roundCorners()
 void TFormUrunSatis::applyBackgroundColour()
 {
     const auto colour = colourFromText(SettingsStore().read(setting::POSArkaPlanRengi));
-    if (!colour)
-        return;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, *colour);
-    setPalette(p);
-    setAutoFillBackground(true);
+    if (colour)
+        setWindowColour(this, *colour);
 }
 
 void TFormUrunSatis::setBarcodeFieldColour(bool focused)

@@ -23,4 +23,12 @@ void setRoundedRegion(QWidget *widget, const QRect &area, int ellipseWidth, int 
     widget->setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
+void setWindowColour(QWidget *window, const QColor &colour)
+{
+    QPalette p = window->palette();
+    p.setColor(QPalette::Window, colour);
+    window->setPalette(p);
+    window->setAutoFillBackground(true);
+}
+
 } // namespace sales

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 
@@ -16,5 +17,8 @@ QFont designFont(int pixels, bool bold);
 // with a corner ellipse of ellipseWidth × ellipseHeight; outside it the
 // widget is neither drawn nor clicked.
 void setRoundedRegion(QWidget *widget, const QRect &area, int ellipseWidth, int ellipseHeight);
+
+// Paints the window's background in the colour.
+void setWindowColour(QWidget *window, const QColor &colour);
 
 } // namespace sales

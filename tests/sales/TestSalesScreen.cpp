@@ -573,7 +573,7 @@ private Q_SLOTS:
         screen.show();
         screen.BitBtnKartClick(); // card, then cash: the money keypad stays off
         screen.BitBtnNakitClick();
-        const QStringList notBuilt{"BitBtn27", "BitBtn29", "BitBtn30", "BitBtn12", "sSpeedButton3",
+        const QStringList notBuilt{"BitBtn27", "BitBtn29", "BitBtn30", "BitBtn12",
                                    "BitBtn17", "BitBtn18", "BitBtn19", "BitBtn20", "BitBtn21"};
         for (const QString &name : notBuilt)
             QVERIFY2(!screen.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
@@ -589,8 +589,6 @@ private Q_SLOTS:
             }
         }
         QVERIFY(quick > 0);
-        QVERIFY(!screen.T1->isEnabled());
-        QVERIFY(!screen.A1->isVisible() || !screen.A1->isEnabled());
     }
 
     void restrictedCashierIsRefused()
@@ -627,12 +625,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("loggedIn");
         QTest::addColumn<bool>("login");
         QTest::addColumn<bool>("itemsHidden");
-        QTest::newRow("no account") << QStringList() << false << false << false;
-        QTest::newRow("a password alone") << QStringList{"K4Sifre=x"} << false << true << false;
-        QTest::newRow("a manager's name") << QStringList{"YKullaniciAdi=ali"} << false << true << false;
-        QTest::newRow("already logged in") << QStringList{"YKullaniciAdi=ali"} << true << false << false;
-        QTest::newRow("manager and cashier active") << QStringList{"YAktif=1", "K2Aktif=1"} << false << false << false;
-        QTest::newRow("a cashier alone active") << QStringList{"K3Aktif=1"} << false << false << true;
+        QTest::addColumn<int>("loginAs");  // the slot the login logs into, -1 none
+        QTest::newRow("no account") << QStringList() << false << false << false << -1;
+        QTest::newRow("a password alone") << QStringList{"K4Sifre=x"} << false << true << false << -1;
+        QTest::newRow("a manager's name") << QStringList{"YKullaniciAdi=ali"} << false << true << false << -1;
+        QTest::newRow("already logged in") << QStringList{"YKullaniciAdi=ali"} << true << false << false << -1;
+        QTest::newRow("manager and cashier active") << QStringList{"YAktif=1", "K2Aktif=1"} << false << false << false << -1;
+        // flags another computer or a crashed run left are no login of this run
+        QTest::newRow("a cashier's flag alone") << QStringList{"K3Aktif=1"} << false << false << false << -1;
+        QTest::newRow("a cashier logs in") << QStringList{"K2KullaniciAdi=ayse"} << false << true << true << int(frame::Slot::K2);
+        QTest::newRow("the manager logs in") << QStringList{"YKullaniciAdi=ali", "K2Aktif=1"} << false << true << false
+                                             << int(frame::Slot::Y);
     }
     void startUpReadsTheAccounts()
     {
@@ -640,6 +643,7 @@ private Q_SLOTS:
         QFETCH(bool, loggedIn);
         QFETCH(bool, login);
         QFETCH(bool, itemsHidden);
+        QFETCH(int, loginAs);
         SalesFixture f;
         for (const QString &s : settings)
             f.shop.env.settings().write(s.section(QLatin1Char('='), 0, 0), s.section(QLatin1Char('='), 1));
@@ -648,9 +652,12 @@ private Q_SLOTS:
         int logins = 0;
         sales::salesScreenHooks().openLogin = [&](TFormUrunSatis &shown) {
             ++logins;
+            if (loginAs >= 0)
+                frame::Session::instance().logIn(frame::Slot(loginAs), QStringLiteral("x"));
             return shown.isVisible();
         };
         const auto screen = sales::createSalesScreen(f.main);
+        Q_EMIT screen->PopupMenu1->aboutToShow();  // the items are settled as the menu opens
         QVERIFY(screen);
         QCOMPARE(sales::salesScreen(), screen.get());
         QCOMPARE(logins, login ? 1 : 0);

@@ -152,6 +152,9 @@ private Q_SLOTS:
              [&form, screen] { accounts::TformMusteriKayit2::openOverSalesScreen(form, screen); }},
             {QStringLiteral("login"), [&form, screen] { (new shell::TformSifreGirisi(&form, screen))->show(); }},
             {QStringLiteral("password recovery"), [&form] { (new shell::TFormSifremiUnuttum(&form))->show(); }},
+            {QStringLiteral("scale settings"), [screen] { screen->openScaleSettings(); }},
+            {QStringLiteral("colour"), [screen] { screen->openColourWindow(); }},
+            {QStringLiteral("quick menu"), [screen] { screen->openQuickMenu(); }},
         };
         for (const auto &[label, open] : overSales)
             openAndCheck(label, open);

@@ -1,0 +1,181 @@
+#include "TFormTeraziAyar.h"
+
+#include "ScaleSettings.h"
+#include "TFormUrunSatis.h"
+#include "WindowLook.h"
+
+#include "platform/Dialogs.h"
+#include "platform/ScalePort.h"
+#include "platform/ScreenScale.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace sales {
+
+namespace {
+
+const QString kChooseBrand = QStringLiteral("Önce Terazi Markasını seçiniz.");
+const QString kConnectFailed = QStringLiteral("HATA! Bağlantıyı gerçekleştiremedik. Yanlış Port ya da USB takılı değil.\r "
+                                              "Lütfen kontrollerini tekrar yapıp deneyin.");
+constexpr int kWidth = 329;
+
+template<class T>
+T *placed(T *w, const char *name, const QRect &r)
+{
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(r);
+    return w;
+}
+
+} // namespace
+
+TFormTeraziAyar::TFormTeraziAyar(TFormUrunSatis &salesScreen)
+    // not the sales screen's child: disabling that window would disable this one too
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), m_sales(&salesScreen)
+{
+    setObjectName(QStringLiteral("FormTeraziAyar"));
+    setWindowTitle(QStringLiteral("Terazi Ayar"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(designFont(16, false));
+
+    Label1 = placed(new QLabel(QStringLiteral("Terazi Ayar"), this), "Label1", QRect(8, 4, kWidth - 16, 32));
+    Label1->setFont(designFont(20, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label4 = placed(new QLabel(QStringLiteral("Terazi Marka"), this), "Label4", QRect(16, 48, 120, 27));
+    ComboTeraziMarka = placed(new QComboBox(this), "ComboTeraziMarka", QRect(144, 46, 169, 29));
+    ComboTeraziMarka->setEditable(true);  // "TEM" is typed
+    Label3 = placed(new QLabel(QStringLiteral("Terazi Bağlantı"), this), "Label3", QRect(16, 86, kWidth - 32, 24));
+    BitBtn2 = placed(new QPushButton(QStringLiteral("Aktif"), this), "BitBtn2", QRect(16, 114, 145, 38));
+    BitBtn3 = placed(new QPushButton(QStringLiteral("Pasif"), this), "BitBtn3", QRect(168, 114, 145, 38));
+    Label2 = placed(new QLabel(QStringLiteral("Terazi Port "), this), "Label2", QRect(16, 162, 120, 27));
+    ComboTeraziPort = placed(new QComboBox(this), "ComboTeraziPort", QRect(144, 160, 169, 29));
+    ComboTeraziPort->setEditable(true);  // a port the list does not know ("/dev/pts/3")
+    BitBtn1 = placed(new QPushButton(QStringLiteral("KAYDET"), this), "BitBtn1", QRect(16, 192, kWidth - 32, 70));
+    BitBtn1->setFont(designFont(20, true));
+    terazihizi = placed(new QLineEdit(this), "terazihizi", QRect(144, 200, 80, 27));
+    Label5 = placed(new QLabel(QStringLiteral("Terazi \r\nOkuma Hızı"), this), "Label5", QRect(16, 200, 120, 40));
+    Label6 = placed(new QLabel(QStringLiteral("(200-1000)"), this), "Label6", QRect(230, 204, 90, 20));
+    for (QWidget *w : std::initializer_list<QWidget *>{Label3, BitBtn2, BitBtn3, Label2, ComboTeraziPort, BitBtn1, terazihizi,
+                                                       Label5, Label6})
+        w->hide();
+    setFixedSize(kWidth, 90);
+
+    connect(ComboTeraziMarka, &QComboBox::currentTextChanged, this, &TFormTeraziAyar::ComboTeraziMarkaChange);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFormTeraziAyar::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFormTeraziAyar::BitBtn3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormTeraziAyar::BitBtn1Click);
+    FormCreate();
+    screenscale::centreOnScreen(this);
+}
+
+TFormTeraziAyar::~TFormTeraziAyar() = default;
+
+void TFormTeraziAyar::FormCreate()
+{
+    ComboTeraziMarka->blockSignals(true);
+    ComboTeraziMarka->addItems({QStringLiteral("DENSI"), QStringLiteral("CAS")});
+    ComboTeraziMarka->setCurrentIndex(-1);  // nothing chosen from the stored settings
+    ComboTeraziMarka->blockSignals(false);
+    ComboTeraziPort->addItems(ScalePort::portNames());
+    ComboTeraziPort->setCurrentIndex(-1);
+    m_sales->setEnabled(false);
+}
+
+void TFormTeraziAyar::ComboTeraziMarkaChange()
+{
+    const QString brand = ComboTeraziMarka->currentText();
+    if (brand != QLatin1String("DENSI") && brand != QLatin1String("CAS"))
+        return;
+    setFixedHeight(197);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label3, BitBtn2, BitBtn3})
+        w->show();
+}
+
+void TFormTeraziAyar::markChoice(QPushButton *chosen, const QColor &colour)
+{
+    for (QPushButton *b : {BitBtn2, BitBtn3}) {
+        QFont f = font();
+        f.setBold(b == chosen);
+        b->setFont(f);
+        b->setStyleSheet(b == chosen ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
+    }
+}
+
+void TFormTeraziAyar::BitBtn2Click()
+{
+    teraziaktif = true;
+    terazipasif = false;
+    markChoice(BitBtn2, QApplication::palette().color(QPalette::Highlight));
+    setFixedHeight(331);
+    BitBtn1->move(BitBtn1->x(), 192);
+    BitBtn1->show();
+    Label2->show();
+    ComboTeraziPort->show();
+}
+
+void TFormTeraziAyar::BitBtn3Click()
+{
+    teraziaktif = false;
+    terazipasif = true;
+    markChoice(BitBtn3, QColor(207, 56, 56));
+    setFixedHeight(273);
+    BitBtn1->move(BitBtn1->x(), 160);
+    BitBtn1->show();
+    BitBtn1->raise();
+}
+
+void TFormTeraziAyar::BitBtn1Click()
+{
+    if (!m_sales)
+        return;
+    const ScaleChoice choice = teraziaktif ? ScaleChoice::Active : terazipasif ? ScaleChoice::Passive : ScaleChoice::None;
+    const ScaleSave result = saveScaleChoice(*m_sales->ComPort1, ComboTeraziMarka->currentText(), choice,
+                                             ComboTeraziPort->currentText(), terazihizi->text());
+    switch (result) {
+    case ScaleSave::NoBrand:
+        dialogs::message(kChooseBrand, QString(), this);
+        return;  // the window stays
+    case ScaleSave::UnknownBrand:
+        dialogs::message(kChooseBrand, QString(), this);
+        break;
+    case ScaleSave::Connected:
+        m_sales->Label8->show();
+        m_sales->Label9->show();
+        m_sales->TeraziButon->hide();
+        break;
+    case ScaleSave::ConnectFailed:
+        dialogs::message(kConnectFailed, QString(), this);
+        break;
+    case ScaleSave::Disconnected:
+        m_sales->Label8->hide();
+        m_sales->Label9->hide();
+        break;
+    case ScaleSave::DisconnectFailed:
+        dialogs::message(QStringLiteral("HATA!"), QString(), this);
+        break;
+    case ScaleSave::NothingChosen:
+        break;
+    }
+    close();
+}
+
+void TFormTeraziAyar::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TFormTeraziAyar::FormClose()
+{
+    if (m_sales) {
+        m_sales->setEnabled(true);
+        m_sales->activateWindow();
+    }
+}
+
+} // namespace sales
