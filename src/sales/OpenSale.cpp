@@ -171,6 +171,16 @@ int OpenSale::addAmountLine(int kategoriNo, Money amount)
     return key;
 }
 
+std::optional<SaleLine> OpenSale::line(int lineKey)
+{
+    db::Query q = m_connection.query(QStringLiteral("SELECT [UrunAdi], [BirimSatisFiyati], [BirimAdedi] FROM "
+                                                    "[GeciciSatilanUrunler] WHERE [UrunSatisNo] = ?"),
+                                     {lineKey});
+    if (!q.next())
+        return std::nullopt;
+    return SaleLine{q.text(0), q.money(1), q.text(2)};
+}
+
 bool OpenSale::editLine(int lineKey, LineField field, const QString &text)
 {
     const auto typed = trtext::parseTypedQuantity(text);

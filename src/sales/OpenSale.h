@@ -46,6 +46,13 @@ struct AddResult {
 
 enum class LineField { Quantity, Price };
 
+// A line as the line keypad shows it.
+struct SaleLine {
+    QString urunAdi;
+    Money price;       // BirimSatisFiyati
+    QString quantity;  // BirimAdedi as stored
+};
+
 // A sell-by-amount line's `UrunNo` and `SeriNumarasi`: no product of its own.
 inline constexpr int kAmountLineUrunNo = 999;
 inline constexpr QLatin1StringView kAmountLineBarcode("999");
@@ -97,6 +104,8 @@ public:
     // amount less the group's `Kar` percent (empty: 0). 0 when the group is
     // gone (nothing is added).
     int addAmountLine(int kategoriNo, Money amount);
+
+    std::optional<SaleLine> line(int lineKey);
 
     // A typed quantity or unit price for a line; the amount follows.
     // false when the text is not a number, or signed, or has a point that

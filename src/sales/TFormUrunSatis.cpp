@@ -90,6 +90,7 @@ TFormUrunSatis::~TFormUrunSatis()
     delete m_split.data();
     delete m_dialog.data();
     delete m_hold.data();
+    deleteKeypadWindows();
     // the grid goes before the open sale it shows: an open cell must not write into a freed sale
     delete DBGrid1;
     delete m_cart;
@@ -178,9 +179,9 @@ void TFormUrunSatis::FormCreate()
 
 QList<QWidget *> TFormUrunSatis::notBuiltKeys() const
 {
-    // price check, line price and quantity, sell by amount, the menus, the
+    // price check, line price and quantity, the menus, the
     // on-screen keypads and keyboards
-    return {BitBtn27, BitBtn29, BitBtn30, BitBtn12, sSpeedButton3, BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
+    return {BitBtn27, BitBtn29, BitBtn30, sSpeedButton3, BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
 }
 
 void TFormUrunSatis::fillNameBoxes()
@@ -518,11 +519,6 @@ void TFormUrunSatis::BitBtn11Click()
         return;
     if (salesScreenHooks().openProductWindow)
         salesScreenHooks().openProductWindow(*this, QString());
-}
-
-void TFormUrunSatis::BitBtn12Click()
-{
-    refusedForRestrictedCashier();
 }
 
 void TFormUrunSatis::silClick()

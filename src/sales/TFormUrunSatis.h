@@ -38,6 +38,7 @@ class QuickPanel;
 class TFormDialog;
 class TFormBeklemeyeAlma;
 class TFormOdemeBol;
+class TFormFiyatlaSat;
 
 // The checkout window: created once at program start, full-screen and on top
 // of the program's other windows; closing hides it and ends the open sale.
@@ -113,7 +114,7 @@ public Q_SLOTS:
     void setQuickButtonCaption(const QString &buttonName, const QString &caption) override;
     void BitBtn1Click();                 // product picker
     void BitBtn11Click();                // product window
-    void BitBtn12Click();                // sell by amount (refusal only)
+    void BitBtn12Click();                // sell by amount
     void Memo1DblClick();                // product window for the first unregistered code
     void BitBtn13Click();                // closes the unregistered list
     void silClick();                     // delete the current line (F4)
@@ -161,6 +162,11 @@ public Q_SLOTS:
     void hizlimenu2Click();              // "HIZLI BUTON-2"
     void hizlimenu1Click();              // "HIZLI BUTON-1"
 
+    // -- sell by amount, line keypad, price check ----------------------------
+    // the sell-by-amount line for a group key (`Label13` names it); false when the group is gone
+    bool fiyatlaAlClick(int kategoriNo, Money amount);
+    TFormFiyatlaSat *amountWindow() const;  // while it is open, else nullptr
+
     // -- hold and return ----------------------------------------------------
     void beklemeBtnClick();              // the hold window
     void beklemeyeAlClick();             // after a recall: the plain sum of the lines and the change fields
@@ -199,6 +205,8 @@ private:
     void recordUnregistered(const QString &code);
     void buildPayment();
     void buildHoldAndReturn();
+    void buildKeypads();
+    void deleteKeypadWindows();
     void emptyHoldSlots();
     void showTotal(Money total);
     void setCashMode();
@@ -228,6 +236,7 @@ private:
     QPointer<TFormOdemeBol> m_split;
     QPointer<TFormDialog> m_dialog;
     QPointer<TFormBeklemeyeAlma> m_hold;
+    QPointer<TFormFiyatlaSat> m_amountWindow;
     ScanBurst m_burst;
     QPointer<QWidget> m_burstTarget;  // the control a run of digits began in
     QString m_burstTargetText;        // its text before the run

@@ -76,6 +76,7 @@ void TFormUrunSatis::buildDesign()
     buildBottom();
     buildPayment();
     buildHoldAndReturn();
+    buildKeypads();
 }
 
 namespace {
