@@ -179,9 +179,8 @@ void TFormUrunSatis::FormCreate()
 
 QList<QWidget *> TFormUrunSatis::notBuiltKeys() const
 {
-    // price check, line price and quantity, the menus, the
-    // on-screen keypads and keyboards
-    return {BitBtn27, BitBtn29, BitBtn30, sSpeedButton3, BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
+    // the menus, the on-screen keypads and keyboards
+    return {sSpeedButton3, BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
 }
 
 void TFormUrunSatis::fillNameBoxes()
@@ -386,6 +385,8 @@ void TFormUrunSatis::seriNumarasiKeyDown()
     const QString code = seriNumarasi->text();
     if (code.isEmpty())
         return;
+    if (FiyatGor)
+        return priceCheck(code);
     const AddResult r = m_sale->scanBarcode(code, entryFields());
     switch (r.status) {
     case AddStatus::Unregistered: recordUnregistered(code); break;

@@ -550,7 +550,7 @@ private Q_SLOTS:
         screen.show();
         screen.BitBtnKartClick(); // card, then cash: the money keypad stays off
         screen.BitBtnNakitClick();
-        const QStringList notBuilt{"BitBtn27", "BitBtn29", "BitBtn30", "sSpeedButton3",
+        const QStringList notBuilt{"sSpeedButton3",
                                    "BitBtn17", "BitBtn18", "BitBtn19", "BitBtn20", "BitBtn21"};
         for (const QString &name : notBuilt)
             QVERIFY2(!screen.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));

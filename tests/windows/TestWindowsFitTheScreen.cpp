@@ -8,7 +8,9 @@
 #include "products/TFormUrunListesi.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormDialog.h"
+#include "sales/TFormFiyatGor.h"
 #include "sales/TFormFiyatlaSat.h"
+#include "sales/TFormTUTARGIR.h"
 #include "sales/TFormOdemeBol.h"
 #include "sales/TFormUrunSatis.h"
 #include "shell/TAboutBox.h"
@@ -150,6 +152,10 @@ private Q_SLOTS:
                  w->show();
                  w->Image2Click();
              }},
+            {QStringLiteral("line keypad"),
+             [screen] { (new sales::TFormTUTARGIR(*screen, sales::TFormTUTARGIR::Mode::Price, 0))->show(); }},
+            {QStringLiteral("price check"),
+             [screen] { (new sales::TFormFiyatGor(*screen, QStringLiteral("Süt"), QStringLiteral("12,40")))->show(); }},
             {QStringLiteral("product over sales"), [&form] { TFormUrunKayit::openFromSalesScreen(form); }},
             {QStringLiteral("product picker"), [&form] { TFormUrunListesi::openForSale(form); }},
             {QStringLiteral("customer picker"),
