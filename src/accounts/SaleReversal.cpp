@@ -38,17 +38,14 @@ SaleReversal::Sale SaleReversal::readSale(int satisNo)
         QStringLiteral("SELECT [MusteriNo], [ToplamTutar] FROM [Satislar] WHERE [SatisNo] = ?"), {satisNo});
     if (!q.next())
         gone();
-    Sale sale{satisNo, q.integer(0), q.money(1), false};
-    // the completion lowers no stock for any line of a sale sold by amount
-    sale.byAmount = m_connection
-                        .scalar(QStringLiteral("SELECT 1 FROM [SatilanUrunler] WHERE [SatisNo] = ? AND [UrunNo] = ?"),
-                                {satisNo, kByAmountProduct})
-                        .isValid();
-    return sale;
+    return Sale{satisNo, q.integer(0), q.money(1)};
 }
 
 void SaleReversal::restoreStock(int urunNo, Money quantity)
 {
+    // the completion takes stock line by line and none for a sell-by-amount line
+    if (urunNo == kByAmountProduct)
+        return;
     // by key: a product that is not there (deleted) gets nothing and no row is made
     m_connection.exec(QStringLiteral("UPDATE [Urunler] SET "
                                      "[StoktakiBirimMiktari] = COALESCE([StoktakiBirimMiktari], 0) + ?, "
@@ -61,13 +58,11 @@ void SaleReversal::cancelSale(int satisNo)
 {
     db::Transaction tx(m_connection);
     const Sale sale = readSale(satisNo);
-    if (!sale.byAmount) {
-        db::Query lines = m_connection.query(
-            QStringLiteral("SELECT [UrunNo], [BirimAdedi] FROM [SatilanUrunler] WHERE [SatisNo] = ? ORDER BY [UrunSatisNo]"),
-            {satisNo});
-        while (lines.next())
-            restoreStock(lines.integer(0), lines.money(1));
-    }
+    db::Query lines = m_connection.query(
+        QStringLiteral("SELECT [UrunNo], [BirimAdedi] FROM [SatilanUrunler] WHERE [SatisNo] = ? ORDER BY [UrunSatisNo]"),
+        {satisNo});
+    while (lines.next())
+        restoreStock(lines.integer(0), lines.money(1));
     m_connection.exec(QStringLiteral("DELETE FROM [SatilanUrunler] WHERE [SatisNo] = ?"), {satisNo});
     m_connection.exec(QStringLiteral("DELETE FROM [satisHareketleri] WHERE [satisNo] = ?"), {QString::number(satisNo)});
     if (sale.musteriNo != 0)
@@ -92,8 +87,7 @@ SaleReversal::LineReturned SaleReversal::returnLine(int urunSatisNo)
     const Money cost = line.money(4).times(quantity);
     const Sale sale = readSale(satisNo);
 
-    if (!sale.byAmount)
-        restoreStock(urunNo, quantity);
+    restoreStock(urunNo, quantity);
 
     m_connection.exec(QStringLiteral("UPDATE [Satislar] SET [ToplamTutar] = COALESCE([ToplamTutar], 0) - ?, "
                                      "[AlisFiyati] = COALESCE([AlisFiyati], 0) - ? WHERE [SatisNo] = ?"),

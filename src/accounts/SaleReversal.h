@@ -31,7 +31,7 @@ public:
     // clock: the moment an edited journal row records (`DetayliTarih`)
     SaleReversal(db::Connection &connection, const core::Clock &clock);
 
-    // "Fişi İade Al": every line's stock back, lines, split row and sale
+    // "Fişi İade Al": every line's stock back (a sell-by-amount line took none), lines, split row and sale
     // deleted, the sale's journal rows deleted with their effect.
     // Error when the sale is not there (cancelled meanwhile).
     void cancelSale(int satisNo);
@@ -53,7 +53,6 @@ private:
         int satisNo = 0;
         int musteriNo = 0;
         Money toplamTutar;
-        bool byAmount = false; // holds a sell-by-amount line: the completion took no stock
     };
     Sale readSale(int satisNo);
     void restoreStock(int urunNo, Money quantity);

@@ -20,7 +20,8 @@ struct Checkout {
     Money change;                        // the change box
     int saleNo = 0;                      // fixed at the payment step; 0: the highest plus 1
     QString note;                        // the sale note
-    bool byAmount = false;               // the sale holds a sell-by-amount line
+    bool byAmount = false;               // `fiyatlaAl2`: a sell-by-amount line was added (the completion
+                                         // tells those lines by their own number and barcode)
 };
 
 } // namespace sales

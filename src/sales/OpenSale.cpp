@@ -203,6 +203,29 @@ int OpenSale::insertLine(const Product &product, const QString &barcode, Quantit
     return m_connection.insert(kLines, row);
 }
 
+int OpenSale::addAmountLine(int kategoriNo, Money amount)
+{
+    db::Query q = m_connection.query(
+        QStringLiteral("SELECT [KategoriAdi], [Kar] FROM [Kategoriler] WHERE [KategoriNo] = ?"), {kategoriNo});
+    if (!q.next())
+        return 0;
+    const Money rate = q.isNull(1) ? Money() : q.money(1);
+    const Product line{kAmountLineUrunNo, q.text(0), QString(kAmountLineBarcode), amount, amount - amount.percent(rate), 0};
+    const int key = insertLine(line, line.seriNumarasi, Money::fromInt(1), nullptr);
+    changed();
+    return key;
+}
+
+std::optional<SaleLine> OpenSale::line(int lineKey)
+{
+    db::Query q = m_connection.query(QStringLiteral("SELECT [UrunAdi], [BirimSatisFiyati], [BirimAdedi] FROM "
+                                                    "[GeciciSatilanUrunler] WHERE [UrunSatisNo] = ?"),
+                                     {lineKey});
+    if (!q.next())
+        return std::nullopt;
+    return SaleLine{q.text(0), q.money(1), q.text(2)};
+}
+
 bool OpenSale::editLine(int lineKey, LineField field, const QString &text)
 {
     const auto typed = trtext::parseTypedQuantity(text);

@@ -53,8 +53,16 @@ inline constexpr Money kMaxLineAmount = Money::fromRaw(1000000000LL * Money::Sca
 // whether a line of this price and quantity stays within those bounds
 bool lineWithinBounds(Money price, Quantity quantity);
 
-// A sell-by-amount line's `UrunNo`: no product of its own.
+// A line as the line keypad shows it.
+struct SaleLine {
+    QString urunAdi;
+    Money price;       // BirimSatisFiyati
+    QString quantity;  // BirimAdedi as stored
+};
+
+// A sell-by-amount line's `UrunNo` and `SeriNumarasi`: no product of its own.
 inline constexpr int kAmountLineUrunNo = 999;
+inline constexpr QLatin1StringView kAmountLineBarcode("999");
 
 // The receipt number the next sale takes: the highest `Satislar.SatisNo` plus 1.
 int nextSaleNumber(db::Connection &connection);
@@ -103,6 +111,13 @@ public:
     // The shared step that turns a found product into a line (barcode
     // entry, picker, quick buttons). barcode is the code the line stores.
     AddResult addProduct(const Product &product, const QString &barcode, const EntryFields &entry);
+
+    // Sell by amount: one line of 1 × amount named after the group, bought at
+    // amount less the group's `Kar` percent (empty: 0). 0 when the group is
+    // gone (nothing is added).
+    int addAmountLine(int kategoriNo, Money amount);
+
+    std::optional<SaleLine> line(int lineKey);
 
     // A typed quantity or unit price for a line; the amount follows.
     // false when the text is not a number, or signed, or has a point that

@@ -25,6 +25,7 @@ struct Line {
     Quantity quantity;
     QVariant groupNo;   // the product's KategoriNo as text; null when the product is gone
     QVariant groupName; // its GrupAdi
+    bool byAmount = false;  // a sell-by-amount line: no product behind it
 };
 
 QVariant money(Money m) { return QVariant::fromValue(m); }
@@ -35,7 +36,7 @@ QList<Line> openSaleLines(db::Connection &c)
 {
     db::Query q = c.query(QStringLiteral(
         "SELECT [g].[UrunNo], [g].[UrunAdi], [g].[UrunSatisTutari], [g].[BirimSatisFiyati], [g].[AlisFiyati], "
-        "[g].[BirimAdedi], [u].[KategoriNo], [u].[GrupAdi] FROM [GeciciSatilanUrunler] [g] "
+        "[g].[BirimAdedi], [u].[KategoriNo], [u].[GrupAdi], [g].[SeriNumarasi] FROM [GeciciSatilanUrunler] [g] "
         "LEFT JOIN [Urunler] [u] ON [u].[UrunNo] = [g].[UrunNo] WHERE [g].[Istasyon] = ? ORDER BY [g].[UrunSatisNo]"),
         {c.station()});
     QList<Line> lines;
@@ -47,7 +48,8 @@ QList<Line> openSaleLines(db::Connection &c)
                       q.money(2),    q.money(3),
                       q.money(4),    *quantity,
                       q.isNull(6) ? QVariant() : QVariant(QString::number(q.integer(6))),
-                      q.isNull(7) ? QVariant() : QVariant(q.text(7))};
+                      q.isNull(7) ? QVariant() : QVariant(q.text(7)),
+                      q.integer(0) == kAmountLineUrunNo && q.text(8) == kAmountLineBarcode};
     }
     return lines;
 }
@@ -130,7 +132,8 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
     const QVariant customerNo = in.musteriNo != 0 ? QVariant(in.musteriNo) : QVariant();
     const QVariant customerText = in.musteriNo != 0 ? QVariant(customerName) : QVariant();
     for (const Line &l : lines) {
-        const bool general = in.byAmount;
+        // known line by line: the sale's mark is lost when a sale is held or outlives the program
+        const bool general = l.byAmount;
         c.exec(QStringLiteral("INSERT INTO [SatilanUrunler] ([SatisNo], [UrunNo], [UrunAdi], [UrunSatisTutari], "
                               "[BirimSatisFiyati], [BirimAlisFiyati], [SatisTarihi], [DetayliTarih], [deger], [GrupNo], "
                               "[GrupAdi], [BirimAdedi], [MusteriNo], [MusteriAdi]) "
@@ -138,7 +141,7 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
                {done.satisNo, l.urunNo, l.urunAdi, money(l.amount), money(l.unitPrice), money(l.unitCost), today, time,
                 general ? QVariant(QString::number(products::kGenelGroup)) : l.groupNo,
                 general ? QVariant(QString(products::kGenelGroupName)) : l.groupName, money(l.quantity), customerNo, customerText});
-        if (!in.byAmount)
+        if (!general)
             c.exec(QStringLiteral("UPDATE [Urunler] SET [StoktakiBirimMiktari] = COALESCE([StoktakiBirimMiktari], 0) - ?, "
                                   "[StoktakiBirimMiktari2] = COALESCE([StoktakiBirimMiktari2], 0) - ? WHERE [UrunNo] = ?"),
                    {money(l.quantity), money(l.quantity), l.urunNo});

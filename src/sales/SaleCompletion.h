@@ -18,7 +18,8 @@ struct CompletedSale {
 };
 
 // Turns the open sale into a completed sale: the header in `Satislar`, a
-// `SatilanUrunler` row per line, both stock fields of each product lowered,
+// `SatilanUrunler` row per line, both stock fields of each product lowered
+// (a sell-by-amount line goes under "GENEL" and takes no stock),
 // the payment split in `satisHareketleri`, the on-account part on the
 // customer's balance with its journal row, and the open sale (lines and
 // payment rows) emptied. All of it is one transaction: a failure throws

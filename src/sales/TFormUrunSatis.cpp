@@ -78,6 +78,7 @@ TFormUrunSatis::~TFormUrunSatis()
     delete m_split.data();
     delete m_dialog.data();
     delete m_hold.data();
+    deleteKeypadWindows();
     // the grid goes before the open sale it shows: an open cell must not write into a freed sale
     delete DBGrid1;
     delete m_cart;
@@ -161,9 +162,8 @@ void TFormUrunSatis::FormCreate()
 
 QList<QWidget *> TFormUrunSatis::notBuiltKeys() const
 {
-    // price check, line price and quantity, sell by amount, the on-screen
-    // keypads and keyboards
-    return {BitBtn27, BitBtn29, BitBtn30, BitBtn12, BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
+    // the on-screen keypads and keyboards
+    return {BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
 }
 
 void TFormUrunSatis::fillNameBoxes()
@@ -370,6 +370,8 @@ void TFormUrunSatis::seriNumarasiKeyDown()
     const QString code = seriNumarasi->text();
     if (code.isEmpty())
         return;
+    if (FiyatGor)
+        return priceCheck(code);
     const AddResult r = m_sale->scanBarcode(code, entryFields());
     switch (r.status) {
     case AddStatus::Unregistered: recordUnregistered(code); break;
@@ -503,11 +505,6 @@ void TFormUrunSatis::BitBtn11Click()
         return;
     if (salesScreenHooks().openProductWindow)
         salesScreenHooks().openProductWindow(*this, QString());
-}
-
-void TFormUrunSatis::BitBtn12Click()
-{
-    refusedForRestrictedCashier();
 }
 
 void TFormUrunSatis::silClick()

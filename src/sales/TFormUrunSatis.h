@@ -40,6 +40,9 @@ class ScaleReader;
 class TFormDialog;
 class TFormBeklemeyeAlma;
 class TFormOdemeBol;
+class TFormFiyatlaSat;
+class TFormFiyatGor;
+class TFormTUTARGIR;
 
 // The checkout window: created once at program start, full-screen and on top
 // of the program's other windows; closing hides it and ends the open sale.
@@ -95,6 +98,7 @@ public:
     bool cariadi = false, satirDuzen = false, FiyatGor = false;
     QString Edit1;    // the scale's last weight in kilograms
     QString Label13;  // sell-by-amount handoff
+    QString Label19;  // the line keypad's new price
     int Label10 = 0;  // MusteriNo of the customer chosen in the list
     Money Label7;     // the customer's balance when chosen
     QString Label12;  // code of the last assigned quick button pressed
@@ -116,7 +120,6 @@ public Q_SLOTS:
     void setQuickButtonCaption(const QString &buttonName, const QString &caption) override;
     void BitBtn1Click();                 // product picker
     void BitBtn11Click();                // product window
-    void BitBtn12Click();                // sell by amount (refusal only)
     void Memo1DblClick();                // product window for the first unregistered code
     void BitBtn13Click();                // closes the unregistered list
     void silClick();                     // delete the current line (F4)
@@ -172,6 +175,20 @@ public Q_SLOTS:
     void openScaleSettings();            // `TFormTeraziAyar`
     void openColourWindow();             // `TFormRenkSecimi`
     void openQuickMenu();                // `TFormHIZLIMENULER`
+    // -- sell by amount, line keypad, price check ----------------------------
+    void BitBtn12Click();                // sell by amount
+    // the sell-by-amount line for a group key (`Label13` names it); false when the group is gone
+    bool fiyatlaAlClick(int kategoriNo, Money amount);
+    TFormFiyatlaSat *amountWindow() const;  // while it is open, else nullptr
+    void BitBtn29Click();                // line price keypad
+    void BitBtn30Click();                // line quantity keypad
+    // the keypad's value for its line: the price in `Label19`, or the quantity;
+    // false (nothing changed) when it is no number or the line is gone
+    bool Bbutton1Click(int lineKey);
+    bool Bbutton2Click(int lineKey, const QString &quantity);
+    void BitBtn27Click();                // price check on and off
+    TFormTUTARGIR *keypadWindow() const;
+    TFormFiyatGor *priceWindow() const;
 
     // -- hold and return ----------------------------------------------------
     void beklemeBtnClick();              // the hold window
@@ -214,6 +231,11 @@ private:
     void buildScale();
     // the pop-up items a cashier logged in for this run does not get
     void applyCashierRights();
+    void buildKeypads();
+    void deleteKeypadWindows();
+    void openLineKeypad(bool price);
+    bool editKeypadLine(int lineKey, LineField field, const QString &text);
+    void priceCheck(const QString &code);
     void emptyHoldSlots();
     void showTotal(Money total);
     void setCashMode();
@@ -244,6 +266,9 @@ private:
     QPointer<TFormDialog> m_dialog;
     QPointer<TFormBeklemeyeAlma> m_hold;
     ScaleReader *m_scale = nullptr;
+    QPointer<TFormFiyatlaSat> m_amountWindow;
+    QPointer<TFormTUTARGIR> m_keypad;
+    QPointer<TFormFiyatGor> m_priceWindow;
     ScanBurst m_burst;
     QPointer<QWidget> m_burstTarget;  // the control a run of digits began in
     QString m_burstTargetText;        // its text before the run

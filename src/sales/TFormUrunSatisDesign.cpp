@@ -77,6 +77,7 @@ void TFormUrunSatis::buildDesign()
     buildPayment();
     buildHoldAndReturn();
     buildScale();
+    buildKeypads();
 }
 
 namespace {

@@ -12,7 +12,7 @@
 //   4 split 10/20/30, Ali Veli   5 on account less 5, Ali Veli
 //   6 cash, no customer, the Tuz line sold by amount ("Manav" 10, bought at 9)
 //   7 yesterday, cash, the second customer named Ali Veli
-// Ali Veli owed 100 before: 245 after. Stock: Çay 100|50 before, 88|38 after; Tuz 20|10, 14|4.
+// Ali Veli owed 100 before: 245 after. Stock: Çay 100|50 before, 86|36 after; Tuz 20|10, 14|4.
 // Beside them, a collection and an invoice row of Ali Veli numbered 3.
 struct PastSalesFixture : CustomerFixture {
     PastSalesFixture()
@@ -52,6 +52,7 @@ struct PastSalesFixture : CustomerFixture {
     {
         connection->insert(QStringLiteral("GeciciSatilanUrunler"),
                            {{QStringLiteral("UrunNo"), urunNo},
+                            {QStringLiteral("SeriNumarasi"), urunNo == 999 ? QStringLiteral("999") : QString()},
                             {QStringLiteral("UrunAdi"), QString::fromUtf8(name)},
                             {QStringLiteral("BirimAdedi"), QString::fromUtf8(quantity)},
                             {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(m(amount))},

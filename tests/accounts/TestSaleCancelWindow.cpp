@@ -204,7 +204,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->Button2, Qt::LeftButton);
         QCOMPARE(listed(w), QStringLiteral("6,5,4,2,1"));
         QCOMPARE(f.balance(f.ali), CustomerFixture::m("185"));
-        QCOMPARE(f.stock(), QStringLiteral("90|40, 15|5"));
+        QCOMPARE(f.stock(), QStringLiteral("88|38, 15|5"));
 
         selectSale(w, 1);
         QCOMPARE(linesShown(f, w), QStringLiteral("1,1"));
@@ -213,7 +213,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->Button1, Qt::LeftButton);
         QCOMPARE(CustomerFixture::column(w->DBGrid2, 1), QStringList{"Çay"});
         QCOMPARE(linesShown(f, w), QStringLiteral("1"));
-        QCOMPARE(f.stock(), QStringLiteral("90|40, 16|6"));
+        QCOMPARE(f.stock(), QStringLiteral("88|38, 16|6"));
         QCOMPARE(f.env.dialogs().shown().size(), 2);
         QCOMPARE(f.env.dialogs().pending(), 0);
     }

@@ -15,7 +15,7 @@ private Q_SLOTS:
     void fixtureAsSold()
     {
         PastSalesFixture f;
-        QCOMPARE(f.stock(), QStringLiteral("88|38, 14|4"));
+        QCOMPARE(f.stock(), QStringLiteral("86|36, 14|4"));
         QCOMPARE(f.balance(f.ali), CustomerFixture::m("245"));
     }
 
@@ -29,8 +29,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("split");    // nakit|kart|borc; empty: the row is gone
         QTest::addColumn<QString>("balance");  // Ali Veli's
         QTest::addColumn<QString>("journal");  // Borc of the sale's "POS Satış" rows
-        const QString back = QStringLiteral("90|40, 15|5");
-        const QString none = QStringLiteral("88|38, 14|4");
+        const QString back = QStringLiteral("88|38, 15|5");
+        const QString teaOnly = QStringLiteral("88|38, 14|4");
         QTest::newRow("cash, cancelled") << 1 << false << back << "" << "" << "245" << "";
         QTest::newRow("cash, line by line") << 1 << true << back << "" << "0|0|0" << "245" << "";
         // money paid at the till is not put on the customer's account
@@ -44,9 +44,9 @@ private Q_SLOTS:
         // the total does not reach 0: the sale stays, without lines
         QTest::newRow("discounted, cancelled") << 5 << false << back << "" << "" << "190" << "";
         QTest::newRow("discounted, line by line") << 5 << true << back << "-5|0" << "0|0|0" << "190" << "0";
-        // the completion took no stock for a sale sold by amount
-        QTest::newRow("by amount, cancelled") << 6 << false << none << "" << "" << "245" << "";
-        QTest::newRow("by amount, line by line") << 6 << true << none << "" << "0|0|0" << "245" << "";
+        // the completion took no stock for the amount line, but took the Çay
+        QTest::newRow("by amount, cancelled") << 6 << false << teaOnly << "" << "" << "245" << "";
+        QTest::newRow("by amount, line by line") << 6 << true << teaOnly << "" << "0|0|0" << "245" << "";
     }
     void reverse()
     {

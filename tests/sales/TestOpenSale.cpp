@@ -178,6 +178,45 @@ private Q_SLOTS:
         QCOMPARE(trtext::formatN2(sale.total()), total);
     }
 
+    void amountLine_data()
+    {
+        QTest::addColumn<QString>("kar");  // empty: the cell is empty
+        QTest::addColumn<QString>("cost");
+        QTest::newRow("Kar 20") << "20" << "10";
+        QTest::newRow("Kar empty") << "" << "12,5";
+        QTest::newRow("Kar 7,5") << "7,5" << "11,5625";
+    }
+    void amountLine()
+    {
+        QFETCH(QString, kar);
+        QFETCH(QString, cost);
+        SalesFixture f;
+        f.addProduct(QStringLiteral("Ekmek"), QStringLiteral("7"), QStringLiteral("4"));
+        const int group = f.db().insert(QStringLiteral("Kategoriler"),
+                                        {{QStringLiteral("KategoriAdi"), QStringLiteral("Manav")},
+                                         {QStringLiteral("FiyatlaSat"), 1},
+                                         {QStringLiteral("Kar"), kar.isEmpty() ? QVariant() : QVariant::fromValue(*trtext::parseAmount(kar))}});
+        f.db().exec(QStringLiteral("INSERT INTO [Satislar] ([SatisNo], [ToplamTutar]) VALUES (4, 0)"));
+        OpenSale sale(f.db());
+        sale.scanBarcode(QStringLiteral("7"), {});
+        const int key = sale.addAmountLine(group, Money::fromParts(12, 5000));
+        QVERIFY(key > 0);
+        QCOMPARE(f.rows(QStringLiteral("SELECT [UrunNo], [SatisNo], [SeriNumarasi], [UrunAdi], [BirimAdedi], [BirimSatisFiyati], "
+                                       "[UrunSatisTutari], [AlisFiyati] FROM [GeciciSatilanUrunler] WHERE [UrunSatisNo] = %1")
+                             .arg(key),
+                         8, {5, 6, 7}),
+                 QStringList{QStringLiteral("999|5|999|Manav|1|12,5|12,5|") + cost});
+        QCOMPARE(sale.total(), Money::fromParts(16, 5000));
+    }
+
+    void amountLineForAGroupGone()
+    {
+        SalesFixture f;
+        OpenSale sale(f.db());
+        QCOMPARE(sale.addAmountLine(77, Money::fromInt(5)), 0);
+        QVERIFY(sale.isEmpty());
+    }
+
     void emptyingRemovesLinesAndPaymentRows()
     {
         SalesFixture f;

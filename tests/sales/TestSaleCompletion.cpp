@@ -150,17 +150,37 @@ private Q_SLOTS:
         QCOMPARE(f.count(QStringLiteral("gecicisatisHareketleri")), 0);
     }
 
-    void sellByAmountKeepsTheStock()
+    void amountLinesTakeNoStock_data()
     {
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("marked on the screen") << true;
+        // recalled from hold or left from the last run: the mark is gone, the lines say it
+        QTest::newRow("mark lost") << false;
+    }
+    void amountLinesTakeNoStock()
+    {
+        QFETCH(bool, marked);
         SalesFixture f;
         Sale sale(f);
+        // a product that happens to bear the amount lines' number keeps its stock
+        f.db().exec(QStringLiteral("INSERT INTO [Urunler] ([UrunNo], [UrunAdi], [KategoriNo], [StoktakiBirimMiktari], "
+                                   "[StoktakiBirimMiktari2]) VALUES (999, 'Kova', 3, 70000, 70000)"));
+        const int group = f.db().insert(QStringLiteral("Kategoriler"), {{QStringLiteral("KategoriAdi"), QStringLiteral("Manav")},
+                                                                        {QStringLiteral("FiyatlaSat"), 1}});
+        QVERIFY(sale.open.addAmountLine(group, Money::fromParts(12, 5000)) > 0);
         Checkout in;
         in.saleNo = sale.pay();
-        in.byAmount = true;
-        sale.complete(in);
-        QCOMPARE(f.rows(QStringLiteral("SELECT [GrupNo], [GrupAdi] FROM [SatilanUrunler]"), 2),
-                 (QStringList{QStringLiteral("1|GENEL"), QStringLiteral("1|GENEL")}));
-        QCOMPARE(f.stock(sale.tea), QStringLiteral("10|5"));
+        in.byAmount = marked;
+        QCOMPARE(sale.complete(in).payable, Money::fromParts(112, 5000));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [UrunNo], [UrunAdi], [GrupNo], [GrupAdi], [BirimAdedi], [UrunSatisTutari] "
+                                       "FROM [SatilanUrunler] ORDER BY [UrunSatisNo]"),
+                        6, {4, 5}),
+                 (QStringList{QStringLiteral("%1|Çay|3|Kuru Gıda|2|50").arg(sale.tea),
+                              QStringLiteral("%1|Şeker|3|Kuru Gıda|1|50").arg(sale.sugar),
+                              QStringLiteral("999|Manav|1|GENEL|1|12,5")}));
+        QCOMPARE(f.stock(sale.tea), QStringLiteral("8|3"));
+        QCOMPARE(f.stock(sale.sugar), QStringLiteral("9|4"));
+        QCOMPARE(f.stock(999), QStringLiteral("7|7"));
     }
 
     void aFailureChangesNothingAndTheRetryWritesOnce()

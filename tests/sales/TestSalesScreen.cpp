@@ -573,7 +573,7 @@ private Q_SLOTS:
         screen.show();
         screen.BitBtnKartClick(); // card, then cash: the money keypad stays off
         screen.BitBtnNakitClick();
-        const QStringList notBuilt{"BitBtn27", "BitBtn29", "BitBtn30", "BitBtn12",
+        const QStringList notBuilt{
                                    "BitBtn17", "BitBtn18", "BitBtn19", "BitBtn20", "BitBtn21"};
         for (const QString &name : notBuilt)
             QVERIFY2(!screen.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));

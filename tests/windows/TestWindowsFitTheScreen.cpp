@@ -8,6 +8,9 @@
 #include "products/TFormUrunListesi.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormDialog.h"
+#include "sales/TFormFiyatGor.h"
+#include "sales/TFormFiyatlaSat.h"
+#include "sales/TFormTUTARGIR.h"
 #include "sales/TFormOdemeBol.h"
 #include "sales/TFormUrunSatis.h"
 #include "shell/TAboutBox.h"
@@ -144,6 +147,15 @@ private Q_SLOTS:
         const QList<std::pair<QString, std::function<void()>>> overSales{
             {QStringLiteral("split"), [screen] { (new sales::TFormOdemeBol(*screen))->show(); }},
             {QStringLiteral("confirmation"), [screen] { (new sales::TFormDialog(*screen))->show(); }},
+            {QStringLiteral("sell by amount, its settings open"), [screen] {
+                 auto *w = new sales::TFormFiyatlaSat(*screen);
+                 w->show();
+                 w->Image2Click();
+             }},
+            {QStringLiteral("line keypad"),
+             [screen] { (new sales::TFormTUTARGIR(*screen, sales::TFormTUTARGIR::Mode::Price, 0))->show(); }},
+            {QStringLiteral("price check"),
+             [screen] { (new sales::TFormFiyatGor(*screen, QStringLiteral("Süt"), QStringLiteral("12,40")))->show(); }},
             {QStringLiteral("product over sales"), [&form] { TFormUrunKayit::openFromSalesScreen(form); }},
             {QStringLiteral("product picker"), [&form] { TFormUrunListesi::openForSale(form); }},
             {QStringLiteral("customer picker"),
