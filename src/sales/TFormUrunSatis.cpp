@@ -162,6 +162,7 @@ void TFormUrunSatis::FormCreate()
     BitBtn1->setEnabled(bool(salesScreenHooks().openProductPicker));
     for (QWidget *key : notBuiltKeys())
         key->setEnabled(false);
+    connectKeyboards();
     T1->setEnabled(false); // the scale settings window is not built
     // the colour window neither: the item only says why the theme forbids it
     A1->setEnabled(theme() != QLatin1String("0"));
@@ -178,9 +179,8 @@ void TFormUrunSatis::FormCreate()
 
 QList<QWidget *> TFormUrunSatis::notBuiltKeys() const
 {
-    // price check, line price and quantity, sell by amount, the menus, the
-    // on-screen keypads and keyboards
-    return {BitBtn27, BitBtn29, BitBtn30, BitBtn12, sSpeedButton3, BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
+    // price check, line price and quantity, sell by amount, the menus
+    return {BitBtn27, BitBtn29, BitBtn30, BitBtn12, sSpeedButton3};
 }
 
 void TFormUrunSatis::fillNameBoxes()

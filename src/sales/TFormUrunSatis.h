@@ -166,6 +166,9 @@ public Q_SLOTS:
     void beklemeyeAlClick();             // after a recall: the plain sum of the lines and the change fields
     void iadeBtnClick();                 // the return
 
+    // -- on-screen keyboards (TFormUrunSatisKeyboards.cpp) ----------------------
+    void showOnAccountPayment();         // the customer keyboard's "KAPAT"
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -213,6 +216,7 @@ private:
     void watchWindowsOver(QObject *watched, QEvent *event);
     void takeBackFocus();  // to the barcode field, unless another window is still over the screen
     void FormClose();
+    void connectKeyboards();
 
     frame::MainWindowServices &m_main;
     QSize m_screen;

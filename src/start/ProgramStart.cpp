@@ -25,6 +25,7 @@
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 #include "products/TformUrunBilgileriD.h"
+#include "sales/Keyboards.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormUrunSatis.h"
 
@@ -60,6 +61,7 @@ void connectSalesScreen(frame::MainWindowServices &main)
         accounts::TformAylikOdemeler::openOverSalesScreen(main, &screen);
     };
     hooks.closeActiveChildWindow = [&main] { main.closeActiveChild(); };
+    sales::installKeyboards();
 }
 
 namespace {

@@ -548,10 +548,10 @@ private Q_SLOTS:
         stockShop(f);
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         screen.show();
-        screen.BitBtnKartClick(); // card, then cash: the money keypad stays off
+        screen.BitBtnKartClick(); // card, then cash: the money keypad is back
         screen.BitBtnNakitClick();
-        const QStringList notBuilt{"BitBtn27", "BitBtn29", "BitBtn30", "BitBtn12", "sSpeedButton3",
-                                   "BitBtn17", "BitBtn18", "BitBtn19", "BitBtn20", "BitBtn21"};
+        QVERIFY(screen.BitBtn21->isEnabled());
+        const QStringList notBuilt{"BitBtn27", "BitBtn29", "BitBtn30", "BitBtn12", "sSpeedButton3"};
         for (const QString &name : notBuilt)
             QVERIFY2(!screen.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
         // every other key in sight does something when pressed
