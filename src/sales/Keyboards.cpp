@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QWindow>
 
 namespace sales {
 
@@ -182,6 +183,13 @@ KeyboardWindow *showKeyboard(QWidget *owner, KeyboardMode mode, QSize screen)
                                                        : new TFormKlavye2;
     new Session(*keyboard, owner, row);
     g_open = keyboard;
+    // Kept above the window it was opened from: a window manager would
+    // otherwise slip a window that takes no focus under the focused one.
+    // Not its child widget, which would be disabled along with it.
+    if (owner && owner->window()->windowHandle()) {
+        keyboard->winId();
+        keyboard->windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
     keyboard->show();
     return keyboard;
 }

@@ -69,7 +69,7 @@ TFormKlavye::TFormKlavye(QSize screen) : KeyboardWindow(QStringLiteral("DORNIKA 
     row(2, split("A S D F G H J K L Ş İ"), centred(11), KeyWidth);
     const int mailLeft = row(3, split(", Z X C V B N M Ö Ç ."), Margin, KeyWidth);
     QFont mailFont = font();
-    mailFont.setPixelSize(13);
+    mailFont.setPixelSize(11);
     mailFont.setBold(true);
     const int mailWidth = Margin + rowWidth - mailLeft;
     const int mailHeight = (KeyHeight - Gap) / 2;

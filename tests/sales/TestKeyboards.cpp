@@ -10,6 +10,12 @@
 #include "sales/TFormKlavye2.h"
 #include "sales/TFormUrunSatis.h"
 
+#include "accounts/TformMusteriBilgileriD.h"
+#include "db/DataSet.h"
+#include "platform/ScreenScale.h"
+#include "products/TFormUrunKayit.h"
+#include "products/TFormUrunListesi.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +77,9 @@ class TestKeyboards : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // as program start does, before any window with a keyboard key is made
+    void initTestCase() { sales::installKeyboards(); }
+
     void keysTypeWholeText()
     {
         using W = KeyboardWindow;
@@ -270,6 +279,100 @@ private Q_SLOTS:
         QCOMPARE(p ? p->urunAdi : QString(), product);
         const auto c = sales::firstCustomerNamed(f.db(), typed);
         QCOMPARE(c ? c->adiSoyadi : QString(), customer);
+    }
+
+    // the windows opened over the sales screen: the window disabled and moved aside while the keys
+    // are up, given back and centred on "KAPAT"; the sales screen stays with the window over it
+    void windowsOverTheSalesScreen_data()
+    {
+        QTest::addColumn<QString>("window"); // "urunListesi", "MusteriListesi" or "UrunKayit"
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("nearTop");    // else near the left edge
+        QTest::addColumn<QString>("checked"); // after "KAPAT": this field ...
+        QTest::addColumn<QString>("reads");   // ... reads this
+        QTest::newRow("urunListesi") << "urunListesi" << "BitBtn18" << QStringList{"E", "L", "M"} << "urunAdi" << "ELM"
+                                     << true << "urunAdi" << "ELM";
+        QTest::newRow("MusteriListesi") << "MusteriListesi" << "BitBtn18" << QStringList{"V", "E"} << "musteriAdi" << "VE"
+                                        << true << "musteriAdi" << "VE";
+        QTest::newRow("UrunEkleUrunAdi") << "UrunKayit" << "BitBtn18" << QStringList{"A", "R", "M", "U", "T"} << "urunAdi"
+                                         << "ARMUT" << true << "urunAdi" << "ARMUT";
+        QTest::newRow("YeniUrunbarkod: Enter loads the product")
+            << "UrunKayit" << "BitBtn7" << QStringList{"5", "5", "5"} << "seriNumarasi" << "555" << false << "urunAdi"
+            << "ELMA AMASYA";
+        QTest::newRow("YeniUrunStokMiktari") << "UrunKayit" << "BitBtn5" << QStringList{"1", "2"} << "stoktakiBirimMiktari"
+                                             << "12" << false << "stoktakiBirimMiktari" << "12";
+        QTest::newRow("YeniUrunAlisFiyati") << "UrunKayit" << "BitBtn20" << QStringList{"7"} << "birimAlisFiyati" << "7"
+                                            << false << "birimAlisFiyati" << "7";
+        QTest::newRow("YeniUrunSatisFiyati") << "UrunKayit" << "BitBtn4" << QStringList{"9", "SİL", "8"}
+                                             << "birimSatisFiyati" << "8" << false << "birimSatisFiyati" << "8";
+        QTest::newRow("YeniUrunBirimFiyat2") << "UrunKayit" << "BitBtn6" << QStringList{"6", "0"} << "birimFiyati2" << "60"
+                                             << false << "birimFiyati2" << "60";
+    }
+    void windowsOverTheSalesScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, opener);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, nearTop);
+        QFETCH(QString, checked);
+        QFETCH(QString, reads);
+        Shop f;
+        f.addCustomer(QStringLiteral("ALİ VELİ"));
+        f.addCustomer(QStringLiteral("AYŞE KAYA"));
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        QPointer<QWidget> w;
+        if (window == QLatin1String("urunListesi"))
+            w = TFormUrunListesi::openForSale(f.main);
+        else if (window == QLatin1String("MusteriListesi"))
+            w = accounts::TformMusteriBilgileriD::openForSalesScreen(f.main, screen, &screen);
+        else
+            w = TFormUrunKayit::openFromSalesScreen(f.main);
+        QVERIFY(w);
+        QVERIFY(!screen.isEnabled());
+        screenscale::centreOnScreen(w);
+        const QPoint centred = w->pos();
+        auto *key = w->findChild<QPushButton *>(opener);
+        QVERIFY(key && key->isEnabled());
+        key->click();
+        QPointer<KeyboardWindow> keyboard = sales::openKeyboardWindow();
+        QVERIFY(keyboard);
+        QVERIFY(!w->isEnabled());
+        QCOMPARE(nearTop ? w->y() : w->x(), 10);
+        pressAll(keyboard, keys);
+        QCOMPARE(textOf(w->findChild<QWidget *>(field)), typed);
+        press(keyboard, QStringLiteral("KAPAT"));
+        QTRY_VERIFY(!keyboard);
+        QVERIFY(w->isEnabled());
+        QVERIFY(!screen.isEnabled());
+        QCOMPARE(w->pos(), centred);
+        QCOMPARE(textOf(w->findChild<QWidget *>(checked)), reads);
+        if (auto *picker = qobject_cast<TFormUrunListesi *>(w.data())) // the picker searched as the keys went
+            QCOMPARE(picker->dsetUrunler().recordCount(), 2);
+        if (auto *picker = qobject_cast<accounts::TformMusteriBilgileriD *>(w.data()))
+            QCOMPARE(picker->dSetMusteriler.recordCount(), 1);
+        w->close();
+        QTRY_VERIFY(screen.isEnabled());
+    }
+
+    // the number pad's title bar closes it without "KAPAT": the window is given back all the same
+    void recordWindowGivenBackByTitleBar()
+    {
+        Shop f;
+        QPointer<TFormUrunKayit> w = TFormUrunKayit::openFromMainMenu(f.main);
+        QVERIFY(w);
+        w->BitBtn5->click();
+        QPointer<KeyboardWindow> keyboard = sales::openKeyboardWindow();
+        QVERIFY(keyboard && !w->isEnabled());
+        keyboard->close();
+        QTRY_VERIFY(!keyboard);
+        QVERIFY(w->isEnabled());
+        w->close();
     }
 
     // the note of the sale confirmation: the dialog disabled and moved up, given back and centred
