@@ -7,6 +7,7 @@
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 #include "sales/SalesScreen.h"
+#include "sales/TForm2.h"
 #include "sales/TFormDialog.h"
 #include "sales/TFormOdemeBol.h"
 #include "sales/TFormUrunSatis.h"
@@ -25,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QStatusBar>
@@ -152,6 +154,15 @@ private Q_SLOTS:
              [&form, screen] { accounts::TformMusteriKayit2::openOverSalesScreen(form, screen); }},
             {QStringLiteral("login"), [&form, screen] { (new shell::TformSifreGirisi(&form, screen))->show(); }},
             {QStringLiteral("password recovery"), [&form] { (new shell::TFormSifremiUnuttum(&form))->show(); }},
+            {QStringLiteral("letter keyboard"), [screen] { screen->BitBtn18->click(); }},
+            {QStringLiteral("number pad"), [screen] { screen->BitBtn17->click(); }},
+            {QStringLiteral("customer display"),
+             [&f, this] {
+                 auto *display = new sales::TForm2(*f.connection);
+                 display->setAttribute(Qt::WA_DeleteOnClose);
+                 display->setGeometry(m_screen);
+                 display->show();
+             }},
         };
         for (const auto &[label, open] : overSales)
             openAndCheck(label, open);
