@@ -8,6 +8,7 @@
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
 #include "frame/MainWindowServices.h"
+#include "frame/OnScreenKeyboard.h"
 #include "frame/Session.h"
 #include "frame/WorkingWindow.h"
 
@@ -52,7 +53,8 @@ TformMusteriBilgileriD::TformMusteriBilgileriD(frame::MainWindowServices &main, 
     BitBtn18 = new QPushButton(QStringLiteral("Klavye"), this);
     BitBtn18->setObjectName(QStringLiteral("BitBtn18"));
     BitBtn18->setMinimumHeight(32);
-    BitBtn18->setEnabled(false); // the on-screen keyboard comes with the sales screen's keyboards
+    BitBtn18->setEnabled(frame::keyboardsAvailable());
+    connect(BitBtn18, &QPushButton::clicked, this, [this] { frame::openKeyboard(this, frame::KeyboardMode::MusteriListesi); });
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

@@ -13,6 +13,7 @@
 #include "db/Connection.h"
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
+#include "frame/OnScreenKeyboard.h"
 #include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenScale.h"
@@ -192,9 +193,17 @@ void TFormUrunKayit::buildControls()
     BitBtn6 = namedButton(this, "BitBtn6", QStringLiteral("123"));
     for (QPushButton *b : {BitBtn7, BitBtn5, BitBtn20, BitBtn4, BitBtn6, BitBtn2, BitBtn3})
         b->setFixedWidth(64);
-    // the keyboards, the keypad and the price calculator are not there yet
-    for (QPushButton *b : {BitBtn18, buttonSatisFiyatiHesabi2, BitBtn7, BitBtn5, BitBtn20, BitBtn4, BitBtn6})
-        b->setEnabled(false);
+    // the price calculator is not there yet
+    buttonSatisFiyatiHesabi2->setEnabled(false);
+    const struct { QPushButton *key; frame::KeyboardMode mode; } keyboards[] = {
+        {BitBtn18, frame::KeyboardMode::UrunEkleUrunAdi},     {BitBtn7, frame::KeyboardMode::YeniUrunbarkod},
+        {BitBtn5, frame::KeyboardMode::YeniUrunStokMiktari},  {BitBtn20, frame::KeyboardMode::YeniUrunAlisFiyati},
+        {BitBtn4, frame::KeyboardMode::YeniUrunSatisFiyati},  {BitBtn6, frame::KeyboardMode::YeniUrunBirimFiyat2}};
+    for (const auto &k : keyboards) {
+        k.key->setEnabled(frame::keyboardsAvailable());
+        const frame::KeyboardMode mode = k.mode;
+        connect(k.key, &QPushButton::clicked, this, [this, mode] { frame::openKeyboard(this, mode); });
+    }
     for (QPushButton *b : {BitBtn2, BitBtn3, BitBtn1, BitBtn18, buttonSatisFiyatiHesabi2, BitBtn7, BitBtn5, BitBtn20,
                            BitBtn4, BitBtn6})
         b->setFocusPolicy(Qt::NoFocus);

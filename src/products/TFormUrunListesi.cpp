@@ -9,6 +9,7 @@
 #include "db/GridModel.h"
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
+#include "frame/OnScreenKeyboard.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -105,7 +106,8 @@ TFormUrunListesi::TFormUrunListesi(frame::MainWindowServices &main, QWidget *own
     urunAdi->setFont(searchFont);
     urunAdi->setMinimumHeight(36);
     BitBtn18 = namedButton(this, "BitBtn18", QStringLiteral("Klavye"));
-    BitBtn18->setEnabled(false); // the on-screen keyboard comes with the sales screen
+    BitBtn18->setEnabled(frame::keyboardsAvailable());
+    connect(BitBtn18, &QPushButton::clicked, this, [this] { frame::openKeyboard(this, frame::KeyboardMode::urunListesi); });
     BitBtn18->setMinimumHeight(36);
     DBGrid1 = named<QTableView>(this, "DBGrid1");
     BitBtn1 = namedButton(this, "BitBtn1", QStringLiteral("Kapat"));

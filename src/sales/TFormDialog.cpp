@@ -1,5 +1,6 @@
 #include "TFormDialog.h"
 
+#include "Keyboards.h"
 #include "Receipt.h"
 #include "SalesPictures.h"
 #include "TFormUrunSatis.h"
@@ -69,6 +70,7 @@ TFormDialog::TFormDialog(TFormUrunSatis &salesScreen)
     connect(BitBtn3, &QPushButton::clicked, this, &TFormDialog::BitBtn3Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormDialog::BitBtn2Click);
+    connect(BitBtn18, &QPushButton::clicked, this, [this] { showKeyboard(this, KeyboardMode::DiyalogNot); });
     FormCreate();
 }
 

@@ -147,8 +147,7 @@ void TFormUrunSatis::FormCreate()
     BitBtn15->hide();
     BitBtn16->hide();
     BitBtn1->setEnabled(bool(salesScreenHooks().openProductPicker));
-    for (QWidget *key : notBuiltKeys())
-        key->setEnabled(false);
+    connectKeyboards();
     setQuickCaptions();
     wireQuickButtons();
     const int pageHeight = sayfaQova->pageHeight();
@@ -158,12 +157,6 @@ void TFormUrunSatis::FormCreate()
 
     Timer2Timer();
     Timer2->start();
-}
-
-QList<QWidget *> TFormUrunSatis::notBuiltKeys() const
-{
-    // the on-screen keypads and keyboards
-    return {BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21};
 }
 
 void TFormUrunSatis::fillNameBoxes()

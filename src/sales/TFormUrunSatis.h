@@ -195,6 +195,9 @@ public Q_SLOTS:
     void beklemeyeAlClick();             // after a recall: the plain sum of the lines and the change fields
     void iadeBtnClick();                 // the return
 
+    // -- on-screen keyboards (TFormUrunSatisKeyboards.cpp) ----------------------
+    void showOnAccountPayment();         // the customer keyboard's "KAPAT"
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -211,7 +214,6 @@ private:
     void layOut();
     void roundCorners();
     void fillNameBoxes();
-    QList<QWidget *> notBuiltKeys() const;  // shown, but disabled until their features exist
     void setQuickCaptions();
     void wireQuickButtons();
     void quickPress(QuickButton *button);
@@ -250,6 +252,7 @@ private:
     void watchWindowsOver(QObject *watched, QEvent *event);
     void takeBackFocus();  // to the barcode field, unless another window is still over the screen
     void FormClose();
+    void connectKeyboards();
 
     frame::MainWindowServices &m_main;
     QSize m_screen;

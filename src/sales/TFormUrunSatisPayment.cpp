@@ -101,9 +101,8 @@ void TFormUrunSatis::choosePaymentKey(QPushButton *chosen)
     for (QPushButton *key : {BitBtnNakit, BitBtnKart, BitBtnBorc})
         paintCaption(key, key == chosen ? QColor(Qt::red) : kHotLight);
     m_checkout.kind = chosen == BitBtnKart ? PayKind::Card : chosen == BitBtnBorc ? PayKind::OnAccount : PayKind::Cash;
-    const QList<QWidget *> notBuilt = notBuiltKeys();
     for (QWidget *w : {static_cast<QWidget *>(alinanPara), static_cast<QWidget *>(BitBtn21), static_cast<QWidget *>(paraustu)})
-        w->setEnabled(chosen != BitBtnKart && !notBuilt.contains(w));
+        w->setEnabled(chosen != BitBtnKart);
 }
 
 void TFormUrunSatis::setCashMode()

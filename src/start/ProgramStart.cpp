@@ -25,7 +25,9 @@
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 #include "products/TformUrunBilgileriD.h"
+#include "sales/Keyboards.h"
 #include "sales/SalesScreen.h"
+#include "sales/TForm2.h"
 #include "sales/TFormUrunSatis.h"
 
 // Each subsystem wires the main window's commands of its own windows here,
@@ -60,6 +62,7 @@ void connectSalesScreen(frame::MainWindowServices &main)
         accounts::TformAylikOdemeler::openOverSalesScreen(main, &screen);
     };
     hooks.closeActiveChildWindow = [&main] { main.closeActiveChild(); };
+    sales::installKeyboards();
 }
 
 namespace {
@@ -105,6 +108,9 @@ int runDornika(Application &app)
     // the stock strips show the product windows' A4 list
     shell::MainAlerts::setProductListDesign(products::productListDesign);
     TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &main) { shell::openSettingsOnImport(main); });
+    // the customer display, which the main window puts on a second monitor
+    db::Connection &displayConnection = *connection;
+    shell::TMdiForm::setCustomerDisplayFactory([&displayConnection] { return new sales::TForm2(displayConnection); });
     // the start windows, in this order; the main window owns the others
     shell::TMdiForm mdiForm(shop);
     installCommands(mdiForm);

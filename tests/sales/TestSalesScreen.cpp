@@ -565,19 +565,16 @@ private Q_SLOTS:
         QCOMPARE(screen.unregisteredBarcodes(), QStringList{QStringLiteral("2002")});
     }
 
-    void keysOfFeaturesNotBuiltAreDisabled()
+    void everyKeyDoesSomething()
     {
         SalesFixture f;
         stockShop(f);
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         screen.show();
-        screen.BitBtnKartClick(); // card, then cash: the money keypad stays off
+        screen.BitBtnKartClick(); // card, then cash: the money keypad is back
         screen.BitBtnNakitClick();
-        const QStringList notBuilt{
-                                   "BitBtn17", "BitBtn18", "BitBtn19", "BitBtn20", "BitBtn21"};
-        for (const QString &name : notBuilt)
-            QVERIFY2(!screen.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
-        // every other key in sight does something when pressed
+        QVERIFY(screen.BitBtn21->isEnabled());
+        // every key in sight does something when pressed
         const QMetaMethod clicked = QMetaMethod::fromSignal(&QAbstractButton::clicked);
         int quick = 0;
         for (QAbstractButton *b : screen.findChildren<QAbstractButton *>()) {

@@ -7,6 +7,7 @@
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 #include "sales/SalesScreen.h"
+#include "sales/TForm2.h"
 #include "sales/TFormDialog.h"
 #include "sales/TFormFiyatGor.h"
 #include "sales/TFormFiyatlaSat.h"
@@ -28,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QStatusBar>
@@ -167,6 +169,15 @@ private Q_SLOTS:
             {QStringLiteral("scale settings"), [screen] { screen->openScaleSettings(); }},
             {QStringLiteral("colour"), [screen] { screen->openColourWindow(); }},
             {QStringLiteral("quick menu"), [screen] { screen->openQuickMenu(); }},
+            {QStringLiteral("letter keyboard"), [screen] { screen->BitBtn18->click(); }},
+            {QStringLiteral("number pad"), [screen] { screen->BitBtn17->click(); }},
+            {QStringLiteral("customer display"),
+             [&f, this] {
+                 auto *display = new sales::TForm2(*f.connection);
+                 display->setAttribute(Qt::WA_DeleteOnClose);
+                 display->setGeometry(m_screen);
+                 display->show();
+             }},
         };
         for (const auto &[label, open] : overSales)
             openAndCheck(label, open);

@@ -1,0 +1,62 @@
+#include "TFormKlavye2.h"
+
+#include "platform/ScreenScale.h"
+
+#include <QLineEdit>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRegion>
+
+namespace sales {
+
+namespace {
+constexpr int Width = 393;
+constexpr int Height = 388;
+constexpr int Margin = 12;
+constexpr int Gap = 8;
+} // namespace
+
+TFormKlavye2::TFormKlavye2()
+    : KeyboardWindow(QStringLiteral("DORNIKA NUM KLAVYE"), Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FormKlavye2"));
+    setStyleSheet(QStringLiteral(
+        "#FormKlavye2 { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #2c5d87, stop:1 #14324d); }"
+        "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfefe, stop:1 #cfd9e3);"
+        " border: 1px solid #0f2436; border-radius: 14px; color: #10263a; }"
+        "QPushButton:pressed { background: #9cc3e6; }"
+        "QPushButton#KAPAT { color: #b00020; }"));
+    sEdit1->hide();
+    setFixedSize(Width, Height);
+
+    QFont keyFont = font();
+    keyFont.setPixelSize(30);
+    keyFont.setBold(true);
+    const QString captions[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                                QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+                                QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral("KAPAT")};
+    const char *names[] = {"Tus1", "Tus2", "Tus3", "Tus4", "Tus5", "Tus6", "Tus7", "Tus8", "Tus9", "SIL", "Tus0", "KAPAT"};
+    const int w = (Width - 2 * Margin - 2 * Gap) / 3;
+    const int h = (Height - 2 * Margin - 3 * Gap) / 4;
+    for (int i = 0; i < 12; ++i) {
+        QPushButton *b = addKey(captions[i], names[i]);
+        b->setGeometry(Margin + (i % 3) * (w + Gap), Margin + (i / 3) * (h + Gap), w, h);
+        QFont f = keyFont;
+        if (i == 9 || i == 11) // the word keys
+            f.setPixelSize(20);
+        b->setFont(f);
+        // rounded keys: the corners outside the key's face take no touch
+        QPainterPath face;
+        face.addRoundedRect(QRectF(2, 2, w - 4, h - 4), 7.5, 7.5);
+        b->setMask(QRegion(face.toFillPolygon().toPolygon()));
+    }
+}
+
+void TFormKlavye2::showEvent(QShowEvent *event)
+{
+    screenscale::centreOnScreen(this);
+    KeyboardWindow::showEvent(event);
+}
+
+} // namespace sales
