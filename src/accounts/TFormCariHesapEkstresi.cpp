@@ -28,7 +28,9 @@
 namespace accounts {
 
 TFormCariHesapEkstresi::TFormCariHesapEkstresi(TformAylikOdemeler &list, int musteriNo, const QDate &today)
-    : QWidget(&list, Qt::Dialog | Qt::WindowStaysOnTopHint), m_list(&list),
+    : QWidget(&list, (list.variant() == TformAylikOdemeler::Variant::OverSalesScreen ? Qt::Tool : Qt::Dialog)
+                         | Qt::WindowStaysOnTopHint),
+      m_list(&list),
       m_connection(list.dSetMusteriler.connection()), m_musteriNo(musteriNo), m_today(today),
       m_twin(list.variant() == TformAylikOdemeler::Variant::OverSalesScreen)
 {

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace accounts {
 
@@ -151,6 +152,8 @@ void FinansWindow::build()
     connect(kaydet, &QPushButton::clicked, this, &FinansWindow::kaydetClick);
     connect(BitBtn2, &QPushButton::clicked, this, &FinansWindow::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     setMinimumWidth(460);
 }
 
@@ -281,13 +284,13 @@ void FinansWindow::BitBtn2Click()
 {
     if (!m_editing)
         return;
-    if (!dialogs::askYesNo(QStringLiteral("Seçili Kaydı Silmek İstediğinizden Emin misiniz ?"),
-                           QStringLiteral("Cari Hesap Ekstresi"), this))
-        return;
     if (m_row.satisNo.toInt() <= 0) {
         dialogs::information(QStringLiteral("Bu Kaydın Kaynak Numarası Olmadığından İşlem Yapılamaz."), {}, this);
         return;
     }
+    if (!dialogs::askYesNo(QStringLiteral("Seçili Kaydı Silmek İstediğinizden Emin misiniz ?"),
+                           QStringLiteral("Cari Hesap Ekstresi"), this))
+        return;
     AccountJournal journal(m_list->dSetMusteriler.connection(), &frame::recordStamp, m_clock);
     try {
         if (m_kind == Kind::Collection)
