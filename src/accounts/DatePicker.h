@@ -17,7 +17,12 @@ public:
     void choose();
 
 protected:
+    // a click on the arrow reaches the picker, one on the text its line edit
     void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QString textFromDateTime(const QDateTime &dateTime) const override;
+    QDateTime dateTimeFromText(const QString &text) const override;
+    QValidator::State validate(QString &input, int &pos) const override;
 
 private:
     bool m_chosen = false;

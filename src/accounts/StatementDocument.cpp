@@ -47,7 +47,7 @@ report::Design StatementDocument::builtInDesign()
         .bold();
 
     // date, kinds, description, the two sides and the balance
-    const double x[] = {0, 30, 52, 74, 124, 146, 168, kWidth};
+    const double x[] = {0, 28, 48, 68, 115, 140, 165, kWidth};
     const QString heads[] = {QStringLiteral("Tarih"),
                              QStringLiteral("İşlem Tipi"),
                              QStringLiteral("Hareket Tipi"),
@@ -57,7 +57,7 @@ report::Design StatementDocument::builtInDesign()
                              QStringLiteral("Güncel Bakiye")};
     report::BandBuilder header = b.pageHeader(14);
     for (int i = 0; i < 7; ++i)
-        header.text(x[i], 0, x[i + 1] - x[i], 13, heads[i]).size(8).bold().centre().wrap().frame();
+        header.text(x[i], 0, x[i + 1] - x[i], 13, heads[i]).size(7.5).bold().centre().wrap().frame();
 
     report::BandBuilder row = b.data(rows, 5);
     const char *fields[] = {"DetayliTarih", "islemTipi", "HareketTipi", "Aciklama", "Alacak", "Borc", "Bakiye"};

@@ -13,6 +13,7 @@
 #include "db/Connection.h"
 #include "frame/MainWindowServices.h"
 #include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
 #include "platform/SheetExport.h"
 
 #include <QAction>
@@ -39,6 +40,7 @@ TFormCariHesapEkstresi::TFormCariHesapEkstresi(TformAylikOdemeler &list, int mus
     setWindowTitle(QStringLiteral("Cari Hesap Ekstresi"));
     trtext::setCurrencySymbol(QString());
     build();
+    screenscale::centreOnScreen(this);
     if (m_twin)
         list.setEnabled(false);
     showCustomer(musteriNo);
@@ -77,6 +79,7 @@ void TFormCariHesapEkstresi::build()
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     DBGrid1->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     grid->addWidget(DBGrid1, 1, 0);
@@ -240,7 +243,7 @@ void TFormCariHesapEkstresi::DBGrid1DblClick()
     connect(w, &FinansWindow::recordDeleted, this, &QWidget::close);
     // an edit shows at once in the statement it came from
     connect(w, &QObject::destroyed, this, [this] { showCustomer(m_musteriNo); });
-    w->show();
+    w->present();
 }
 
 void TFormCariHesapEkstresi::G1Click()
@@ -271,6 +274,7 @@ void installStatementWindow()
                            {[](TformAylikOdemeler &list, int musteriNo) -> QWidget * {
                                 auto *w = new TFormCariHesapEkstresi(list, musteriNo, core::systemClock().now().date());
                                 w->show();
+                                w->activateWindow();
                                 return w;
                             },
                             [](QWidget *window, int musteriNo) {

@@ -12,6 +12,7 @@
 #include "frame/Session.h"
 #include "platform/AmountKeyFilter.h"
 #include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -57,6 +58,8 @@ FinansWindow::FinansWindow(Kind kind, TformAylikOdemeler &list, int musteriNo, c
         Label5->setText(q.text(0));
         Label6->setText(trtext::formatShort(q.money(1)));
     }
+    adjustSize();
+    screenscale::centreOnScreen(this);
 }
 
 FinansWindow::~FinansWindow() = default;
@@ -205,6 +208,15 @@ void FinansWindow::edit(const FinansRow &row)
     sourceLabel->setText(row.satisNo);
 }
 
+void FinansWindow::present()
+{
+    show();
+    raise();
+    activateWindow();
+    amount->setFocus();
+    amount->selectAll();
+}
+
 bool FinansWindow::checkEntry()
 {
     if (amount->text().trimmed().isEmpty()) {
@@ -322,7 +334,7 @@ void installFinansWindows()
         setAccountWindowOpener(windowKind(kind), {[kind](TformAylikOdemeler &list, int musteriNo) -> QWidget * {
                                                       auto *w = new FinansWindow(kind, list, musteriNo,
                                                                                  core::systemClock());
-                                                      w->show();
+                                                      w->present();
                                                       return w;
                                                   },
                                                   {}});

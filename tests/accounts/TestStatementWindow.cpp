@@ -192,16 +192,23 @@ private Q_SLOTS:
         customerWithThreeRows(f);
         const int twin = customerWithThreeRows(f); // the same name
         QList<report::PreparedReport> shown;
-        accounts::setDocumentPreviewSink([&](const report::Report &r) { shown << r.prepared(); });
+        accounts::setDocumentPreviewSink([&](const report::Report &r) {
+            shown << r.prepared();
+            if (const QString dir = qEnvironmentVariable("DORNIKA_SCREENSHOT_DIR"); !dir.isEmpty())
+                r.exportPdf(dir + QStringLiteral("/statement.pdf"));
+        });
         TFormCariHesapEkstresi *w = openStatement(f, twin);
         QVERIFY(!w->tarih1->chosen() && !w->tarih2->chosen());
+        w->tarih1->setDate(today().addDays(from));
+        w->tarih2->setDate(from < 0 ? today().addDays(-40) : today());
+        QCOMPARE(w->tarih1->text().trimmed(), QString());
         if (chosen & 1)
-            QTest::mouseClick(w->tarih1, Qt::LeftButton);
+            QTest::mouseClick(w->tarih1->findChild<QLineEdit *>(), Qt::LeftButton);
         if (chosen & 2)
             w->tarih2->choose();
         QCOMPARE(w->tarih1->chosen(), bool(chosen & 1));
-        w->tarih1->setDate(today().addDays(from));
-        w->tarih2->setDate(from < 0 ? today().addDays(-40) : today());
+        QCOMPARE(w->tarih1->text(), chosen & 1 ? today().addDays(from).toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral(" "));
+        QCOMPARE(w->tarih1->date(), today().addDays(from));
         QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
         accounts::setDocumentPreviewSink(nullptr);
         if (!message.isEmpty()) {
