@@ -297,14 +297,23 @@ void AccountJournal::editFinans(int musteriNo, int finansNo, const QString &hare
     finans.insert(QStringLiteral("saat"), at);
     db::Transaction tx(m_connection);
     // the shown amount of a discounted collection is the journal's side, the
-    // discount included; the Finans row keeps the amount without it
+    // discount included; the Finans row keeps the amount without it. The
+    // discount is the one kept in `indirim`; one typed under another group is
+    // not kept there, but stands between the two rows' amounts.
     Money discount;
     if (collection) {
         db::Query q = m_connection.query(
-            QStringLiteral("SELECT [indirim] FROM [Finans] WHERE [FinansNo] = ? AND [MusteriNo] = ?"),
+            QStringLiteral("SELECT [indirim], [TahsilatMiktari] FROM [Finans] WHERE [FinansNo] = ? AND [MusteriNo] = ?"),
             {finansNo, musteriNo});
-        if (q.next() && !q.isNull(0))
-            discount = q.money(0);
+        if (q.next()) {
+            if (!q.isNull(0)) {
+                discount = q.money(0);
+            } else {
+                const QList<Found> rows = matching(m_connection, finansKey(musteriNo, finansNo, hareketTipi));
+                if (!rows.isEmpty() && rows.first().alacak > q.money(1))
+                    discount = rows.first().alacak - q.money(1);
+            }
+        }
     }
     finans.insert(QStringLiteral("TahsilatMiktari"), money(collection ? amount - discount : Money()));
     if (!collection)

@@ -310,13 +310,15 @@ QString CustomerDocuments::prepareSales(int musteriNo)
     return QString();
 }
 
-void CustomerDocuments::preview(QWidget *parent) const
+void previewDocument(const report::Report &report, QWidget *parent)
 {
     if (previewSink())
-        previewSink()(m_report);
+        previewSink()(report);
     else
-        m_report.showPreview(parent);
+        report.showPreview(parent);
 }
+
+void CustomerDocuments::preview(QWidget *parent) const { previewDocument(m_report, parent); }
 
 void CustomerDocuments::exportList(db::DataSet &list, platform::SheetExport &sheet)
 {

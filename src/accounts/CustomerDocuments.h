@@ -62,5 +62,7 @@ private:
 // Test hook: while set, preview() hands the report here instead of opening
 // the preview window.
 void setDocumentPreviewSink(std::function<void(const report::Report &)> sink);
+// the report engine's preview of a prepared document, or the sink while one is set
+void previewDocument(const report::Report &report, QWidget *parent);
 
 } // namespace accounts

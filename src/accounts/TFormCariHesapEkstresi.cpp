@@ -2,6 +2,9 @@
 
 #include "AccountJournal.h"
 #include "AccountWindows.h"
+#include "DatePicker.h"
+#include "ReceiptCopy.h"
+#include "StatementDocument.h"
 #include "TFormTahsilat.h"
 #include "TformAylikOdemeler.h"
 
@@ -10,11 +13,11 @@
 #include "db/Connection.h"
 #include "frame/MainWindowServices.h"
 #include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
 #include "platform/SheetExport.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,14 +29,18 @@
 namespace accounts {
 
 TFormCariHesapEkstresi::TFormCariHesapEkstresi(TformAylikOdemeler &list, int musteriNo, const QDate &today)
-    : QWidget(&list, Qt::Dialog | Qt::WindowStaysOnTopHint), m_list(&list),
+    : QWidget(&list, (list.variant() == TformAylikOdemeler::Variant::OverSalesScreen ? Qt::Tool : Qt::Dialog)
+                         | Qt::WindowStaysOnTopHint),
+      m_list(&list),
       m_connection(list.dSetMusteriler.connection()), m_musteriNo(musteriNo), m_today(today),
       m_twin(list.variant() == TformAylikOdemeler::Variant::OverSalesScreen)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(m_twin ? QStringLiteral("TFormCariHesapEkstresi2") : QStringLiteral("TFormCariHesapEkstresi"));
     setWindowTitle(QStringLiteral("Cari Hesap Ekstresi"));
+    trtext::setCurrencySymbol(QString());
     build();
+    screenscale::centreOnScreen(this);
     if (m_twin)
         list.setEnabled(false);
     showCustomer(musteriNo);
@@ -48,12 +55,12 @@ void TFormCariHesapEkstresi::build()
     Label2->setObjectName(QStringLiteral("Label2"));
     top->addWidget(Label2, 1);
     top->addWidget(new QLabel(QStringLiteral("Tarih : "), this));
-    tarih1 = new QDateEdit(m_today.addDays(-30), this);
+    tarih1 = new DatePicker(m_today.addDays(-30), this);
     tarih1->setObjectName(QStringLiteral("tarih1"));
-    tarih2 = new QDateEdit(m_today, this);
+    tarih2 = new DatePicker(m_today, this);
     tarih2->setObjectName(QStringLiteral("tarih2"));
-    for (QDateEdit *d : {tarih1, tarih2})
-        d->setCalendarPopup(true);
+    for (DatePicker *d : {tarih1, tarih2})
+        d->setMinimumWidth(110);
     top->addWidget(new QLabel(QStringLiteral("Başlangıç "), this));
     top->addWidget(tarih1);
     top->addWidget(new QLabel(QStringLiteral("Bitiş"), this));
@@ -72,6 +79,7 @@ void TFormCariHesapEkstresi::build()
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     DBGrid1->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     grid->addWidget(DBGrid1, 1, 0);
@@ -90,6 +98,9 @@ void TFormCariHesapEkstresi::build()
     BitBtn3 = new QPushButton(QStringLiteral("Excel"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     bottom->addWidget(BitBtn3);
+    BitBtn1 = new QPushButton(QStringLiteral("Raporla"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    bottom->addWidget(BitBtn1);
     BitBtn2 = new QPushButton(QStringLiteral("KAPAT"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     bottom->addWidget(BitBtn2);
@@ -100,11 +111,13 @@ void TFormCariHesapEkstresi::build()
 
     connect(BitBtn4, &QPushButton::clicked, this, &TFormCariHesapEkstresi::BitBtn4Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TFormCariHesapEkstresi::BitBtn3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormCariHesapEkstresi::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &TFormCariHesapEkstresi::DBGrid1DblClick);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         QMenu menu(this);
         menu.addAction(QStringLiteral("Düzenle"), this, &TFormCariHesapEkstresi::DBGrid1DblClick);
+        menu.addAction(QStringLiteral("Geriye Dönük Fişe Bak"), this, &TFormCariHesapEkstresi::G1Click);
         menu.exec(DBGrid1->viewport()->mapToGlobal(at));
     });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -146,20 +159,54 @@ void TFormCariHesapEkstresi::showStatement(const Statement &statement)
     Label9->setText(trtext::formatN2(statement.balance));
 }
 
-void TFormCariHesapEkstresi::BitBtn4Click()
+bool TFormCariHesapEkstresi::refuseRange()
 {
     const AccountStatement::Refusal refusal = AccountStatement::checkRange(tarih1->date(), tarih2->date(), m_today);
-    if (!refusal.message.isEmpty()) {
-        dialogs::information(refusal.message, {}, this);
-        (refusal.focus == AccountStatement::Field::Start ? tarih1 : tarih2)->setFocus();
+    if (refusal.message.isEmpty())
+        return false;
+    dialogs::information(refusal.message, {}, this);
+    (refusal.focus == AccountStatement::Field::Start ? tarih1 : tarih2)->setFocus();
+    return true;
+}
+
+const StatementRow *TFormCariHesapEkstresi::selectedRow() const
+{
+    const int r = DBGrid1->currentRow();
+    return r >= 0 && r < m_shown.rows.size() ? &m_shown.rows.at(r) : nullptr;
+}
+
+void TFormCariHesapEkstresi::BitBtn4Click()
+{
+    if (refuseRange())
         return;
-    }
     AccountStatement statement(m_connection);
     if (statement.whole(m_musteriNo).rows.isEmpty()) {
         dialogs::information(QStringLiteral("Şimdiye Kadar hiç tahsilat veya ödeme yapılmamış."), {}, this);
         return;
     }
     showStatement(statement.range(m_musteriNo, tarih1->date(), tarih2->date()));
+}
+
+void TFormCariHesapEkstresi::BitBtn1Click()
+{
+    if (tarih1->chosen() && !tarih2->chosen()) {
+        dialogs::information(QStringLiteral("Başlangıç Tarihi seçtikten sonra Bitiş Tarihi Boş Olamaz"), {}, this);
+        return;
+    }
+    if (tarih2->chosen() && !tarih1->chosen()) {
+        dialogs::information(QStringLiteral("Bitiş Tarihi seçtikten sonra Başlangıç Tarihi Boş Olamaz"), {}, this);
+        return;
+    }
+    // untouched pickers print the whole account, whatever dates they hold
+    std::optional<StatementDocument::Range> range;
+    if (tarih1->chosen()) {
+        if (refuseRange())
+            return;
+        range = StatementDocument::Range{tarih1->date(), tarih2->date()};
+    }
+    StatementDocument document(m_connection);
+    document.prepare(m_musteriNo, range);
+    document.preview(this);
 }
 
 void TFormCariHesapEkstresi::BitBtn3Click()
@@ -175,10 +222,10 @@ void TFormCariHesapEkstresi::BitBtn3Click()
 
 void TFormCariHesapEkstresi::DBGrid1DblClick()
 {
-    const int r = DBGrid1->currentRow();
-    if (r < 0 || r >= m_shown.rows.size() || !m_list)
+    const StatementRow *selected = selectedRow();
+    if (!selected || !m_list)
         return;
-    const StatementRow &row = m_shown.rows.at(r);
+    const StatementRow row = *selected;
     const bool collection = row.hareketTipi == kind::Tahsilat;
     if (!collection && row.hareketTipi != kind::Odeme) {
         dialogs::information(QStringLiteral("Hareket Tipi, Tahislat veya Ödeme olanlarda düzenleme yapılabilmektedir."),
@@ -196,7 +243,20 @@ void TFormCariHesapEkstresi::DBGrid1DblClick()
     connect(w, &FinansWindow::recordDeleted, this, &QWidget::close);
     // an edit shows at once in the statement it came from
     connect(w, &QObject::destroyed, this, [this] { showCustomer(m_musteriNo); });
-    w->show();
+    w->present();
+}
+
+void TFormCariHesapEkstresi::G1Click()
+{
+    const StatementRow *row = selectedRow();
+    if (!row)
+        return;
+    if (row->hareketTipi != kind::PosSatis) {
+        dialogs::information(
+            QStringLiteral("Geriye Dönük Fiş Sadece Hareket Tipi POS Satış olan Harekette görüntülenebilir. "), {}, this);
+        return;
+    }
+    showReceiptCopy(m_connection, ReceiptCopy::saleNumberOf(row->satisNo, row->aciklama), m_musteriNo, this);
 }
 
 void TFormCariHesapEkstresi::closeEvent(QCloseEvent *event)
@@ -214,6 +274,7 @@ void installStatementWindow()
                            {[](TformAylikOdemeler &list, int musteriNo) -> QWidget * {
                                 auto *w = new TFormCariHesapEkstresi(list, musteriNo, core::systemClock().now().date());
                                 w->show();
+                                w->activateWindow();
                                 return w;
                             },
                             [](QWidget *window, int musteriNo) {

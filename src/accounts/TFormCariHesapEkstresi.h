@@ -1,11 +1,11 @@
 #pragma once
 
 #include "AccountStatement.h"
+#include "DatePicker.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -21,7 +21,8 @@ class TformAylikOdemeler;
 // The account statement "Cari Hesap Ekstresi": one customer's journal rows
 // with their totals, narrowed to a date range by "Tamam"; a collection or
 // payment row opens its window in edit mode, and a delete there closes the
-// statement too. Over the sales screen (`TFormCariHesapEkstresi2`) it keeps
+// statement too. "Raporla" previews the statement document and a sale's row
+// its receipt copy. Over the sales screen (`TFormCariHesapEkstresi2`) it keeps
 // the customer list disabled while open.
 class TFormCariHesapEkstresi : public QWidget
 {
@@ -38,17 +39,20 @@ public:
     QLabel *Label7; // total of `Borc`
     QLabel *Label9; // the balance figure
     QLabel *Label11; // the customer's MusteriNo
-    QDateEdit *tarih1;
-    QDateEdit *tarih2;
+    DatePicker *tarih1;
+    DatePicker *tarih2;
     QTableWidget *DBGrid1;
     QPushButton *BitBtn4; // "Tamam"
+    QPushButton *BitBtn1; // "Raporla"
     QPushButton *BitBtn3; // "Excel"
     QPushButton *BitBtn2; // "KAPAT"
 
 public Q_SLOTS:
     void BitBtn4Click();
+    void BitBtn1Click();
     void BitBtn3Click();
     void DBGrid1DblClick();
+    void G1Click(); // "Geriye Dönük Fişe Bak"
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -56,6 +60,8 @@ protected:
 private:
     void build();
     void showStatement(const Statement &statement);
+    bool refuseRange();
+    const StatementRow *selectedRow() const;
 
     QPointer<TformAylikOdemeler> m_list;
     // the shop's, which outlives the list (the list's members go before its children)

@@ -12,6 +12,7 @@
 #include "frame/Session.h"
 #include "platform/AmountKeyFilter.h"
 #include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace accounts {
 
@@ -56,6 +58,8 @@ FinansWindow::FinansWindow(Kind kind, TformAylikOdemeler &list, int musteriNo, c
         Label5->setText(q.text(0));
         Label6->setText(trtext::formatShort(q.money(1)));
     }
+    adjustSize();
+    screenscale::centreOnScreen(this);
 }
 
 FinansWindow::~FinansWindow() = default;
@@ -151,6 +155,8 @@ void FinansWindow::build()
     connect(kaydet, &QPushButton::clicked, this, &FinansWindow::kaydetClick);
     connect(BitBtn2, &QPushButton::clicked, this, &FinansWindow::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     setMinimumWidth(460);
 }
 
@@ -200,6 +206,15 @@ void FinansWindow::edit(const FinansRow &row)
     TahsilatTipi->setEditText(row.islemTipi);
     aciklama->setPlainText(row.aciklama);
     sourceLabel->setText(row.satisNo);
+}
+
+void FinansWindow::present()
+{
+    show();
+    raise();
+    activateWindow();
+    amount->setFocus();
+    amount->selectAll();
 }
 
 bool FinansWindow::checkEntry()
@@ -281,13 +296,13 @@ void FinansWindow::BitBtn2Click()
 {
     if (!m_editing)
         return;
-    if (!dialogs::askYesNo(QStringLiteral("Seçili Kaydı Silmek İstediğinizden Emin misiniz ?"),
-                           QStringLiteral("Cari Hesap Ekstresi"), this))
-        return;
     if (m_row.satisNo.toInt() <= 0) {
         dialogs::information(QStringLiteral("Bu Kaydın Kaynak Numarası Olmadığından İşlem Yapılamaz."), {}, this);
         return;
     }
+    if (!dialogs::askYesNo(QStringLiteral("Seçili Kaydı Silmek İstediğinizden Emin misiniz ?"),
+                           QStringLiteral("Cari Hesap Ekstresi"), this))
+        return;
     AccountJournal journal(m_list->dSetMusteriler.connection(), &frame::recordStamp, m_clock);
     try {
         if (m_kind == Kind::Collection)
@@ -319,7 +334,7 @@ void installFinansWindows()
         setAccountWindowOpener(windowKind(kind), {[kind](TformAylikOdemeler &list, int musteriNo) -> QWidget * {
                                                       auto *w = new FinansWindow(kind, list, musteriNo,
                                                                                  core::systemClock());
-                                                      w->show();
+                                                      w->present();
                                                       return w;
                                                   },
                                                   {}});

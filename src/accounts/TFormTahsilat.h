@@ -49,6 +49,8 @@ public:
     int customer() const { return m_musteriNo; }
     // edit mode (`duzenletahsilat` / `duzenleodeme` ticked) on this row
     void edit(const FinansRow &row);
+    // shown on top with the keyboard in the amount, ready to type over it
+    void present();
 
     QLabel *Label5;          // the customer's name
     QLabel *Label6;          // the balance at opening, as text

@@ -190,22 +190,41 @@ private Q_SLOTS:
         QVERIFY(f.journal(ali).first().startsWith(QStringLiteral("Ödeme|Nakit|80|0|")));
     }
 
-    // the box shows the journal's side, discount included: saving it unchanged changes nothing
-    void discountedCollectionEditedUnchanged()
+    // the box shows the journal's side, discount included: saving it unchanged
+    // changes nothing, whether the discount was kept in `indirim` or not
+    void discountedCollectionEdited_data()
     {
+        QTest::addColumn<bool>("posSatis");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<QString>("finans");
+        QTest::newRow("unchanged") << true << QString() << "390" << "100|10";
+        QTest::newRow("unchanged, discount not kept") << false << QString() << "390" << "100|";
+        QTest::newRow("raised to 120") << true << "120" << "380" << "110|10";
+    }
+    void discountedCollectionEdited()
+    {
+        QFETCH(bool, posSatis);
+        QFETCH(QString, typed);
+        QFETCH(QString, balance);
+        QFETCH(QString, finans);
         CustomerFixture f;
         const int ali = f.addCustomer(QStringLiteral("Ali"), "500");
         const auto posted = journalOf(f).postCollection(
-            {ali, CustomerFixture::m("100"), CustomerFixture::m("10"), true, QStringLiteral("Nakit"), QString()});
+            {ali, CustomerFixture::m("100"), CustomerFixture::m("10"), posSatis, QStringLiteral("Nakit"), QString()});
         const QString aciklama = accounts::AccountJournal::collectionDescription(CustomerFixture::m("10"), QString());
         TformAylikOdemeler *list = openList(f);
         FinansWindow *w = openFor(list, AccountWindow::Collection, ali);
         w->edit({ali, QString::number(posted.finansNo), QStringLiteral("Nakit"), aciklama, CustomerFixture::m("110")});
+        QCOMPARE(w->amount->text(), QStringLiteral("110"));
+        if (!typed.isEmpty())
+            typeAmount(w->amount, typed);
         QTest::mouseClick(w->kaydet, Qt::LeftButton);
-        QCOMPARE(f.balance(ali), CustomerFixture::m("390"));
+        QCOMPARE(f.balance(ali), CustomerFixture::m(balance.toUtf8().constData()));
         QCOMPARE(f.rows(QStringLiteral("SELECT [TahsilatMiktari], [indirim] FROM [Finans]"), 2, {0, 1}),
-                 QStringList{QStringLiteral("100|10")});
-        QVERIFY(f.journal(ali).first().startsWith(QStringLiteral("Tahsilat|Nakit|0|110|")));
+                 QStringList{finans});
+        const QString side = typed.isEmpty() ? QStringLiteral("110") : typed;
+        QVERIFY(f.journal(ali).first().startsWith(QStringLiteral("Tahsilat|Nakit|0|") + side + QLatin1Char('|')));
     }
 
     // a row without a source number is refused; a delete takes the effect off and says so
@@ -221,10 +240,10 @@ private Q_SLOTS:
         FinansWindow *w = openFor(list, AccountWindow::Collection, ali);
         w->edit({ali, QString(), QStringLiteral("Nakit"), QString(), CustomerFixture::m("12,5")});
         QTest::mouseClick(w->kaydet, Qt::LeftButton);
-        f.env.dialogs().queue(dialogs::Answer::Yes);
-        QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(w->BitBtn2, Qt::LeftButton); // refused before its question
         QCOMPARE(f.snapshot(), before);
-        QCOMPARE(f.env.dialogs().texts().first(), QStringLiteral("Bu Kaydın Kaynak Numarası Olmadığından İşlem Yapılamaz."));
+        QCOMPARE(f.env.dialogs().texts(),
+                 QStringList(2, QStringLiteral("Bu Kaydın Kaynak Numarası Olmadığından İşlem Yapılamaz.")));
         w->close();
         f.env.dialogs().clear();
 

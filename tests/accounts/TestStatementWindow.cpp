@@ -4,6 +4,7 @@
 #include "accounts/AccountJournal.h"
 #include "accounts/AccountStatement.h"
 #include "accounts/AccountWindows.h"
+#include "accounts/CustomerDocuments.h"
 #include "accounts/TFormCariHesapEkstresi.h"
 #include "accounts/TFormTahsilat.h"
 #include "accounts/TformAylikOdemeler.h"
@@ -163,6 +164,68 @@ private Q_SLOTS:
         QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
         QCOMPARE(sheets.sheets().size(), 1);
         QCOMPARE(f.env.dialogs().texts(), QStringList{QStringLiteral("Lütfen Önce Veri Ekleyiniz.")});
+    }
+
+    // "Raporla": untouched pickers print the whole account whatever dates they
+    // hold, two chosen ones a range, one alone is refused
+    void statementDocument_data()
+    {
+        QTest::addColumn<int>("chosen"); // 0 none, 1 start, 2 end, 3 both
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("totals");
+        QTest::newRow("untouched") << 0 << -60 << QString() << QStringList{"100,00", "290,00", "190,00"};
+        QTest::newRow("both, empty range") << 3 << -60 << QString() << QStringList{"0,00", "0,00", "0,00"};
+        QTest::newRow("both, today") << 3 << 0 << QString() << QStringList{"100,00", "290,00", "190,00"};
+        QTest::newRow("start alone") << 1 << 0 << "Başlangıç Tarihi seçtikten sonra Bitiş Tarihi Boş Olamaz" << QStringList();
+        QTest::newRow("end alone") << 2 << 0 << "Bitiş Tarihi seçtikten sonra Başlangıç Tarihi Boş Olamaz" << QStringList();
+        QTest::newRow("start in the future")
+            << 3 << 2 << "Başlangıç Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz." << QStringList();
+    }
+    void statementDocument()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, from);
+        QFETCH(QString, message);
+        QFETCH(QStringList, totals);
+        CustomerFixture f;
+        customerWithThreeRows(f);
+        const int twin = customerWithThreeRows(f); // the same name
+        QList<report::PreparedReport> shown;
+        accounts::setDocumentPreviewSink([&](const report::Report &r) {
+            shown << r.prepared();
+            if (const QString dir = qEnvironmentVariable("DORNIKA_SCREENSHOT_DIR"); !dir.isEmpty())
+                r.exportPdf(dir + QStringLiteral("/statement.pdf"));
+        });
+        TFormCariHesapEkstresi *w = openStatement(f, twin);
+        QVERIFY(!w->tarih1->chosen() && !w->tarih2->chosen());
+        w->tarih1->setDate(today().addDays(from));
+        w->tarih2->setDate(from < 0 ? today().addDays(-40) : today());
+        QCOMPARE(w->tarih1->text().trimmed(), QString());
+        if (chosen & 1)
+            QTest::mouseClick(w->tarih1->findChild<QLineEdit *>(), Qt::LeftButton);
+        if (chosen & 2)
+            w->tarih2->choose();
+        QCOMPARE(w->tarih1->chosen(), bool(chosen & 1));
+        QCOMPARE(w->tarih1->text(), chosen & 1 ? today().addDays(from).toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral(" "));
+        QCOMPARE(w->tarih1->date(), today().addDays(from));
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        accounts::setDocumentPreviewSink(nullptr);
+        if (!message.isEmpty()) {
+            QCOMPARE(f.env.dialogs().texts(), QStringList{message});
+            QVERIFY(shown.isEmpty());
+            return;
+        }
+        QVERIFY(f.env.dialogs().texts().isEmpty());
+        QCOMPARE(shown.size(), 1);
+        const report::PreparedPage &page = shown.first().pages.first();
+        QCOMPARE(page.size, QSizeF(210, 297));
+        QCOMPARE(page.named(QStringLiteral("HareketTipi")).size(), totals.first() == "0,00" ? 0 : 3);
+        QStringList printed;
+        for (const char *name : {"TahsilatToplam", "OdemeToplam", "BakiyeToplam"})
+            printed << page.named(QLatin1String(name)).first().item.text;
+        QCOMPARE(printed, totals);
+        QVERIFY(page.texts().contains(QStringLiteral("CARİ/MÜŞTERİ HESAP EKSTRESİ")));
     }
 
     // a sale row is refused; a payment opens its window in edit mode, and its delete closes the statement

@@ -1,0 +1,187 @@
+#include "ReceiptCopy.h"
+
+#include "CustomerDocuments.h"
+
+#include "db/DataSet.h"
+#include "platform/Dialogs.h"
+#include "report/DataSetSource.h"
+#include "report/DesignBuilder.h"
+
+namespace accounts {
+
+namespace {
+
+constexpr double kWidth = 73.5; // 80 mm less the margins
+constexpr double kPoints = 8;
+
+QString ref(const QString &source, const char *field)
+{
+    return QStringLiteral("[%1.\"%2\"]").arg(source, QLatin1String(field));
+}
+
+} // namespace
+
+const QString &ReceiptCopy::paymentSource()
+{
+    static const QString name = QStringLiteral("frxDBDatasetSatisHareketleri");
+    return name;
+}
+
+const QString &ReceiptCopy::linesSource()
+{
+    static const QString name = QStringLiteral("frxDBSatilanUrunler");
+    return name;
+}
+
+const QString &ReceiptCopy::shopSource()
+{
+    static const QString name = QStringLiteral("frxDBDatasetAyarlar");
+    return name;
+}
+
+report::Design ReceiptCopy::builtInDesign()
+{
+    report::PageSetup page = report::PageSetup::roll(80, {1.5, 5, 5, 5});
+    page.name = QStringLiteral("GeriyeDonukFis");
+    report::DesignBuilder b(page);
+    b.printer(QStringLiteral("Default"));
+    const QString &lines = linesSource();
+    const QString &pay = paymentSource();
+    const QString &shop = shopSource();
+
+    report::BandBuilder title = b.title(21);
+    title.field(0, 0, kWidth, 6, shop, QStringLiteral("magazaAdi")).name(QStringLiteral("magazaAdi")).size(12).bold().centre();
+    title.field(0, 6, kWidth, 4.5, shop, QStringLiteral("kisiAdi")).name(QStringLiteral("kisiAdi")).size(kPoints).right();
+    title.text(0, 11.5, kWidth, 4.5, QStringLiteral("Tarih : ") + ref(pay, "tarih"))
+        .name(QStringLiteral("Tarih"))
+        .size(kPoints)
+        .format(QStringLiteral("dd.mm.yyyy hh:nn"));
+    title.text(0, 16, kWidth, 4.5, QStringLiteral("Fiş No : ") + ref(pay, "satisNo"))
+        .name(QStringLiteral("FisNo"))
+        .size(kPoints)
+        .bold();
+
+    const double col[] = {0, 31, 43, 57, kWidth}; // name, quantity, price, amount
+    report::BandBuilder header = b.pageHeader(6);
+    header.text(col[0], 0, col[1], 5, QStringLiteral("Ürün Adı")).size(kPoints).bold();
+    header.text(col[1], 0, col[2] - col[1], 5, QStringLiteral("Miktar")).size(kPoints).bold().centre();
+    header.text(col[2], 0, col[3] - col[2], 5, QStringLiteral("Fiyat")).size(kPoints).bold().right();
+    header.text(col[3], 0, col[4] - col[3], 5, QStringLiteral("Tutar")).size(kPoints).bold().right();
+    header.line(0, 5.5, kWidth, 5.5);
+
+    report::BandBuilder row = b.data(lines, 4.5);
+    row.field(col[0], 0, col[1], 4.5, lines, QStringLiteral("UrunAdi")).name(QStringLiteral("UrunAdi")).size(kPoints).grow();
+    row.field(col[1], 0, col[2] - col[1], 4.5, lines, QStringLiteral("BirimAdedi"))
+        .name(QStringLiteral("BirimAdedi"))
+        .size(kPoints)
+        .centre();
+    row.field(col[2], 0, col[3] - col[2], 4.5, lines, QStringLiteral("BirimSatisFiyati"))
+        .name(QStringLiteral("BirimSatisFiyati"))
+        .size(kPoints)
+        .money()
+        .right();
+    row.field(col[3], 0, col[4] - col[3], 4.5, lines, QStringLiteral("UrunSatisTutari"))
+        .name(QStringLiteral("UrunSatisTutari"))
+        .size(kPoints)
+        .money()
+        .right();
+
+    // cashier, discount, total and customer between two rules
+    report::BandBuilder totals = b.summary(27);
+    totals.line(0, 1, kWidth, 1);
+    totals.text(0, 2, 30, 4.5, QStringLiteral("Kasiyer :")).size(kPoints);
+    totals.field(30, 2, kWidth - 30, 4.5, pay, QStringLiteral("KullaniciTuru")).name(QStringLiteral("Kasiyer")).size(kPoints).right();
+    totals.text(0, 6.5, 30, 4.5, QStringLiteral("İndirim :")).size(kPoints);
+    totals.field(30, 6.5, kWidth - 30, 4.5, pay, QStringLiteral("indirim"))
+        .name(QStringLiteral("Indirim"))
+        .size(kPoints)
+        .money()
+        .right();
+    totals.text(0, 11, 30, 6, QStringLiteral("Toplam :")).size(11).bold();
+    totals.text(30, 11, kWidth - 30, 6, QStringLiteral("[SUM(<%1.\"UrunSatisTutari\">)] TL").arg(lines))
+        .name(QStringLiteral("Toplam"))
+        .size(11)
+        .bold()
+        .money()
+        .right();
+    totals.text(0, 17.5, kWidth, 4.5, QStringLiteral("Cari : ") + ref(lines, "MusteriAdi"))
+        .name(QStringLiteral("Cari"))
+        .size(kPoints);
+    totals.line(0, 23, kWidth, 23);
+
+    report::BandBuilder footer = b.pageFooter(25);
+    footer.field(0, 0, kWidth, 4.5, shop, QStringLiteral("notlar")).name(QStringLiteral("notlar")).size(kPoints).centre();
+    footer.field(0, 4.5, kWidth, 4.5, shop, QStringLiteral("magazaAdresi")).name(QStringLiteral("magazaAdresi")).size(kPoints).centre();
+    footer.field(0, 9, kWidth, 4.5, shop, QStringLiteral("InternetAdresi"))
+        .name(QStringLiteral("InternetAdresi"))
+        .size(kPoints)
+        .centre();
+    footer.line(0, 14.5, kWidth, 14.5);
+    footer.text(0, 15.5, kWidth, 4, QStringLiteral("D O R N I K A")).name(QStringLiteral("Program")).size(7).bold().centre();
+    footer.text(0, 19.5, kWidth, 4, QStringLiteral("Geriye dönük fiş kopyasıdır, mali değeri yoktur."))
+        .name(QStringLiteral("Slogan"))
+        .size(7)
+        .centre();
+    return b.design();
+}
+
+int ReceiptCopy::saleNumberOf(const QString &satisNo, const QString &aciklama)
+{
+    QString text = satisNo.trimmed();
+    if (text.isEmpty()) {
+        const int at = aciklama.indexOf(QStringLiteral(" nolu"));
+        if (at < 0)
+            return 0;
+        text = aciklama.left(at).trimmed();
+    }
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok && number > 0 ? number : 0;
+}
+
+ReceiptCopy::ReceiptCopy(db::Connection &connection) : m_connection(connection), m_report(builtInDesign()) {}
+
+QString ReceiptCopy::prepare(int satisNo, std::optional<int> musteriNo)
+{
+    const QString notThere = QStringLiteral("%1 Nolu Fiş Bulunamadı.").arg(satisNo);
+    if (satisNo <= 0)
+        return QStringLiteral("Bu Harekete ait Fiş Numarası Bulunamadı.");
+    db::DataSet payment(m_connection, QStringLiteral("satisHareketleri"));
+    payment.setFilter(db::eq(QStringLiteral("satisNo"), QString::number(satisNo)));
+    payment.setOrder(QStringLiteral("no"));
+    if (payment.isEmpty())
+        return notThere;
+    db::DataSet lines(m_connection, QStringLiteral("SatilanUrunler"));
+    db::Filter filter = db::eq(QStringLiteral("SatisNo"), satisNo);
+    if (musteriNo)
+        filter &= db::eq(QStringLiteral("MusteriNo"), *musteriNo);
+    lines.setFilter(filter);
+    lines.setOrder(QStringLiteral("UrunSatisNo"));
+    if (lines.isEmpty())
+        return notThere;
+    db::DataSet shop(m_connection, QStringLiteral("ayarlar"));
+    shop.open();
+    report::DataSetSource paymentRows(payment), lineRows(lines), shopRows(shop);
+    m_report.bind(paymentSource(), paymentRows);
+    m_report.bind(linesSource(), lineRows);
+    m_report.bind(shopSource(), shopRows);
+    m_report.prepare();
+    for (const QString *name : {&paymentSource(), &linesSource(), &shopSource()})
+        m_report.unbind(*name);
+    return QString();
+}
+
+void ReceiptCopy::preview(QWidget *parent) const { previewDocument(m_report, parent); }
+
+void showReceiptCopy(db::Connection &connection, int satisNo, std::optional<int> musteriNo, QWidget *parent)
+{
+    ReceiptCopy copy(connection);
+    const QString message = copy.prepare(satisNo, musteriNo);
+    if (!message.isEmpty()) {
+        dialogs::information(message, {}, parent);
+        return;
+    }
+    copy.preview(parent);
+}
+
+} // namespace accounts
