@@ -2,6 +2,7 @@
 
 #include "CustomerGrid.h"
 #include "Expenses.h"
+#include "WindowShift.h"
 
 #include "core/Clock.h"
 #include "db/GridModel.h"
@@ -40,8 +41,7 @@ TFormMasrafGiderGrup::TFormMasrafGiderGrup(frame::MainWindowServices &main)
 
     auto *heading = new QLabel(QStringLiteral("MASRAF GİDER GRUP EKLE LİSTELE"), this);
     heading->setAlignment(Qt::AlignCenter);
-    QFont big = heading->font();
-    big.setPointSize(big.pointSize() + 4);
+    QFont big = largerFont(heading->font(), 4);
     big.setBold(true);
     heading->setFont(big);
 

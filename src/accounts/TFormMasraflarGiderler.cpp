@@ -72,9 +72,8 @@ ClickLabel *makeTotal(const char *name, QWidget *parent)
     auto *label = new ClickLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setCursor(Qt::PointingHandCursor);
-    QFont big = label->font();
+    QFont big = largerFont(label->font(), 4);
     big.setBold(true);
-    big.setPointSize(big.pointSize() + 4);
     label->setFont(big);
     return label;
 }

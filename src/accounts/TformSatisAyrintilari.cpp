@@ -61,9 +61,8 @@ QLabel *makeAmount(const char *name, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    QFont big = label->font();
+    QFont big = largerFont(label->font(), 3);
     big.setBold(true);
-    big.setPointSize(big.pointSize() + 3);
     label->setFont(big);
     label->setMinimumWidth(120);
     return label;
@@ -209,6 +208,8 @@ void TformSatisAyrintilari::build()
     grids->addWidget(titled("Satışa Ait Ürünler :", DBGrid3, m_content), 1, 1);
     grids->setRowStretch(0, 2);
     grids->setRowStretch(1, 3);
+    grids->setColumnStretch(0, 3);
+    grids->setColumnStretch(1, 2);
 
     auto *left = new QVBoxLayout;
     left->addLayout(search);

@@ -31,4 +31,13 @@ QMargins shiftedMargins(const ControlShift &shift, const QSize &window, const QS
     return shiftedMargins(shift, screen ? screen->geometry().size() : window, window, minContent);
 }
 
+QFont largerFont(QFont font, int points)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() + points);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() + points * 4 / 3);
+    return font;
+}
+
 } // namespace accounts

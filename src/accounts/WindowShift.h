@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMargins>
 #include <QSize>
 
@@ -20,5 +21,9 @@ QMargins shiftedMargins(const ControlShift &shift, const QSize &screen, const QS
 
 // the same for the primary screen
 QMargins shiftedMargins(const ControlShift &shift, const QSize &window, const QSize &minContent);
+
+// the font made larger by points, whether it is sized in points or in pixels
+// (the main window's frame may give its children pixel-sized fonts)
+QFont largerFont(QFont font, int points);
 
 } // namespace accounts
