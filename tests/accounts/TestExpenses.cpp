@@ -1,10 +1,12 @@
 #include "CustomerFixture.h"
 #include "TestRegistry.h"
 
+#include "accounts/DayFigures.h"
 #include "accounts/ExpenseReport.h"
 #include "accounts/Expenses.h"
 #include "accounts/TFormMasrafGiderGrup.h"
 #include "accounts/TFormMasraflarGiderler.h"
+#include "accounts/OpenDay.h"
 #include "core/Clock.h"
 #include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
@@ -104,6 +106,11 @@ private Q_SLOTS:
                  QStringList{f.today().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00|1899-12-30 12:30:15")});
         QCOMPARE(w->LabelGunluk->text(), QStringLiteral("2.500,00"));
         QCOMPARE(w->LabelAylik->text(), QStringLiteral("2.600,00"));
+        // and in the open day of the day summary (closed yesterday evening)
+        const accounts::OpenDay day(f.today().addDays(-1).toString(QStringLiteral("dd.MM.yyyy")),
+                                    QStringLiteral("23:00:00"), f.clock.now());
+        QVERIFY(day.isOpenDayMode());
+        QCOMPARE(accounts::DayFigures::compute(f.db(), day).expenses, CustomerFixture::m("2600"));
         // the add box is empty again, the list shows the newest first
         QVERIFY(w->EdtGiderAdi->text().isEmpty() && w->EdtGiderMiktari->text().isEmpty());
         QCOMPARE(CustomerFixture::column(w->DBGrid1, 1).constFirst(), QStringLiteral("Su"));

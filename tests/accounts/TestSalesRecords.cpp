@@ -221,6 +221,9 @@ private Q_SLOTS:
         CustomerFixture::type(w->FisNo, QStringLiteral("3a"));
         QCOMPARE(w->FisNo->text(), QStringLiteral("3"));
         QCOMPARE(CustomerFixture::column(w->DBGrid2, 0), QStringList{QStringLiteral("3")});
+        w->FisNo->selectAll();
+        w->FisNo->insert(QStringLiteral("4 or 1=1")); // pasted text is held to digits too
+        QCOMPARE(w->FisNo->text(), QStringLiteral("3"));
         w->FisNo->setText(QStringLiteral("1")); // a sale of nobody
         QVERIFY(CustomerFixture::column(w->DBGrid2, 0).isEmpty());
         QCOMPARE(f.shop->tableSatilanUrunler.recordCount(), 0);
