@@ -1,5 +1,6 @@
 #include "CustomerCommands.h"
 
+#include "RecordCommands.h"
 #include "TFormCariGrublari.h"
 #include "TFormCariHesapEkstresi.h"
 #include "TFormInsanKaynaklari.h"
@@ -17,6 +18,7 @@ void installCustomerCommands(frame::MainWindowServices &main)
 {
     installFinansWindows();
     installStatementWindow();
+    installRecordCommands(main);
     const QString yeniMusteri = QStringLiteral("MenuYeniMusteri");
     main.setCommandHandler(yeniMusteri, [&main, yeniMusteri] {
         frame::runCommand(main, yeniMusteri, {true, true, true}, [&main] {

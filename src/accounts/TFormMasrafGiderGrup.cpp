@@ -1,0 +1,200 @@
+#include "TFormMasrafGiderGrup.h"
+
+#include "CustomerGrid.h"
+#include "Expenses.h"
+#include "WindowShift.h"
+
+#include "core/Clock.h"
+#include "db/GridModel.h"
+#include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/FocusEntry.h"
+#include "platform/ScreenScale.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace accounts {
+
+TFormMasrafGiderGrup::TFormMasrafGiderGrup(frame::MainWindowServices &main)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint),
+      dSetGruplar(main.shop().connection(), QStringLiteral("MasrafGruplari")), m_main(main)
+{
+    setObjectName(QStringLiteral("FormMasrafGiderGrup"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("MASRAF GRUP EKLE LİSTELE"));
+    resize(560, 520);
+    dSetGruplar.setParent(this);
+    dSetGruplar.setObjectName(QStringLiteral("dSetGruplar"));
+    dSetGruplar.setOrder(QStringLiteral("GrupAdi"));
+    dSetGruplar.open();
+
+    auto *heading = new QLabel(QStringLiteral("MASRAF GİDER GRUP EKLE LİSTELE"), this);
+    heading->setAlignment(Qt::AlignCenter);
+    QFont big = largerFont(heading->font(), 4);
+    big.setBold(true);
+    heading->setFont(big);
+
+    auto *addBox = new QGroupBox(this);
+    Edit1 = new QLineEdit(addBox);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(255);
+    BitBtn1 = new QPushButton(QStringLiteral("EKLE"), addBox);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    auto *addRow = new QHBoxLayout(addBox);
+    addRow->addWidget(new QLabel(QStringLiteral("GRUP ADI"), addBox));
+    addRow->addWidget(Edit1, 1);
+    addRow->addWidget(BitBtn1);
+
+    GrupAdi = new QLineEdit(this);
+    GrupAdi->setObjectName(QStringLiteral("GrupAdi"));
+    temizle = new QPushButton(QStringLiteral("Yenile"), this);
+    temizle->setObjectName(QStringLiteral("temizle"));
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(new QLabel(QStringLiteral("Adı"), this));
+    searchRow->addWidget(GrupAdi, 1);
+    searchRow->addWidget(temizle);
+
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    m_model = new db::GridModel(dSetGruplar, this);
+    m_model->setColumns({
+        gridColumn(QStringLiteral("no"), QStringLiteral("NO"), db::GridModel::Format::Text, Qt::AlignCenter),
+        // renamed in place; the name is written when the row is left
+        gridColumn(QStringLiteral("GrupAdi"), QStringLiteral("GRUP ADI"), db::GridModel::Format::Text,
+                   Qt::AlignLeft | Qt::AlignVCenter, true),
+    });
+    DBGrid1->setModel(m_model);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->setColumnWidth(0, 70);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+
+    sil = new QPushButton(QStringLiteral("SİL"), this);
+    sil->setObjectName(QStringLiteral("sil"));
+    kapat = new QPushButton(QStringLiteral("    KAPAT    "), this);
+    kapat->setObjectName(QStringLiteral("kapat"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(sil);
+    buttons->addWidget(kapat);
+    for (QPushButton *b : {BitBtn1, temizle, sil, kapat})
+        b->setMinimumSize(100, 34);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(addBox);
+    layout->addLayout(searchRow);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormMasrafGiderGrup::BitBtn1Click);
+    // the user's typing only: "Yenile" lists every group by itself
+    connect(GrupAdi, &QLineEdit::textEdited, this, &TFormMasrafGiderGrup::GrupAdiChange);
+    connect(temizle, &QPushButton::clicked, this, &TFormMasrafGiderGrup::temizleClick);
+    connect(sil, &QPushButton::clicked, this, &TFormMasrafGiderGrup::silClick);
+    connect(kapat, &QPushButton::clicked, this, &TFormMasrafGiderGrup::kapatClick);
+    focusentry::onEntered(Edit1, [this] { Edit1Enter(); });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { m_model->currentRowChanged(current.row()); });
+    connect(m_model, &db::GridModel::editRejected, this,
+            [this](const QString &message) { dialogs::warning(message, QString(), this); });
+
+    frame::WorkingWindow::Options duties;
+    duties.disablesMainWindow = true;
+    m_duties = new frame::WorkingWindow(this, main, duties);
+    if (QWidget *frame = main.mainWidget())
+        connect(frame, &QObject::destroyed, this, &QObject::deleteLater);
+    screenscale::centreOnScreen(this);
+}
+
+TFormMasrafGiderGrup::~TFormMasrafGiderGrup() = default;
+
+TFormMasrafGiderGrup *TFormMasrafGiderGrup::open(frame::MainWindowServices &main)
+{
+    auto *window = new TFormMasrafGiderGrup(main);
+    window->show();
+    return window;
+}
+
+void TFormMasrafGiderGrup::BitBtn1Click()
+{
+    const QString name = Edit1->text();
+    if (name.isEmpty()) {
+        dialogs::information(QStringLiteral("LÜRFEN GRUP ADI GİR."), QString(), this);
+        Edit1->setFocus();
+        return;
+    }
+    m_model->commitPendingRow();
+    dialogs::guarded([&] {
+        dSetGruplar.appendRow({{QStringLiteral("GrupAdi"), name}});
+        dialogs::information(QStringLiteral("MASRAF GRUBU BAŞARIYLA EKLENDİ."), QString(), this);
+    });
+}
+
+void TFormMasrafGiderGrup::Edit1Enter()
+{
+    const QString name = Edit1->text();
+    if (!name.isEmpty() && Expenses(dSetGruplar.connection(), core::systemClock()).groupExists(name))
+        dialogs::warning(QStringLiteral("BU GRUP ZATEN KAYITLI. "), QString(), this);
+}
+
+void TFormMasrafGiderGrup::GrupAdiChange()
+{
+    m_model->commitPendingRow();
+    const QString text = GrupAdi->text();
+    if (text.isEmpty())
+        dSetGruplar.clearSearch();
+    else
+        dSetGruplar.setSearch({QStringLiteral("GrupAdi"), db::Match::Contains, text});
+}
+
+void TFormMasrafGiderGrup::temizleClick()
+{
+    GrupAdi->setFocus();
+    GrupAdi->clear();
+    GrupAdiChange();
+    Edit1->clear();
+}
+
+void TFormMasrafGiderGrup::silClick()
+{
+    m_model->commitPendingRow();
+    if (followGridRow(dSetGruplar, DBGrid1)
+        && dialogs::askYesNo(QStringLiteral("SİLMEK İSTEDİĞİNİZDEN EMİN MİSİNİZ?"), QStringLiteral("MASRAF GRUP"), this))
+        dialogs::guarded([this] { dSetGruplar.remove(); });
+    GrupAdi->setFocus();
+}
+
+void TFormMasrafGiderGrup::kapatClick() { close(); }
+
+void TFormMasrafGiderGrup::keyPressEvent(QKeyEvent *event)
+{
+    // Esc closes this window itself: the main window's active child may be
+    // the expense window with an entry under way
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFormMasrafGiderGrup::closeEvent(QCloseEvent *event)
+{
+    m_model->commitPendingRow();
+    m_duties->release();
+    event->accept();
+}
+
+} // namespace accounts

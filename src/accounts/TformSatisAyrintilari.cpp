@@ -1,0 +1,364 @@
+#include "TformSatisAyrintilari.h"
+
+#include "CustomerGrid.h"
+#include "PastReceipt.h"
+#include "ScopeSums.h"
+#include "WindowShift.h"
+
+#include "core/Clock.h"
+#include "core/TurkishText.h"
+#include "db/GridModel.h"
+#include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
+#include "platform/Dialogs.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace accounts {
+
+namespace {
+
+using Format = db::GridModel::Format;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+const QSize kMinContent(900, 560);
+constexpr ControlShift kShift{153, 121, 47, 41, 11};
+
+QTableView *makeGrid(const char *name, db::GridModel *model, QWidget *parent)
+{
+    auto *grid = new QTableView(parent);
+    grid->setObjectName(QLatin1String(name));
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    return grid;
+}
+
+QPushButton *makeButton(const char *name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(dialogs::displayText(text), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumHeight(44);
+    return button;
+}
+
+QLabel *makeAmount(const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    QFont big = largerFont(label->font(), 3);
+    big.setBold(true);
+    label->setFont(big);
+    label->setMinimumWidth(120);
+    return label;
+}
+
+QWidget *titled(const char *caption, QWidget *inside, QWidget *parent)
+{
+    auto *box = new QGroupBox(QString::fromUtf8(caption), parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(4, 4, 4, 4);
+    inside->setParent(box);
+    layout->addWidget(inside);
+    return box;
+}
+
+// the grid's current row on the data set's
+void selectRow(QTableView *grid, db::DataSet &dataSet)
+{
+    const int row = dataSet.currentIndex();
+    if (row >= 0)
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+}
+
+} // namespace
+
+TformSatisAyrintilari::TformSatisAyrintilari(frame::MainWindowServices &main, const core::Clock &clock, QWidget *parent)
+    : QWidget(parent), dSetMusteriler(main.shop().connection(), QStringLiteral("Musteriler")),
+      tableSatislar(main.shop().connection(), QStringLiteral("Satislar")), m_main(main)
+{
+    setObjectName(QStringLiteral("formSatisAyrintilari"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Cari Satış Ayrıntıları"));
+    dSetMusteriler.setParent(this);
+    dSetMusteriler.setObjectName(QStringLiteral("dSetMusteriler"));
+    tableSatislar.setParent(this);
+    tableSatislar.setObjectName(QStringLiteral("tableSatislar"));
+    // amounts in this window show the symbol; it stays after the window closes
+    trtext::setCurrencySymbol(QStringLiteral("TL "));
+
+    frame::WorkingWindow::Options duties;
+    duties.large = true;
+    duties.menuItem = QStringLiteral("MenuSatisAyrintilari");
+    duties.unfilterOnClose = frame::WorkingWindow::standardTables(main);
+    m_duties = new frame::WorkingWindow(this, main, duties);
+
+    build();
+    tarih2->setDate(clock.now().date());
+    tableSatislar.setOrder(QStringLiteral("SatisNo"), false);
+    main.shop().tableSatilanUrunler.setOrder(QStringLiteral("BirimAdedi"), false);
+    dSetMusteriler.open();
+    dSetMusteriler.first();
+    selectRow(DBGrid1, dSetMusteriler);
+    dSetMusterilerAfterScroll();
+    tableSatislar.last();
+    selectRow(DBGrid2, tableSatislar);
+    tableSatislarAfterScroll();
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TformSatisAyrintilari::KapatClick);
+}
+
+TformSatisAyrintilari::~TformSatisAyrintilari() = default;
+
+TformSatisAyrintilari *TformSatisAyrintilari::open(frame::MainWindowServices &main)
+{
+    auto *window = new TformSatisAyrintilari(main, core::systemClock(), main.mainWidget());
+    main.addLargeChild(window);
+    return window;
+}
+
+void TformSatisAyrintilari::build()
+{
+    m_content = new QWidget(this);
+    m_customers = new CustomerGridModel(dSetMusteriler, 5, false, this);
+    m_customers->setColumns({gridColumn(QStringLiteral("MusteriNo"), QStringLiteral("Cari No")),
+                             gridColumn(QStringLiteral("AdiSoyadi"), QStringLiteral("Cari Adı Soyadı")),
+                             gridColumn(QStringLiteral("BabaAdi"), QStringLiteral("Baba Adı")),
+                             gridColumn(QStringLiteral("FaturaAdresi"), QStringLiteral("Adresi")),
+                             gridColumn(QStringLiteral("TelefonNumarasi"), QStringLiteral("Telefon No"))});
+    DBGrid1 = new QTableView(m_content);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    setUpCustomerGrid(DBGrid1, m_customers);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    DBGrid1->setColumnHidden(2, true);
+
+    auto *sales = new db::GridModel(tableSatislar, this);
+    sales->setColumns({gridColumn(QStringLiteral("SatisNo"), QStringLiteral("Fiş No")),
+                       gridColumn(QStringLiteral("SatisTarihi"), QStringLiteral("Satış Tarihi")),
+                       gridColumn(QStringLiteral("ToplamTutar"), QStringLiteral("Tutar"), Format::Currency, kRight),
+                       gridColumn(QStringLiteral("Kazanc"), QStringLiteral("İndirim"), Format::Currency, kRight),
+                       gridColumn(QStringLiteral("MusteriAdi"), QStringLiteral("Satış Notu"))});
+    DBGrid2 = makeGrid("DBGrid2", sales, m_content);
+    auto *lines = new db::GridModel(m_main.shop().tableSatilanUrunler, this);
+    lines->setColumns({gridColumn(QStringLiteral("UrunNo"), QStringLiteral("Stok No")),
+                       gridColumn(QStringLiteral("UrunAdi"), QStringLiteral("Stok Adı")),
+                       gridColumn(QStringLiteral("BirimAdedi"), QStringLiteral("Adet"), Format::Text, kRight),
+                       gridColumn(QStringLiteral("UrunSatisTutari"), QStringLiteral("Satış Tutarı"), Format::Currency,
+                                  kRight)});
+    DBGrid3 = makeGrid("DBGrid3", lines, m_content);
+
+    musteriAdi = new QLineEdit(m_content);
+    musteriAdi->setObjectName(QStringLiteral("musteriAdi"));
+    FisNo = new QLineEdit(m_content);
+    FisNo->setObjectName(QStringLiteral("FisNo"));
+    // digits only, typed or pasted; nine of them always fit the key
+    FisNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), FisNo));
+    tarih2 = new QDateEdit(m_content);
+    tarih2->setObjectName(QStringLiteral("tarih2"));
+    tarih2->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    tarih2->setCalendarPopup(true);
+    filtrele = makeButton("filtrele", QStringLiteral("Filtrele"), m_content);
+    BitBtn1 = makeButton("BitBtn1", QStringLiteral("Seçili Fişi\r\nYazdır"), m_content);
+    BitBtn2 = makeButton("BitBtn2", QStringLiteral("Harcamayı\r\nHesapla"), m_content);
+    Kapat = makeButton("Kapat", QStringLiteral("Kapat"), m_content);
+    borc2 = makeAmount("borc2", m_content);
+    borc2->setText(QStringLiteral("0,00 TL"));
+    lBorc = makeAmount("lBorc", m_content);
+
+    auto *search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("Cari Adı :"), m_content));
+    search->addWidget(musteriAdi, 1);
+    search->addSpacing(12);
+    search->addWidget(new QLabel(QStringLiteral("Fiş No"), m_content));
+    search->addWidget(FisNo);
+    search->addWidget(new QLabel(QStringLiteral("Tarih"), m_content));
+    search->addWidget(tarih2);
+    search->addWidget(filtrele);
+
+    auto *figures = new QGridLayout;
+    figures->addWidget(new QLabel(dialogs::displayText(QStringLiteral("TOPLAM \r\nBORÇ")), m_content), 0, 0);
+    figures->addWidget(borc2, 0, 1);
+    figures->addWidget(new QLabel(dialogs::displayText(QStringLiteral("TOPLAM \r\nHARCAMA")), m_content), 1, 0);
+    figures->addWidget(lBorc, 1, 1);
+    auto *side = new QVBoxLayout;
+    side->addLayout(figures);
+    for (QPushButton *button : {BitBtn2, BitBtn1, Kapat})
+        side->addWidget(button);
+    side->addStretch(1);
+
+    auto *grids = new QGridLayout;
+    grids->addWidget(DBGrid1, 0, 0, 1, 2);
+    grids->addWidget(titled("Satışlar :", DBGrid2, m_content), 1, 0);
+    grids->addWidget(titled("Satışa Ait Ürünler :", DBGrid3, m_content), 1, 1);
+    grids->setRowStretch(0, 2);
+    grids->setRowStretch(1, 3);
+    grids->setColumnStretch(0, 3);
+    grids->setColumnStretch(1, 2);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(search);
+    left->addLayout(grids, 1);
+    auto *layout = new QHBoxLayout(m_content);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(left, 4);
+    layout->addLayout(side, 1);
+
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && current.row() != dSetMusteriler.currentIndex()) {
+                    dSetMusteriler.setRecNo(current.row() + 1);
+                    dSetMusterilerAfterScroll();
+                }
+            });
+    connect(DBGrid1, &QTableView::clicked, this, &TformSatisAyrintilari::DBGrid1CellClick);
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && current.row() != tableSatislar.currentIndex()) {
+                    tableSatislar.setRecNo(current.row() + 1);
+                    tableSatislarAfterScroll();
+                }
+            });
+    // the user's typing only: choosing a customer writes the name without a search
+    connect(musteriAdi, &QLineEdit::textEdited, this, &TformSatisAyrintilari::musteriAdiChange);
+    connect(FisNo, &QLineEdit::textChanged, this, &TformSatisAyrintilari::FisNoChange);
+    connect(filtrele, &QPushButton::clicked, this, &TformSatisAyrintilari::filtreleClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TformSatisAyrintilari::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TformSatisAyrintilari::BitBtn2Click);
+    connect(Kapat, &QPushButton::clicked, this, &TformSatisAyrintilari::KapatClick);
+}
+
+void TformSatisAyrintilari::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_content->setGeometry(rect().marginsRemoved(shiftedMargins(kShift, size(), kMinContent)));
+}
+
+int TformSatisAyrintilari::customerNo()
+{
+    return dSetMusteriler.isEmpty() ? 0 : dSetMusteriler.integer(QStringLiteral("MusteriNo"));
+}
+
+void TformSatisAyrintilari::filterSales(const db::Filter &filter)
+{
+    tableSatislar.setFilter(filter);
+    tableSatislar.first();
+    selectRow(DBGrid2, tableSatislar);
+    tableSatislarAfterScroll();
+}
+
+void TformSatisAyrintilari::showBalance()
+{
+    const Money balance = dSetMusteriler.isEmpty() ? Money() : dSetMusteriler.money(QStringLiteral("ToplamBorc"));
+    borc2->setText(trtext::formatCurrency(balance));
+}
+
+void TformSatisAyrintilari::chooseCustomer(bool clearSpending)
+{
+    if (dSetMusteriler.isEmpty()) {
+        filterSales(db::eq(QStringLiteral("SatisNo"), 0));
+    } else {
+        filterSales(db::eq(QStringLiteral("MusteriNo"), customerNo()));
+        if (!musteriAdi->hasFocus())
+            musteriAdi->setText(dSetMusteriler.text(QStringLiteral("AdiSoyadi")));
+    }
+    if (clearSpending)
+        lBorc->clear();
+    showBalance();
+}
+
+void TformSatisAyrintilari::dSetMusterilerAfterScroll() { chooseCustomer(true); }
+
+void TformSatisAyrintilari::DBGrid1CellClick()
+{
+    if (followGridRow(dSetMusteriler, DBGrid1))
+        chooseCustomer(false);
+}
+
+void TformSatisAyrintilari::musteriAdiChange()
+{
+    const QString text = musteriAdi->text();
+    if (text.isEmpty())
+        dSetMusteriler.clearSearch();
+    else
+        dSetMusteriler.setSearch({QStringLiteral("AdiSoyadi"), db::Match::Contains, text});
+    dSetMusteriler.first();
+    selectRow(DBGrid1, dSetMusteriler);
+    dSetMusterilerAfterScroll();
+}
+
+void TformSatisAyrintilari::tableSatislarAfterScroll()
+{
+    const int satisNo = tableSatislar.isEmpty() ? -1 : tableSatislar.currentKey();
+    m_main.shop().tableSatilanUrunler.setFilter(db::eq(QStringLiteral("SatisNo"), satisNo));
+}
+
+void TformSatisAyrintilari::FisNoChange()
+{
+    db::Filter filter = db::eq(QStringLiteral("MusteriNo"), customerNo());
+    if (!FisNo->text().isEmpty())
+        filter = db::eq(QStringLiteral("SatisNo"), FisNo->text().toInt()) && filter;
+    filterSales(filter);
+}
+
+void TformSatisAyrintilari::filtreleClick()
+{
+    if (tableSatislar.isEmpty())
+        return;
+    db::Filter filter = db::eq(QStringLiteral("MusteriNo"), customerNo());
+    if (!FisNo->text().isEmpty())
+        filter &= db::eq(QStringLiteral("SatisNo"), FisNo->text().toInt());
+    filter &= db::onDay(QStringLiteral("SatisTarihi"), tarih2->date());
+    filterSales(filter);
+}
+
+void TformSatisAyrintilari::BitBtn1Click()
+{
+    // nothing to reprint while no sale is listed
+    if (!followGridRow(tableSatislar, DBGrid2))
+        return;
+    const int satisNo = tableSatislar.currentKey();
+    dialogs::guarded([&] { previewPastReceipt(m_main, satisNo, this); });
+}
+
+void TformSatisAyrintilari::BitBtn2Click()
+{
+    dialogs::guarded([this] {
+        lBorc->setText(trtext::formatCurrency(sumOver(tableSatislar.connection(), QStringLiteral("Satislar"),
+                                                      tableSatislar.filter(), QStringLiteral("ToplamTutar"))));
+    });
+    tableSatislar.first();
+    selectRow(DBGrid2, tableSatislar);
+    tableSatislarAfterScroll();
+}
+
+void TformSatisAyrintilari::KapatClick() { close(); }
+
+void TformSatisAyrintilari::closeEvent(QCloseEvent *event)
+{
+    if (m_duties)
+        m_duties->release();
+    db::DataSet &customers = m_main.shop().tableMusteriler;
+    if (customers.isOpen()) {
+        customers.close();
+        customers.open();
+    }
+    event->accept();
+}
+
+} // namespace accounts
