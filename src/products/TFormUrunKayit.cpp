@@ -6,6 +6,7 @@
 #include "ProductRecord.h"
 #include "ProductSave.h"
 #include "QuickButtonCaptions.h"
+#include "TFormSatisFiyatiHesabi.h"
 #include "TFormUrunListesi.h"
 #include "WindowParts.h"
 
@@ -192,8 +193,8 @@ void TFormUrunKayit::buildControls()
     BitBtn6 = namedButton(this, "BitBtn6", QStringLiteral("123"));
     for (QPushButton *b : {BitBtn7, BitBtn5, BitBtn20, BitBtn4, BitBtn6, BitBtn2, BitBtn3})
         b->setFixedWidth(64);
-    // the keyboards, the keypad and the price calculator are not there yet
-    for (QPushButton *b : {BitBtn18, buttonSatisFiyatiHesabi2, BitBtn7, BitBtn5, BitBtn20, BitBtn4, BitBtn6})
+    // the keyboards and the keypad are not there yet
+    for (QPushButton *b : {BitBtn18, BitBtn7, BitBtn5, BitBtn20, BitBtn4, BitBtn6})
         b->setEnabled(false);
     for (QPushButton *b : {BitBtn2, BitBtn3, BitBtn1, BitBtn18, buttonSatisFiyatiHesabi2, BitBtn7, BitBtn5, BitBtn20,
                            BitBtn4, BitBtn6})
@@ -269,6 +270,7 @@ void TFormUrunKayit::buildControls()
     connect(BitBtn1, &QPushButton::clicked, this, &TFormUrunKayit::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormUrunKayit::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TFormUrunKayit::BitBtn3Click);
+    connect(buttonSatisFiyatiHesabi2, &QPushButton::clicked, this, &TFormUrunKayit::buttonSatisFiyatiHesabiClick);
     // the user's choice only: loading a product selects its group without the weighed-group rule
     connect(ComboKategoriler, &QComboBox::activated, this, &TFormUrunKayit::ComboKategorilerChange);
     connect(seriNumarasi, &QLineEdit::textChanged, this, &TFormUrunKayit::seriNumarasiChange);
@@ -506,6 +508,14 @@ void TFormUrunKayit::BitBtn1Click()
     TFormUrunListesi::openForBarcode(m_main, *this, this, TFormUrunListesi::Mode::stokduzenle2);
 }
 
+void TFormUrunKayit::buttonSatisFiyatiHesabiClick()
+{
+    if (m_calculator) // one calculator for this window, started afresh
+        m_calculator->close();
+    m_calculator = TFormSatisFiyatiHesabi::open(this, TFormSatisFiyatiHesabi::Target::ProductRecord, birimAlisFiyati,
+                                                birimSatisFiyati, ComboKDV->currentText());
+}
+
 void TFormUrunKayit::receivePickedBarcode(const QString &barcode)
 {
     seriNumarasi->setText(barcode);
@@ -524,6 +534,8 @@ void TFormUrunKayit::Button3Click()
 void TFormUrunKayit::closeEvent(QCloseEvent *event)
 {
     setSalesScreenEnabled(true);
+    if (m_calculator)
+        m_calculator->close();
     m_duties->release();
     if (g_current == this)
         g_current = nullptr;
