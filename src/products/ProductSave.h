@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace db {
@@ -27,10 +28,19 @@ struct ProductEntry {
     QString birimSatisFiyati;
     QString birimFiyati2;
     QDateTime sonKullanmaTarihi;
+    // the add tab's hidden text date ("dd.MM.yyyy"), read in place of
+    // sonKullanmaTarihi when the save's options say so; empty: no date
+    QString sonKullanmaTarihiText;
+};
+
+// Where a window's save differs from the product record window's.
+struct SaveOptions {
+    bool limitPriceLength = true; // prices of more than 10 characters refused
+    bool expiryFromText = false;  // the expiry date from ProductEntry::sonKullanmaTarihiText
 };
 
 // The entry a refused save sends the user back to.
-enum class EntryField { Barcode, Name, Vat, Group, Stock, PurchasePrice, SalePrice, SecondPrice };
+enum class EntryField { Barcode, Name, Vat, Group, Stock, PurchasePrice, SalePrice, SecondPrice, ExpiryDate };
 
 struct Refusal {
     QString message;
@@ -64,7 +74,10 @@ struct SaveOutcome {
 class ProductSave
 {
 public:
-    explicit ProductSave(db::DataSet &tableUrunler) : m_table(tableUrunler) {}
+    explicit ProductSave(db::DataSet &tableUrunler, SaveOptions options = {})
+        : m_table(tableUrunler), m_options(options)
+    {
+    }
 
     SaveOutcome save(const ProductEntry &entry);
 
@@ -75,12 +88,14 @@ private:
         Money sale;
         std::optional<Money> secondPrice;
         Money vat;
+        QVariant expiry; // null: no date
     };
     std::optional<Refusal> checkEntries(const ProductEntry &entry, Numbers &numbers) const;
     bool barcodeTakenByAnother(const QString &barcode, int urunNo);
     void writeFields(const ProductEntry &entry, const Numbers &numbers, bool inserting);
 
     db::DataSet &m_table;
+    SaveOptions m_options;
 };
 
 } // namespace products

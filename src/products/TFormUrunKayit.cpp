@@ -426,6 +426,7 @@ void TFormUrunKayit::kaydetClick()
         case EntryField::PurchasePrice: birimAlisFiyati->setFocus(); break;
         case EntryField::SalePrice: birimSatisFiyati->setFocus(); break;
         case EntryField::SecondPrice: birimFiyati2->setFocus(); break;
+        case EntryField::ExpiryDate: SonKullanmaTarihim->setFocus(); break;
         }
         return;
     }
