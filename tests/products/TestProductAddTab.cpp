@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "products/ProductAddTab.h"
 #include "products/TFormSatisFiyatiHesabi.h"
+#include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 #include "products/TformUrunBilgileriD.h"
 #include "report/Report.h"
@@ -260,6 +261,25 @@ private Q_SLOTS:
         flushDeletes();
         QVERIFY(!calc);
         QVERIFY(!s.tab->fiyatHesabiAcildi);
+    }
+
+    // the editor's keys work in the add tab too
+    void editorKeysInTheTab()
+    {
+        AddTabShop s;
+        addProduct(*s.f.connection, QStringLiteral("Zeytin"), QStringLiteral("5005"));
+        s.editor->dSetUrunler().refresh();
+        s.main.widget.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s.main.widget));
+        s.editor->PageControl1->setCurrentWidget(s.tab);
+        s.tab->UrunAdi2->setFocus();
+        QTest::keyClick(s.tab->UrunAdi2, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(s.sent, QList<Output>{Output::Print});
+        QTest::keyClick(s.tab->UrunAdi2, Qt::Key_F12);
+        QPointer<TFormUrunKayit> record = TFormUrunKayit::current();
+        QVERIFY(record && record->gelengeldi);
+        record->close();
+        flushDeletes();
     }
 
     void kapatClosesTheEditor()

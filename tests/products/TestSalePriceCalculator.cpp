@@ -176,6 +176,22 @@ private Q_SLOTS:
         w->close();
     }
 
+    void focusSkipsAnUnusableDiscount()
+    {
+        Opener o;
+        QPointer<TFormSatisFiyatiHesabi> w = o.open(Target::ProductRecord);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->i1->setFocus(); // no list price to take a discount from
+        QTRY_VERIFY(w->alisFiyati->hasFocus());
+        QTest::keyClicks(w->indirimsizAF, QStringLiteral("100"));
+        w->i1->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(w->i1->hasFocus());
+        w->satisFiyati->setFocus(); // left empty: back to the purchase price
+        QTRY_VERIFY(w->alisFiyati->hasFocus());
+        w->close();
+    }
+
     void roundsOnceHalfAwayFromZero_data()
     {
         QTest::addColumn<QString>("purchase");
