@@ -10,13 +10,25 @@ using Wide = __int128;
 
 constexpr Wide kWhole = Wide(100) * Money::Scale; // 100 % in ten-thousandths
 
+// a × b, or the Money overflow error: the operands are typed amounts and
+// margins of any size, and a wrapped product would be a wrong price
+Wide mul(Wide a, Wide b)
+{
+    Wide r = 0;
+    if (__builtin_mul_overflow(a, b, &r))
+        throwMoneyOverflow();
+    return r;
+}
+
 // num / den ten-thousandths, rounded to whole cents half away from zero; den > 0
 Money cents(Wide num, Wide den)
 {
     den *= 100; // ten-thousandths to cents
     const bool negative = num < 0;
     const Wide magnitude = negative ? -num : num;
-    Wide count = (magnitude * 2 + den) / (den * 2);
+    Wide count = magnitude / den;
+    if ((magnitude % den) * 2 >= den)
+        ++count;
     if (negative)
         count = -count;
     count *= 100;
@@ -32,7 +44,7 @@ Money SalePriceFormulas::purchaseAfterDiscounts(Money listPrice, const QList<Mon
     Wide kept = kWhole;
     for (Money d : discounts)
         kept -= d.raw();
-    return cents(Wide(listPrice.raw()) * kept, kWhole);
+    return cents(mul(listPrice.raw(), kept), kWhole);
 }
 
 // the base is purchase × (100 % + rate) / 100 % without VAT included,
@@ -40,17 +52,17 @@ Money SalePriceFormulas::purchaseAfterDiscounts(Money listPrice, const QList<Mon
 Money SalePriceFormulas::salePrice(Money purchase, Money margin) const
 {
     const Wide vat = m_included ? kWhole : kWhole + m_rate.raw();
-    return cents(Wide(purchase.raw()) * vat * (kWhole + margin.raw()), kWhole * kWhole);
+    return cents(mul(mul(purchase.raw(), vat), kWhole + margin.raw()), kWhole * kWhole);
 }
 
 std::optional<Money> SalePriceFormulas::margin(Money purchase, Money sale) const
 {
     const Wide vat = m_included ? kWhole : kWhole + m_rate.raw();
-    const Wide base = Wide(purchase.raw()) * vat; // the base × 100 %
+    const Wide base = mul(purchase.raw(), vat); // the base × 100 %
     if (base == 0)
         return std::nullopt;
     // (sale - base) / base × 100, in ten-thousandths
-    Wide num = (Wide(sale.raw()) * kWhole - base) * kWhole;
+    Wide num = mul(mul(sale.raw(), kWhole) - base, kWhole);
     Wide den = base;
     if (den < 0) {
         num = -num;
@@ -61,7 +73,7 @@ std::optional<Money> SalePriceFormulas::margin(Money purchase, Money sale) const
 
 Money SalePriceFormulas::withVat(Money purchase) const
 {
-    return cents(Wide(purchase.raw()) * (kWhole + m_rate.raw()), kWhole);
+    return cents(mul(purchase.raw(), kWhole + m_rate.raw()), kWhole);
 }
 
 std::optional<Money> SalePriceFormulas::withoutVat(Money purchase) const
@@ -69,7 +81,7 @@ std::optional<Money> SalePriceFormulas::withoutVat(Money purchase) const
     const Wide divisor = kWhole + m_rate.raw();
     if (divisor <= 0)
         return std::nullopt;
-    return cents(Wide(purchase.raw()) * kWhole, divisor);
+    return cents(mul(purchase.raw(), kWhole), divisor);
 }
 
 } // namespace products

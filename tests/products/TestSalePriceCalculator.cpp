@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 
 #include "products/SalePriceFormulas.h"
+#include "core/Error.h"
 #include "products/TFormSatisFiyatiHesabi.h"
 #include "products/TFormUrunKayit.h"
 
@@ -209,6 +210,14 @@ private Q_SLOTS:
         QFETCH(QString, margin);
         const SalePriceFormulas f(m(rate.toUtf8()), false);
         QTEST(trtext::formatFixed(f.salePrice(m(purchase.toUtf8()), m(margin.toUtf8())), 2), "sale");
+    }
+
+    void tooLargeIsAnErrorNotAWrongPrice()
+    {
+        const Money most = Money::fromRaw(std::numeric_limits<qint64>::max());
+        const SalePriceFormulas f(m("18"), false);
+        QVERIFY_THROWS_EXCEPTION(Error, f.salePrice(most, most));
+        QVERIFY_THROWS_EXCEPTION(Error, f.margin(m("0,0001"), m("9999999999")));
     }
 
     void productRecordWindowKeepsItsCalculator()
