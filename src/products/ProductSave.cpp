@@ -58,14 +58,25 @@ std::optional<Refusal> ProductSave::checkEntries(const ProductEntry &e, Numbers 
         return refuse("Lütfen Stok Adını Giriniz.", EntryField::Name);
     if (e.birimAlisFiyati.isEmpty())
         return refuse("Birim Alış Fiyatı Boş Bırakılamaz.", EntryField::Name);
-    if (e.birimAlisFiyati.size() > kMaxPriceLength)
+    if (m_options.limitPriceLength && e.birimAlisFiyati.size() > kMaxPriceLength)
         return refuse("UYARI ! Birim Alış Fiyatı 10 basamaktan büyük olmamalı..", EntryField::Name);
     if (e.birimSatisFiyati.isEmpty())
         return refuse("Birim Satış Fiyatı Boş Bırakılamaz.", EntryField::Name);
-    if (e.birimSatisFiyati.size() > kMaxPriceLength)
+    if (m_options.limitPriceLength && e.birimSatisFiyati.size() > kMaxPriceLength)
         return refuse("UYARI ! Birim Satış Fiyatı 10 basamaktan büyük olmamalı..", EntryField::Name);
     if (e.kdv.isEmpty())
         return refuse("Lütfen KDV Oranını Seçiniz.", EntryField::Vat);
+    if (m_options.expiryFromText) {
+        const QString text = e.sonKullanmaTarihiText.trimmed();
+        const std::optional<QDate> date = text.isEmpty() ? std::nullopt : trtext::parseDate(text);
+        if (!text.isEmpty() && !date)
+            return Refusal{QStringLiteral("Lütfen Geçerli Bir Tarih Giriniz. Örneğin : ")
+                               + trtext::formatDate(QDate::currentDate()),
+                           EntryField::ExpiryDate};
+        n.expiry = date ? QVariant(QDateTime(*date, QTime(0, 0))) : QVariant();
+    } else {
+        n.expiry = e.sonKullanmaTarihi;
+    }
     if (!e.kategoriNo)
         return refuse("Lütfen Stok Grubunu Seçiniz.", EntryField::Group);
 
@@ -105,7 +116,7 @@ void ProductSave::writeFields(const ProductEntry &e, const Numbers &n, bool inse
     t.setValue(QStringLiteral("KategoriNo"), *e.kategoriNo);
     t.setText(QStringLiteral("GrupAdi"), e.grupAdi);
     t.setValue(QStringLiteral("UreticiNo"), 0);
-    t.setValue(QStringLiteral("SonKullanmaTarihi"), e.sonKullanmaTarihi);
+    t.setValue(QStringLiteral("SonKullanmaTarihi"), n.expiry);
     const std::optional<Money> stock = inserting ? std::optional(n.stock.value_or(Money::fromInt(10))) : n.stock;
     if (stock && !stockDelta(e, n, inserting)) {
         t.setValue(QStringLiteral("StoktakiBirimMiktari"), QVariant::fromValue(*stock));

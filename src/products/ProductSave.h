@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace db {
@@ -31,10 +32,19 @@ struct ProductEntry {
     QString birimSatisFiyati;
     QString birimFiyati2;
     QDateTime sonKullanmaTarihi;
+    // the add tab's hidden text date ("dd.MM.yyyy"), read in place of
+    // sonKullanmaTarihi when the save's options say so; empty: no date
+    QString sonKullanmaTarihiText;
+};
+
+// Where a window's save differs from the product record window's.
+struct SaveOptions {
+    bool limitPriceLength = true; // prices of more than 10 characters refused
+    bool expiryFromText = false;  // the expiry date from ProductEntry::sonKullanmaTarihiText
 };
 
 // The entry a refused save sends the user back to.
-enum class EntryField { Barcode, Name, Vat, Group, Stock, PurchasePrice, SalePrice, SecondPrice };
+enum class EntryField { Barcode, Name, Vat, Group, Stock, PurchasePrice, SalePrice, SecondPrice, ExpiryDate };
 
 struct Refusal {
     QString message;
@@ -69,7 +79,10 @@ struct SaveOutcome {
 class ProductSave
 {
 public:
-    explicit ProductSave(db::DataSet &tableUrunler) : m_table(tableUrunler) {}
+    explicit ProductSave(db::DataSet &tableUrunler, SaveOptions options = {})
+        : m_table(tableUrunler), m_options(options)
+    {
+    }
 
     SaveOutcome save(const ProductEntry &entry);
 
@@ -80,6 +93,7 @@ private:
         Money sale;
         std::optional<Money> secondPrice;
         Money vat;
+        QVariant expiry; // null: no date
     };
     std::optional<Refusal> checkEntries(const ProductEntry &entry, Numbers &numbers) const;
     bool barcodeTakenByAnother(const QString &barcode, int urunNo);
@@ -87,6 +101,7 @@ private:
     void writeFields(const ProductEntry &entry, const Numbers &numbers, bool inserting);
 
     db::DataSet &m_table;
+    SaveOptions m_options;
 };
 
 } // namespace products

@@ -6,6 +6,7 @@
 #include "ProductRecord.h"
 #include "ProductSave.h"
 #include "QuickButtonCaptions.h"
+#include "TFormSatisFiyatiHesabi.h"
 #include "TFormUrunListesi.h"
 #include "WindowParts.h"
 
@@ -193,8 +194,6 @@ void TFormUrunKayit::buildControls()
     BitBtn6 = namedButton(this, "BitBtn6", QStringLiteral("123"));
     for (QPushButton *b : {BitBtn7, BitBtn5, BitBtn20, BitBtn4, BitBtn6, BitBtn2, BitBtn3})
         b->setFixedWidth(64);
-    // the price calculator is not there yet
-    buttonSatisFiyatiHesabi2->setEnabled(false);
     const struct { QPushButton *key; frame::KeyboardMode mode; } keyboards[] = {
         {BitBtn18, frame::KeyboardMode::UrunEkleUrunAdi},     {BitBtn7, frame::KeyboardMode::YeniUrunbarkod},
         {BitBtn5, frame::KeyboardMode::YeniUrunStokMiktari},  {BitBtn20, frame::KeyboardMode::YeniUrunAlisFiyati},
@@ -278,6 +277,7 @@ void TFormUrunKayit::buildControls()
     connect(BitBtn1, &QPushButton::clicked, this, &TFormUrunKayit::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormUrunKayit::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TFormUrunKayit::BitBtn3Click);
+    connect(buttonSatisFiyatiHesabi2, &QPushButton::clicked, this, &TFormUrunKayit::buttonSatisFiyatiHesabiClick);
     // the user's choice only: loading a product selects its group without the weighed-group rule
     connect(ComboKategoriler, &QComboBox::activated, this, &TFormUrunKayit::ComboKategorilerChange);
     connect(seriNumarasi, &QLineEdit::textChanged, this, &TFormUrunKayit::seriNumarasiChange);
@@ -436,6 +436,7 @@ void TFormUrunKayit::kaydetClick()
         case EntryField::PurchasePrice: birimAlisFiyati->setFocus(); break;
         case EntryField::SalePrice: birimSatisFiyati->setFocus(); break;
         case EntryField::SecondPrice: birimFiyati2->setFocus(); break;
+        case EntryField::ExpiryDate: SonKullanmaTarihim->setFocus(); break;
         }
         return;
     }
@@ -519,6 +520,14 @@ void TFormUrunKayit::BitBtn1Click()
     TFormUrunListesi::openForBarcode(m_main, *this, this, TFormUrunListesi::Mode::stokduzenle2);
 }
 
+void TFormUrunKayit::buttonSatisFiyatiHesabiClick()
+{
+    if (m_calculator) // one calculator for this window, started afresh
+        m_calculator->close();
+    m_calculator = TFormSatisFiyatiHesabi::open(this, TFormSatisFiyatiHesabi::Target::ProductRecord, birimAlisFiyati,
+                                                birimSatisFiyati, ComboKDV->currentText());
+}
+
 void TFormUrunKayit::receivePickedBarcode(const QString &barcode)
 {
     seriNumarasi->setText(barcode);
@@ -537,6 +546,8 @@ void TFormUrunKayit::Button3Click()
 void TFormUrunKayit::closeEvent(QCloseEvent *event)
 {
     setSalesScreenEnabled(true);
+    if (m_calculator)
+        m_calculator->close();
     m_duties->release();
     if (g_current == this)
         g_current = nullptr;

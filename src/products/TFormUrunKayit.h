@@ -10,6 +10,7 @@ class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TFormSatisFiyatiHesabi;
 
 namespace frame {
 class MainWindowServices;
@@ -90,6 +91,7 @@ public Q_SLOTS:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
+    void buttonSatisFiyatiHesabiClick();
     void ComboKategorilerChange();
     // Enter in the barcode box; the numeric keypad calls it with Qt::Key_Return
     void seriNumarasiKeyDown(int key);
@@ -118,5 +120,6 @@ private:
     frame::MainWindowServices &m_main;
     frame::WorkingWindow *m_duties = nullptr;
     QPointer<QWidget> m_editor;
+    QPointer<TFormSatisFiyatiHesabi> m_calculator; // closed with this window
     bool m_lookupDone = false; // the barcode text was looked up since it last changed
 };

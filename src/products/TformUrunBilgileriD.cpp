@@ -2,6 +2,7 @@
 
 #include "BarcodeLabel.h"
 #include "ListLook.h"
+#include "ProductAddTab.h"
 #include "ProductEditorLists.h"
 #include "TFormUrunKayit.h"
 #include "WindowParts.h"
@@ -110,10 +111,11 @@ TformUrunBilgileriD::TformUrunBilgileriD(frame::MainWindowServices &main)
     PageControl1 = named<QTabWidget>(this, "PageControl1");
     PageControl1->setTabPosition(QTabWidget::West);
     PageControl1->addTab(buildListTab(), QStringLiteral("ÜRÜN DETAY"));
-    auto *addTab = new QWidget(PageControl1);
-    addTab->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(addTab, QStringLiteral("ÜRÜN EKLE"));
-    PageControl1->setTabEnabled(1, false); // the add tab comes with its own work
+    TabSheet2 = new ProductAddTab(main, this, PageControl1);
+    TabSheet2->sendLabel = [this](const report::Report &label, bool preview) {
+        send(label, preview ? Output::Preview : Output::Print);
+    };
+    PageControl1->addTab(TabSheet2, QStringLiteral("ÜRÜN EKLE"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PageControl1);
@@ -211,7 +213,6 @@ QWidget *TformUrunBilgileriD::buildListTab()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     D1 = PopupMenu1->addAction(QStringLiteral("Düzenle (F12)"));
     D1->setObjectName(QStringLiteral("D1"));
-    D1->setEnabled(false); // it edits in the add tab, which is not built yet
     N1 = PopupMenu1->addAction(QStringLiteral("Ürünü Sil"));
     N1->setObjectName(QStringLiteral("N1"));
     B1 = PopupMenu1->addAction(QStringLiteral("Barkod Bas"));
@@ -226,6 +227,7 @@ QWidget *TformUrunBilgileriD::buildListTab()
     connect(urunAdi, &QLineEdit::textEdited, this, &TformUrunBilgileriD::urunAdiChange);
     connect(ComboKategoriler, &QComboBox::activated, this, &TformUrunBilgileriD::ComboKategorilerChange);
     connect(temizle, &QPushButton::clicked, this, &TformUrunBilgileriD::temizleClick);
+    connect(D1, &QAction::triggered, this, &TformUrunBilgileriD::D1Click);
     connect(N1, &QAction::triggered, this, &TformUrunBilgileriD::N1Click);
     connect(B1, &QAction::triggered, this, &TformUrunBilgileriD::B1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TformUrunBilgileriD::BitBtn2Click);
@@ -391,6 +393,15 @@ void TformUrunBilgileriD::temizleClick()
     seriNumarasi->setFocus();
     if (!seriNumarasi->hasFocus()) // a window without the keyboard: list all the same
         listByName(QString());
+}
+
+void TformUrunBilgileriD::D1Click()
+{
+    m_model->commitPendingRow();
+    if (m_list->isEmpty())
+        return;
+    PageControl1->setCurrentWidget(TabSheet2);
+    TabSheet2->receivePickedBarcode(m_list->text(kSeriNumarasi));
 }
 
 void TformUrunBilgileriD::N1Click()

@@ -27,6 +27,10 @@ namespace report {
 class Report;
 }
 
+namespace products {
+class ProductAddTab;
+}
+
 // "Ürün Ekle, Detay": the product editor. Its list tab lists every product
 // (newest first at opening, by name after any search), finds them by barcode,
 // name and group, edits VAT, stock and the second price in the grid, deletes a
@@ -51,6 +55,7 @@ public:
     std::function<void(const report::Report &, Output)> output;
 
     QTabWidget *PageControl1;
+    products::ProductAddTab *TabSheet2; // "ÜRÜN EKLE"
     QLineEdit *seriNumarasi;
     QLineEdit *urunAdi;
     QComboBox *ComboKategoriler;
@@ -77,6 +82,7 @@ public Q_SLOTS:
     void urunAdiChange();
     void ComboKategorilerChange();
     void temizleClick();
+    void D1Click();
     void N1Click();
     void B1Click();
     void BitBtn2Click();

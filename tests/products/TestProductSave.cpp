@@ -133,6 +133,46 @@ private Q_SLOTS:
         QCOMPARE(productCount(*f.connection), 0);
     }
 
+    // the add tab's save: no limit on the price length, the expiry date from its text
+    void addTabOptions_data()
+    {
+        QTest::addColumn<QString>("expiryText");
+        QTest::addColumn<QDateTime>("stored"); // invalid: no date
+        QTest::newRow("no date picked") << "" << QDateTime();
+        QTest::newRow("a picked date, without time") << "01.03.2027" << QDateTime(QDate(2027, 3, 1), QTime(0, 0));
+        QTest::newRow("short form") << "1.3.2027" << QDateTime(QDate(2027, 3, 1), QTime(0, 0));
+    }
+    void addTabOptions()
+    {
+        QFETCH(QString, expiryText);
+        QFETCH(QDateTime, stored);
+        ShopFixture f;
+        ProductEntry e = teaEntry();
+        e.birimAlisFiyati = QStringLiteral("1234567,891");
+        e.birimSatisFiyati = QStringLiteral("12345678901");
+        e.sonKullanmaTarihiText = expiryText;
+        const SaveOutcome out = ProductSave(f.shop->tableUrunler, {false, true}).save(e);
+        QVERIFY(!out.refused);
+        const QVariant date = column(*f.connection, out.saved.urunNo, "SonKullanmaTarihi");
+        QCOMPARE(date.isNull(), !stored.isValid());
+        if (stored.isValid())
+            QCOMPARE(date.toDateTime(), stored);
+        QCOMPARE(productMoney(*f.connection, out.saved.urunNo, "BirimAlisFiyati"), m("1234567,891"));
+    }
+
+    void expiryTextThatIsNoDateIsRefused()
+    {
+        ShopFixture f;
+        ProductEntry e = teaEntry();
+        e.sonKullanmaTarihiText = QStringLiteral("01.03.2027 10:00");
+        const SaveOutcome out = ProductSave(f.shop->tableUrunler, {false, true}).save(e);
+        QVERIFY(out.refused);
+        QCOMPARE(out.refused->message, QStringLiteral("Lütfen Geçerli Bir Tarih Giriniz. Örneğin : ")
+                                           + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        QCOMPARE(out.refused->focus, EntryField::ExpiryDate);
+        QCOMPARE(productCount(*f.connection), 0);
+    }
+
     void barcodeOfAnotherProductIsRefused()
     {
         ShopFixture f;

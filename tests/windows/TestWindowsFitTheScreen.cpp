@@ -4,6 +4,7 @@
 #include "accounts/TformMusteriBilgileriD.h"
 #include "accounts/TformMusteriKayit2.h"
 #include "frame/Session.h"
+#include "products/TFormSatisFiyatiHesabi.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 #include "sales/SalesScreen.h"
@@ -33,6 +34,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -142,6 +144,15 @@ private Q_SLOTS:
             QVERIFY2(item, command);
             openAndCheck(QString::fromLatin1(command), [item] { item->trigger(); });
         }
+
+        openAndCheck(QStringLiteral("product editor's add tab"), [&form] {
+            form.findChild<QAction *>(QStringLiteral("menuUrunBilgileriD"))->trigger();
+            form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+        });
+        openAndCheck(QStringLiteral("sale-price calculator"), [&form] {
+            TFormSatisFiyatiHesabi::open(&form, TFormSatisFiyatiHesabi::Target::ProductRecord, nullptr, nullptr,
+                                         QStringLiteral("18"));
+        });
 
         std::unique_ptr<sales::TFormUrunSatis> sales = sales::createSalesScreen(form);
         QVERIFY(sales);

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "PickTargets.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class TFormSatisFiyatiHesabi;
+
+namespace frame {
+class MainWindowServices;
+}
+
+namespace report {
+class Report;
+}
+
+namespace products {
+
+struct SavedProduct;
+struct StoredProduct;
+
+// "ÜRÜN EKLE", the product editor's second tab: the product record window's
+// form inside the editor, its controls named with a "2". It adds a product,
+// or changes the one its barcode lookup found, and offers the label.
+//
+// Where it differs from the record window: prices longer than 10 characters
+// are accepted; the expiry date comes from a hidden text that only a change of
+// the picker or a lookup fills (so a product saved without touching the
+// picker has none); a new product's label is previewed and then printed, a
+// changed one's printed at once. The found product is kept by its UrunNo, so
+// a barcode retyped after the lookup changes that product's barcode and
+// never another product.
+class ProductAddTab : public QWidget, public BarcodeReceiver
+{
+    Q_OBJECT
+public:
+    // editor: owns the picker and the calculator; "KAPAT" closes it
+    ProductAddTab(frame::MainWindowServices &main, QWidget *editor, QWidget *parent);
+    ~ProductAddTab() override;
+
+    // Where a label goes; preview false prints. Unset: the report's own
+    // preview and printer.
+    std::function<void(const report::Report &, bool preview)> sendLabel;
+
+    // a picked barcode, or the list tab's "Düzenle (F12)": into the barcode
+    // box, then the name box, which looks it up
+    void receivePickedBarcode(const QString &barcode) override;
+
+    QLineEdit *SeriNumarasi2;
+    QLineEdit *UrunAdi2;
+    QComboBox *ComboKDV2;
+    QComboBox *ComboKategoriler2;  // item data: the group's KategoriNo
+    QComboBox *ComboUrunBirim2;
+    QLineEdit *stoktakiBirimMiktari2;
+    QLineEdit *birimAlisFiyati2;
+    QLineEdit *birimSatisFiyati2;
+    QDateEdit *SonKullanma;
+    QLineEdit *birimFiyati2;
+    QPushButton *kaydet2;
+    QPushButton *Temizle2;
+    QPushButton *Button32;         // "KAPAT": closes the editor
+    QPushButton *BitBtn22;         // "7": weighed-product barcode
+    QPushButton *BitBtn32;         // "8": normal barcode
+    QPushButton *BitBtn12;         // the product picker
+    QPushButton *buttonSatisFiyatiHesabi2;
+
+    // -- hidden state --------------------------------------------------------
+    QString sonKullanmaTarihi2;    // the expiry date saved ("dd.MM.yyyy"); empty: none
+    bool yeniUrun = true;          // the next save inserts
+    bool barkodUrun = false;       // the next save updates the found product
+    bool barkodArandi = false;     // the barcode text was looked up since it last changed
+    bool fiyatHesabiAcildi = false; // a calculator opened here is open
+
+public Q_SLOTS:
+    void SeriNumarasi2KeyDown(int key);
+    void SeriNumarasi2Change();
+    void UrunAdi2Enter();
+    void ComboKategoriler2Change();
+    void SonKullanmaChange();
+    void kaydet2Click();
+    void Temizle2Click();
+    void BitBtn22Click();
+    void BitBtn32Click();
+    void BitBtn12Click();
+    void Button32Click();
+    void buttonSatisFiyatiHesabiClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void fillLists();
+    void selectFirstEntries();
+    void resetExpiryDate();
+    void setBarcodeColours(bool focused);
+    void lookUpBarcode();
+    void load(const StoredProduct &product);
+    void printLabel(const SavedProduct &saved);
+
+    frame::MainWindowServices &m_main;
+    QPointer<QWidget> m_editor;
+    QPointer<TFormSatisFiyatiHesabi> m_calculator;
+    int m_foundUrunNo = 0; // the product the lookup found, updated by the next save
+};
+
+} // namespace products
