@@ -131,7 +131,7 @@ private Q_SLOTS:
         for (const char *command : {"MenuYeniUrun", "menuKategoriBilgileriD", "N2", "MenuYeniMusteri", "CariGrup",
                                     "menuAcilisSifresi", "yardimDORNIKA", "programHakknda1", "MaazaFiAyar1",
                                     "MenuAylikOdemeler", "MenuUrunSatisIptali", "MenuBugununSatislari",
-                                    "menuUrunBilgileriD", "N3"}) {
+                                    "menuUrunBilgileriD", "N3", "menuFiyatDegisiklikleri"}) {
             QAction *item = form.findChild<QAction *>(QString::fromLatin1(command));
             QVERIFY2(item, command);
             openAndCheck(QString::fromLatin1(command), [item] { item->trigger(); });
