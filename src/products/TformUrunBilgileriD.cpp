@@ -174,7 +174,7 @@ QWidget *TformUrunBilgileriD::buildListTab()
     BitBtnTxt = button(tab, "BitBtnTxt", "Terazi Dosyası(Txt)");
     kapat = button(tab, "kapat", "KAPAT");
     // their windows are not built yet
-    for (QPushButton *later : {stokEkstre, BitBtn4, BitBtnTxt})
+    for (QPushButton *later : {stokEkstre, BitBtn4})
         later->setEnabled(false);
     BitBtn8->setEnabled(bool(g_importOpener));
 
@@ -235,6 +235,7 @@ QWidget *TformUrunBilgileriD::buildListTab()
     connect(BitBtnExcel, &QPushButton::clicked, this, &TformUrunBilgileriD::BitBtnExcelClick);
     connect(BitBtn8, &QPushButton::clicked, this, &TformUrunBilgileriD::BitBtn8Click);
     connect(kapat, &QPushButton::clicked, this, &TformUrunBilgileriD::kapatClick);
+    connect(BitBtnTxt, &QPushButton::clicked, this, &TformUrunBilgileriD::BitBtnTxtClick);
     return tab;
 }
 

@@ -88,6 +88,8 @@ public Q_SLOTS:
     void BitBtn8Click();
     void openProductRecord();    // F12
     void kapatClick();
+    // statements and the scale file (TformUrunBilgileriDReports.cpp)
+    void BitBtnTxtClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
