@@ -6,6 +6,9 @@
 #include "frame/Session.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
+#include "products/TformGrupEkstresi.h"
+#include "products/TformUrunBilgileriD.h"
+#include "products/TformUrunlereGoreS.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormDialog.h"
 #include "sales/TFormOdemeBol.h"
@@ -136,6 +139,13 @@ private Q_SLOTS:
             QVERIFY2(item, command);
             openAndCheck(QString::fromLatin1(command), [item] { item->trigger(); });
         }
+
+        // the product editor's statement windows
+        openAndCheck(QStringLiteral("statements"), [&form] {
+            TformUrunBilgileriD *editor = TformUrunBilgileriD::open(form);
+            (new TformUrunlereGoreS(editor, form))->show();
+            (new TformGrupEkstresi(editor, form))->show();
+        });
 
         std::unique_ptr<sales::TFormUrunSatis> sales = sales::createSalesScreen(form);
         QVERIFY(sales);
