@@ -67,6 +67,8 @@ DORNIKA_SLOT_SETTINGS(K5);
 // key "Software\System": the undo record of the bulk price change
 DORNIKA_SETTING(SystemStartOptions2);
 DORNIKA_SETTING(SystemStartOptions3);
+// the changed group's KategoriNo, so the undo finds it after a rename
+DORNIKA_SETTING(SystemStartOptions4);
 
 #undef DORNIKA_SETTING
 

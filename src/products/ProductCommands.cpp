@@ -2,6 +2,7 @@
 
 #include "TFormUrunBirimleri.h"
 #include "TFormUrunKayit.h"
+#include "TformFiyatDegisiklikleri.h"
 #include "TformKategoriBilgileriD.h"
 #include "TformUrunBilgileriD.h"
 
@@ -35,6 +36,9 @@ void installProductCommands(frame::MainWindowServices &main)
     install(main, QStringLiteral("menuUrunBilgileriD"), markFlagCheck,
             [](frame::MainWindowServices &m) { TformUrunBilgileriD::open(m); });
     install(main, QStringLiteral("N2"), {false, true, false}, TFormUrunBirimleri::open);
+    // no tests: the window disables the main window while it is open
+    install(main, QStringLiteral("menuFiyatDegisiklikleri"), {},
+            [](frame::MainWindowServices &m) { TformFiyatDegisiklikleri::open(m); });
 
     // the help window names Ctrl+U for a new product; its menu item is hidden
     if (QWidget *frame = main.mainWidget()) {

@@ -13,7 +13,9 @@ namespace products {
 //    mark, flag and check tests;
 //  - `menuUrunBilgileriD` "Stok Detay" (and `ToolButton12`): the product
 //    editor; mark, flag and check tests;
-//  - `N2` "Stok Birim Ekle && Listele": the units window; flag test.
+//  - `N2` "Stok Birim Ekle && Listele": the units window; flag test;
+//  - `menuFiyatDegisiklikleri` "Toplu Fiyat Değişiklikleri": the bulk price
+//    change; no tests.
 void installProductCommands(frame::MainWindowServices &main);
 
 } // namespace products

@@ -175,9 +175,6 @@ QWidget *TformUrunBilgileriD::buildListTab()
     BitBtn4 = button(tab, "BitBtn4", "Grup Ekstresi");
     BitBtnTxt = button(tab, "BitBtnTxt", "Terazi Dosyası(Txt)");
     kapat = button(tab, "kapat", "KAPAT");
-    // their windows are not built yet
-    for (QPushButton *later : {stokEkstre, BitBtn4, BitBtnTxt})
-        later->setEnabled(false);
     BitBtn8->setEnabled(bool(g_importOpener));
 
     auto *search = new QHBoxLayout;
@@ -237,6 +234,9 @@ QWidget *TformUrunBilgileriD::buildListTab()
     connect(BitBtnExcel, &QPushButton::clicked, this, &TformUrunBilgileriD::BitBtnExcelClick);
     connect(BitBtn8, &QPushButton::clicked, this, &TformUrunBilgileriD::BitBtn8Click);
     connect(kapat, &QPushButton::clicked, this, &TformUrunBilgileriD::kapatClick);
+    connect(BitBtnTxt, &QPushButton::clicked, this, &TformUrunBilgileriD::BitBtnTxtClick);
+    connect(stokEkstre, &QPushButton::clicked, this, &TformUrunBilgileriD::stokEkstreClick);
+    connect(BitBtn4, &QPushButton::clicked, this, &TformUrunBilgileriD::BitBtn4Click);
     return tab;
 }
 
@@ -307,13 +307,16 @@ void TformUrunBilgileriD::fillGroups()
 {
     db::DataSet &groups = m_main.shop().tableKategoriler;
     groups.clearFilter();
-    QStringList names;
+    // each item keeps its group's number (the group statement is opened by it)
+    QList<QPair<QString, int>> names;
     for (bool more = groups.first(); more && !groups.eof(); more = groups.next())
-        names << groups.text(QStringLiteral("KategoriAdi"));
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return trtext::compare(a, b) < 0; });
+        names.append({groups.text(QStringLiteral("KategoriAdi")), groups.currentKey()});
+    std::stable_sort(names.begin(), names.end(),
+                     [](const auto &a, const auto &b) { return trtext::compare(a.first, b.first) < 0; });
     ComboKategoriler->clear();
     ComboKategoriler->addItem(QString());
-    ComboKategoriler->addItems(names);
+    for (const auto &[name, kategoriNo] : names)
+        ComboKategoriler->addItem(name, kategoriNo);
 }
 
 void TformUrunBilgileriD::currentRowChanged()

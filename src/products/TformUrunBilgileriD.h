@@ -12,6 +12,8 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class TformGrupEkstresi;
+class TformUrunlereGoreS;
 
 namespace db {
 class DataSet;
@@ -94,6 +96,10 @@ public Q_SLOTS:
     void BitBtn8Click();
     void openProductRecord();    // F12
     void kapatClick();
+    // statements and the scale file (TformUrunBilgileriDReports.cpp)
+    void stokEkstreClick();
+    void BitBtn4Click();
+    void BitBtnTxtClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -117,4 +123,7 @@ private:
     db::GridModel *m_model = nullptr;
     bool m_editorDolu = false;
     bool m_closed = false;
+    // `stokEkstresiAcik`, `grupEkstresiAcik`: set while the window is open
+    QPointer<TformUrunlereGoreS> m_stokEkstresi;
+    QPointer<TformGrupEkstresi> m_grupEkstresi;
 };

@@ -7,6 +7,9 @@
 #include "products/TFormSatisFiyatiHesabi.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
+#include "products/TformGrupEkstresi.h"
+#include "products/TformUrunBilgileriD.h"
+#include "products/TformUrunlereGoreS.h"
 #include "sales/SalesScreen.h"
 #include "sales/TForm2.h"
 #include "sales/TFormDialog.h"
@@ -139,19 +142,14 @@ private Q_SLOTS:
                                     "menuAcilisSifresi", "yardimDORNIKA", "programHakknda1", "MaazaFiAyar1",
                                     "MenuAylikOdemeler", "MenuUrunSatisIptali", "MenuBugununSatislari",
                                     "menuUrunBilgileriD", "N3", "Masraflar1", "M1", "MenuTumSatislar",
-                                    "MenuSatisAyrintilari"}) {
+                                    "MenuSatisAyrintilari", "menuFiyatDegisiklikleri"}) {
             QAction *item = form.findChild<QAction *>(QString::fromLatin1(command));
             QVERIFY2(item, command);
             openAndCheck(QString::fromLatin1(command), [item] { item->trigger(); });
         }
 
-        openAndCheck(QStringLiteral("product editor's add tab"), [&form] {
-            form.findChild<QAction *>(QStringLiteral("menuUrunBilgileriD"))->trigger();
-            form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-        });
-        openAndCheck(QStringLiteral("sale-price calculator"), [&form] {
-            TFormSatisFiyatiHesabi::open(&form, TFormSatisFiyatiHesabi::Target::ProductRecord, nullptr, nullptr,
-                                         QStringLiteral("18"));
+                                    "menuUrunBilgileriD", "N3", "Masraflar1", "M1", "MenuTumSatislar",
+                                    "MenuSatisAyrintilari", "menuFiyatDegisiklikleri"}) {
         });
 
         std::unique_ptr<sales::TFormUrunSatis> sales = sales::createSalesScreen(form);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/Money.h"
+
+#include <QString>
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
+namespace products {
+
+// Which products a bulk price change touches: every product, or those of one
+// group, carried by its number (the name is only shown and recorded).
+struct PriceScope {
+    int kategoriNo = 0;   // 0: every product
+    QString groupName;
+
+    bool everyProduct() const { return kategoriNo == 0; }
+};
+
+// The undo record of the last change, in the "Software\System" key:
+// SystemStartOptions2 the scope as shown ("Tüm Kategoriler" or the group's
+// name), SystemStartOptions3 the rate text, SystemStartOptions4 the group's
+// KategoriNo (empty for every product). An empty scope: nothing to undo.
+struct LastPriceChange {
+    QString scope;
+    QString rate;
+    QString kategoriNo;
+
+    bool isEmpty() const { return scope.isEmpty(); }
+};
+
+// Raises or lowers the sale price `BirimSatisFiyati` of every product, or of
+// the products of one group, by a percentage, and undoes the last such change.
+// Each runs in one transaction; the undo record changes only after the prices
+// are committed, so a failure leaves the prices and the record as they were.
+// Only the sale price changes: the derived columns stay (they belong to the
+// product windows).
+class BulkPriceChange
+{
+public:
+    // after each product: how many are done of how many
+    using Progress = std::function<void(int done, int total)>;
+
+    explicit BulkPriceChange(db::Connection &connection);
+
+    static QString everyProductName();   // "Tüm Kategoriler", the record's scope for every product
+    static QString changeQuestion(const PriceScope &scope, const QString &rateText);
+    static QString undoQuestion(const LastPriceChange &record);
+
+    static LastPriceChange lastChange();
+
+    // new price = p + p × rate / 100, rounded to four decimals; returns the
+    // number of products changed. Error for a rate of -100 or less.
+    int change(const PriceScope &scope, Money rate, const Progress &progress = {});
+
+    // Divides the prices of the recorded scope by (1 + rate / 100) and empties
+    // the record; returns the number of products changed, 0 when nothing is
+    // recorded. Error, with nothing changed, when the recorded group no longer
+    // exists or the record cannot be read.
+    int undo(const Progress &progress = {});
+
+private:
+    int reprice(int kategoriNo, const std::function<Money(Money)> &newPrice, const Progress &progress);
+
+    db::Connection &m_connection;
+};
+
+} // namespace products

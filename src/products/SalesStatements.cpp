@@ -1,0 +1,103 @@
+#include "SalesStatements.h"
+
+#include "db/Connection.h"
+
+namespace products {
+
+std::optional<DateRefusal> checkStatementDates(const QDate &from, const QDate &to, const QDate &today)
+{
+    const QDate tomorrow = today.addDays(1);
+    if (from > tomorrow)
+        return DateRefusal{QStringLiteral("Başlangıç Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz."),
+                           false};
+    if (to > tomorrow)
+        return DateRefusal{QStringLiteral("Bitiş Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz ."), true};
+    if (from > to)
+        return DateRefusal{
+            QStringLiteral("Başlangıç Tarihi Bitiş tarihinden sonra olamaz. Lütfen düzeltip tekrar deneyiniz ."), true};
+    return std::nullopt;
+}
+
+QString ProductStatement::marginText() const
+{
+    if (purchasePrice.isZero())
+        return QString();
+    if (!sold)
+        return QStringLiteral("0%");
+    const Money margin = *((salePrice - purchasePrice) * 100).dividedBy(purchasePrice, Rounding::TowardZero);
+    return QString::number(margin.wholePart()) + QLatin1Char('%');
+}
+
+namespace {
+
+// " AND <column> >= ? AND <column> < ?" for a range of days, its dates appended
+QString rangeSql(const QString &column, const StatementRange &range, QVariantList &params)
+{
+    if (range.all)
+        return QString();
+    params << range.from << range.to.addDays(1);
+    return QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column);
+}
+
+} // namespace
+
+SalesStatements::SalesStatements(db::Connection &connection) : m_connection(connection) {}
+
+ProductStatement SalesStatements::product(int urunNo, const StatementRange &range)
+{
+    ProductStatement out;
+    {
+        db::Query prices = m_connection.query(
+            QStringLiteral("SELECT [BirimSatisFiyati], [BirimAlisFiyati] FROM [Urunler] WHERE [UrunNo] = ?"), {urunNo});
+        if (prices.next()) {
+            out.salePrice = prices.money(0);
+            out.purchasePrice = prices.money(1);
+        }
+    }
+
+    QVariantList params{urunNo};
+    const QString day = m_connection.dialect().dateOf(QStringLiteral("s.[SatisTarihi]"));
+    const QString sql = QStringLiteral("SELECT %1, SUM(l.[BirimAdedi]) FROM [SatilanUrunler] l "
+                                       "JOIN [Satislar] s ON s.[SatisNo] = l.[SatisNo] WHERE l.[UrunNo] = ?")
+                            .arg(day)
+                        + rangeSql(QStringLiteral("s.[SatisTarihi]"), range, params)
+                        + QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(day);
+    db::Query q = m_connection.query(sql, params);
+    while (q.next()) {
+        out.sold = true;
+        const Quantity quantity = q.money(1);
+        out.total += quantity;
+        if (quantity > Quantity())
+            out.days.append({q.raw(0).toDate(), quantity});
+    }
+    out.revenue = out.salePrice.times(out.total);
+    out.profit = (out.salePrice - out.purchasePrice).times(out.total);
+    return out;
+}
+
+GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &range)
+{
+    GroupStatement out;
+    QVariantList params{kategoriNo};
+    const QString sql =
+        QStringLiteral("SELECT g.[UrunNo], g.[adet], g.[ciro], n.[UrunAdi], u.[BirimSatisFiyati], u.[BirimAlisFiyati] "
+                       "FROM (SELECT l.[UrunNo] AS [UrunNo], SUM(l.[BirimAdedi]) AS [adet], "
+                       "SUM(l.[UrunSatisTutari]) AS [ciro], MAX(l.[UrunSatisNo]) AS [son] "
+                       "FROM [SatilanUrunler] l JOIN [Urunler] p ON p.[UrunNo] = l.[UrunNo] WHERE p.[KategoriNo] = ?")
+        + rangeSql(QStringLiteral("l.[SatisTarihi]"), range, params)
+        + QStringLiteral(" GROUP BY l.[UrunNo]) g "
+                         "JOIN [SatilanUrunler] n ON n.[UrunSatisNo] = g.[son] "
+                         "JOIN [Urunler] u ON u.[UrunNo] = g.[UrunNo] ORDER BY g.[UrunNo]");
+    db::Query q = m_connection.query(sql, params);
+    while (q.next()) {
+        const Quantity quantity = q.money(1);
+        out.total += quantity;
+        out.revenue += q.money(2);
+        out.profit += q.money(4).times(quantity) - q.money(5).times(quantity);
+        if (quantity > Quantity())
+            out.products.append({q.integer(0), q.text(3), quantity});
+    }
+    return out;
+}
+
+} // namespace products

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/Money.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace products {
+
+// Which sales a statement reads: all of them, or the days from..to (both
+// whole days included).
+struct StatementRange {
+    bool all = true;
+    QDate from;
+    QDate to;
+
+    static StatementRange allSales() { return {}; }
+    static StatementRange days(const QDate &from, const QDate &to) { return {false, from, to}; }
+};
+
+// The date checks of "Göster" for a range: the message and whether the focus
+// goes to the end picker (else the start picker); nothing when they pass.
+// Tomorrow is accepted as a start or end date.
+struct DateRefusal {
+    QString message;
+    bool endPicker = false;
+};
+std::optional<DateRefusal> checkStatementDates(const QDate &from, const QDate &to, const QDate &today);
+
+// "Stok Ekstresi": one product's sold quantities per sale day, with its
+// current prices. A day counts by its sale's date.
+struct ProductStatement {
+    struct Day {
+        QDate day;
+        Quantity quantity;
+    };
+    QList<Day> days;          // the days whose quantity is above 0, in date order
+    bool sold = false;        // some line of the product is in the range
+    Quantity total;
+    Money salePrice;          // the product's current prices
+    Money purchasePrice;
+    Money revenue;            // sale price × total
+    Money profit;             // (sale − purchase price) × total
+
+    // "Adet başı kar oranı": the margin's whole part (cut towards zero) and
+    // "%"; "0%" when nothing was sold; blank when the purchase price is 0
+    // (there is no margin on nothing).
+    QString marginText() const;
+};
+
+// "Grup Ekstresi": the quantity sold of each product of a group, with the
+// recorded line totals. A line counts by its own sale date.
+struct GroupStatement {
+    struct Product {
+        int urunNo = 0;
+        QString name;         // as its last sold line names it
+        Quantity quantity;
+    };
+    QList<Product> products;  // those whose quantity is above 0, in key order
+    Quantity total;
+    Money revenue;            // the sum of the lines' `UrunSatisTutari`
+    Money profit;             // Σ (current sale − current purchase price) × quantity
+};
+
+// The sums of the two statements, each one grouped query over the sold lines.
+// Quantities keep their decimals (0,5 kg counts 0,5).
+class SalesStatements
+{
+public:
+    explicit SalesStatements(db::Connection &connection);
+
+    ProductStatement product(int urunNo, const StatementRange &range);
+    // the products that belong to the group now
+    GroupStatement group(int kategoriNo, const StatementRange &range);
+
+private:
+    db::Connection &m_connection;
+};
+
+} // namespace products

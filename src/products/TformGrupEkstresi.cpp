@@ -1,0 +1,76 @@
+#include "TformGrupEkstresi.h"
+
+#include "WindowParts.h"
+
+#include "core/TurkishText.h"
+#include "db/Connection.h"
+#include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTableWidget>
+
+using namespace products;
+
+TformGrupEkstresi::TformGrupEkstresi(QWidget *editor, frame::MainWindowServices &main)
+    : StatementWindow(editor, main, "formGrupEkstresi", QStringLiteral("Grup Ekstresi"), QStringLiteral("Ürün Adı"))
+{
+    GrupAdi = named<QComboBox>(this, "GrupAdi");
+    GrupAdi->setEditable(true);
+    GrupAdi->setInsertPolicy(QComboBox::NoInsert);
+    GrupAdi->setMinimumWidth(260);
+    db::Connection &c = main.shop().connection();
+    db::Query q = c.query(QStringLiteral("SELECT [KategoriNo], [KategoriAdi] FROM [Kategoriler] ORDER BY ")
+                          + c.turkishOrder(QStringLiteral("[KategoriAdi]")) + QStringLiteral(", [KategoriNo]"));
+    while (q.next())
+        GrupAdi->addItem(q.text(1), q.integer(0));
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(namedLabel(this, "Label5", QStringLiteral("Grup Adı :")));
+    nameRow->addWidget(GrupAdi, 1);
+
+    auto *box = named<QGroupBox>(this, "GroupBox1");
+    box->setTitle(QStringLiteral("Gruba Göre Satış Detayı"));
+    Label1 = addFigure(box, "Label1", QStringLiteral("Toplam Satış Miktarı :"));
+    Label2 = addFigure(box, "Label2", QStringLiteral("Toplam Ciro :"));
+    Label7 = addFigure(box, "Label7", QStringLiteral("Toplam Kar :"));
+    arrange(nameRow, box);
+
+    connect(GrupAdi, &QComboBox::editTextChanged, this, &TformGrupEkstresi::GrupAdiChange);
+    resetDisplay();
+}
+
+void TformGrupEkstresi::setGroup(int kategoriNo)
+{
+    GrupAdi->setCurrentIndex(GrupAdi->findData(kategoriNo));
+    resetDisplay();
+    BtnGosterS->setFocus();
+}
+
+void TformGrupEkstresi::GrupAdiChange() { resetDisplay(); }
+
+int TformGrupEkstresi::chosenGroup() const
+{
+    const QString text = GrupAdi->currentText();
+    int index = GrupAdi->currentIndex();
+    // typed rather than picked: the first group of that name
+    if (index < 0 || GrupAdi->itemText(index) != text)
+        index = GrupAdi->findText(text, Qt::MatchExactly);
+    return index >= 0 ? GrupAdi->itemData(index).toInt() : 0;
+}
+
+void TformGrupEkstresi::showStatement(const StatementRange &range)
+{
+    // the currency symbol is left as the program holds it
+    if (GrupAdi->currentText().isEmpty())
+        return;
+    const GroupStatement s = statements().group(chosenGroup(), range);
+    QList<QStringList> rows;
+    for (const GroupStatement::Product &p : s.products)
+        rows << QStringList{p.name, trtext::formatShort(p.quantity)};
+    fillGrid(rows);
+    Label1->setText(trtext::formatShort(s.total));
+    Label2->setText(trtext::formatCurrency(s.revenue));
+    Label7->setText(trtext::formatCurrency(s.profit));
+}

@@ -1,0 +1,222 @@
+#include "FakeMainWindow.h"
+#include "ProductTestData.h"
+#include "ShopFixture.h"
+#include "TestRegistry.h"
+
+#include "core/Error.h"
+#include "platform/ClickLabel.h"
+#include "platform/SettingsNames.h"
+#include "products/BulkPriceChange.h"
+#include "products/ProductCommands.h"
+#include "products/TformFiyatDegisiklikleri.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+using namespace producttest;
+using products::BulkPriceChange;
+using products::LastPriceChange;
+using products::PriceScope;
+
+namespace {
+
+// Elma 12,35 and Armut 3,50 in "Manav"; Tuz 10 in GENEL; Şeker without a price in GENEL.
+struct PriceFixture : ShopFixture {
+    PriceFixture()
+    {
+        manav = connection->insert(QStringLiteral("Kategoriler"), {{QStringLiteral("KategoriAdi"), QStringLiteral("Manav")}});
+        elma = addProduct(*connection, QStringLiteral("Elma"), QStringLiteral("100"), inGroup(manav, "12,35"));
+        armut = addProduct(*connection, QStringLiteral("Armut"), QStringLiteral("101"), inGroup(manav, "3,5"));
+        tuz = addProduct(*connection, QStringLiteral("Tuz"), QStringLiteral("102"), inGroup(1, "10"));
+        seker = addProduct(*connection, QStringLiteral("Şeker"), QStringLiteral("103"),
+                           {{QStringLiteral("BirimSatisFiyati"), QVariant()}});
+    }
+
+    static QVariantMap inGroup(int kategoriNo, const char *price)
+    {
+        return {{QStringLiteral("KategoriNo"), kategoriNo}, {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(m(price))}};
+    }
+
+    Money price(int urunNo) { return productMoney(*connection, urunNo, QStringLiteral("BirimSatisFiyati")); }
+    QList<Money> prices() { return {price(elma), price(armut), price(tuz)}; }
+    BulkPriceChange change() { return BulkPriceChange(*connection); }
+    PriceScope group() { return {manav, QStringLiteral("Manav")}; }
+
+    int manav = 0, elma = 0, armut = 0, tuz = 0, seker = 0;
+};
+
+// a database failure when the given product is written
+void failWhenWriting(db::Connection &c, int urunNo)
+{
+    c.exec(QStringLiteral("CREATE TRIGGER [fail] BEFORE UPDATE ON [Urunler] WHEN OLD.[UrunNo] = %1 "
+                          "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END").arg(urunNo));
+}
+
+void compareRecord(const QString &scope, const QString &rate, const QString &kategoriNo)
+{
+    const LastPriceChange record = BulkPriceChange::lastChange();
+    QCOMPARE(record.scope, scope);
+    QCOMPARE(record.rate, rate);
+    QCOMPARE(record.kategoriNo, kategoriNo);
+}
+
+} // namespace
+
+class TestBulkPriceChange : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everyProductByRateAndBack_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<QList<Money>>("changed");
+        QTest::newRow("0") << 0 << QList<Money>{m("12,35"), m("3,5"), m("10")};
+        QTest::newRow("10") << 10 << QList<Money>{m("13,585"), m("3,85"), m("11")};
+        QTest::newRow("1000") << 1000 << QList<Money>{m("135,85"), m("38,5"), m("110")};
+        // 1% kept, to four decimals
+        QTest::newRow("-99") << -99 << QList<Money>{m("0,1235"), m("0,035"), m("0,1")};
+        QTest::newRow("-15") << -15 << QList<Money>{m("10,4975"), m("2,975"), m("8,5")};
+    }
+    void everyProductByRateAndBack()
+    {
+        QFETCH(int, rate);
+        QFETCH(QList<Money>, changed);
+        PriceFixture f;
+        const QList<Money> before = f.prices();
+
+        QCOMPARE(f.change().change({}, Money::fromInt(rate)), 3); // the product without a price is left out
+        QCOMPARE(f.prices(), changed);
+        QVERIFY(f.connection->scalar(QStringLiteral("SELECT [BirimSatisFiyati] FROM [Urunler] WHERE [UrunNo] = ?"),
+                                     {f.seker}).isNull());
+        compareRecord(QStringLiteral("Tüm Kategoriler"), QString::number(rate), QString());
+
+        QCOMPARE(f.change().undo(), 3);
+        QCOMPARE(f.prices(), before);
+        QVERIFY(BulkPriceChange::lastChange().isEmpty());
+        QCOMPARE(f.change().undo(), 0); // nothing left to undo
+        QCOMPARE(f.prices(), before);
+    }
+
+    void oneGroupFoundAgainAfterARename()
+    {
+        PriceFixture f;
+        QCOMPARE(f.change().change(f.group(), Money::fromInt(10)), 2);
+        QCOMPARE(f.prices(), (QList<Money>{m("13,585"), m("3,85"), m("10")}));
+        compareRecord(QStringLiteral("Manav"), QStringLiteral("10"), QString::number(f.manav));
+
+        // renamed, and another group now carries the old name
+        f.connection->exec(QStringLiteral("UPDATE [Kategoriler] SET [KategoriAdi] = 'Meyve' WHERE [KategoriNo] = ?"), {f.manav});
+        f.connection->exec(QStringLiteral("UPDATE [Kategoriler] SET [KategoriAdi] = 'Manav' WHERE [KategoriNo] = 1"));
+        QCOMPARE(f.change().undo(), 2);
+        QCOMPARE(f.prices(), (QList<Money>{m("12,35"), m("3,5"), m("10")}));
+    }
+
+    void anEmptyGroupStillRecordsTheChange()
+    {
+        PriceFixture f;
+        const int empty = f.connection->insert(QStringLiteral("Kategoriler"), {{QStringLiteral("KategoriAdi"), QStringLiteral("Boş")}});
+        QCOMPARE(f.change().change({empty, QStringLiteral("Boş")}, Money::fromInt(20)), 0);
+        compareRecord(QStringLiteral("Boş"), QStringLiteral("20"), QString::number(empty));
+        QCOMPARE(f.prices(), (QList<Money>{m("12,35"), m("3,5"), m("10")}));
+    }
+
+    void onlyTheLastChangeIsUndone()
+    {
+        PriceFixture f;
+        f.change().change({}, Money::fromInt(10));
+        f.change().change(f.group(), Money::fromInt(50));
+        QCOMPARE(f.prices(), (QList<Money>{m("20,3775"), m("5,775"), m("11")}));
+        f.change().undo();
+        QCOMPARE(f.prices(), (QList<Money>{m("13,585"), m("3,85"), m("11")}));
+        QCOMPARE(f.change().undo(), 0);
+    }
+
+    void aFailureChangesNothing()
+    {
+        PriceFixture f;
+        f.change().change(f.group(), Money::fromInt(10));
+        const QList<Money> before = f.prices();
+        failWhenWriting(*f.connection, f.tuz);   // the third product written
+
+        QVERIFY_THROWS_EXCEPTION(Error, f.change().change({}, Money::fromInt(50)));
+        QCOMPARE(f.prices(), before);
+        compareRecord(QStringLiteral("Manav"), QStringLiteral("10"), QString::number(f.manav));
+
+        f.connection->exec(QStringLiteral("DROP TRIGGER [fail]"));
+        failWhenWriting(*f.connection, f.armut);
+        QVERIFY_THROWS_EXCEPTION(Error, f.change().undo());
+        QCOMPARE(f.prices(), before);
+        compareRecord(QStringLiteral("Manav"), QStringLiteral("10"), QString::number(f.manav));
+    }
+
+    void aDeletedGroupIsNotUndone()
+    {
+        PriceFixture f;
+        f.change().change(f.group(), Money::fromInt(10));
+        f.connection->exec(QStringLiteral("UPDATE [Urunler] SET [KategoriNo] = 1"));
+        f.connection->exec(QStringLiteral("DELETE FROM [Kategoriler] WHERE [KategoriNo] = ?"), {f.manav});
+        try {
+            f.change().undo();
+            QFAIL("undone");
+        } catch (const Error &e) {
+            QCOMPARE(e.message(), QStringLiteral("Son değişikliğin yapıldığı grup bulunamadı; silinmiş olabilir. "
+                                                 "Değişiklik geri alınmadı."));
+        }
+        QCOMPARE(f.prices(), (QList<Money>{m("13,585"), m("3,85"), m("10")}));
+        QCOMPARE(BulkPriceChange::lastChange().scope, QStringLiteral("Manav"));
+    }
+
+    void theWindowAsksChangesAndUndoes()
+    {
+        PriceFixture f;
+        FakeMainWindow main(*f.shop);
+        products::installProductCommands(main);
+        auto &dialogs = f.env.dialogs();
+        QVERIFY(main.run(QStringLiteral("menuFiyatDegisiklikleri")));
+        QPointer<TformFiyatDegisiklikleri> w = TformFiyatDegisiklikleri::current();
+        QVERIFY(w);
+        QVERIFY(!main.widget.isEnabled());
+        QCOMPARE(main.claims, 1);
+        QVERIFY(!w->Label2->isEnabled()); // nothing recorded yet
+        QVERIFY(!w->ComboKategoriler->isEnabled());
+        QCOMPARE(w->ComboKategoriler->count(), 3); // GENEL, Terazili Ürün Grubu, Manav in the table's order
+        QCOMPARE(w->ComboKategoriler->itemText(2), QStringLiteral("Manav"));
+
+        // Cancel writes nothing
+        w->zamOrani->setValue(-5);
+        w->degistirClick();
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Kategori : Tüm Gruplar,   Zam Oranı : %-5"));
+        QCOMPARE(f.price(f.tuz), m("10"));
+        QVERIFY(BulkPriceChange::lastChange().isEmpty());
+
+        w->sadeceBuKategori->click();
+        QVERIFY(w->ComboKategoriler->isEnabled());
+        w->ComboKategoriler->setCurrentIndex(2);
+        w->zamOrani->setValue(10);
+        dialogs.queue({dialogs::Answer::Ok, dialogs::Answer::Ok});
+        w->degistirClick();
+        QCOMPARE(dialogs.texts().mid(1),
+                 (QStringList{QStringLiteral("Grup : Manav,   Zam Oranı : %10"), QStringLiteral("Fiyatlar Değiştirildi.")}));
+        QCOMPARE(f.prices(), (QList<Money>{m("13,585"), m("3,85"), m("10")}));
+        QVERIFY(w->Label2->isEnabled());
+
+        dialogs.queue({dialogs::Answer::Ok, dialogs::Answer::Ok});
+        w->Label2Click();
+        QCOMPARE(dialogs.texts().mid(3),
+                 (QStringList{QStringLiteral("Kategori : Manav,   Zam Oranı : %10"), QStringLiteral("Değişiklik Geri Alındı.")}));
+        QCOMPARE(f.prices(), (QList<Money>{m("12,35"), m("3,5"), m("10")}));
+        QVERIFY(!w->Label2->isEnabled());
+
+        w->Button3Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w);
+        QVERIFY(main.widget.isEnabled());
+        QCOMPARE(main.claims, 0);
+    }
+};
+
+DORNIKA_TEST(TestBulkPriceChange)
+#include "TestBulkPriceChange.moc"

@@ -1,0 +1,326 @@
+#include "FakeMainWindow.h"
+#include "ProductTestData.h"
+#include "ShopFixture.h"
+#include "TestRegistry.h"
+
+#include "core/Clock.h"
+#include "core/TurkishText.h"
+#include "db/DataSet.h"
+#include "products/SalesStatements.h"
+#include "products/TformGrupEkstresi.h"
+#include "products/TformUrunBilgileriD.h"
+#include "products/TformUrunlereGoreS.h"
+#include "sales/Checkout.h"
+#include "sales/SaleCompletion.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace producttest;
+using namespace products;
+
+namespace {
+
+QDate day(int d) { return QDate(2026, 3, d); }
+
+// In the group "Manav": Domates (sale 10, bought at 8) and Biber (sale 4, no
+// purchase price); Tuz (sale 1) in GENEL. Sold through the sales screen's
+// completion:
+//   1 March   Domates 0,5
+//   2 March   Domates 1,5, Biber 2, Tuz 3
+//   4 March   Domates 2,5 (its line named "Domates İri": renamed since)
+struct StatementShop : ShopFixture {
+    StatementShop()
+    {
+        manav = connection->insert(QStringLiteral("Kategoriler"), {{QStringLiteral("KategoriAdi"), QStringLiteral("Manav")}});
+        domates = product("Domates", manav, "10", "8");
+        biber = product("Biber", manav, "4", "0");
+        tuz = product("Tuz", 1, "1", "0,5");
+        sell(day(1), {{domates, "Domates", "0,5", "5"}});
+        sell(day(2), {{domates, "Domates", "1,5", "15"}, {biber, "Biber", "2", "8"}, {tuz, "Tuz", "3", "3"}});
+        sell(day(4), {{domates, "Domates İri", "2,5", "25"}});
+    }
+
+    int product(const char *name, int kategoriNo, const char *price, const char *cost)
+    {
+        return addProduct(*connection, QString::fromUtf8(name), QString::fromUtf8(name),
+                          {{QStringLiteral("KategoriNo"), kategoriNo},
+                           {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(m(price))},
+                           {QStringLiteral("BirimAlisFiyati"), QVariant::fromValue(m(cost))}});
+    }
+
+    struct Line {
+        int urunNo;
+        const char *name, *quantity, *amount;
+    };
+    void sell(const QDate &on, const QList<Line> &lines)
+    {
+        for (const Line &l : lines)
+            connection->insert(QStringLiteral("GeciciSatilanUrunler"),
+                               {{QStringLiteral("UrunNo"), l.urunNo},
+                                {QStringLiteral("UrunAdi"), QString::fromUtf8(l.name)},
+                                {QStringLiteral("BirimAdedi"), QString::fromUtf8(l.quantity)},
+                                {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(m(l.amount))}});
+        core::FixedClock clock(QDateTime(on, QTime(10, 0)));
+        sales::SaleCompletion(*connection, {QStringLiteral("Yönetici"), QStringLiteral("patron")}, clock)
+            .complete(sales::Checkout{});
+    }
+
+    SalesStatements statements() { return SalesStatements(*connection); }
+
+    int manav = 0, domates = 0, biber = 0, tuz = 0;
+};
+
+QStringList gridRows(QTableWidget *grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        rows << (grid->item(r, 0) ? grid->item(r, 0)->text() + QLatin1Char('|') + grid->item(r, 1)->text() : QString());
+    return rows;
+}
+
+} // namespace
+
+class TestSalesStatements : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void productByDay()
+    {
+        StatementShop f;
+        ProductStatement all = f.statements().product(f.domates, StatementRange::allSales());
+        QCOMPARE(all.days.size(), 3);
+        QCOMPARE(all.days[0].day, day(1));
+        QCOMPARE(all.days[0].quantity, m("0,5"));   // its decimals kept
+        QCOMPARE(all.days[1].quantity, m("1,5"));
+        QCOMPARE(all.days[2].day, day(4));
+        QCOMPARE(all.days[2].quantity, m("2,5"));
+        QCOMPARE(all.total, m("4,5"));
+        QCOMPARE(all.salePrice, m("10"));
+        QCOMPARE(all.purchasePrice, m("8"));
+        QCOMPARE(all.revenue, m("45"));
+        QCOMPARE(all.profit, m("9"));
+        QCOMPARE(all.marginText(), QStringLiteral("25%"));
+
+        const ProductStatement range = f.statements().product(f.domates, StatementRange::days(day(2), day(3)));
+        QCOMPARE(range.days.size(), 1);
+        QCOMPARE(range.days[0].day, day(2));
+        QCOMPARE(range.total, m("1,5"));
+        QCOMPARE(range.revenue, m("15"));
+
+        const ProductStatement none = f.statements().product(f.domates, StatementRange::days(day(5), day(9)));
+        QVERIFY(none.days.isEmpty());
+        QCOMPARE(none.total, Money());
+        QCOMPARE(none.revenue, Money());
+        QCOMPARE(none.profit, Money());
+        QCOMPARE(none.marginText(), QStringLiteral("0%"));
+
+        // no purchase price: no margin
+        const ProductStatement biber = f.statements().product(f.biber, StatementRange::allSales());
+        QCOMPARE(biber.total, m("2"));
+        QCOMPARE(biber.profit, m("8"));
+        QCOMPARE(biber.marginText(), QString());
+    }
+
+    void noSaleAtAll()
+    {
+        ShopFixture f;
+        const int urunNo = addProduct(*f.connection, QStringLiteral("Elma"), QStringLiteral("1"),
+                                      {{QStringLiteral("BirimAlisFiyati"), QVariant::fromValue(m("1"))}});
+        const ProductStatement p = SalesStatements(*f.connection).product(urunNo, StatementRange::allSales());
+        QVERIFY(p.days.isEmpty());
+        QCOMPARE(p.total, Money());
+        QCOMPARE(p.marginText(), QStringLiteral("0%"));
+        const GroupStatement g = SalesStatements(*f.connection).group(1, StatementRange::allSales());
+        QVERIFY(g.products.isEmpty());
+        QCOMPARE(g.total, Money());
+        QCOMPARE(g.revenue, Money());
+        QCOMPARE(g.profit, Money());
+    }
+
+    void margins_data()
+    {
+        QTest::addColumn<Money>("sale");
+        QTest::addColumn<Money>("purchase");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cut, not rounded") << m("10") << m("3") << QStringLiteral("233%");
+        QTest::newRow("below cost, cut towards zero") << m("5") << m("8") << QStringLiteral("-37%");
+        QTest::newRow("at cost") << m("8") << m("8") << QStringLiteral("0%");
+        QTest::newRow("no purchase price") << m("8") << Money() << QString();
+    }
+    void margins()
+    {
+        QFETCH(Money, sale);
+        QFETCH(Money, purchase);
+        QFETCH(QString, text);
+        ProductStatement s;
+        s.sold = true;
+        s.salePrice = sale;
+        s.purchasePrice = purchase;
+        QCOMPARE(s.marginText(), text);
+    }
+
+    void groupByProduct()
+    {
+        StatementShop f;
+        const GroupStatement all = f.statements().group(f.manav, StatementRange::allSales());
+        QCOMPARE(all.products.size(), 2);
+        QCOMPARE(all.products[0].name, QStringLiteral("Domates İri"));   // its last line's name
+        QCOMPARE(all.products[0].quantity, m("4,5"));
+        QCOMPARE(all.products[1].name, QStringLiteral("Biber"));
+        QCOMPARE(all.products[1].quantity, m("2"));
+        QCOMPARE(all.total, m("6,5"));
+        QCOMPARE(all.revenue, m("53"));     // the recorded line totals
+        QCOMPARE(all.profit, m("17"));      // (10 − 8) × 4,5 + (4 − 0) × 2
+
+        const GroupStatement second = f.statements().group(f.manav, StatementRange::days(day(2), day(2)));
+        QCOMPARE(second.products.size(), 2);
+        QCOMPARE(second.products[0].name, QStringLiteral("Domates"));
+        QCOMPARE(second.total, m("3,5"));
+        QCOMPARE(second.revenue, m("23"));
+        QCOMPARE(second.profit, m("11"));
+
+        // a product moved to another group now counts there
+        f.connection->exec(QStringLiteral("UPDATE [Urunler] SET [KategoriNo] = 1 WHERE [UrunNo] = ?"), {f.biber});
+        QCOMPARE(f.statements().group(f.manav, StatementRange::allSales()).total, m("4,5"));
+        QCOMPARE(f.statements().group(1, StatementRange::allSales()).total, m("5"));
+    }
+
+    void dateChecks_data()
+    {
+        QTest::addColumn<int>("from");   // days from today
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("endPicker");
+        QTest::newRow("last month") << -30 << 0 << QString() << false;
+        QTest::newRow("tomorrow") << 1 << 1 << QString() << false;
+        QTest::newRow("one day") << -3 << -3 << QString() << false;
+        QTest::newRow("start after tomorrow")
+            << 2 << 0 << QStringLiteral("Başlangıç Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz.")
+            << false;
+        QTest::newRow("end after tomorrow")
+            << 0 << 2 << QStringLiteral("Bitiş Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz .")
+            << true;
+        QTest::newRow("start after end")
+            << -1 << -2
+            << QStringLiteral("Başlangıç Tarihi Bitiş tarihinden sonra olamaz. Lütfen düzeltip tekrar deneyiniz .")
+            << true;
+    }
+    void dateChecks()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, message);
+        QFETCH(bool, endPicker);
+        const QDate today(2026, 3, 10);
+        const auto refusal = checkStatementDates(today.addDays(from), today.addDays(to), today);
+        QCOMPARE(refusal ? refusal->message : QString(), message);
+        if (refusal)
+            QCOMPARE(refusal->endPicker, endPicker);
+    }
+
+    void theProductStatementWindow()
+    {
+        StatementShop f;
+        FakeMainWindow main(*f.shop);
+        TformUrunBilgileriD *editor = TformUrunBilgileriD::open(main);
+        const int claimsBefore = main.claims;
+        QVERIFY(editor->stokEkstre->isEnabled());
+        QVERIFY(editor->dSetUrunler().locate(QStringLiteral("UrunNo"), f.domates));
+        editor->stokEkstreClick();
+        auto *w = editor->findChild<TformUrunlereGoreS *>();
+        QVERIFY(w);
+        QCOMPARE(main.claims, claimsBefore + 1);
+        QCOMPARE(w->urunAdi->currentText(), QStringLiteral("Domates ()"));
+        QCOMPARE(w->Label1->text(), QStringLiteral(" "));
+
+        trtext::setCurrencySymbol(QStringLiteral("TL "));
+        w->BtnGosterSClick();
+        QCOMPARE(trtext::currencySymbol(), QString());
+        QCOMPARE(gridRows(w->sg), (QStringList{"01.03.2026|0,5", "02.03.2026|1,5", "04.03.2026|2,5"}));
+        QCOMPARE(w->Label1->text(), QStringLiteral("4,5"));
+        QCOMPARE(w->Label2->text(), QStringLiteral("45,00"));
+        QCOMPARE(w->Label3->text(), QStringLiteral("8,00"));
+        QCOMPARE(w->Label4->text(), QStringLiteral("10,00"));
+        QCOMPARE(w->Label6->text(), QStringLiteral("25%"));
+        QCOMPARE(w->Label7->text(), QStringLiteral("9,00"));
+
+        // a range that is refused shows nothing
+        w->zamanAraligi->click();
+        QCOMPARE(gridRows(w->sg), QStringList{QString()});
+        QVERIFY(w->tarih1->isEnabled());
+        w->tarih1->setDate(QDate::currentDate().addDays(2));
+        w->BtnGosterSClick();
+        QCOMPARE(f.env.dialogs().lastText(),
+                 QStringLiteral("Başlangıç Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz."));
+        QCOMPARE(w->Label1->text(), QStringLiteral(" "));
+
+        // the editor names another product: the same window shows it
+        QVERIFY(editor->dSetUrunler().locate(QStringLiteral("UrunNo"), f.biber));
+        editor->stokEkstreClick();
+        QCOMPARE(editor->findChildren<TformUrunlereGoreS *>().size(), 1);
+        QCOMPARE(main.nextCalls, 1);
+        w->tumKayitlar->click();
+        w->BtnGosterSClick();
+        QCOMPARE(gridRows(w->sg), QStringList{"02.03.2026|2"});
+        QCOMPARE(w->Label6->text(), QString());
+
+        // a product picked from the box's list is the one shown
+        const int tuzItem = w->urunAdi->findData(f.tuz);
+        w->urunAdi->setCurrentIndex(tuzItem);
+        Q_EMIT w->urunAdi->activated(tuzItem);
+        QCOMPARE(w->Label1->text(), QStringLiteral(" "));
+        w->BtnGosterSClick();
+        QCOMPARE(w->Label1->text(), QStringLiteral("3"));
+
+        QPointer<TformUrunlereGoreS> gone = w;
+        w->Button3Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!gone);
+        QCOMPARE(main.claims, claimsBefore);
+        editor->close();
+    }
+
+    void theGroupStatementWindow()
+    {
+        StatementShop f;
+        // a second group of the same name: the group is carried by its number
+        f.connection->insert(QStringLiteral("Kategoriler"), {{QStringLiteral("KategoriAdi"), QStringLiteral("Manav")}});
+        FakeMainWindow main(*f.shop);
+        TformUrunBilgileriD *editor = TformUrunBilgileriD::open(main);
+        editor->BitBtn4Click();
+        QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("Lütfen Önce Grup Seçiniz."));
+        QVERIFY(!editor->findChild<TformGrupEkstresi *>());
+
+        editor->ComboKategoriler->setCurrentIndex(editor->ComboKategoriler->findData(f.manav));
+        editor->BitBtn4Click();
+        auto *w = editor->findChild<TformGrupEkstresi *>();
+        QVERIFY(w);
+        QCOMPARE(w->GrupAdi->currentText(), QStringLiteral("Manav"));
+        trtext::setCurrencySymbol(QStringLiteral("TL "));
+        w->BtnGosterSClick();
+        QCOMPARE(trtext::currencySymbol(), QStringLiteral("TL "));   // left as it was
+        QCOMPARE(gridRows(w->sg), (QStringList{"Domates İri|4,5", "Biber|2"}));
+        QCOMPARE(w->Label1->text(), QStringLiteral("6,5"));
+        QCOMPARE(w->Label2->text(), QStringLiteral("TL 53,00"));
+        QCOMPARE(w->Label7->text(), QStringLiteral("TL 17,00"));
+
+        w->GrupAdi->setEditText(QStringLiteral("Manav "));
+        QCOMPARE(w->Label1->text(), QStringLiteral(" "));
+        w->BtnGosterSClick();   // names no group
+        QCOMPARE(gridRows(w->sg), QStringList{QString()});
+        QCOMPARE(w->Label1->text(), QStringLiteral("0"));
+        trtext::setCurrencySymbol(QString());
+        editor->close();
+    }
+};
+
+DORNIKA_TEST(TestSalesStatements)
+#include "TestSalesStatements.moc"
