@@ -67,7 +67,8 @@ struct StatementShop : ShopFixture {
                                {{QStringLiteral("UrunNo"), l.urunNo},
                                 {QStringLiteral("UrunAdi"), QString::fromUtf8(l.name)},
                                 {QStringLiteral("BirimAdedi"), QString::fromUtf8(l.quantity)},
-                                {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(m(l.amount))}});
+                                {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(m(l.amount))},
+                                {QStringLiteral("Istasyon"), connection->station()}});
         core::FixedClock clock(QDateTime(on, QTime(10, 0)));
         sales::SaleCompletion(*connection, {QStringLiteral("Yönetici"), QStringLiteral("patron")}, clock)
             .complete(sales::Checkout{});

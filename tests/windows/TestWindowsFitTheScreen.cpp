@@ -148,8 +148,19 @@ private Q_SLOTS:
             openAndCheck(QString::fromLatin1(command), [item] { item->trigger(); });
         }
 
-                                    "menuUrunBilgileriD", "N3", "Masraflar1", "M1", "MenuTumSatislar",
-                                    "MenuSatisAyrintilari", "menuFiyatDegisiklikleri"}) {
+        openAndCheck(QStringLiteral("product editor's add tab"), [&form] {
+            form.findChild<QAction *>(QStringLiteral("menuUrunBilgileriD"))->trigger();
+            form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+        });
+        openAndCheck(QStringLiteral("sale-price calculator"), [&form] {
+            TFormSatisFiyatiHesabi::open(&form, TFormSatisFiyatiHesabi::Target::ProductRecord, nullptr, nullptr,
+                                         QStringLiteral("18"));
+        });
+        // the product editor's statement windows
+        openAndCheck(QStringLiteral("statements"), [&form] {
+            TformUrunBilgileriD *editor = TformUrunBilgileriD::open(form);
+            (new TformUrunlereGoreS(editor, form))->show();
+            (new TformGrupEkstresi(editor, form))->show();
         });
 
         std::unique_ptr<sales::TFormUrunSatis> sales = sales::createSalesScreen(form);
