@@ -15,6 +15,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSysInfo>
+#include <optional>
 #include <sqlite3.h>
 
 namespace db {
@@ -179,26 +180,38 @@ void upgradeHoldAndReturns(Connection &conn)
     tx.commit();
 }
 
-// Files made before several tills could share them get the till column on
-// the working tables, and the payment row the number its sale will take. Held
-// sales already there wait for the first till that opens its hold slots.
+// Shop databases made before several tills could share them get the till
+// column on the working tables, and the payment row the number its sale will
+// take. Held sales already there wait for the first till that opens its hold
+// slots. Both engines: a server database made by an older version too.
 void addStationColumns(Connection &conn)
 {
-    auto hasColumn = [&conn](const char *table, const char *column) {
-        return conn.scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"),
-                           {QString::fromLatin1(table), QString::fromLatin1(column)}).isValid();
+    const bool server = conn.engine() == Connection::Engine::SqlServer;
+    const QString text = server ? QStringLiteral("nvarchar(255) NULL") : QStringLiteral("VARCHAR(255)");
+    const QString number = server ? QStringLiteral("int NULL") : QStringLiteral("INTEGER");
+    // read afresh: the connection's own catalogue would keep the layout from before the change
+    auto columnsOf = [&conn](const QString &table) -> std::optional<TableSchema> {
+        try {
+            return conn.dialect().readTable(conn, table);
+        } catch (const Error &) {
+            return std::nullopt; // a server database whose tables are not made yet
+        }
     };
     Transaction tx(conn);
-    for (const char *table : {"GeciciSatilanUrunler", "gecicisatisHareketleri", "Tablo2", "Tablo3", "Tablo4"}) {
-        if (hasColumn(table, "Istasyon"))
+    for (const char *name : {"GeciciSatilanUrunler", "gecicisatisHareketleri", "Tablo2", "Tablo3", "Tablo4"}) {
+        const QString table = QString::fromLatin1(name);
+        const std::optional<TableSchema> layout = columnsOf(table);
+        if (!layout)
             continue;
-        const QString name = Connection::quoteName(QString::fromLatin1(table));
-        conn.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN [Istasyon] VARCHAR(255)").arg(name));
-        if (QByteArray(table).startsWith("Tablo"))
-            conn.exec(QStringLiteral("UPDATE %1 SET [Istasyon] = ?").arg(name), {QString::fromLatin1(kUnclaimedStation)});
+        if (layout->indexOf(QStringLiteral("Istasyon")) < 0) {
+            conn.exec(QStringLiteral("ALTER TABLE %1 ADD [Istasyon] %2").arg(Connection::quoteName(table), text));
+            if (table.startsWith(QLatin1String("Tablo")))
+                conn.exec(QStringLiteral("UPDATE %1 SET [Istasyon] = ?").arg(Connection::quoteName(table)),
+                          {QString::fromLatin1(kUnclaimedStation)});
+        }
+        if (table == QLatin1String("gecicisatisHareketleri") && layout->indexOf(QStringLiteral("SatisNo")) < 0)
+            conn.exec(QStringLiteral("ALTER TABLE [gecicisatisHareketleri] ADD [SatisNo] %1").arg(number));
     }
-    if (!hasColumn("gecicisatisHareketleri", "SatisNo"))
-        conn.exec(QStringLiteral("ALTER TABLE [gecicisatisHareketleri] ADD COLUMN [SatisNo] INTEGER"));
     tx.commit();
 }
 
@@ -352,6 +365,7 @@ std::unique_ptr<Connection> Connection::openServer(const ServerLogin &login)
     db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(login.loginTimeoutSeconds));
     if (!db.open())
         throw Error(errorText(db.lastError()));
+    addStationColumns(*conn);
     return conn;
 }
 
