@@ -59,7 +59,8 @@ TFormTUTARGIR::TFormTUTARGIR(TFormUrunSatis &salesScreen, Mode mode, int lineKey
                                  "QLineEdit#sEdit1 { border: 1px solid #6d7f95; background: white; padding: 0 8px; }"));
 
     sLabelFX1 = label(this, "sLabelFX1", QStringLiteral("Ürün Adı :"), QRect(20, 18, 135, 30), 18);
-    sLabelFX3 = label(this, "sLabelFX3", QString(), QRect(155, 14, 250, 50), 18);
+    sLabelFX1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sLabelFX3 = label(this, "sLabelFX3", QString(), QRect(155, 18, 250, 50), 18);
     sLabelFX3->setWordWrap(true);
     sLabelFX3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sLabelFX2 = label(this, "sLabelFX2", QString(), QRect(20, 70, 135, 30), 18);
