@@ -99,6 +99,7 @@ TFormFiyatlaSat::TFormFiyatlaSat(TFormUrunSatis &salesScreen)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(kNarrow + 4, 10, kWide - kNarrow - 14, 270);
     DBGrid1->verticalHeader()->hide();
+    DBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     DBGrid1->hide();
     Label1 = new QLabel(QStringLiteral("NOT : Çift tıklayarak düzenleyebilirsiniz. \nAktiflik durumu 0 ise Başlık olmayacak,\n"

@@ -49,17 +49,19 @@ TFormTUTARGIR::TFormTUTARGIR(TFormUrunSatis &salesScreen, Mode mode, int lineKey
     p.setColor(QPalette::Window, QColor(214, 226, 240));
     setPalette(p);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #6d7f95; background: qlineargradient(x1:0, y1:0, "
-                                 "x2:0, y2:1, stop:0 #ffffff, stop:1 #d3dce8); }"
-                                 "QPushButton:pressed { background: #b9c7d9; }"
-                                 "QPushButton#Label3 { color: white; background: qlineargradient(x1:0, y1:0, x2:0, "
-                                 "y2:1, stop:0 #58d68d, stop:1 #239b56); border-color: #1e8449; }"
-                                 "QPushButton#sBitBtn2 { color: white; background: qlineargradient(x1:0, y1:0, x2:0, "
-                                 "y2:1, stop:0 #f1948a, stop:1 #c0392b); border-color: #922b21; }"
+    // the keypad's own keys only: a message box shown over the window keeps its own look
+    setStyleSheet(QStringLiteral("QPushButton[keypad=\"true\"] { border: 1px solid #6d7f95; background: "
+                                 "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d3dce8); }"
+                                 "QPushButton[keypad=\"true\"]:pressed { background: #b9c7d9; }"
+                                 "QPushButton#Label3 { color: white; border: 1px solid #1e8449; background: "
+                                 "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #58d68d, stop:1 #239b56); }"
+                                 "QPushButton#sBitBtn2 { color: white; border: 1px solid #922b21; background: "
+                                 "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f1948a, stop:1 #c0392b); }"
                                  "QLineEdit#sEdit1 { border: 1px solid #6d7f95; background: white; padding: 0 8px; }"));
 
     sLabelFX1 = label(this, "sLabelFX1", QStringLiteral("Ürün Adı :"), QRect(20, 18, 135, 30), 18);
-    sLabelFX3 = label(this, "sLabelFX3", QString(), QRect(155, 14, 250, 50), 18);
+    sLabelFX1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sLabelFX3 = label(this, "sLabelFX3", QString(), QRect(155, 18, 250, 50), 18);
     sLabelFX3->setWordWrap(true);
     sLabelFX3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sLabelFX2 = label(this, "sLabelFX2", QString(), QRect(20, 70, 135, 30), 18);
@@ -84,6 +86,7 @@ TFormTUTARGIR::TFormTUTARGIR(TFormUrunSatis &salesScreen, Mode mode, int lineKey
         key->setGeometry(20 + (i % 3) * 130, 185 + (i / 3) * 90, 120, 80);
         key->setFont(designFont(i == 11 ? 22 : 32, true));
         key->setFocusPolicy(Qt::NoFocus); // the typed value keeps the keys
+        key->setProperty("keypad", true);
         *keys[i].key = key;
         m_keys << key;
         if (key == Label14)

@@ -120,6 +120,7 @@ public Q_SLOTS:
     void setQuickButtonCaption(const QString &buttonName, const QString &caption) override;
     void BitBtn1Click();                 // product picker
     void BitBtn11Click();                // product window
+    void BitBtn12Click();                // sell by amount
     void Memo1DblClick();                // product window for the first unregistered code
     void BitBtn13Click();                // closes the unregistered list
     void silClick();                     // delete the current line (F4)
@@ -176,7 +177,6 @@ public Q_SLOTS:
     void openColourWindow();             // `TFormRenkSecimi`
     void openQuickMenu();                // `TFormHIZLIMENULER`
     // -- sell by amount, line keypad, price check ----------------------------
-    void BitBtn12Click();                // sell by amount
     // the sell-by-amount line for a group key (`Label13` names it); false when the group is gone
     bool fiyatlaAlClick(int kategoriNo, Money amount);
     TFormFiyatlaSat *amountWindow() const;  // while it is open, else nullptr
