@@ -445,11 +445,7 @@ void ProductAddTab::buttonSatisFiyatiHesabiClick()
                                                 TFormSatisFiyatiHesabi::Target::AddTab, birimAlisFiyati2,
                                                 birimSatisFiyati2, ComboKDV2->currentText());
     fiyatHesabiAcildi = true;
-    QObject *opened = m_calculator;
-    connect(m_calculator, &QObject::destroyed, this, [this, opened] {
-        if (!m_calculator || m_calculator.data() == opened) // not a newer calculator
-            fiyatHesabiAcildi = false;
-    });
+    connect(m_calculator, &TFormSatisFiyatiHesabi::closed, this, [this] { fiyatHesabiAcildi = false; });
 }
 
 } // namespace products

@@ -9,6 +9,7 @@
 #include "platform/ScreenScale.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -294,3 +295,9 @@ void TFormSatisFiyatiHesabi::fiyatiUygulaClick()
 }
 
 void TFormSatisFiyatiHesabi::iptalClick() { close(); }
+
+void TFormSatisFiyatiHesabi::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    Q_EMIT closed();
+}

@@ -49,6 +49,9 @@ public:
     bool CheckBox1 = false;   // target: the product record window
     bool CheckBox2 = false;   // target: the add tab
 
+Q_SIGNALS:
+    void closed();
+
 public Q_SLOTS:
     void indirimsizAFChange(); // list price to purchase price
     void alisFiyatiChange();   // purchase price to sale price
@@ -60,6 +63,7 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     explicit TFormSatisFiyatiHesabi(QWidget *owner);

@@ -37,7 +37,8 @@ class ProductAddTab;
 // (newest first at opening, by name after any search), finds them by barcode,
 // name and group, edits VAT, stock and the second price in the grid, deletes a
 // product without stock, prints labels of the current product, shows the A4
-// product lists and exports the listed products to a spreadsheet. A large
+// product lists and exports the listed products to a spreadsheet. Its add tab
+// (ProductAddTab) adds a product or changes one found by its barcode. A large
 // working window of the main window, opened by "Stok Detay".
 class TformUrunBilgileriD : public QWidget
 {
