@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRegion>
+#include <QScreen>
 
 namespace sales {
 
@@ -56,6 +57,10 @@ TFormKlavye2::TFormKlavye2()
 void TFormKlavye2::showEvent(QShowEvent *event)
 {
     screenscale::centreOnScreen(this);
+    if (m_right && screen()) {
+        const QRect area = screen()->availableGeometry();
+        move(area.right() + 1 - frameGeometry().width() - 10, y());
+    }
     KeyboardWindow::showEvent(event);
 }
 
