@@ -282,8 +282,9 @@ bool TFormUrunSatis::eventFilter(QObject *watched, QEvent *event)
                 return true;
             // a key the map handled goes no further: passed on, it climbs to the
             // window and, with the focus gone under a closed question, is handled again
+            // disabled under an on-screen keyboard, the screen still has the keys but takes none but a scan
             if (event->type() == QEvent::KeyPress)
-                return FormKeyDown(key);
+                return isEnabled() && FormKeyDown(key);
             if (!key->isAutoRepeat())
                 FormKeyUp(key);
         }
