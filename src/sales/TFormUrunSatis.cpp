@@ -281,8 +281,8 @@ bool TFormUrunSatis::eventFilter(QObject *watched, QEvent *event)
             if (event->type() == QEvent::KeyPress && routeScan(static_cast<QWidget *>(watched), key))
                 return true;
             // a key the map handled goes no further: passed on, it climbs to the
-            // window and, with the focus gone under a closed question, is handled again
-            // disabled under an on-screen keyboard, the screen still has the keys but takes none but a scan
+            // window and, with the focus gone under a closed question, is handled again.
+            // Disabled under an on-screen keyboard, the screen takes a scan but none of its keys.
             if (event->type() == QEvent::KeyPress)
                 return isEnabled() && FormKeyDown(key);
             if (!key->isAutoRepeat())
