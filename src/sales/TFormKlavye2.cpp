@@ -18,7 +18,7 @@ constexpr int Gap = 8;
 } // namespace
 
 TFormKlavye2::TFormKlavye2()
-    : KeyboardWindow(QStringLiteral("DORNIKA NUM KLAVYE"), Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : KeyboardWindow(QStringLiteral("DORNIKA NUM KLAVYE"), Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormKlavye2"));
     setStyleSheet(QStringLiteral(
