@@ -182,6 +182,8 @@ KeyboardWindow *showKeyboard(QWidget *owner, KeyboardMode mode, QSize screen)
     KeyboardWindow *keyboard = row.pad == Pad::Letters ? static_cast<KeyboardWindow *>(new TFormKlavye(screen))
                                                        : new TFormKlavye2;
     new Session(*keyboard, owner, row);
+    if (row.place == Place::NearLeft)
+        static_cast<TFormKlavye2 *>(keyboard)->keepToTheRight();
     g_open = keyboard;
     // Kept above the window it was opened from: a window manager would
     // otherwise slip a window that takes no focus under the focused one.

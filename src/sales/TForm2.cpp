@@ -188,7 +188,7 @@ void TForm2::layOut()
 {
     const double f = double(width()) / DesignWidth;
     const auto s = [f](double v) { return int(v * f + 0.5); };
-    const int column = qMin(width(), s(440));
+    const int column = qMin(width(), s(470));
     const int pad = s(10);
     const int inner = column - 2 * pad;
     sLabelFX2->setFont(boldFont(s(30), true));
@@ -199,9 +199,9 @@ void TForm2::layOut()
     labelToplamTutar->setGeometry(pad, sLabelFX1->geometry().bottom() + pad, inner, s(90));
     const int footer = s(44);
     const int gridTop = labelToplamTutar->geometry().bottom() + pad;
-    DBGrid1->setFont(boldFont(s(16), false));
-    DBGrid1->horizontalHeader()->setFont(boldFont(s(16), true));
-    DBGrid1->verticalHeader()->setDefaultSectionSize(s(30));
+    DBGrid1->setFont(boldFont(s(19), false));
+    DBGrid1->horizontalHeader()->setFont(boldFont(s(18), true));
+    DBGrid1->verticalHeader()->setDefaultSectionSize(s(34));
     DBGrid1->setGeometry(pad, gridTop, inner, qMax(0, height() - gridTop - footer - pad));
     Image1->setGeometry(pad, height() - footer, footer - pad / 2, footer - pad / 2);
     Label1->setFont(boldFont(s(15), false));

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRegion>
+#include <QScreen>
 
 namespace sales {
 
@@ -17,7 +18,7 @@ constexpr int Gap = 8;
 } // namespace
 
 TFormKlavye2::TFormKlavye2()
-    : KeyboardWindow(QStringLiteral("DORNIKA NUM KLAVYE"), Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : KeyboardWindow(QStringLiteral("DORNIKA NUM KLAVYE"), Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormKlavye2"));
     setStyleSheet(QStringLiteral(
@@ -56,6 +57,10 @@ TFormKlavye2::TFormKlavye2()
 void TFormKlavye2::showEvent(QShowEvent *event)
 {
     screenscale::centreOnScreen(this);
+    if (m_right && screen()) {
+        const QRect area = screen()->availableGeometry();
+        move(area.right() + 1 - frameGeometry().width() - 10, y());
+    }
     KeyboardWindow::showEvent(event);
 }
 

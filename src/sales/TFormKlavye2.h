@@ -14,8 +14,15 @@ class TFormKlavye2 : public KeyboardWindow
 public:
     TFormKlavye2();
 
+    // shown against the right edge of the screen rather than in its middle,
+    // beside a window moved to the left edge, whose fields stay in sight
+    void keepToTheRight() { m_right = true; }
+
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_right = false;
 };
 
 } // namespace sales

@@ -253,9 +253,10 @@ bool TFormUrunSatis::eventFilter(QObject *watched, QEvent *event)
             if (event->type() == QEvent::KeyPress && routeScan(static_cast<QWidget *>(watched), key))
                 return true;
             // a key the map handled goes no further: passed on, it climbs to the
-            // window and, with the focus gone under a closed question, is handled again
+            // window and, with the focus gone under a closed question, is handled again.
+            // Disabled under an on-screen keyboard, the screen takes a scan but none of its keys.
             if (event->type() == QEvent::KeyPress)
-                return FormKeyDown(key);
+                return isEnabled() && FormKeyDown(key);
             if (!key->isAutoRepeat())
                 FormKeyUp(key);
         }

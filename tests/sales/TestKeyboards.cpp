@@ -16,7 +16,9 @@
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -189,6 +191,37 @@ private Q_SLOTS:
         QVERIFY(screen.isEnabled());
         QCOMPARE(textOf(screen.findChild<QWidget *>(field)), left);
         QVERIFY(f.lines().isEmpty());
+    }
+
+    // A keyboard takes no focus: the keys go on to the screen under it, disabled. A scanner's
+    // burst still makes a scan there; the screen's own keys do nothing until the keyboard closes.
+    void scanReachesTheScreenUnderAKeyboard()
+    {
+        Shop f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        QPointer<KeyboardWindow> keyboard = open(screen, QStringLiteral("BitBtn18"));
+        QVERIFY(!screen.isEnabled());
+        QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : &screen;
+        QVERIFY(keys->window() == &screen);
+        // the burst as a scanner types it: digits and Enter a few milliseconds apart
+        ulong stamp = 1000;
+        for (QChar c : QStringLiteral("111")) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            down.setTimestamp(stamp += 3);
+            QApplication::sendEvent(keys, &down);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        enter.setTimestamp(stamp += 3);
+        QApplication::sendEvent(keys, &enter);
+        QCOMPARE(f.lines(), QStringList{"111|1|25,00"});
+        QTest::keyClick(keys, Qt::Key_F2);
+        QTest::keyClick(keys, Qt::Key_Escape);
+        QVERIFY(f.dialogs().texts().isEmpty());
+        QVERIFY(keyboard && screen.isVisible());
+        press(keyboard, QStringLiteral("KAPAT"));
+        QTRY_VERIFY(!keyboard);
+        QVERIFY(screen.isEnabled());
     }
 
     void customerKeyboardSetsOnAccount_data()
