@@ -134,9 +134,9 @@ QString ProductImport::failedRowMessage(const QStringList &row, int rowNumber) c
                               "deneyiniz.")
             .arg(rowNumber)
             .arg(barcode);
+    static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
     const bool aboveZero = m.captured(1) != QLatin1String("-")
-                           && (m.captured(2).contains(QRegularExpression(QStringLiteral("[1-9]")))
-                               || m.captured(3).contains(QRegularExpression(QStringLiteral("[1-9]"))));
+                           && (m.captured(2).contains(nonZero) || m.captured(3).contains(nonZero));
     return aboveZero ? QString() : zeroBarcodeMessage();
 }
 

@@ -15,10 +15,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -509,7 +512,8 @@ private Q_SLOTS:
         }
 
         f.env.dialogs().clear();
-        shell::LabelPrintRecorder printed;
+        QDir().mkpath(f.env.path(QStringLiteral("pdf")));
+        shell::LabelPrintRecorder printed(f.env.path(QStringLiteral("pdf")));
         platform::SheetRecorder sheets;
         QVERIFY(w->BitBtn23->isHidden() && w->BitBtn24->isHidden());
         w->BitBtn16->click();
@@ -526,6 +530,17 @@ private Q_SLOTS:
             names << job.pages.pages.first().named(QStringLiteral("frxDBDatasetTABLE1Alan1")).value(0).item.text;
         }
         QCOMPARE(names, labelled);
+        // one 78 × 33 mm page (221 × 93.5 pt) per label in the PDF output
+        const QStringList pdfs = QDir(f.env.path(QStringLiteral("pdf"))).entryList({QStringLiteral("*.pdf")});
+        QCOMPARE(pdfs.size(), labelled.size());
+        for (const QString &pdf : pdfs) {
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"), {f.env.path(QStringLiteral("pdf/")) + pdf});
+            QVERIFY(info.waitForFinished(30000));
+            const QString out = QString::fromUtf8(info.readAllStandardOutput());
+            QVERIFY2(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(out));
+            QVERIFY2(out.contains(QRegularExpression(QStringLiteral("Page size:\\s+221(\\.\\d+)? x 9[34](\\.\\d+)? pts"))), qPrintable(out));
+        }
         QVERIFY(!w->BitBtn23->isHidden() && !w->BitBtn24->isHidden());
         QCOMPARE(f.main.shop().tableUrunler.filter().conditions().size(), 0);
 
