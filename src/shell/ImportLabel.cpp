@@ -24,7 +24,7 @@ QStringList fieldNames()
 
 } // namespace
 
-LabelPrintRecorder::LabelPrintRecorder()
+LabelPrintRecorder::LabelPrintRecorder(const QString &pdfFolder) : m_pdfFolder(pdfFolder)
 {
     recorder = this;
 }
@@ -102,9 +102,11 @@ void ImportLabel::print(const QList<ProductImport::LabelRow> &rows)
 {
     for (const ProductImport::LabelRow &row : rows) {
         prepare(row);
-        if (recorder)
+        if (recorder) {
             recorder->m_jobs.append({m_report.prepared(), m_report.printerName()});
-        else
+            if (!recorder->m_pdfFolder.isEmpty())
+                m_report.exportPdf(QStringLiteral("%1/%2.pdf").arg(recorder->m_pdfFolder).arg(recorder->m_jobs.size()));
+        } else
             m_report.print();
     }
 }

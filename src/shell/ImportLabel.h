@@ -43,11 +43,12 @@ private:
 };
 
 // Test hook: while one exists, ImportLabel::print() keeps each label's pages
-// and its printer here instead of printing.
+// and its printer here instead of printing, and writes each label as a PDF
+// file ("1.pdf", "2.pdf", ...) into pdfFolder when one is given.
 class LabelPrintRecorder
 {
 public:
-    LabelPrintRecorder();
+    explicit LabelPrintRecorder(const QString &pdfFolder = {});
     ~LabelPrintRecorder();
     LabelPrintRecorder(const LabelPrintRecorder &) = delete;
     LabelPrintRecorder &operator=(const LabelPrintRecorder &) = delete;
@@ -61,6 +62,7 @@ public:
 private:
     friend class ImportLabel;
     QList<Job> m_jobs;
+    QString m_pdfFolder;
 };
 
 } // namespace shell

@@ -134,23 +134,20 @@ QString ProductImport::failedRowMessage(const QStringList &row, int rowNumber) c
                               "deneyiniz.")
             .arg(rowNumber)
             .arg(barcode);
+    static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
     const bool aboveZero = m.captured(1) != QLatin1String("-")
-                           && (m.captured(2).contains(QRegularExpression(QStringLiteral("[1-9]")))
-                               || m.captured(3).contains(QRegularExpression(QStringLiteral("[1-9]"))));
+                           && (m.captured(2).contains(nonZero) || m.captured(3).contains(nonZero));
     return aboveZero ? QString() : zeroBarcodeMessage();
 }
 
-QHash<QString, ProductImport::Known> ProductImport::knownProducts() const
+std::optional<ProductImport::Known> ProductImport::lookup(const QString &barcode) const
 {
-    QHash<QString, Known> known;
-    db::Query q = m_connection.query(
-        QStringLiteral("SELECT [UrunNo], [SeriNumarasi], [BirimSatisFiyati] FROM [Urunler] ORDER BY [UrunNo]"));
-    while (q.next()) {
-        const QString barcode = q.text(1);
-        if (!barcode.isEmpty() && !known.contains(barcode))
-            known.insert(barcode, {q.integer(0), q.money(2)});
-    }
-    return known;
+    db::Query q = m_connection.query(QStringLiteral("SELECT [UrunNo], [BirimSatisFiyati] FROM [Urunler] "
+                                                    "WHERE [SeriNumarasi] = ? ORDER BY [UrunNo]"),
+                                     {barcode});
+    if (!q.next())
+        return std::nullopt;
+    return Known{q.integer(0), q.money(1)};
 }
 
 ProductImport::Read ProductImport::read(const QString &path, bool labelsWanted)
@@ -179,13 +176,12 @@ ProductImport::Read ProductImport::read(const QString &path, bool labelsWanted)
 
     if (labelsWanted) {
         try {
-            const QHash<QString, Known> known = knownProducts();
             db::Transaction tx(m_connection);
             for (int i = 0; i < rows.size(); ++i) {
                 const QStringList &row = rows[i];
-                const auto found = known.constFind(row.at(1).trimmed());
+                const std::optional<Known> found = lookup(row.at(1).trimmed());
                 QString flag;
-                if (found == known.cend()) {
+                if (!found) {
                     flag = QStringLiteral("0");
                 } else {
                     const std::optional<Money> sale = strictPrice(row.at(3));
@@ -259,7 +255,6 @@ ProductImport::Applied ProductImport::apply(Labels labels)
     if (!result.message.isEmpty())
         return result;
 
-    QHash<QString, Known> known = knownProducts();
     QSet<int> rejected;
     db::Transaction tx(m_connection);
     // this apply's result and rejects workbook tell of this apply alone
@@ -277,10 +272,9 @@ ProductImport::Applied ProductImport::apply(Labels labels)
                 {QStringLiteral("KDV"), v->vat},
             };
             try {
-                const auto found = known.find(v->barcode);
-                if (found != known.end()) {
+                // a product inserted by an earlier row of this sheet is found too
+                if (const std::optional<Known> found = lookup(v->barcode)) {
                     m_connection.updateByKey(QStringLiteral("Urunler"), found->urunNo, common);
-                    found->sale = v->sale;
                     ++result.updated;
                 } else {
                     QVariantMap product = common;
@@ -288,8 +282,7 @@ ProductImport::Applied ProductImport::apply(Labels labels)
                     product.insert(QStringLiteral("KategoriNo"), 1);
                     product.insert(QStringLiteral("GrupAdi"), QStringLiteral("GENEL"));
                     product.insert(QStringLiteral("UrunBirim"), QStringLiteral("Adet"));
-                    const int urunNo = m_connection.insert(QStringLiteral("Urunler"), product);
-                    known.insert(v->barcode, {urunNo, v->sale});
+                    m_connection.insert(QStringLiteral("Urunler"), product);
                     ++result.inserted;
                 }
                 saved = true;

@@ -104,7 +104,8 @@ private:
         int urunNo = 0;
         Money sale;
     };
-    QHash<QString, Known> knownProducts() const;
+    // the first product with this barcode
+    std::optional<Known> lookup(const QString &barcode) const;
     QString failedRowMessage(const QStringList &row, int rowNumber) const;
     Read fail(const QString &message);
 

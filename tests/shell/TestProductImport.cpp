@@ -15,10 +15,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -110,6 +114,14 @@ QString writeBook(const TestEnvironment &env, bool xls, const QList<QVariantList
                                   + (xls ? QStringLiteral(".xls") : QStringLiteral(".xlsx")));
     const bool ok = xls ? testbook::writeXls(path, rows) : testbook::writeXlsx(path, rows);
     return ok ? path : QString();
+}
+
+// the file dialog's answer, as typed into its name box (a dialog shown again
+// keeps its earlier selection otherwise)
+void pick(QFileDialog *dialog, const QString &path)
+{
+    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+    static_cast<QDialog *>(dialog)->accept();
 }
 
 // an import over a shop, as the settings window holds one
@@ -442,6 +454,34 @@ private Q_SLOTS:
             QVERIFY(env.dialogs().lastText().contains(QStringLiteral("programın kendi tasarımı ile yazdırılacak")));
     }
 
+    // a failed read in the tab: its message, an empty grid, and the next read allowed
+    void failedReadInTheTab()
+    {
+        AccountFixture f;
+        const QString bad = writeBook(f.env, false, {titles(), {QStringLiteral("Elma"), 869001.0, 1, 2, 3, QVariant()}},
+                                      QStringLiteral("kotu"));
+        const QString good = writeBook(f.env, false, {titles(), {QStringLiteral("Elma"), 869001.0, 1, 2, 3, 8}});
+        QPointer<shell::TFormFisAyar> w = shell::TFormFisAyar::openFromMenu(f.main);
+        for (const QString &path : {bad, good}) {
+            f.env.dialogs().queue(dialogs::Answer::No);
+            QTimer::singleShot(0, w, [&] { pick(w->OpenDialog2, path); });
+            w->BitBtn18->click();
+            if (path == bad) {
+                QVERIFY(f.env.dialogs().lastText().startsWith(QStringLiteral("Ürünlerden KDV kısmı Boş olan")));
+                QCOMPARE(w->DBGrid1->model()->rowCount(), 0);
+                QVERIFY(w->Label29->text().isEmpty());
+            }
+        }
+        QVERIFY(!w->barkodbasilacak->isChecked());
+        QCOMPARE(w->DBGrid1->model()->rowCount(), 1);
+        QCOMPARE(w->Label29->text(), QStringLiteral("Toplam Ürün Sayısı :1"));
+        // one workbook per opening of the window
+        f.env.dialogs().clear();
+        w->BitBtn14->click();
+        QCOMPARE(f.env.dialogs().texts(), QStringList{QStringLiteral("Aktif Bir işleminiz bulunmktadır.")});
+        delete w;
+    }
+
     // the tab as a user works it: read, tick a box, apply, labels, rejects, close
     void importTab_data()
     {
@@ -486,10 +526,7 @@ private Q_SLOTS:
         w->ComboBox18->setEditText(Bos);
 
         f.env.dialogs().queue(dialogs::Answer::Yes); // "Barkod Basacak misiniz?"
-        QTimer::singleShot(0, w, [&] {
-            w->OpenDialog2->selectFile(path);
-            static_cast<QDialog *>(w->OpenDialog2)->accept();
-        });
+        QTimer::singleShot(0, w, [&] { pick(w->OpenDialog2, path); });
         (xls ? w->BitBtn14 : w->BitBtn18)->click();
         QCOMPARE(f.env.dialogs().shown().value(0).title, QStringLiteral(" HIZLI BARKOD BASIM"));
         QCOMPARE(f.env.dialogs().shown().value(0).text, QStringLiteral("\r      Barkod Basacak misiniz?      "));
@@ -509,7 +546,8 @@ private Q_SLOTS:
         }
 
         f.env.dialogs().clear();
-        shell::LabelPrintRecorder printed;
+        QDir().mkpath(f.env.path(QStringLiteral("pdf")));
+        shell::LabelPrintRecorder printed(f.env.path(QStringLiteral("pdf")));
         platform::SheetRecorder sheets;
         QVERIFY(w->BitBtn23->isHidden() && w->BitBtn24->isHidden());
         w->BitBtn16->click();
@@ -526,6 +564,17 @@ private Q_SLOTS:
             names << job.pages.pages.first().named(QStringLiteral("frxDBDatasetTABLE1Alan1")).value(0).item.text;
         }
         QCOMPARE(names, labelled);
+        // one 78 × 33 mm page (221 × 93.5 pt) per label in the PDF output
+        const QStringList pdfs = QDir(f.env.path(QStringLiteral("pdf"))).entryList({QStringLiteral("*.pdf")});
+        QCOMPARE(pdfs.size(), labelled.size());
+        for (const QString &pdf : pdfs) {
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"), {f.env.path(QStringLiteral("pdf/")) + pdf});
+            QVERIFY(info.waitForFinished(30000));
+            const QString out = QString::fromUtf8(info.readAllStandardOutput());
+            QVERIFY2(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(out));
+            QVERIFY2(out.contains(QRegularExpression(QStringLiteral("Page size:\\s+221(\\.\\d+)? x 9[34](\\.\\d+)? pts"))), qPrintable(out));
+        }
         QVERIFY(!w->BitBtn23->isHidden() && !w->BitBtn24->isHidden());
         QCOMPARE(f.main.shop().tableUrunler.filter().conditions().size(), 0);
 
