@@ -18,11 +18,13 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -141,6 +143,19 @@ void TformTumSatislar::build()
                          gridColumn(QStringLiteral("UrunSatisTutari"), QStringLiteral("Stok Satış Tutarı"),
                                     Format::Currency, kRight)});
     DBGrid2 = makeGrid("DBGrid2", m_lines, m_content);
+    // the grids' type grows with the screen: titles 9, cells 8 points per 1000 pixels of width
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const double width = screen->geometry().width();
+        for (QTableView *grid : {DBGrid1, DBGrid2}) {
+            QFont cells = grid->font();
+            cells.setPointSizeF(width * 8 / 1000);
+            grid->setFont(cells);
+            QFont titles = grid->horizontalHeader()->font();
+            titles.setPointSizeF(width * 9 / 1000);
+            titles.setBold(true);
+            grid->horizontalHeader()->setFont(titles);
+        }
+    }
 
     tumKayitlar = new QRadioButton(QStringLiteral("Tüm Kayıtlar"), m_content);
     tumKayitlar->setObjectName(QStringLiteral("tumKayitlar"));
