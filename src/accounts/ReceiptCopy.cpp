@@ -149,8 +149,8 @@ QString ReceiptCopy::prepare(int satisNo, std::optional<int> musteriNo)
     db::DataSet payment(m_connection, QStringLiteral("satisHareketleri"));
     payment.setFilter(db::eq(QStringLiteral("satisNo"), QString::number(satisNo)));
     payment.setOrder(QStringLiteral("no"));
-    if (payment.isEmpty())
-        return notThere;
+    // the lines go by the sale's own number: a sale whose payment row is
+    // missing still gets its copy, with the payment's fields blank
     db::DataSet lines(m_connection, QStringLiteral("SatilanUrunler"));
     db::Filter filter = db::eq(QStringLiteral("SatisNo"), satisNo);
     if (musteriNo)

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "accounts/AccountJournal.h"
+#include "accounts/CustomerDocuments.h"
 #include "accounts/SalesStatistics.h"
 #include "accounts/TFormCARIDETAY.h"
 #include "accounts/TformSatisAyrintilari.h"
@@ -250,6 +251,33 @@ private Q_SLOTS:
         w->close();
         // the currency text stays
         QCOMPARE(trtext::currencySymbol(), QStringLiteral("TL "));
+    }
+
+    void reprintGoesBySaleNumber()
+    {
+        RecordsFixture f;
+        // the payment row of sale 3 is lost: its lines are found by its number all the same
+        f.db().exec(QStringLiteral("DELETE FROM [satisHareketleri] WHERE [satisNo] = '3'"));
+        QList<QStringList> shown;
+        accounts::setDocumentPreviewSink([&](const report::Report &r) {
+            QStringList lines;
+            for (const report::PlacedItem &p : r.prepared().pages.first().named(QStringLiteral("UrunAdi")))
+                lines << p.item.text;
+            shown << lines;
+        });
+        TformTumSatislar *w = f.openRecords();
+        chooseRow(w->DBGrid1, 4); // sale 3
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        w->close();
+        TformSatisAyrintilari *d = f.openDetails();
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton); // sale 2, the oldest of Ali Veli's
+        d->FisNo->setText(QStringLiteral("1"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton); // no sale listed: nothing
+        d->close();
+        accounts::setDocumentPreviewSink({});
+        QVERIFY(f.env.dialogs().texts().isEmpty());
+        QCOMPARE(shown, (QList<QStringList>{{QStringLiteral("Çay"), QStringLiteral("Tuz")},
+                                            {QStringLiteral("Çay"), QStringLiteral("Tuz")}}));
     }
 
     void nameSearch()
