@@ -6,6 +6,9 @@
 
 ScalePort::ScalePort(QObject *parent) : QObject(parent), m_port(new QSerialPort(this))
 {
+    // characters nobody reads (a scale sending while reading is off) wait here up
+    // to a bound, then in the driver, which drops them when full
+    m_port->setReadBufferSize(MaxWaiting);
     connect(m_port, &QSerialPort::readyRead, this, &ScalePort::arrived);
 }
 

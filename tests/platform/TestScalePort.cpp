@@ -72,6 +72,21 @@ private Q_SLOTS:
         QVERIFY(!port.isOpen());
     }
 
+    // a scale that sends while nobody reads does not fill the memory
+    void unreadCharactersAreBounded()
+    {
+        ScaleSimulator scale;
+        ScalePort port;
+        port.setPortName(scale.portName());
+        QVERIFY(port.open());
+        for (int i = 0; i < 8; ++i)
+            scale.send(QByteArray(1024, 'x'));
+        QTRY_COMPARE(port.bytesAvailable(), ScalePort::MaxWaiting);
+        QTest::qWait(50);
+        QCOMPARE(port.bytesAvailable(), ScalePort::MaxWaiting);
+        QCOMPARE(port.read(10), QByteArray(10, 'x'));
+    }
+
     void simulatorAnswersEachCommand()
     {
         ScaleSimulator scale;
