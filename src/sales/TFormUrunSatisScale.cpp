@@ -70,6 +70,8 @@ void TFormUrunSatis::buildScale()
     for (QLabel *l : {Label8, Label9})
         l->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
     Label8->setCursor(Qt::PointingHandCursor);
+    // beside "kg", clear of the total's caption on narrow screens
+    Label8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // the login comes after the screen is made: asked again each time the menu opens
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TFormUrunSatis::applyCashierRights);
 }
