@@ -1,6 +1,7 @@
 #include "ScalePort.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
@@ -41,6 +42,11 @@ bool ScalePort::open()
 {
     close();
     if (!isDeviceName(m_name))
+        return false;
+    // a link below /dev that leads out of it (/dev/fd/3, /dev/stdin) is refused too
+    const QString path = m_name.startsWith(QLatin1Char('/')) ? m_name : QLatin1String("/dev/") + m_name;
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (!real.isEmpty() && !real.startsWith(QLatin1String("/dev/")))
         return false;
     m_port->setPortName(m_name);
     m_port->setBaudRate(QSerialPort::Baud9600);

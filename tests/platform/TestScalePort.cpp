@@ -4,6 +4,7 @@
 #include "platform/ScaleSimulator.h"
 
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 
 // The scale's port over a pseudo-terminal: the real serial code on a line
@@ -38,6 +39,16 @@ private Q_SLOTS:
             QVERIFY(!port.open());
             QVERIFY(!port.isOpen());
         }
+    }
+
+    void linksOutOfDevAreRefused()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        ScalePort port;
+        port.setPortName(QStringLiteral("/dev/fd/%1").arg(file.handle()));
+        QVERIFY(ScalePort::isDeviceName(port.portName()));
+        QVERIFY(!port.open());
     }
 
     void talksOverAPseudoTerminal()
