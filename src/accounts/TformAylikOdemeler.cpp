@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QShortcut>
 #include <QTableView>
 #include <QTimer>
@@ -109,7 +110,12 @@ TformAylikOdemeler::~TformAylikOdemeler() = default;
 TformAylikOdemeler *TformAylikOdemeler::openOverSalesScreen(frame::MainWindowServices &main, QWidget *salesWindow)
 {
     auto *list = new TformAylikOdemeler(main, Variant::OverSalesScreen, salesWindow);
+    // kept over the full-screen sales screen by the window manager, not under it with the main window
+    list->winId();
+    if (salesWindow && salesWindow->windowHandle() && list->windowHandle())
+        list->windowHandle()->setTransientParent(salesWindow->windowHandle());
     list->show();
+    list->raise();
     list->activateWindow();
     return list;
 }

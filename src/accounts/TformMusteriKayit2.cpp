@@ -9,6 +9,7 @@
 #include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
+#include <QWindow>
 
 namespace accounts {
 
@@ -26,7 +27,13 @@ TformMusteriKayit2::TformMusteriKayit2(frame::MainWindowServices &main, QWidget 
 TformMusteriKayit2 *TformMusteriKayit2::openOverSalesScreen(frame::MainWindowServices &main, QWidget *salesScreen)
 {
     auto *window = new TformMusteriKayit2(main, salesScreen, main.mainWidget());
+    // kept over the full-screen sales screen by the window manager, not under it with the main window
+    window->winId();
+    if (salesScreen && salesScreen->windowHandle() && window->windowHandle())
+        window->windowHandle()->setTransientParent(salesScreen->windowHandle());
     window->show();
+    window->raise();
+    window->activateWindow();
     return window;
 }
 

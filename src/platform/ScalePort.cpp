@@ -1,11 +1,15 @@
 #include "ScalePort.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
 ScalePort::ScalePort(QObject *parent) : QObject(parent), m_port(new QSerialPort(this))
 {
+    // characters nobody reads (a scale sending while reading is off) wait here up
+    // to a bound, then in the driver, which drops them when full
+    m_port->setReadBufferSize(MaxWaiting);
     connect(m_port, &QSerialPort::readyRead, this, &ScalePort::arrived);
 }
 
@@ -38,6 +42,11 @@ bool ScalePort::open()
 {
     close();
     if (!isDeviceName(m_name))
+        return false;
+    // a link below /dev that leads out of it (/dev/fd/3, /dev/stdin) is refused too
+    const QString path = m_name.startsWith(QLatin1Char('/')) ? m_name : QLatin1String("/dev/") + m_name;
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (!real.isEmpty() && !real.startsWith(QLatin1String("/dev/")))
         return false;
     m_port->setPortName(m_name);
     m_port->setBaudRate(QSerialPort::Baud9600);

@@ -15,6 +15,8 @@ class ScalePort : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int MaxWaiting = 4096;  // characters held for reading, at most
+
     explicit ScalePort(QObject *parent = nullptr);
     ~ScalePort() override;
 

@@ -41,7 +41,12 @@ TFormHIZLIMENULER::TFormHIZLIMENULER(frame::MainWindowServices &main, TFormUrunS
         b->setObjectName(QLatin1String(name));
         b->setGeometry(left, top, 161, 89);
         b->setFont(arial);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; } QPushButton:disabled { color: #9aa5b1; }").arg(highlight));
+        // a light face of their own: a theme's dark buttons would swallow the highlight-coloured text
+        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid #7f8fa3; border-radius: 8px;"
+                                        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dbe3ec); }"
+                                        "QPushButton:pressed { background: #c5d3e2; }"
+                                        "QPushButton:disabled { color: #9aa5b1; }")
+                             .arg(highlight));
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };

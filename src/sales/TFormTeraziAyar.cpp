@@ -102,7 +102,11 @@ void TFormTeraziAyar::markChoice(QPushButton *chosen, const QColor &colour)
         QFont f = font();
         f.setBold(b == chosen);
         b->setFont(f);
-        b->setStyleSheet(b == chosen ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
+        // on a light face, whatever the theme paints buttons with, so the colour reads
+        b->setStyleSheet(b == chosen ? QStringLiteral("QPushButton { color: %1; background: #ffffff; border: 2px solid %1;"
+                                                      " border-radius: 4px; }")
+                                           .arg(colour.name())
+                                     : QString());
     }
 }
 

@@ -233,7 +233,8 @@ void TFormUrunSatis::FormClose()
 
 bool TFormUrunSatis::isKeyTarget(QWidget *receiver) const
 {
-    if (!receiver || receiver->window() != this)
+    // disabled: a window over the screen has its keys, even when the screen was clicked to the front
+    if (!receiver || receiver->window() != this || !isEnabled())
         return false;
     // a key travels from the focused control up to the window; look at it once
     QWidget *focused = QApplication::focusWidget();

@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QAction>
+#include <QWindow>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -43,6 +44,18 @@ private:
     std::function<void()> m_onClick;
 };
 
+// A window over the full-screen sales screen: it comes up on top, takes the
+// keys, and stays above the screen when the screen is clicked.
+void showOver(QWidget *window, QWidget *salesScreen)
+{
+    window->winId();
+    if (window->windowHandle() && salesScreen->windowHandle())
+        window->windowHandle()->setTransientParent(salesScreen->windowHandle());
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 void TFormUrunSatis::buildScale()
@@ -53,6 +66,12 @@ void TFormUrunSatis::buildScale()
     connect(m_scale, &ScaleReader::weightRead, this, &TFormUrunSatis::showWeight);
     connect(TeraziButon, &QPushButton::clicked, this, &TFormUrunSatis::TeraziButonClick);
     new ClickWatch(Label8, [this] { Label8Click(); });
+    // they lie on the dark total
+    for (QLabel *l : {Label8, Label9})
+        l->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    Label8->setCursor(Qt::PointingHandCursor);
+    // beside "kg", clear of the total's caption on narrow screens
+    Label8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // the login comes after the screen is made: asked again each time the menu opens
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TFormUrunSatis::applyCashierRights);
 }
@@ -111,15 +130,15 @@ void TFormUrunSatis::showWeight(const QString &weight)
 
 void TFormUrunSatis::openScaleSettings()
 {
-    (new TFormTeraziAyar(*this))->show();
+    showOver(new TFormTeraziAyar(*this), this);
 }
 void TFormUrunSatis::openColourWindow()
 {
-    (new TFormRenkSecimi(*this))->show();
+    showOver(new TFormRenkSecimi(*this), this);
 }
 void TFormUrunSatis::openQuickMenu()
 {
-    (new TFormHIZLIMENULER(m_main, *this))->show();
+    showOver(new TFormHIZLIMENULER(m_main, *this), this);
 }
 
 } // namespace sales

@@ -4,6 +4,7 @@
 #include "platform/ScaleSimulator.h"
 
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 
 // The scale's port over a pseudo-terminal: the real serial code on a line
@@ -40,6 +41,16 @@ private Q_SLOTS:
         }
     }
 
+    void linksOutOfDevAreRefused()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        ScalePort port;
+        port.setPortName(QStringLiteral("/dev/fd/%1").arg(file.handle()));
+        QVERIFY(ScalePort::isDeviceName(port.portName()));
+        QVERIFY(!port.open());
+    }
+
     void talksOverAPseudoTerminal()
     {
         ScaleSimulator scale;
@@ -70,6 +81,21 @@ private Q_SLOTS:
         QVERIFY(port.open());
         port.close();
         QVERIFY(!port.isOpen());
+    }
+
+    // a scale that sends while nobody reads does not fill the memory
+    void unreadCharactersAreBounded()
+    {
+        ScaleSimulator scale;
+        ScalePort port;
+        port.setPortName(scale.portName());
+        QVERIFY(port.open());
+        for (int i = 0; i < 8; ++i)
+            scale.send(QByteArray(1024, 'x'));
+        QTRY_COMPARE(port.bytesAvailable(), ScalePort::MaxWaiting);
+        QTest::qWait(50);
+        QCOMPARE(port.bytesAvailable(), ScalePort::MaxWaiting);
+        QCOMPARE(port.read(10), QByteArray(10, 'x'));
     }
 
     void simulatorAnswersEachCommand()

@@ -172,6 +172,9 @@ private Q_SLOTS:
         screendriver::press(screen, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(open().size(), 1);
         QVERIFY(!screen.isEnabled());
+        // the screen, clicked to the front meanwhile, takes no keys: no close question under the window
+        QTest::keyClick(&screen, Qt::Key_Escape);
+        QCOMPARE(f.shop.env.dialogs().texts().size(), 1);
         open().first()->close();
         QVERIFY(screen.isEnabled());
     }
