@@ -233,8 +233,8 @@ void TFormUrunSatis::FormClose()
 
 bool TFormUrunSatis::isKeyTarget(QWidget *receiver) const
 {
-    // disabled: a window over the screen has its keys, even when the screen was clicked to the front
-    if (!receiver || receiver->window() != this || !isEnabled())
+    // disabled under another window, the screen still takes a scan but none of its own keys (see below)
+    if (!receiver || receiver->window() != this)
         return false;
     // a key travels from the focused control up to the window; look at it once
     QWidget *focused = QApplication::focusWidget();
