@@ -213,11 +213,17 @@ void FinansWindow::edit(const FinansRow &row)
 
 void FinansWindow::present()
 {
+    const auto takeKeyboard = [this] {
+        raise();
+        activateWindow();
+        amount->setFocus();
+        amount->selectAll();
+    };
     show();
-    raise();
-    activateWindow();
-    amount->setFocus();
-    amount->selectAll();
+    takeKeyboard();
+    // Opened by a double click or from a menu, the window it came from takes
+    // the activation back when the mouse is released: ask once more after it.
+    QTimer::singleShot(150, this, takeKeyboard);
 }
 
 bool FinansWindow::checkEntry()
