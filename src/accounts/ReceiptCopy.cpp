@@ -56,7 +56,8 @@ report::Design ReceiptCopy::builtInDesign()
         .name(QStringLiteral("Tarih"))
         .size(kPoints)
         .format(QStringLiteral("dd.mm.yyyy hh:nn"));
-    title.text(0, 16, kWidth, 4.5, QStringLiteral("Fiş No : ") + ref(pay, "satisNo"))
+    // the lines' number, the same as the payment row's, is there without it too
+    title.text(0, 16, kWidth, 4.5, QStringLiteral("Fiş No : ") + ref(lines, "SatisNo"))
         .name(QStringLiteral("FisNo"))
         .size(kPoints)
         .bold();
@@ -146,11 +147,12 @@ QString ReceiptCopy::prepare(int satisNo, std::optional<int> musteriNo)
     const QString notThere = QStringLiteral("%1 Nolu Fiş Bulunamadı.").arg(satisNo);
     if (satisNo <= 0)
         return QStringLiteral("Bu Harekete ait Fiş Numarası Bulunamadı.");
+    // The lines make the sale; without its payment row (older data) the copy
+    // still shows them, with the payment's fields empty.
     db::DataSet payment(m_connection, QStringLiteral("satisHareketleri"));
     payment.setFilter(db::eq(QStringLiteral("satisNo"), QString::number(satisNo)));
     payment.setOrder(QStringLiteral("no"));
-    // the lines go by the sale's own number: a sale whose payment row is
-    // missing still gets its copy, with the payment's fields blank
+    payment.open();
     db::DataSet lines(m_connection, QStringLiteral("SatilanUrunler"));
     db::Filter filter = db::eq(QStringLiteral("SatisNo"), satisNo);
     if (musteriNo)

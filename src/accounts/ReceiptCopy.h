@@ -34,7 +34,7 @@ public:
 
     // Lays the copy of the sale out; musteriNo, when given, keeps only that
     // customer's lines. Returns an empty text, or the message to show when
-    // the sale is not there (and prepares nothing).
+    // the sale has no lines (and prepares nothing).
     QString prepare(int satisNo, std::optional<int> musteriNo = std::nullopt);
 
     const report::Report &report() const { return m_report; }

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QShortcut>
 #include <QTableWidget>
 
@@ -41,8 +42,10 @@ TFormCariHesapEkstresi::TFormCariHesapEkstresi(TformAylikOdemeler &list, int mus
     trtext::setCurrencySymbol(QString());
     build();
     screenscale::centreOnScreen(this);
+    // The list is kept from input, not disabled: disabling it would
+    // disable this window too, its child.
     if (m_twin)
-        list.setEnabled(false);
+        setWindowModality(Qt::WindowModal);
     showCustomer(musteriNo);
 }
 
@@ -263,8 +266,14 @@ void TFormCariHesapEkstresi::closeEvent(QCloseEvent *event)
 {
     if (openAccountWindow(AccountWindow::Statement) == this)
         setOpenAccountWindow(AccountWindow::Statement, nullptr);
-    if (m_twin && m_list)
-        m_list->setEnabled(true);
+    // the list it blocked takes the keyboard again, over the sales screen too
+    // (once this window is gone: the window manager hands the focus on first)
+    if (m_twin && m_list) {
+        QTimer::singleShot(100, m_list.data(), [list = m_list] {
+            list->raise();
+            list->activateWindow();
+        });
+    }
     event->accept();
 }
 

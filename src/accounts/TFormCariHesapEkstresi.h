@@ -23,7 +23,7 @@ class TformAylikOdemeler;
 // payment row opens its window in edit mode, and a delete there closes the
 // statement too. "Raporla" previews the statement document and a sale's row
 // its receipt copy. Over the sales screen (`TFormCariHesapEkstresi2`) it keeps
-// the customer list disabled while open.
+// the customer list from input while open.
 class TFormCariHesapEkstresi : public QWidget
 {
     Q_OBJECT

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QShortcut>
 
 namespace accounts {
@@ -49,8 +50,10 @@ FinansWindow::FinansWindow(Kind kind, TformAylikOdemeler &list, int musteriNo, c
     setWindowTitle(text("PARA ALIYORUM", "PARA VERİYORUM"));
     build();
     setOpenAccountWindow(windowKind(kind), this);
+    // The list is kept from input, not disabled: disabling it would
+    // disable this window too, its child.
     if (m_twin)
-        list.setEnabled(false);
+        setWindowModality(Qt::WindowModal);
 
     db::Query q = list.dSetMusteriler.connection().query(
         QStringLiteral("SELECT [AdiSoyadi], [ToplamBorc] FROM [Musteriler] WHERE [MusteriNo] = ?"), {musteriNo});
@@ -210,11 +213,17 @@ void FinansWindow::edit(const FinansRow &row)
 
 void FinansWindow::present()
 {
+    const auto takeKeyboard = [this] {
+        raise();
+        activateWindow();
+        amount->setFocus();
+        amount->selectAll();
+    };
     show();
-    raise();
-    activateWindow();
-    amount->setFocus();
-    amount->selectAll();
+    takeKeyboard();
+    // Opened by a double click or from a menu, the window it came from takes
+    // the activation back when the mouse is released: ask once more after it.
+    QTimer::singleShot(150, this, takeKeyboard);
 }
 
 bool FinansWindow::checkEntry()
@@ -323,8 +332,14 @@ void FinansWindow::closeEvent(QCloseEvent *event)
 {
     if (openAccountWindow(windowKind(m_kind)) == this)
         setOpenAccountWindow(windowKind(m_kind), nullptr);
-    if (m_twin && m_list)
-        m_list->setEnabled(true);
+    // the list it blocked takes the keyboard again, over the sales screen too
+    // (once this window is gone: the window manager hands the focus on first)
+    if (m_twin && m_list) {
+        QTimer::singleShot(100, m_list.data(), [list = m_list] {
+            list->raise();
+            list->activateWindow();
+        });
+    }
     event->accept();
 }
 

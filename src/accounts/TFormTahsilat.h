@@ -35,7 +35,7 @@ struct FinansRow {
 // edit mode, the edit or delete of one already recorded. The postings are the
 // account journal's; the window gathers the entry and shows the result. Over
 // the sales screen (`TFormTahsilat2`, `TFormOdeme2`) it keeps the customer
-// list disabled while open.
+// list from input while open.
 class FinansWindow : public QWidget
 {
     Q_OBJECT

@@ -36,6 +36,7 @@ struct SaleFixture : CustomerFixture {
         line(57, "Çay", "2", "25", "50");
         line(57, "Tuz", "1", "10", "10");
         line(56, "Şeker", "1", "30", "30");
+        line(59, "Un", "1", "40", "40"); // no payment row
         connection->insert(QStringLiteral("Finans"), {{QStringLiteral("FinansNo"), 57}, {QStringLiteral("MusteriNo"), veli}});
         journalRow(veli, "Tahsilat", "57", "");
         journalRow(ali, "POS Satış", "57", "57 nolu fişe ait ürünler.");
@@ -159,6 +160,19 @@ private Q_SLOTS:
         QCOMPARE(f.env.dialogs().texts(),
                  QStringList{QStringLiteral("Geriye Dönük Fiş Sadece Hareket Tipi POS Satış olan Harekette görüntülenebilir. ")});
         QCOMPARE(previews, 0);
+    }
+
+    // a sale without its payment row still shows its lines
+    void saleWithoutPaymentRow()
+    {
+        SaleFixture f;
+        ReceiptCopy copy(f.db());
+        QCOMPARE(copy.prepare(59), QString());
+        const report::PreparedPage &page = copy.report().prepared().pages.first();
+        QCOMPARE(named(page, "UrunAdi"), QStringLiteral("Un"));
+        QCOMPARE(named(page, "Toplam"), QStringLiteral("40,00 TL"));
+        QCOMPARE(named(page, "FisNo"), QStringLiteral("Fiş No : 59"));
+        QCOMPARE(copy.prepare(57, f.veli), QStringLiteral("57 Nolu Fiş Bulunamadı.")); // Ali's sale
     }
 };
 

@@ -4,6 +4,7 @@
 #include "accounts/AccountJournal.h"
 #include "accounts/AccountStatement.h"
 #include "accounts/AccountWindows.h"
+#include "accounts/CustomerCommands.h"
 #include "accounts/CustomerDocuments.h"
 #include "accounts/TFormCariHesapEkstresi.h"
 #include "accounts/TFormTahsilat.h"
@@ -249,6 +250,36 @@ private Q_SLOTS:
         QCOMPARE(f.balance(ali), CustomerFixture::m("150"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w);
+    }
+
+    // over the sales screen the twins keep the list from input and stay usable themselves
+    void twinsOverTheSalesScreen()
+    {
+        CustomerFixture f;
+        const int ali = customerWithThreeRows(f);
+        accounts::installCustomerCommands(f.main);
+        QWidget salesScreen;
+        auto *list = TformAylikOdemeler::openOverSalesScreen(f.main, &salesScreen);
+        QPointer<QWidget> w = accounts::accountWindowOpener(AccountWindow::Statement).open(*list, ali);
+        accounts::setOpenAccountWindow(AccountWindow::Statement, w);
+        auto *statement = qobject_cast<TFormCariHesapEkstresi *>(w.data());
+        QCOMPARE(statement->objectName(), QStringLiteral("TFormCariHesapEkstresi2"));
+        QVERIFY(statement->isEnabled());
+        QCOMPARE(statement->windowModality(), Qt::WindowModal);
+        statement->DBGrid1->setCurrentCell(0, 0);
+        statement->DBGrid1DblClick();
+        auto *collection = list->findChild<FinansWindow *>();
+        QCOMPARE(collection->objectName(), QStringLiteral("TFormTahsilat2"));
+        QVERIFY(collection->isEnabled());
+        QCOMPARE(collection->windowModality(), Qt::WindowModal);
+        f.env.dialogs().queue(dialogs::Answer::Yes);
+        QTest::mouseClick(collection->BitBtn2, Qt::LeftButton);
+        QCOMPARE(f.balance(ali), CustomerFixture::m("290"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w);
+        QVERIFY(list->isEnabled());
+        QVERIFY(!salesScreen.isEnabled());
+        list->close();
     }
 };
 
