@@ -45,4 +45,6 @@ void install()
 
 bool received() { return g_received; }
 
+void setReceived(bool received) { g_received = received; }
+
 } // namespace endsignals

@@ -9,5 +9,7 @@ void install();
 // such a signal has come (also before the event loop ran, when the quit it
 // asked for had nothing to leave)
 bool received();
+// tests: as if such a signal had come (or not)
+void setReceived(bool received);
 
 } // namespace endsignals

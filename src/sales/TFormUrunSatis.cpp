@@ -23,6 +23,7 @@
 #include "frame/MainWindowServices.h"
 #include "frame/Session.h"
 #include "platform/Dialogs.h"
+#include "platform/EndSignals.h"
 #include "platform/ScalePort.h"
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
@@ -208,14 +209,17 @@ void TFormUrunSatis::Button3Click()
 
 void TFormUrunSatis::closeEvent(QCloseEvent *event)
 {
-    FormClose();
+    // ended by the session or a signal, not by the cashier: the open and held
+    // sales stay stored, as after a power cut, and the next start resumes them
+    FormClose(!endsignals::received());
     event->accept(); // hidden, not freed
 }
 
-void TFormUrunSatis::FormClose()
+void TFormUrunSatis::FormClose(bool endSales)
 {
     // held sales do not outlive the screen
-    emptyHoldSlots();
+    if (endSales)
+        emptyHoldSlots();
     beklemeBtn->setText(design::caption("MÜŞTERİ\r\nBEKLET"));
     ComPort1->close();
     m_main.setCommandChecked(kMenuItem, false);
@@ -226,7 +230,8 @@ void TFormUrunSatis::FormClose()
         m_holdsClaim = false;
     }
     m_main.showAlertPanels();
-    emptyOpenSale(false);
+    if (endSales)
+        emptyOpenSale(false);
 }
 
 // -- keys, mouse, clock -----------------------------------------------------------

@@ -251,7 +251,8 @@ private:
     bool routeScan(QWidget *receiver, QKeyEvent *key);
     void watchWindowsOver(QObject *watched, QEvent *event);
     void takeBackFocus();  // to the barcode field, unless another window is still over the screen
-    void FormClose();
+    // endSales: the held sales and the open sale end with the screen
+    void FormClose(bool endSales = true);
     void connectKeyboards();
 
     frame::MainWindowServices &m_main;

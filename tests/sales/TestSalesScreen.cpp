@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "products/ProductRecord.h"
+#include "platform/EndSignals.h"
 #include "sales/CartGrid.h"
 #include "sales/NameSuggestions.h"
 #include "sales/ColourText.h"
@@ -492,6 +493,20 @@ private Q_SLOTS:
         QCOMPARE(dialogs.shown().last().icon, dialogs::Icon::Question);
         QCOMPARE(int(dialogs.shown().size()), shown + 1);
         QVERIFY(screen.isVisible());
+    }
+
+    // Closed by the end of the session or a signal, not by the cashier: the sale stays for the next start.
+    void anEndSignalKeepsTheSale()
+    {
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("8690000000011"));
+        endsignals::setReceived(true);
+        screen.close();
+        endsignals::setReceived(false);
+        QCOMPARE(f.lines().size(), 1);
     }
 
     void closingEndsTheSaleAndTheMenuShowsItAgain()
