@@ -2,6 +2,7 @@
 
 #include "CustomerGrid.h"
 #include "CustomerGroups.h"
+#include "GroupGrid.h"
 
 #include "db/GridModel.h"
 #include "db/ShopData.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,19 +73,8 @@ TFormCariGrublari::TFormCariGrublari(frame::MainWindowServices &main, QWidget *p
 
     DBGrid2 = new QTableView(this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    m_model = new db::GridModel(dSetgruplar, this);
-    m_model->setColumns({
-        gridColumn(QStringLiteral("MusteriGrupNo"), QStringLiteral("NO"), db::GridModel::Format::Text, Qt::AlignCenter),
-        // a group is renamed in its cell; the name is written when the row is left
-        gridColumn(QStringLiteral("MusteriGrupAdi"), QStringLiteral("CARİ  GRUP ADI"), db::GridModel::Format::Text,
-                   Qt::AlignLeft | Qt::AlignVCenter, true),
-    });
-    DBGrid2->setModel(m_model);
-    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid2->verticalHeader()->hide();
-    DBGrid2->setColumnWidth(0, 70);
-    DBGrid2->horizontalHeader()->setStretchLastSection(true);
+    m_model = setUpGroupGrid(DBGrid2, dSetgruplar, QStringLiteral("MusteriGrupNo"), QStringLiteral("MusteriGrupAdi"),
+                             QStringLiteral("CARİ  GRUP ADI"), this);
 
     sil = new QPushButton(QStringLiteral("Sil"), this);
     sil->setObjectName(QStringLiteral("sil"));
@@ -112,10 +101,6 @@ TFormCariGrublari::TFormCariGrublari(frame::MainWindowServices &main, QWidget *p
     connect(sil, &QPushButton::clicked, this, &TFormCariGrublari::silClick);
     connect(kapat, &QPushButton::clicked, this, &TFormCariGrublari::kapatClick);
     focusentry::onEntered(Edit1, [this] { Edit1Enter(); });
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { m_model->currentRowChanged(current.row()); });
-    connect(m_model, &db::GridModel::editRejected, this,
-            [this](const QString &message) { dialogs::warning(message, QString(), this); });
     DBGrid2->installEventFilter(this); // Ctrl+Del
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -149,12 +134,7 @@ void TFormCariGrublari::Edit1Enter()
 
 void TFormCariGrublari::GrupAdiChange()
 {
-    m_model->commitPendingRow();
-    const QString text = GrupAdi->text();
-    if (text.isEmpty())
-        dSetgruplar.clearSearch();
-    else
-        dSetgruplar.setSearch({QStringLiteral("MusteriGrupAdi"), db::Match::Contains, text});
+    searchGroups(m_model, dSetgruplar, QStringLiteral("MusteriGrupAdi"), GrupAdi->text());
 }
 
 void TFormCariGrublari::temizleClick()

@@ -2,6 +2,7 @@
 
 #include "CustomerGrid.h"
 #include "Expenses.h"
+#include "GroupGrid.h"
 #include "WindowShift.h"
 
 #include "core/Clock.h"
@@ -16,7 +17,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,19 +67,8 @@ TFormMasrafGiderGrup::TFormMasrafGiderGrup(frame::MainWindowServices &main)
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    m_model = new db::GridModel(dSetGruplar, this);
-    m_model->setColumns({
-        gridColumn(QStringLiteral("no"), QStringLiteral("NO"), db::GridModel::Format::Text, Qt::AlignCenter),
-        // renamed in place; the name is written when the row is left
-        gridColumn(QStringLiteral("GrupAdi"), QStringLiteral("GRUP ADI"), db::GridModel::Format::Text,
-                   Qt::AlignLeft | Qt::AlignVCenter, true),
-    });
-    DBGrid1->setModel(m_model);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setColumnWidth(0, 70);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    m_model = setUpGroupGrid(DBGrid1, dSetGruplar, QStringLiteral("no"), QStringLiteral("GrupAdi"),
+                             QStringLiteral("GRUP ADI"), this);
 
     sil = new QPushButton(QStringLiteral("SİL"), this);
     sil->setObjectName(QStringLiteral("sil"));
@@ -106,10 +95,6 @@ TFormMasrafGiderGrup::TFormMasrafGiderGrup(frame::MainWindowServices &main)
     connect(sil, &QPushButton::clicked, this, &TFormMasrafGiderGrup::silClick);
     connect(kapat, &QPushButton::clicked, this, &TFormMasrafGiderGrup::kapatClick);
     focusentry::onEntered(Edit1, [this] { Edit1Enter(); });
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { m_model->currentRowChanged(current.row()); });
-    connect(m_model, &db::GridModel::editRejected, this,
-            [this](const QString &message) { dialogs::warning(message, QString(), this); });
 
     frame::WorkingWindow::Options duties;
     duties.disablesMainWindow = true;
@@ -152,12 +137,7 @@ void TFormMasrafGiderGrup::Edit1Enter()
 
 void TFormMasrafGiderGrup::GrupAdiChange()
 {
-    m_model->commitPendingRow();
-    const QString text = GrupAdi->text();
-    if (text.isEmpty())
-        dSetGruplar.clearSearch();
-    else
-        dSetGruplar.setSearch({QStringLiteral("GrupAdi"), db::Match::Contains, text});
+    searchGroups(m_model, dSetGruplar, QStringLiteral("GrupAdi"), GrupAdi->text());
 }
 
 void TFormMasrafGiderGrup::temizleClick()
