@@ -1,0 +1,87 @@
+#include "ListWindowParts.h"
+
+#include "AccountStatement.h"
+
+#include "db/DataSet.h"
+#include "db/GridModel.h"
+#include "platform/Dialogs.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace accounts {
+
+QTableView *makeListGrid(const char *name, db::GridModel *model, QWidget *parent)
+{
+    auto *grid = new QTableView(parent);
+    grid->setObjectName(QLatin1String(name));
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    return grid;
+}
+
+QWidget *titledBox(const char *caption, QWidget *inside, QWidget *parent)
+{
+    auto *box = new QGroupBox(QString::fromUtf8(caption), parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(4, 4, 4, 4);
+    inside->setParent(box);
+    layout->addWidget(inside);
+    return box;
+}
+
+QDateEdit *makeDateBox(const char *name, QWidget *parent)
+{
+    auto *date = new QDateEdit(parent);
+    date->setObjectName(QLatin1String(name));
+    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    date->setCalendarPopup(true);
+    return date;
+}
+
+QLineEdit *makeReceiptNoBox(const char *name, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), box));
+    return box;
+}
+
+void selectDataSetRow(QTableView *grid, db::DataSet &dataSet)
+{
+    const int row = dataSet.currentIndex();
+    if (row >= 0)
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+}
+
+void followGridSelection(QTableView *grid, db::DataSet &dataSet, QObject *context, std::function<void()> afterScroll)
+{
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, context,
+                     [&dataSet, afterScroll = std::move(afterScroll)](const QModelIndex &current) {
+                         if (current.isValid() && current.row() != dataSet.currentIndex()) {
+                             dataSet.setRecNo(current.row() + 1);
+                             afterScroll();
+                         }
+                     });
+}
+
+bool refuseDateRange(QDateEdit *start, QDateEdit *end, const QDate &today, QWidget *window)
+{
+    const AccountStatement::Refusal refusal = AccountStatement::checkRange(start->date(), end->date(), today);
+    if (refusal.message.isEmpty())
+        return false;
+    dialogs::information(refusal.message, QString(), window);
+    (refusal.focus == AccountStatement::Field::Start ? start : end)->setFocus();
+    return true;
+}
+
+} // namespace accounts
