@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 #include <functional>
 
 class QDateEdit;
@@ -14,8 +15,8 @@ class DataSet;
 class GridModel;
 } // namespace db
 
-// Pieces the sales and expense list windows build alike; the controls are
-// named as given, so tests and the windows find them by name.
+// Pieces the accounts' list windows (sales, expenses, groups) build alike;
+// the controls are named as given, so tests and the windows find them by name.
 namespace accounts {
 
 // a read-only grid of whole rows, one selected at a time, its columns
@@ -41,5 +42,16 @@ void followGridSelection(QTableView *grid, db::DataSet &dataSet, QObject *contex
 // A range the user cannot ask for (see AccountStatement::checkRange) is told
 // over the window and the box at fault takes the focus; true then.
 bool refuseDateRange(QDateEdit *start, QDateEdit *end, const QDate &today, QWidget *window);
+
+// The grid of a group window (customer groups, expense groups): the group's
+// number and its name, one row selected at a time. The name is renamed in
+// its cell and written when the row is left; a refused rename is shown over
+// the window. Returns the grid's model, owned by the window.
+db::GridModel *setUpGroupGrid(QTableView *grid, db::DataSet &groups, const QString &noField,
+                              const QString &nameField, const QString &nameTitle, QWidget *window);
+
+// The group window's search: the groups whose name holds the text, all of
+// them for an empty text. A rename under way is written first.
+void searchGroups(db::GridModel *model, db::DataSet &groups, const QString &nameField, const QString &text);
 
 } // namespace accounts

@@ -2,7 +2,7 @@
 
 #include "CustomerGrid.h"
 #include "CustomerGroups.h"
-#include "GroupGrid.h"
+#include "ListWindowParts.h"
 
 #include "db/GridModel.h"
 #include "db/ShopData.h"

@@ -2,7 +2,7 @@
 
 #include "CustomerGrid.h"
 #include "Expenses.h"
-#include "GroupGrid.h"
+#include "ListWindowParts.h"
 #include "WindowShift.h"
 
 #include "core/Clock.h"
