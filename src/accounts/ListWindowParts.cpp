@@ -2,6 +2,7 @@
 
 #include "AccountStatement.h"
 #include "CustomerGrid.h"
+#include "WindowShift.h"
 
 #include "db/DataSet.h"
 #include "db/GridModel.h"
@@ -9,8 +10,11 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -83,6 +87,57 @@ bool refuseDateRange(QDateEdit *start, QDateEdit *end, const QDate &today, QWidg
     dialogs::information(refusal.message, QString(), window);
     (refusal.focus == AccountStatement::Field::Start ? start : end)->setFocus();
     return true;
+}
+
+GroupWindowControls buildGroupWindow(QWidget *window, const char *gridName, const GroupWindowTexts &texts)
+{
+    const auto named = [](auto *control, const char *name) {
+        control->setObjectName(QLatin1String(name));
+        return control;
+    };
+    GroupWindowControls c;
+    c.heading = new QLabel(texts.heading, window);
+    c.heading->setAlignment(Qt::AlignCenter);
+    QFont big = largerFont(c.heading->font(), 4);
+    big.setBold(true);
+    c.heading->setFont(big);
+
+    c.addBox = new QGroupBox(window);
+    auto *nameLabel = new QLabel(texts.nameLabel, c.addBox);
+    c.Edit1 = named(new QLineEdit(c.addBox), "Edit1");
+    c.Edit1->setMaxLength(255);
+    c.BitBtn1 = named(new QPushButton(texts.add, c.addBox), "BitBtn1");
+    auto *addRow = new QHBoxLayout(c.addBox);
+    addRow->addWidget(nameLabel);
+    addRow->addWidget(c.Edit1, 1);
+    addRow->addWidget(c.BitBtn1);
+
+    auto *searchLabel = new QLabel(texts.searchLabel, window);
+    c.GrupAdi = named(new QLineEdit(window), "GrupAdi");
+    c.temizle = named(new QPushButton(QStringLiteral("Yenile"), window), "temizle");
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(c.GrupAdi, 1);
+    searchRow->addWidget(c.temizle);
+
+    c.grid = named(new QTableView(window), gridName);
+
+    c.sil = named(new QPushButton(texts.remove, window), "sil");
+    c.kapat = named(new QPushButton(texts.close, window), "kapat");
+    auto *keys = new QHBoxLayout;
+    keys->addStretch(1);
+    keys->addWidget(c.sil);
+    keys->addWidget(c.kapat);
+    for (QPushButton *b : {c.BitBtn1, c.temizle, c.sil, c.kapat})
+        b->setMinimumSize(100, 34);
+
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(c.heading);
+    layout->addWidget(c.addBox);
+    layout->addLayout(searchRow);
+    layout->addWidget(c.grid, 1);
+    layout->addLayout(keys);
+    return c;
 }
 
 db::GridModel *setUpGroupGrid(QTableView *grid, db::DataSet &groups, const QString &noField,

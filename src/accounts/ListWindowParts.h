@@ -5,8 +5,11 @@
 #include <functional>
 
 class QDateEdit;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QObject;
+class QPushButton;
 class QTableView;
 class QWidget;
 
@@ -42,6 +45,34 @@ void followGridSelection(QTableView *grid, db::DataSet &dataSet, QObject *contex
 // A range the user cannot ask for (see AccountStatement::checkRange) is told
 // over the window and the box at fault takes the focus; true then.
 bool refuseDateRange(QDateEdit *start, QDateEdit *end, const QDate &today, QWidget *window);
+
+// The controls of a group window (customer groups, expense groups), named
+// as both windows name them: Edit1 and BitBtn1 add a group, GrupAdi and
+// temizle search, sil and kapat delete and close.
+struct GroupWindowControls {
+    QLabel *heading;
+    QGroupBox *addBox;
+    QLineEdit *Edit1;
+    QPushButton *BitBtn1;
+    QLineEdit *GrupAdi;
+    QPushButton *temizle;
+    QTableView *grid;
+    QPushButton *sil;
+    QPushButton *kapat;
+};
+
+struct GroupWindowTexts {
+    QString heading;
+    QString nameLabel;   // beside Edit1
+    QString add;         // BitBtn1
+    QString searchLabel; // beside GrupAdi
+    QString remove;      // sil
+    QString close;       // kapat
+};
+
+// Creates a group window's controls in their tab order and lays them out:
+// the heading, the add box, the search row, the grid and the keys.
+GroupWindowControls buildGroupWindow(QWidget *window, const char *gridName, const GroupWindowTexts &texts);
 
 // The grid of a group window (customer groups, expense groups): the group's
 // number and its name, one row selected at a time. The name is renamed in
