@@ -2,6 +2,7 @@
 
 #include "CustomerGrid.h"
 #include "CustomerGroups.h"
+#include "ListWindowParts.h"
 
 #include "db/GridModel.h"
 #include "db/ShopData.h"
@@ -12,16 +13,11 @@
 #include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace accounts {
 
@@ -42,68 +38,21 @@ TFormCariGrublari::TFormCariGrublari(frame::MainWindowServices &main, QWidget *p
     dSetgruplar.setOrder(QStringLiteral("MusteriGrupAdi"));
     dSetgruplar.open();
 
-    heading = new QLabel(QStringLiteral("Cari Grup Ekle ve Listele"), this);
-    heading->setAlignment(Qt::AlignCenter);
-    QFont big = heading->font();
-    big.setPointSize(big.pointSize() + 4);
-    big.setBold(true);
-    heading->setFont(big);
-
-    frame = new QGroupBox(this);
-    auto *nameLabel = new QLabel(QStringLiteral("Grup Adı"), frame);
-    Edit1 = new QLineEdit(frame);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(255);
-    BitBtn1 = new QPushButton(QStringLiteral("Kaydet"), frame);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    auto *frameLayout = new QHBoxLayout(frame);
-    frameLayout->addWidget(nameLabel);
-    frameLayout->addWidget(Edit1, 1);
-    frameLayout->addWidget(BitBtn1);
-
-    auto *searchLabel = new QLabel(QStringLiteral("Grup Adı :"), this);
-    GrupAdi = new QLineEdit(this);
-    GrupAdi->setObjectName(QStringLiteral("GrupAdi"));
-    temizle = new QPushButton(QStringLiteral("Yenile"), this);
-    temizle->setObjectName(QStringLiteral("temizle"));
-    auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(searchLabel);
-    searchRow->addWidget(GrupAdi, 1);
-    searchRow->addWidget(temizle);
-
-    DBGrid2 = new QTableView(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    m_model = new db::GridModel(dSetgruplar, this);
-    m_model->setColumns({
-        gridColumn(QStringLiteral("MusteriGrupNo"), QStringLiteral("NO"), db::GridModel::Format::Text, Qt::AlignCenter),
-        // a group is renamed in its cell; the name is written when the row is left
-        gridColumn(QStringLiteral("MusteriGrupAdi"), QStringLiteral("CARİ  GRUP ADI"), db::GridModel::Format::Text,
-                   Qt::AlignLeft | Qt::AlignVCenter, true),
-    });
-    DBGrid2->setModel(m_model);
-    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid2->verticalHeader()->hide();
-    DBGrid2->setColumnWidth(0, 70);
-    DBGrid2->horizontalHeader()->setStretchLastSection(true);
-
-    sil = new QPushButton(QStringLiteral("Sil"), this);
-    sil->setObjectName(QStringLiteral("sil"));
-    kapat = new QPushButton(QStringLiteral("KAPAT"), this);
-    kapat->setObjectName(QStringLiteral("kapat"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(sil);
-    buttons->addWidget(kapat);
-    for (QPushButton *b : {BitBtn1, temizle, sil, kapat})
-        b->setMinimumSize(100, 34);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addWidget(frame);
-    layout->addLayout(searchRow);
-    layout->addWidget(DBGrid2, 1);
-    layout->addLayout(buttons);
+    const GroupWindowControls c = buildGroupWindow(
+        this, "DBGrid2",
+        {QStringLiteral("Cari Grup Ekle ve Listele"), QStringLiteral("Grup Adı"), QStringLiteral("Kaydet"),
+         QStringLiteral("Grup Adı :"), QStringLiteral("Sil"), QStringLiteral("KAPAT")});
+    heading = c.heading;
+    frame = c.addBox;
+    Edit1 = c.Edit1;
+    BitBtn1 = c.BitBtn1;
+    GrupAdi = c.GrupAdi;
+    temizle = c.temizle;
+    DBGrid2 = c.grid;
+    sil = c.sil;
+    kapat = c.kapat;
+    m_model = setUpGroupGrid(DBGrid2, dSetgruplar, QStringLiteral("MusteriGrupNo"), QStringLiteral("MusteriGrupAdi"),
+                             QStringLiteral("CARİ  GRUP ADI"), this);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormCariGrublari::BitBtn1Click);
     // the user's typing only: the text "Yenile" sets lists every group by itself
@@ -112,10 +61,6 @@ TFormCariGrublari::TFormCariGrublari(frame::MainWindowServices &main, QWidget *p
     connect(sil, &QPushButton::clicked, this, &TFormCariGrublari::silClick);
     connect(kapat, &QPushButton::clicked, this, &TFormCariGrublari::kapatClick);
     focusentry::onEntered(Edit1, [this] { Edit1Enter(); });
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { m_model->currentRowChanged(current.row()); });
-    connect(m_model, &db::GridModel::editRejected, this,
-            [this](const QString &message) { dialogs::warning(message, QString(), this); });
     DBGrid2->installEventFilter(this); // Ctrl+Del
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -149,12 +94,7 @@ void TFormCariGrublari::Edit1Enter()
 
 void TFormCariGrublari::GrupAdiChange()
 {
-    m_model->commitPendingRow();
-    const QString text = GrupAdi->text();
-    if (text.isEmpty())
-        dSetgruplar.clearSearch();
-    else
-        dSetgruplar.setSearch({QStringLiteral("MusteriGrupAdi"), db::Match::Contains, text});
+    searchGroups(m_model, dSetgruplar, QStringLiteral("MusteriGrupAdi"), GrupAdi->text());
 }
 
 void TFormCariGrublari::temizleClick()

@@ -3,6 +3,7 @@
 #include "AccountJournal.h"
 #include "AccountWindows.h"
 #include "DatePicker.h"
+#include "ListWindowParts.h"
 #include "ReceiptCopy.h"
 #include "StatementDocument.h"
 #include "TFormTahsilat.h"
@@ -162,15 +163,7 @@ void TFormCariHesapEkstresi::showStatement(const Statement &statement)
     Label9->setText(trtext::formatN2(statement.balance));
 }
 
-bool TFormCariHesapEkstresi::refuseRange()
-{
-    const AccountStatement::Refusal refusal = AccountStatement::checkRange(tarih1->date(), tarih2->date(), m_today);
-    if (refusal.message.isEmpty())
-        return false;
-    dialogs::information(refusal.message, {}, this);
-    (refusal.focus == AccountStatement::Field::Start ? tarih1 : tarih2)->setFocus();
-    return true;
-}
+bool TFormCariHesapEkstresi::refuseRange() { return refuseDateRange(tarih1, tarih2, m_today, this); }
 
 const StatementRow *TFormCariHesapEkstresi::selectedRow() const
 {

@@ -2,7 +2,7 @@
 
 #include "CustomerGrid.h"
 #include "Expenses.h"
-#include "WindowShift.h"
+#include "ListWindowParts.h"
 
 #include "core/Clock.h"
 #include "db/GridModel.h"
@@ -14,15 +14,10 @@
 #include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace accounts {
 
@@ -39,65 +34,19 @@ TFormMasrafGiderGrup::TFormMasrafGiderGrup(frame::MainWindowServices &main)
     dSetGruplar.setOrder(QStringLiteral("GrupAdi"));
     dSetGruplar.open();
 
-    auto *heading = new QLabel(QStringLiteral("MASRAF GİDER GRUP EKLE LİSTELE"), this);
-    heading->setAlignment(Qt::AlignCenter);
-    QFont big = largerFont(heading->font(), 4);
-    big.setBold(true);
-    heading->setFont(big);
-
-    auto *addBox = new QGroupBox(this);
-    Edit1 = new QLineEdit(addBox);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(255);
-    BitBtn1 = new QPushButton(QStringLiteral("EKLE"), addBox);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    auto *addRow = new QHBoxLayout(addBox);
-    addRow->addWidget(new QLabel(QStringLiteral("GRUP ADI"), addBox));
-    addRow->addWidget(Edit1, 1);
-    addRow->addWidget(BitBtn1);
-
-    GrupAdi = new QLineEdit(this);
-    GrupAdi->setObjectName(QStringLiteral("GrupAdi"));
-    temizle = new QPushButton(QStringLiteral("Yenile"), this);
-    temizle->setObjectName(QStringLiteral("temizle"));
-    auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(new QLabel(QStringLiteral("Adı"), this));
-    searchRow->addWidget(GrupAdi, 1);
-    searchRow->addWidget(temizle);
-
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    m_model = new db::GridModel(dSetGruplar, this);
-    m_model->setColumns({
-        gridColumn(QStringLiteral("no"), QStringLiteral("NO"), db::GridModel::Format::Text, Qt::AlignCenter),
-        // renamed in place; the name is written when the row is left
-        gridColumn(QStringLiteral("GrupAdi"), QStringLiteral("GRUP ADI"), db::GridModel::Format::Text,
-                   Qt::AlignLeft | Qt::AlignVCenter, true),
-    });
-    DBGrid1->setModel(m_model);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setColumnWidth(0, 70);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-
-    sil = new QPushButton(QStringLiteral("SİL"), this);
-    sil->setObjectName(QStringLiteral("sil"));
-    kapat = new QPushButton(QStringLiteral("    KAPAT    "), this);
-    kapat->setObjectName(QStringLiteral("kapat"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(sil);
-    buttons->addWidget(kapat);
-    for (QPushButton *b : {BitBtn1, temizle, sil, kapat})
-        b->setMinimumSize(100, 34);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addWidget(addBox);
-    layout->addLayout(searchRow);
-    layout->addWidget(DBGrid1, 1);
-    layout->addLayout(buttons);
+    const GroupWindowControls c = buildGroupWindow(
+        this, "DBGrid1",
+        {QStringLiteral("MASRAF GİDER GRUP EKLE LİSTELE"), QStringLiteral("GRUP ADI"), QStringLiteral("EKLE"),
+         QStringLiteral("Adı"), QStringLiteral("SİL"), QStringLiteral("    KAPAT    ")});
+    Edit1 = c.Edit1;
+    BitBtn1 = c.BitBtn1;
+    GrupAdi = c.GrupAdi;
+    temizle = c.temizle;
+    DBGrid1 = c.grid;
+    sil = c.sil;
+    kapat = c.kapat;
+    m_model = setUpGroupGrid(DBGrid1, dSetGruplar, QStringLiteral("no"), QStringLiteral("GrupAdi"),
+                             QStringLiteral("GRUP ADI"), this);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormMasrafGiderGrup::BitBtn1Click);
     // the user's typing only: "Yenile" lists every group by itself
@@ -106,10 +55,6 @@ TFormMasrafGiderGrup::TFormMasrafGiderGrup(frame::MainWindowServices &main)
     connect(sil, &QPushButton::clicked, this, &TFormMasrafGiderGrup::silClick);
     connect(kapat, &QPushButton::clicked, this, &TFormMasrafGiderGrup::kapatClick);
     focusentry::onEntered(Edit1, [this] { Edit1Enter(); });
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { m_model->currentRowChanged(current.row()); });
-    connect(m_model, &db::GridModel::editRejected, this,
-            [this](const QString &message) { dialogs::warning(message, QString(), this); });
 
     frame::WorkingWindow::Options duties;
     duties.disablesMainWindow = true;
@@ -152,12 +97,7 @@ void TFormMasrafGiderGrup::Edit1Enter()
 
 void TFormMasrafGiderGrup::GrupAdiChange()
 {
-    m_model->commitPendingRow();
-    const QString text = GrupAdi->text();
-    if (text.isEmpty())
-        dSetGruplar.clearSearch();
-    else
-        dSetGruplar.setSearch({QStringLiteral("GrupAdi"), db::Match::Contains, text});
+    searchGroups(m_model, dSetGruplar, QStringLiteral("GrupAdi"), GrupAdi->text());
 }
 
 void TFormMasrafGiderGrup::temizleClick()

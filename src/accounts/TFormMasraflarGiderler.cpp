@@ -1,8 +1,8 @@
 #include "TFormMasraflarGiderler.h"
 
-#include "AccountStatement.h"
 #include "CustomerGrid.h"
 #include "ExpenseReport.h"
+#include "ListWindowParts.h"
 #include "WindowShift.h"
 
 #include "core/Clock.h"
@@ -45,15 +45,6 @@ QPushButton *makeButton(const char *name, const char *text, QWidget *parent)
     button->setObjectName(QLatin1String(name));
     button->setMinimumHeight(34);
     return button;
-}
-
-QDateEdit *makeDate(const char *name, QWidget *parent)
-{
-    auto *date = new QDateEdit(parent);
-    date->setObjectName(QLatin1String(name));
-    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    date->setCalendarPopup(true);
-    return date;
 }
 
 QComboBox *makeGroupBox(const char *name, QWidget *parent)
@@ -166,8 +157,8 @@ void TFormMasraflarGiderler::build()
     totalsGrid->addWidget(hint, 2, 0, 1, 2);
     totalsGrid->setRowStretch(3, 1);
 
-    tarih1 = makeDate("tarih1", m_content);
-    tarih2 = makeDate("tarih2", m_content);
+    tarih1 = makeDateBox("tarih1", m_content);
+    tarih2 = makeDateBox("tarih2", m_content);
     masrafGrupFilter = makeGroupBox("masrafGrupFilter", m_content);
     BtnZamanagore = makeButton("BtnZamanagore", "Filtrele", m_content);
     BitBtn3 = makeButton("BitBtn3", "Yenile", m_content);
@@ -314,13 +305,8 @@ void TFormMasraflarGiderler::LabelAylikClick() { tableMasraflarGiderler.setFilte
 
 void TFormMasraflarGiderler::BtnZamanagoreClick()
 {
-    const AccountStatement::Refusal refusal =
-        AccountStatement::checkRange(tarih1->date(), tarih2->date(), m_clock.now().date());
-    if (!refusal.message.isEmpty()) {
-        dialogs::information(refusal.message, QString(), this);
-        (refusal.focus == AccountStatement::Field::Start ? tarih1 : tarih2)->setFocus();
+    if (refuseDateRange(tarih1, tarih2, m_clock.now().date(), this))
         return;
-    }
     db::Filter filter = Expenses::range(tarih1->date(), tarih2->date());
     if (!masrafGrupFilter->currentText().isEmpty())
         filter &= m_expenses.group(masrafGrupFilter->currentText());

@@ -1,6 +1,7 @@
 #include "TformBugununSatislari.h"
 
 #include "CustomerGrid.h"
+#include "ListWindowParts.h"
 #include "DayClose.h"
 #include "TFormCARIDETAY.h"
 #include "DayFigures.h"
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -44,29 +44,6 @@ db::GridModel::GridColumn dateOnly(const QString &field, const QString &title)
     db::GridModel::GridColumn column = gridColumn(field, title);
     column.display = [](const QVariant &v) { return trtext::formatDate(v.toDateTime().date()); };
     return column;
-}
-
-QTableView *makeGrid(const char *name, db::GridModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    return grid;
-}
-
-QWidget *titled(const char *caption, QWidget *inside, QWidget *parent)
-{
-    auto *box = new QGroupBox(QString::fromUtf8(caption), parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(4, 4, 4, 4);
-    inside->setParent(box);
-    layout->addWidget(inside);
-    return box;
 }
 
 QPushButton *makeButton(const char *name, const char *text, QWidget *parent)
@@ -145,19 +122,19 @@ void TformBugununSatislari::build()
                          gridColumn(QStringLiteral("ToplamTutar"), QStringLiteral("Tutar"), Format::Currency, kRight),
                          gridColumn(QStringLiteral("Kazanc"), QStringLiteral("İndirim"), Format::Currency, kRight),
                          hoursMinutes(QStringLiteral("SatisSaati"), QStringLiteral("Saat"))});
-    DBGrid1 = makeGrid("DBGrid1", m_sales, this);
+    DBGrid1 = makeListGrid("DBGrid1", m_sales, this);
     m_lines = new db::GridModel(tableSatilanUrunler, this);
     m_lines->setColumns({gridColumn(QStringLiteral("UrunNo"), QStringLiteral("Stok N.")),
                          gridColumn(QStringLiteral("UrunAdi"), QStringLiteral("Stok Adı")),
                          gridColumn(QStringLiteral("BirimAdedi"), QStringLiteral("Adet"), Format::Text, kRight),
                          gridColumn(QStringLiteral("UrunSatisTutari"), QStringLiteral("Satış Fiyatı"), Format::Currency,
                                     kRight)});
-    DBGrid2 = makeGrid("DBGrid2", m_lines, this);
+    DBGrid2 = makeListGrid("DBGrid2", m_lines, this);
     auto *expenses = new db::GridModel(tableMasraflarGiderler, this);
     expenses->setColumns({dateOnly(QStringLiteral("Tarih"), QStringLiteral("Tarih")),
                           gridColumn(QStringLiteral("GiderAdi"), QStringLiteral("Gider Adı")),
                           gridColumn(QStringLiteral("Miktar"), QStringLiteral("Miktar"), Format::Currency, kRight)});
-    DBGrid3 = makeGrid("DBGrid3", expenses, this);
+    DBGrid3 = makeListGrid("DBGrid3", expenses, this);
     auto *finance = new db::GridModel(tableFinans, this);
     finance->setColumns({dateOnly(QStringLiteral("Tarih"), QStringLiteral("Tarih")),
                          hoursMinutes(QStringLiteral("saat"), QStringLiteral("Saat")),
@@ -167,13 +144,13 @@ void TformBugununSatislari::build()
                          gridColumn(QStringLiteral("OdemeMiktari"), QStringLiteral("Ödeme"), Format::Currency, kRight),
                          gridColumn(QStringLiteral("Aciklama"), QStringLiteral("Açıklama")),
                          gridColumn(QStringLiteral("indirim"), QStringLiteral("İndirim"), Format::Currency, kRight)});
-    DBGrid4 = makeGrid("DBGrid4", finance, this);
+    DBGrid4 = makeListGrid("DBGrid4", finance, this);
     auto *returns = new db::GridModel(TableIade, this);
     returns->setColumns({gridColumn(QStringLiteral("MusteriNo"), QStringLiteral("Cari N.")),
                          gridColumn(QStringLiteral("UrunAdi"), QStringLiteral("Stok Adı")),
                          gridColumn(QStringLiteral("AlisAdedi"), QStringLiteral("Adet"), Format::Text, kRight),
                          gridColumn(QStringLiteral("Tutar"), QStringLiteral("Tutar"), Format::Currency, kRight)});
-    DBGrid5 = makeGrid("DBGrid5", returns, this);
+    DBGrid5 = makeListGrid("DBGrid5", returns, this);
 
     BitBtn2 = makeButton("BitBtn2", "Gün Raporu", this);
     BitBtn3 = makeButton("BitBtn3", "Gün Hesabı Kapat", this);
@@ -188,11 +165,11 @@ void TformBugununSatislari::build()
     Label38->setFont(bold);
 
     auto *grids = new QGridLayout;
-    grids->addWidget(titled("Fişler", DBGrid1, this), 0, 0);
-    grids->addWidget(titled("Fiş Detay", DBGrid2, this), 0, 1);
-    grids->addWidget(titled("Masraf ve Giderler", DBGrid3, this), 1, 0);
-    grids->addWidget(titled("İade Fişler", DBGrid5, this), 1, 1);
-    grids->addWidget(titled("Cari/Müşteri Finans", DBGrid4, this), 2, 0, 1, 2);
+    grids->addWidget(titledBox("Fişler", DBGrid1, this), 0, 0);
+    grids->addWidget(titledBox("Fiş Detay", DBGrid2, this), 0, 1);
+    grids->addWidget(titledBox("Masraf ve Giderler", DBGrid3, this), 1, 0);
+    grids->addWidget(titledBox("İade Fişler", DBGrid5, this), 1, 1);
+    grids->addWidget(titledBox("Cari/Müşteri Finans", DBGrid4, this), 2, 0, 1, 2);
 
     auto *side = new QVBoxLayout;
     side->addWidget(buildFigures());
@@ -205,13 +182,7 @@ void TformBugununSatislari::build()
     layout->addLayout(grids, 3);
     layout->addLayout(side, 1);
 
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid() && current.row() != tableSatislar.currentIndex()) {
-                    tableSatislar.setRecNo(current.row() + 1);
-                    tableSatislarAfterScroll();
-                }
-            });
+    followGridSelection(DBGrid1, tableSatislar, this, [this] { tableSatislarAfterScroll(); });
     connect(BitBtn2, &QPushButton::clicked, this, &TformBugununSatislari::BitBtn2Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TformBugununSatislari::BitBtn4Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TformBugununSatislari::BitBtn3Click);

@@ -1,6 +1,7 @@
 #include "TformSatisAyrintilari.h"
 
 #include "CustomerGrid.h"
+#include "ListWindowParts.h"
 #include "PastReceipt.h"
 #include "ScopeSums.h"
 #include "WindowShift.h"
@@ -16,13 +17,11 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -35,19 +34,6 @@ using Format = db::GridModel::Format;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const QSize kMinContent(900, 560);
 constexpr ControlShift kShift{153, 121, 47, 41, 11};
-
-QTableView *makeGrid(const char *name, db::GridModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    return grid;
-}
 
 QPushButton *makeButton(const char *name, const QString &text, QWidget *parent)
 {
@@ -68,23 +54,6 @@ QLabel *makeAmount(const char *name, QWidget *parent)
     return label;
 }
 
-QWidget *titled(const char *caption, QWidget *inside, QWidget *parent)
-{
-    auto *box = new QGroupBox(QString::fromUtf8(caption), parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(4, 4, 4, 4);
-    inside->setParent(box);
-    layout->addWidget(inside);
-    return box;
-}
-
-// the grid's current row on the data set's
-void selectRow(QTableView *grid, db::DataSet &dataSet)
-{
-    const int row = dataSet.currentIndex();
-    if (row >= 0)
-        grid->setCurrentIndex(grid->model()->index(row, 0));
-}
 
 } // namespace
 
@@ -114,10 +83,10 @@ TformSatisAyrintilari::TformSatisAyrintilari(frame::MainWindowServices &main, co
     main.shop().tableSatilanUrunler.setOrder(QStringLiteral("BirimAdedi"), false);
     dSetMusteriler.open();
     dSetMusteriler.first();
-    selectRow(DBGrid1, dSetMusteriler);
+    selectDataSetRow(DBGrid1, dSetMusteriler);
     dSetMusterilerAfterScroll();
     tableSatislar.last();
-    selectRow(DBGrid2, tableSatislar);
+    selectDataSetRow(DBGrid2, tableSatislar);
     tableSatislarAfterScroll();
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -154,25 +123,19 @@ void TformSatisAyrintilari::build()
                        gridColumn(QStringLiteral("ToplamTutar"), QStringLiteral("Tutar"), Format::Currency, kRight),
                        gridColumn(QStringLiteral("Kazanc"), QStringLiteral("İndirim"), Format::Currency, kRight),
                        gridColumn(QStringLiteral("MusteriAdi"), QStringLiteral("Satış Notu"))});
-    DBGrid2 = makeGrid("DBGrid2", sales, m_content);
+    DBGrid2 = makeListGrid("DBGrid2", sales, m_content);
     auto *lines = new db::GridModel(m_main.shop().tableSatilanUrunler, this);
     lines->setColumns({gridColumn(QStringLiteral("UrunNo"), QStringLiteral("Stok No")),
                        gridColumn(QStringLiteral("UrunAdi"), QStringLiteral("Stok Adı")),
                        gridColumn(QStringLiteral("BirimAdedi"), QStringLiteral("Adet"), Format::Text, kRight),
                        gridColumn(QStringLiteral("UrunSatisTutari"), QStringLiteral("Satış Tutarı"), Format::Currency,
                                   kRight)});
-    DBGrid3 = makeGrid("DBGrid3", lines, m_content);
+    DBGrid3 = makeListGrid("DBGrid3", lines, m_content);
 
     musteriAdi = new QLineEdit(m_content);
     musteriAdi->setObjectName(QStringLiteral("musteriAdi"));
-    FisNo = new QLineEdit(m_content);
-    FisNo->setObjectName(QStringLiteral("FisNo"));
-    // digits only, typed or pasted; nine of them always fit the key
-    FisNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), FisNo));
-    tarih2 = new QDateEdit(m_content);
-    tarih2->setObjectName(QStringLiteral("tarih2"));
-    tarih2->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    tarih2->setCalendarPopup(true);
+    FisNo = makeReceiptNoBox("FisNo", m_content);
+    tarih2 = makeDateBox("tarih2", m_content);
     filtrele = makeButton("filtrele", QStringLiteral("Filtrele"), m_content);
     BitBtn1 = makeButton("BitBtn1", QStringLiteral("Seçili Fişi\r\nYazdır"), m_content);
     BitBtn2 = makeButton("BitBtn2", QStringLiteral("Harcamayı\r\nHesapla"), m_content);
@@ -204,8 +167,8 @@ void TformSatisAyrintilari::build()
 
     auto *grids = new QGridLayout;
     grids->addWidget(DBGrid1, 0, 0, 1, 2);
-    grids->addWidget(titled("Satışlar :", DBGrid2, m_content), 1, 0);
-    grids->addWidget(titled("Satışa Ait Ürünler :", DBGrid3, m_content), 1, 1);
+    grids->addWidget(titledBox("Satışlar :", DBGrid2, m_content), 1, 0);
+    grids->addWidget(titledBox("Satışa Ait Ürünler :", DBGrid3, m_content), 1, 1);
     grids->setRowStretch(0, 2);
     grids->setRowStretch(1, 3);
     grids->setColumnStretch(0, 3);
@@ -219,21 +182,9 @@ void TformSatisAyrintilari::build()
     layout->addLayout(left, 4);
     layout->addLayout(side, 1);
 
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid() && current.row() != dSetMusteriler.currentIndex()) {
-                    dSetMusteriler.setRecNo(current.row() + 1);
-                    dSetMusterilerAfterScroll();
-                }
-            });
+    followGridSelection(DBGrid1, dSetMusteriler, this, [this] { dSetMusterilerAfterScroll(); });
     connect(DBGrid1, &QTableView::clicked, this, &TformSatisAyrintilari::DBGrid1CellClick);
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid() && current.row() != tableSatislar.currentIndex()) {
-                    tableSatislar.setRecNo(current.row() + 1);
-                    tableSatislarAfterScroll();
-                }
-            });
+    followGridSelection(DBGrid2, tableSatislar, this, [this] { tableSatislarAfterScroll(); });
     // the user's typing only: choosing a customer writes the name without a search
     connect(musteriAdi, &QLineEdit::textEdited, this, &TformSatisAyrintilari::musteriAdiChange);
     connect(FisNo, &QLineEdit::textChanged, this, &TformSatisAyrintilari::FisNoChange);
@@ -258,7 +209,7 @@ void TformSatisAyrintilari::filterSales(const db::Filter &filter)
 {
     tableSatislar.setFilter(filter);
     tableSatislar.first();
-    selectRow(DBGrid2, tableSatislar);
+    selectDataSetRow(DBGrid2, tableSatislar);
     tableSatislarAfterScroll();
 }
 
@@ -298,7 +249,7 @@ void TformSatisAyrintilari::musteriAdiChange()
     else
         dSetMusteriler.setSearch({QStringLiteral("AdiSoyadi"), db::Match::Contains, text});
     dSetMusteriler.first();
-    selectRow(DBGrid1, dSetMusteriler);
+    selectDataSetRow(DBGrid1, dSetMusteriler);
     dSetMusterilerAfterScroll();
 }
 
@@ -343,7 +294,7 @@ void TformSatisAyrintilari::BitBtn2Click()
                                                       tableSatislar.filter(), QStringLiteral("ToplamTutar"))));
     });
     tableSatislar.first();
-    selectRow(DBGrid2, tableSatislar);
+    selectDataSetRow(DBGrid2, tableSatislar);
     tableSatislarAfterScroll();
 }
 

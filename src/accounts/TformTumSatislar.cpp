@@ -1,7 +1,7 @@
 #include "TformTumSatislar.h"
 
-#include "AccountStatement.h"
 #include "CustomerGrid.h"
+#include "ListWindowParts.h"
 #include "PastReceipt.h"
 #include "TFormCARIDETAY.h"
 #include "WindowShift.h"
@@ -38,44 +38,12 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const QSize kMinContent(900, 560);
 constexpr ControlShift kShift{153, 121, 101, 0, 0};
 
-QTableView *makeGrid(const char *name, db::GridModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    return grid;
-}
-
 QPushButton *makeButton(const char *name, const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(dialogs::displayText(text), parent);
     button->setObjectName(QLatin1String(name));
     button->setMinimumHeight(44);
     return button;
-}
-
-QDateEdit *makeDate(const char *name, QWidget *parent)
-{
-    auto *date = new QDateEdit(parent);
-    date->setObjectName(QLatin1String(name));
-    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    date->setCalendarPopup(true);
-    return date;
-}
-
-QWidget *titled(const char *caption, QWidget *inside, QWidget *parent)
-{
-    auto *box = new QGroupBox(QString::fromUtf8(caption), parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(4, 4, 4, 4);
-    inside->setParent(box);
-    layout->addWidget(inside);
-    return box;
 }
 
 } // namespace
@@ -135,14 +103,14 @@ void TformTumSatislar::build()
                          gridColumn(QStringLiteral("ToplamTutar"), QStringLiteral("Toplam Tutar"), Format::Currency, kRight),
                          gridColumn(QStringLiteral("Kazanc"), QStringLiteral("İndirim"), Format::Currency, kRight),
                          gridColumn(QStringLiteral("MusteriAdi"), QStringLiteral("Satış Notu"))});
-    DBGrid1 = makeGrid("DBGrid1", m_sales, m_content);
+    DBGrid1 = makeListGrid("DBGrid1", m_sales, m_content);
     m_lines = new db::GridModel(tableSatilanUrunler, this);
     m_lines->setColumns({gridColumn(QStringLiteral("UrunNo"), QStringLiteral("Stok No")),
                          gridColumn(QStringLiteral("UrunAdi"), QStringLiteral("Stok Adı")),
                          gridColumn(QStringLiteral("BirimAdedi"), QStringLiteral("Adet"), Format::Text, kRight),
                          gridColumn(QStringLiteral("UrunSatisTutari"), QStringLiteral("Stok Satış Tutarı"),
                                     Format::Currency, kRight)});
-    DBGrid2 = makeGrid("DBGrid2", m_lines, m_content);
+    DBGrid2 = makeListGrid("DBGrid2", m_lines, m_content);
     // the grids' type grows with the screen: titles 9, cells 8 points per 1000 pixels of width
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const double width = screen->geometry().width();
@@ -161,8 +129,8 @@ void TformTumSatislar::build()
     tumKayitlar->setObjectName(QStringLiteral("tumKayitlar"));
     zamanAraligi = new QRadioButton(QStringLiteral("Zaman Aralığı"), m_content);
     zamanAraligi->setObjectName(QStringLiteral("zamanAraligi"));
-    tarih1 = makeDate("tarih1", m_content);
-    tarih2 = makeDate("tarih2", m_content);
+    tarih1 = makeDateBox("tarih1", m_content);
+    tarih2 = makeDateBox("tarih2", m_content);
     auto *scope = new QHBoxLayout;
     scope->addWidget(tumKayitlar);
     scope->addWidget(zamanAraligi);
@@ -186,21 +154,15 @@ void TformTumSatislar::build()
 
     auto *grids = new QVBoxLayout;
     grids->addLayout(scope);
-    grids->addWidget(titled("Satışlar :", DBGrid1, m_content), 3);
-    grids->addWidget(titled("Satışa Ait Stoklar :", DBGrid2, m_content), 2);
+    grids->addWidget(titledBox("Satışlar :", DBGrid1, m_content), 3);
+    grids->addWidget(titledBox("Satışa Ait Stoklar :", DBGrid2, m_content), 2);
 
     auto *layout = new QHBoxLayout(m_content);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addLayout(grids, 3);
     layout->addLayout(side, 1);
 
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid() && current.row() != tableSatislar.currentIndex()) {
-                    tableSatislar.setRecNo(current.row() + 1);
-                    tableSatislarAfterScroll();
-                }
-            });
+    followGridSelection(DBGrid1, tableSatislar, this, [this] { tableSatislarAfterScroll(); });
     connect(tumKayitlar, &QRadioButton::clicked, this, &TformTumSatislar::tumKayitlarClick);
     connect(zamanAraligi, &QRadioButton::clicked, this, &TformTumSatislar::zamanAraligiClick);
     connect(tarih1, &QDateEdit::dateChanged, this, &TformTumSatislar::tarih1Change);
@@ -263,9 +225,7 @@ void TformTumSatislar::applyScope()
     const SalesStatistics::Range scope = range();
     tableSatislar.setFilter(SalesStatistics::scope(scope, QStringLiteral("SatisTarihi")));
     tableSatislar.first();
-    const int row = tableSatislar.currentIndex();
-    if (row >= 0)
-        DBGrid1->setCurrentIndex(m_sales->index(row, 0));
+    selectDataSetRow(DBGrid1, tableSatislar);
     if (scope) // every line of the range, until a sale is chosen
         tableSatilanUrunler.setFilter(SalesStatistics::scope(scope, QStringLiteral("SatisTarihi")));
     else
@@ -301,13 +261,8 @@ void TformTumSatislar::tarih1Change()
 
 void TformTumSatislar::hesaplaClick()
 {
-    const AccountStatement::Refusal refusal =
-        AccountStatement::checkRange(tarih1->date(), tarih2->date(), m_clock.now().date());
-    if (!refusal.message.isEmpty()) {
-        dialogs::information(refusal.message, QString(), this);
-        (refusal.focus == AccountStatement::Field::Start ? tarih1 : tarih2)->setFocus();
+    if (refuseDateRange(tarih1, tarih2, m_clock.now().date(), this))
         return;
-    }
     SalesFigures f;
     bool done = false;
     dialogs::guarded([&] {

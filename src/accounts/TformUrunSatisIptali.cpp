@@ -1,6 +1,7 @@
 #include "TformUrunSatisIptali.h"
 
 #include "CustomerGrid.h"
+#include "ListWindowParts.h"
 #include "SaleReversal.h"
 
 #include "core/Clock.h"
@@ -19,11 +20,9 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShortcut>
 #include <QTableView>
@@ -40,33 +39,12 @@ const QSize kMinContent(900, 500); // the controls' area at least, unless the wi
 using Format = db::GridModel::Format;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-QTableView *makeGrid(const char *name, db::GridModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    return grid;
-}
-
 QPushButton *makeButton(const char *name, const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setMinimumHeight(40);
     return button;
-}
-
-// the grid's current row on the data set's
-void selectRow(QTableView *grid, db::DataSet &dataSet)
-{
-    const int row = dataSet.currentIndex();
-    if (row >= 0)
-        grid->setCurrentIndex(grid->model()->index(row, 0));
 }
 
 } // namespace
@@ -110,14 +88,8 @@ void TformUrunSatisIptali::build()
     comboMusteriAdi->setObjectName(QStringLiteral("comboMusteriAdi"));
     comboMusteriAdi->setMaxVisibleItems(20);
     comboMusteriAdi->setMinimumWidth(220);
-    tarih1 = new QDateEdit(m_content);
-    tarih1->setObjectName(QStringLiteral("tarih1"));
-    tarih1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    tarih1->setCalendarPopup(true);
-    FisNo = new QLineEdit(m_content);
-    FisNo->setObjectName(QStringLiteral("FisNo"));
-    // digits only, typed or pasted; nine of them always fit the key
-    FisNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), FisNo));
+    tarih1 = makeDateBox("tarih1", m_content);
+    FisNo = makeReceiptNoBox("FisNo", m_content);
     BitBtn1 = makeButton("BitBtn1", QStringLiteral("Temizle"), m_content);
 
     auto *filters = new QGroupBox(m_content);
@@ -138,7 +110,7 @@ void TformUrunSatisIptali::build()
         gridColumn(QStringLiteral("ToplamTutar"), QStringLiteral("Toplam Tutar"), Format::Currency, kRight),
         gridColumn(QStringLiteral("Kazanc"), QStringLiteral("İndirim"), Format::Currency, kRight),
     });
-    DBGrid1 = makeGrid("DBGrid1", m_sales, m_content);
+    DBGrid1 = makeListGrid("DBGrid1", m_sales, m_content);
     m_lines = new db::GridModel(m_main.shop().tableSatilanUrunler, this);
     m_lines->setColumns({
         gridColumn(QStringLiteral("UrunNo"), QStringLiteral("Stok No")),
@@ -146,7 +118,7 @@ void TformUrunSatisIptali::build()
         gridColumn(QStringLiteral("BirimAdedi"), QStringLiteral("Adet"), Format::Text, kRight),
         gridColumn(QStringLiteral("UrunSatisTutari"), QStringLiteral("Tutar"), Format::Currency, kRight),
     });
-    DBGrid2 = makeGrid("DBGrid2", m_lines, m_content);
+    DBGrid2 = makeListGrid("DBGrid2", m_lines, m_content);
 
     Button2 = makeButton("Button2", QStringLiteral("Fişi İade Al"), m_content);
     Button1 = makeButton("Button1", QStringLiteral("Stok İade Al"), m_content);
@@ -185,13 +157,7 @@ void TformUrunSatisIptali::build()
     connect(Button2, &QPushButton::clicked, this, &TformUrunSatisIptali::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TformUrunSatisIptali::Button1Click);
     connect(Kapat, &QPushButton::clicked, this, &TformUrunSatisIptali::KapatClick);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid() && current.row() != tableSatislar.currentIndex()) {
-                    tableSatislar.setRecNo(current.row() + 1);
-                    tableSatislarAfterScroll();
-                }
-            });
+    followGridSelection(DBGrid1, tableSatislar, this, [this] { tableSatislarAfterScroll(); });
 }
 
 void TformUrunSatisIptali::fillCustomers()
@@ -265,7 +231,7 @@ void TformUrunSatisIptali::filterSales(const db::Filter &filter, bool toLast)
 
 void TformUrunSatisIptali::showCurrentSale()
 {
-    selectRow(DBGrid1, tableSatislar);
+    selectDataSetRow(DBGrid1, tableSatislar);
     tableSatislarAfterScroll();
 }
 
@@ -275,7 +241,7 @@ void TformUrunSatisIptali::tableSatislarAfterScroll()
     db::DataSet &lines = m_main.shop().tableSatilanUrunler;
     lines.setFilter(db::eq(QStringLiteral("SatisNo"), sale));
     lines.first();
-    selectRow(DBGrid2, lines);
+    selectDataSetRow(DBGrid2, lines);
 }
 
 void TformUrunSatisIptali::comboMusteriAdiChange()

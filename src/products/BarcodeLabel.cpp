@@ -6,9 +6,8 @@
 #include "platform/Dialogs.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
-#include "report/DesignBuilder.h"
 #include "report/DesignChoice.h"
-#include "report/LabelBadge.h"
+#include "report/LabelDesign.h"
 
 namespace products {
 
@@ -20,28 +19,8 @@ const QString &BarcodeLabel::sourceName()
 
 report::Design BarcodeLabel::builtInDesign()
 {
-    report::PageSetup page = report::PageSetup::custom(78, 33, {2.5, 3.3, 3.3, 2.7});
-    page.name = QStringLiteral("barkod");
-    report::DesignBuilder b(page);
-    b.printer(QStringLiteral("Default"));
-    report::BandBuilder label = b.page();
-    const QString &source = sourceName();
-    label.field(2, 0, 68, 8, source, QStringLiteral("UrunAdi"))
-        .name(QStringLiteral("frxDBDatasetURUNLERUrunAdi"))
-        .pixels(13)
-        .bold();
-    label.field(31, 8, 39, 14, source, QStringLiteral("BirimSatisFiyati"))
-        .name(QStringLiteral("frxDBDatasetURUNLERBirimSatisFiyati"))
-        .money()
-        .pixels(36)
-        .bold()
-        .centre();
-    label.barcode(6, 9, 20.9, 14.9, QStringLiteral("[%1.\"SeriNumarasi\"]").arg(source))
-        .name(QStringLiteral("BarCode1"))
-        .size(9)
-        .centre();
-    label.picture(53, 19, 27, 8, report::labelBadge()).name(QStringLiteral("Picture1"));
-    return b.design();
+    return report::builtInLabelDesign(
+        sourceName(), {QStringLiteral("UrunAdi"), QStringLiteral("BirimSatisFiyati"), QStringLiteral("SeriNumarasi")});
 }
 
 BarcodeLabel::BarcodeLabel(const QString &designFile, const QString &printer, QWidget *messageParent)

@@ -1,13 +1,11 @@
 #include "ProductAddTab.h"
 
 #include "BarcodeLabel.h"
-#include "EntryKeyRules.h"
-#include "InStoreBarcodes.h"
+#include "ProductEntryFields.h"
 #include "ProductRecord.h"
 #include "ProductSave.h"
 #include "QuickButtonCaptions.h"
 #include "TFormSatisFiyatiHesabi.h"
-#include "TFormUrunKayit.h"
 #include "TFormUrunListesi.h"
 #include "WindowParts.h"
 
@@ -22,26 +20,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace products {
-
-namespace {
-
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-// a combo's entry with this text; the first for an empty text; none (-1) for a
-// text the list does not hold
-int entryFor(QComboBox *list, const QString &text)
-{
-    return text.isEmpty() ? 0 : list->findText(text, Qt::MatchExactly);
-}
-
-const QString kQuestionTail = QStringLiteral("\r                   Barkodunu Yazdırmak İster misiniz?      ");
-
-} // namespace
 
 ProductAddTab::ProductAddTab(frame::MainWindowServices &main, QWidget *editor, QWidget *parent)
     : QWidget(parent), m_main(main), m_editor(editor)
@@ -49,7 +31,7 @@ ProductAddTab::ProductAddTab(frame::MainWindowServices &main, QWidget *editor, Q
     setObjectName(QStringLiteral("TabSheet2"));
     buildControls();
     fillLists();
-    selectFirstEntries();
+    m_fields->selectFirstEntries();
     resetExpiryDate();
     barkodArandi = false;
 }
@@ -66,13 +48,7 @@ void ProductAddTab::buildControls()
     setFont(base);
 
     SeriNumarasi2 = named<QLineEdit>(this, "SeriNumarasi2");
-    QFont big = base;
-    big.setPointSize(20);
-    big.setBold(true);
-    SeriNumarasi2->setFont(big);
-    SeriNumarasi2->setMaxLength(255);
     UrunAdi2 = named<QLineEdit>(this, "UrunAdi2");
-    UrunAdi2->setMaxLength(255);
     ComboKDV2 = named<QComboBox>(this, "ComboKDV2");
     ComboKategoriler2 = named<QComboBox>(this, "ComboKategoriler2");
     ComboUrunBirim2 = named<QComboBox>(this, "ComboUrunBirim2");
@@ -80,13 +56,7 @@ void ProductAddTab::buildControls()
     birimAlisFiyati2 = named<QLineEdit>(this, "birimAlisFiyati2");
     birimSatisFiyati2 = named<QLineEdit>(this, "birimSatisFiyati2");
     SonKullanma = named<QDateEdit>(this, "SonKullanma");
-    SonKullanma->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    SonKullanma->setCalendarPopup(true);
     birimFiyati2 = named<QLineEdit>(this, "birimFiyati2");
-
-    EntryKeyRules::apply(SeriNumarasi2, EntryKeyRules::Kind::Digits);
-    for (QLineEdit *box : {stoktakiBirimMiktari2, birimAlisFiyati2, birimSatisFiyati2, birimFiyati2})
-        EntryKeyRules::apply(box, EntryKeyRules::Kind::Amount);
 
     kaydet2 = namedButton(this, "kaydet2", QStringLiteral("KAYDET"));
     Temizle2 = namedButton(this, "Temizle2", QStringLiteral("Temizle"));
@@ -158,11 +128,12 @@ void ProductAddTab::buildControls()
     setTabChain({SeriNumarasi2, UrunAdi2, ComboKDV2, ComboKategoriler2, ComboUrunBirim2, stoktakiBirimMiktari2,
                  birimAlisFiyati2, birimSatisFiyati2, SonKullanma, birimFiyati2, kaydet2, Temizle2, Button32});
 
-    SeriNumarasi2->installEventFilter(this);
-    for (QWidget *w : std::initializer_list<QWidget *>{UrunAdi2, stoktakiBirimMiktari2, birimAlisFiyati2,
-                                                        birimSatisFiyati2, ComboKategoriler2, ComboUrunBirim2})
-        w->installEventFilter(this);
-    setBarcodeColours(false);
+    m_fields = std::make_unique<ProductEntryFields>(
+        ProductEntryFields::Boxes{SeriNumarasi2, UrunAdi2, ComboKDV2, ComboKategoriler2, ComboUrunBirim2,
+                                  stoktakiBirimMiktari2, birimAlisFiyati2, birimSatisFiyati2, SonKullanma,
+                                  birimFiyati2},
+        base, m_main.shop().connection(), barkodArandi,
+        ProductEntryFields::Reactions{[this](const StoredProduct &p) { load(p); }, [this] { focusNextChild(); }});
 
     connect(kaydet2, &QPushButton::clicked, this, &ProductAddTab::kaydet2Click);
     connect(Temizle2, &QPushButton::clicked, this, &ProductAddTab::Temizle2Click);
@@ -181,23 +152,9 @@ void ProductAddTab::buildControls()
 // the groups by KategoriNo, as the list position maps to the group
 void ProductAddTab::fillLists()
 {
-    db::Connection &conn = m_main.shop().connection();
     m_main.shop().tableKategoriler.clearFilter();
-    db::Query groups = conn.query(QStringLiteral("SELECT [KategoriNo], [KategoriAdi] FROM [Kategoriler] ORDER BY [KategoriNo]"));
-    while (groups.next())
-        ComboKategoriler2->addItem(groups.text(1), groups.integer(0));
-    ComboKDV2->addItems(TFormUrunKayit::vatRates());
     m_main.shop().tableUrunBirimleri.clearFilter();
-    db::Query units = conn.query(QStringLiteral("SELECT [BirimAdi] FROM [UrunBirimleri] ORDER BY [Birim No]"));
-    while (units.next())
-        ComboUrunBirim2->addItem(units.text(0));
-}
-
-void ProductAddTab::selectFirstEntries()
-{
-    ComboKDV2->setCurrentIndex(0);
-    ComboKategoriler2->setCurrentIndex(ComboKategoriler2->count() > 0 ? 0 : -1);
-    ComboUrunBirim2->setCurrentIndex(ComboUrunBirim2->count() > 0 ? 0 : -1);
+    m_fields->fillLists();
 }
 
 void ProductAddTab::resetExpiryDate()
@@ -206,86 +163,24 @@ void ProductAddTab::resetExpiryDate()
     SonKullanma->setDate(QDate::currentDate().addDays(365));
 }
 
-void ProductAddTab::setBarcodeColours(bool focused)
-{
-    SeriNumarasi2->setStyleSheet(QStringLiteral("QLineEdit { color: yellow; background: %1; }")
-                                     .arg(focused ? QStringLiteral("#1f8a3a") : QStringLiteral("#c62828")));
-}
-
-bool ProductAddTab::eventFilter(QObject *watched, QEvent *event)
-{
-    const bool barcode = watched == SeriNumarasi2;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (barcode)
-            setBarcodeColours(true);
-        else
-            UrunAdi2Enter();
-        break;
-    case QEvent::FocusOut:
-        if (barcode)
-            setBarcodeColours(false);
-        break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (!isEnter(key))
-            break;
-        if (barcode)
-            SeriNumarasi2KeyDown(key);
-        else
-            focusNextChild(); // Enter moves on in tab order
-        return true;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void ProductAddTab::SeriNumarasi2KeyDown(int key)
 {
-    if (!isEnter(key))
-        return;
-    if (SeriNumarasi2->text().isEmpty()) {
-        UrunAdi2->setFocus();
-        return;
-    }
-    lookUpBarcode();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        m_fields->barcodeEnter();
 }
 
 void ProductAddTab::SeriNumarasi2Change() { barkodArandi = false; }
 
-void ProductAddTab::UrunAdi2Enter()
-{
-    if (!SeriNumarasi2->text().isEmpty() && !barkodArandi)
-        lookUpBarcode();
-}
-
-void ProductAddTab::lookUpBarcode()
-{
-    const std::optional<StoredProduct> product = findProductByBarcode(m_main.shop().connection(), SeriNumarasi2->text());
-    if (product)
-        load(*product);
-    else
-        UrunAdi2->setFocus();
-    barkodArandi = true;
-}
+void ProductAddTab::UrunAdi2Enter() { m_fields->lookUpIfDue(); }
 
 void ProductAddTab::load(const StoredProduct &p)
 {
-    UrunAdi2->setText(p.urunAdi);
-    stoktakiBirimMiktari2->setText(p.stoktakiBirimMiktari);
-    birimAlisFiyati2->setText(p.birimAlisFiyati);
-    birimSatisFiyati2->setText(p.birimSatisFiyati);
-    birimFiyati2->setText(p.barkodFiyat2);
+    m_fields->show(p);
     if (p.sonKullanmaTarihi.isValid()) {
         const QSignalBlocker quiet(SonKullanma);
         SonKullanma->setDate(p.sonKullanmaTarihi.date());
     }
     sonKullanmaTarihi2 = p.sonKullanmaTarihi.isValid() ? trtext::formatDate(p.sonKullanmaTarihi.date()) : QString();
-    ComboKategoriler2->setCurrentIndex(p.kategoriNo ? ComboKategoriler2->findData(*p.kategoriNo) : 0);
-    ComboUrunBirim2->setCurrentIndex(entryFor(ComboUrunBirim2, p.urunBirim));
-    ComboKDV2->setCurrentIndex(entryFor(ComboKDV2, p.kdv));
     m_foundUrunNo = p.urunNo;
     yeniUrun = false;
     barkodUrun = true;
@@ -293,11 +188,7 @@ void ProductAddTab::load(const StoredProduct &p)
 
 void ProductAddTab::SonKullanmaChange() { sonKullanmaTarihi2 = trtext::formatDate(SonKullanma->date()); }
 
-void ProductAddTab::ComboKategoriler2Change()
-{
-    if (ComboKategoriler2->currentData().toInt() == kWeighedGroup && ComboUrunBirim2->count() > 1)
-        ComboUrunBirim2->setCurrentIndex(1);
-}
+void ProductAddTab::ComboKategoriler2Change() { m_fields->applyWeighedGroupRule(); }
 
 void ProductAddTab::kaydet2Click()
 {
@@ -305,18 +196,7 @@ void ProductAddTab::kaydet2Click()
 
     ProductEntry entry;
     entry.urunNo = barkodUrun && !yeniUrun ? m_foundUrunNo : 0;
-    entry.seriNumarasi = SeriNumarasi2->text();
-    entry.urunAdi = UrunAdi2->text();
-    if (ComboKategoriler2->currentIndex() >= 0) {
-        entry.kategoriNo = ComboKategoriler2->currentData().toInt();
-        entry.grupAdi = ComboKategoriler2->currentText();
-    }
-    entry.urunBirim = ComboUrunBirim2->currentIndex() >= 0 ? ComboUrunBirim2->currentText() : QString();
-    entry.kdv = ComboKDV2->currentIndex() >= 0 ? ComboKDV2->currentText() : QString();
-    entry.stoktakiBirimMiktari = stoktakiBirimMiktari2->text();
-    entry.birimAlisFiyati = birimAlisFiyati2->text();
-    entry.birimSatisFiyati = birimSatisFiyati2->text();
-    entry.birimFiyati2 = birimFiyati2->text();
+    m_fields->gather(entry);
     entry.sonKullanmaTarihiText = sonKullanmaTarihi2;
 
     SaveOutcome outcome;
@@ -328,17 +208,7 @@ void ProductAddTab::kaydet2Click()
     }
     if (outcome.refused) {
         dialogs::information(outcome.refused->message, {}, this);
-        switch (outcome.refused->focus) {
-        case EntryField::Barcode: SeriNumarasi2->setFocus(); SeriNumarasi2->selectAll(); break;
-        case EntryField::Name: UrunAdi2->setFocus(); break;
-        case EntryField::Vat: ComboKDV2->setFocus(); break;
-        case EntryField::Group: ComboKategoriler2->setFocus(); break;
-        case EntryField::Stock: stoktakiBirimMiktari2->setFocus(); break;
-        case EntryField::PurchasePrice: birimAlisFiyati2->setFocus(); break;
-        case EntryField::SalePrice: birimSatisFiyati2->setFocus(); break;
-        case EntryField::SecondPrice: birimFiyati2->setFocus(); break;
-        case EntryField::ExpiryDate: SonKullanma->setFocus(); break;
-        }
+        m_fields->focus(outcome.refused->focus);
         return;
     }
     const SavedProduct &saved = outcome.saved;
@@ -347,10 +217,8 @@ void ProductAddTab::kaydet2Click()
     else
         refreshQuickButtonCaption(saved.hizliButonNo, saved.urunAdi, saved.birimSatisFiyati);
 
-    const QString question = (saved.inserted ? QStringLiteral("Yeni Stok Kaydedildi.")
-                                             : QStringLiteral("Stok Başarılı bir şekilde Güncellendi ."))
-                             + kQuestionTail;
-    const dialogs::Answer answer = dialogs::yesNoCancel(question, QStringLiteral(" DORNIKA"), this, dialogs::Icon::None);
+    const dialogs::Answer answer = dialogs::yesNoCancel(ProductEntryFields::labelQuestion(saved.inserted),
+                                                        QStringLiteral(" DORNIKA"), this, dialogs::Icon::None);
     if (answer == dialogs::Answer::Cancel) {
         // the entries stay, now as the stored product's: saving again updates it
         m_foundUrunNo = saved.urunNo;
@@ -387,10 +255,7 @@ void ProductAddTab::printLabel(const SavedProduct &saved)
 
 void ProductAddTab::Temizle2Click()
 {
-    UrunAdi2->clear();
-    selectFirstEntries();
-    for (QLineEdit *box : {stoktakiBirimMiktari2, birimAlisFiyati2, birimSatisFiyati2, birimFiyati2})
-        box->clear();
+    m_fields->clearEntries();
     resetExpiryDate();
     sonKullanmaTarihi2.clear();
     SeriNumarasi2->setFocus();
@@ -404,17 +269,12 @@ void ProductAddTab::Temizle2Click()
 
 void ProductAddTab::BitBtn22Click()
 {
-    SeriNumarasi2->setText(nextInStoreBarcode(m_main.shop().connection(), BarcodeKind::Weighed));
-    ComboUrunBirim2->setCurrentIndex(ComboUrunBirim2->findText(QStringLiteral("Kg"), Qt::MatchExactly));
-    const int weighed = ComboKategoriler2->findData(kWeighedGroup);
-    ComboKategoriler2->setCurrentIndex(weighed >= 0 ? weighed : 0);
+    m_fields->takeInStoreBarcode(BarcodeKind::Weighed);
 }
 
 void ProductAddTab::BitBtn32Click()
 {
-    SeriNumarasi2->setText(nextInStoreBarcode(m_main.shop().connection(), BarcodeKind::Normal));
-    ComboKategoriler2->setCurrentIndex(0);
-    ComboUrunBirim2->setCurrentIndex(0);
+    m_fields->takeInStoreBarcode(BarcodeKind::Normal);
 }
 
 void ProductAddTab::BitBtn12Click()

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QDateEdit;
@@ -22,6 +23,7 @@ class Report;
 
 namespace products {
 
+class ProductEntryFields;
 struct SavedProduct;
 struct StoredProduct;
 
@@ -91,22 +93,17 @@ public Q_SLOTS:
     void Button32Click();
     void buttonSatisFiyatiHesabiClick();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildControls();
     void fillLists();
-    void selectFirstEntries();
     void resetExpiryDate();
-    void setBarcodeColours(bool focused);
-    void lookUpBarcode();
     void load(const StoredProduct &product);
     void printLabel(const SavedProduct &saved);
 
     frame::MainWindowServices &m_main;
     QPointer<QWidget> m_editor;
     QPointer<TFormSatisFiyatiHesabi> m_calculator;
+    std::unique_ptr<ProductEntryFields> m_fields; // dropped before the controls it watches
     int m_foundUrunNo = 0; // the product the lookup found, updated by the next save
 };
 

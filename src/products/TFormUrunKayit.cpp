@@ -1,8 +1,7 @@
 #include "TFormUrunKayit.h"
 
 #include "BarcodeLabel.h"
-#include "EntryKeyRules.h"
-#include "InStoreBarcodes.h"
+#include "ProductEntryFields.h"
 #include "ProductRecord.h"
 #include "ProductSave.h"
 #include "QuickButtonCaptions.h"
@@ -23,7 +22,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QShortcut>
@@ -37,23 +35,7 @@ QPointer<TFormUrunKayit> g_current;
 const QString kKaydet = QStringLiteral("KAYDET");
 const QString kGuncelle = QStringLiteral("GÜNCELLE");
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-// a combo's entry with this text; the first entry for an empty text; none (-1)
-// for a text the list does not hold
-int entryFor(QComboBox *list, const QString &text)
-{
-    return text.isEmpty() ? 0 : list->findText(text, Qt::MatchExactly);
-}
-
 } // namespace
-
-const QStringList &TFormUrunKayit::vatRates()
-{
-    static const QStringList rates = {"0", "1", "5", "8", "10", "12", "15", "18",
-                                      "20", "21", "24", "25", "28", "30", "32", "45"};
-    return rates;
-}
 
 TFormUrunKayit *TFormUrunKayit::current() { return g_current; }
 
@@ -122,10 +104,10 @@ TFormUrunKayit::TFormUrunKayit(frame::MainWindowServices &main, QWidget *owner)
     setSalesScreenEnabled(false);
     g_current = this;
 
-    fillLists();
+    m_fields->fillLists();
     m_lookupDone = false;
     resetExpiryDate();
-    selectFirstEntries();
+    m_fields->selectFirstEntries();
     // laid out first, so the fonts the style sheet gives are scaled with the
     // rest; then sized to the scaled controls: the scaled size of the window
     // itself would count the growth twice
@@ -155,13 +137,7 @@ void TFormUrunKayit::buildControls()
     heading->setAlignment(Qt::AlignCenter);
 
     seriNumarasi = named<QLineEdit>(this, "seriNumarasi");
-    QFont big = base;
-    big.setPointSize(20);
-    big.setBold(true);
-    seriNumarasi->setFont(big);
-    seriNumarasi->setMaxLength(255);
     urunAdi = named<QLineEdit>(this, "urunAdi");
-    urunAdi->setMaxLength(255);
     ComboKDV = named<QComboBox>(this, "ComboKDV");
     ComboKategoriler = named<QComboBox>(this, "ComboKategoriler");
     ComboUrunBirim = named<QComboBox>(this, "ComboUrunBirim");
@@ -169,13 +145,7 @@ void TFormUrunKayit::buildControls()
     birimAlisFiyati = named<QLineEdit>(this, "birimAlisFiyati");
     birimSatisFiyati = named<QLineEdit>(this, "birimSatisFiyati");
     SonKullanmaTarihim = named<QDateTimeEdit>(this, "SonKullanmaTarihim");
-    SonKullanmaTarihim->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    SonKullanmaTarihim->setCalendarPopup(true);
     birimFiyati2 = named<QLineEdit>(this, "birimFiyati2");
-
-    EntryKeyRules::apply(seriNumarasi, EntryKeyRules::Kind::Digits);
-    for (QLineEdit *box : {stoktakiBirimMiktari, birimAlisFiyati, birimSatisFiyati, birimFiyati2})
-        EntryKeyRules::apply(box, EntryKeyRules::Kind::Amount);
 
     kaydet = namedButton(this, "kaydet", kKaydet);
     Temizle = namedButton(this, "Temizle", QStringLiteral("Temizle"));
@@ -265,11 +235,12 @@ void TFormUrunKayit::buildControls()
     setTabChain({seriNumarasi, urunAdi, ComboKDV, ComboKategoriler, ComboUrunBirim, stoktakiBirimMiktari,
                  birimAlisFiyati, birimSatisFiyati, SonKullanmaTarihim, birimFiyati2, kaydet, Temizle, Button3});
 
-    seriNumarasi->installEventFilter(this);
-    for (QWidget *w : std::initializer_list<QWidget *>{urunAdi, stoktakiBirimMiktari, birimAlisFiyati,
-                                                        birimSatisFiyati, ComboKategoriler, ComboUrunBirim})
-        w->installEventFilter(this);
-    setBarcodeColours(false);
+    m_fields = std::make_unique<ProductEntryFields>(
+        ProductEntryFields::Boxes{seriNumarasi, urunAdi, ComboKDV, ComboKategoriler, ComboUrunBirim,
+                                  stoktakiBirimMiktari, birimAlisFiyati, birimSatisFiyati, SonKullanmaTarihim,
+                                  birimFiyati2},
+        base, m_main.shop().connection(), m_lookupDone,
+        ProductEntryFields::Reactions{[this](const StoredProduct &p) { load(p); }, [this] { focusNextChild(); }});
 
     connect(kaydet, &QPushButton::clicked, this, &TFormUrunKayit::kaydetClick);
     connect(Temizle, &QPushButton::clicked, this, &TFormUrunKayit::TemizleClick);
@@ -287,120 +258,34 @@ void TFormUrunKayit::buildControls()
     f12->setContext(Qt::WindowShortcut);
 }
 
-void TFormUrunKayit::fillLists()
-{
-    db::Connection &conn = m_main.shop().connection();
-    db::Query groups = conn.query(QStringLiteral("SELECT [KategoriNo], [KategoriAdi] FROM [Kategoriler] ORDER BY [KategoriNo]"));
-    while (groups.next())
-        ComboKategoriler->addItem(groups.text(1), groups.integer(0));
-    ComboKDV->addItems(vatRates());
-    db::Query units = conn.query(QStringLiteral("SELECT [BirimAdi] FROM [UrunBirimleri] ORDER BY [Birim No]"));
-    while (units.next())
-        ComboUrunBirim->addItem(units.text(0));
-}
-
-void TFormUrunKayit::selectFirstEntries()
-{
-    ComboKDV->setCurrentIndex(0);
-    ComboKategoriler->setCurrentIndex(ComboKategoriler->count() > 0 ? 0 : -1);
-    ComboUrunBirim->setCurrentIndex(ComboUrunBirim->count() > 0 ? 0 : -1);
-}
-
 void TFormUrunKayit::resetExpiryDate()
 {
     SonKullanmaTarihim->setDateTime(QDateTime(QDate::currentDate().addYears(1), QTime(0, 0)));
 }
 
-void TFormUrunKayit::setBarcodeColours(bool focused)
-{
-    seriNumarasi->setStyleSheet(QStringLiteral("QLineEdit { color: yellow; background: %1; }")
-                                    .arg(focused ? QStringLiteral("#1f8a3a") : QStringLiteral("#c62828")));
-}
-
-bool TFormUrunKayit::eventFilter(QObject *watched, QEvent *event)
-{
-    const bool barcode = watched == seriNumarasi;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (barcode)
-            setBarcodeColours(true);
-        else
-            UrunAdiEnter();
-        break;
-    case QEvent::FocusOut:
-        if (barcode)
-            setBarcodeColours(false);
-        break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (!isEnter(key))
-            break;
-        if (barcode)
-            seriNumarasiKeyDown(key);
-        else
-            focusNextChild(); // Enter moves on in tab order
-        return true;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void TFormUrunKayit::seriNumarasiKeyDown(int key)
 {
-    if (!isEnter(key))
-        return;
-    if (seriNumarasi->text().isEmpty()) {
-        urunAdi->setFocus();
-        return;
-    }
-    lookUpBarcode();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        m_fields->barcodeEnter();
 }
 
 void TFormUrunKayit::seriNumarasiChange() { m_lookupDone = false; }
 
-void TFormUrunKayit::UrunAdiEnter()
-{
-    if (!seriNumarasi->text().isEmpty() && !m_lookupDone)
-        lookUpBarcode();
-}
-
-void TFormUrunKayit::lookUpBarcode()
-{
-    m_lookupDone = true;
-    const std::optional<StoredProduct> product = findProductByBarcode(m_main.shop().connection(), seriNumarasi->text());
-    if (!product) {
-        urunAdi->setFocus();
-        return;
-    }
-    load(*product);
-}
+void TFormUrunKayit::UrunAdiEnter() { m_fields->lookUpIfDue(); }
 
 void TFormUrunKayit::load(const StoredProduct &p)
 {
-    urunAdi->setText(p.urunAdi);
-    stoktakiBirimMiktari->setText(p.stoktakiBirimMiktari);
+    m_fields->show(p);
     m_loadedStock = p.stoktakiBirimMiktari;
-    birimAlisFiyati->setText(p.birimAlisFiyati);
-    birimSatisFiyati->setText(p.birimSatisFiyati);
-    birimFiyati2->setText(p.barkodFiyat2);
     UrunNoGizli = p.urunNo;
     if (p.sonKullanmaTarihi.isValid())
         SonKullanmaTarihim->setDateTime(p.sonKullanmaTarihi);
-    ComboKategoriler->setCurrentIndex(p.kategoriNo ? ComboKategoriler->findData(*p.kategoriNo) : 0);
-    ComboUrunBirim->setCurrentIndex(entryFor(ComboUrunBirim, p.urunBirim));
-    ComboKDV->setCurrentIndex(entryFor(ComboKDV, p.kdv));
     gelenUrun = false;
     yeniUrun = false;
     kaydet->setText(kGuncelle);
 }
 
-void TFormUrunKayit::ComboKategorilerChange()
-{
-    if (ComboKategoriler->currentData().toInt() == kWeighedGroup && ComboUrunBirim->count() > 1)
-        ComboUrunBirim->setCurrentIndex(1);
-}
+void TFormUrunKayit::ComboKategorilerChange() { m_fields->applyWeighedGroupRule(); }
 
 void TFormUrunKayit::kaydetClick()
 {
@@ -408,36 +293,15 @@ void TFormUrunKayit::kaydetClick()
 
     ProductEntry entry;
     entry.urunNo = kaydet->text() == kGuncelle ? UrunNoGizli : 0;
-    entry.seriNumarasi = seriNumarasi->text();
-    entry.urunAdi = urunAdi->text();
-    if (ComboKategoriler->currentIndex() >= 0) {
-        entry.kategoriNo = ComboKategoriler->currentData().toInt();
-        entry.grupAdi = ComboKategoriler->currentText();
-    }
-    entry.urunBirim = ComboUrunBirim->currentIndex() >= 0 ? ComboUrunBirim->currentText() : QString();
-    entry.kdv = ComboKDV->currentIndex() >= 0 ? ComboKDV->currentText() : QString();
-    entry.stoktakiBirimMiktari = stoktakiBirimMiktari->text();
+    m_fields->gather(entry);
     if (entry.urunNo != 0)
         entry.loadedStock = m_loadedStock;
-    entry.birimAlisFiyati = birimAlisFiyati->text();
-    entry.birimSatisFiyati = birimSatisFiyati->text();
-    entry.birimFiyati2 = birimFiyati2->text();
     entry.sonKullanmaTarihi = SonKullanmaTarihim->dateTime();
 
     const SaveOutcome outcome = ProductSave(m_main.shop().tableUrunler).save(entry);
     if (outcome.refused) {
         dialogs::information(outcome.refused->message, {}, this);
-        switch (outcome.refused->focus) {
-        case EntryField::Barcode: seriNumarasi->setFocus(); seriNumarasi->selectAll(); break;
-        case EntryField::Name: urunAdi->setFocus(); break;
-        case EntryField::Vat: ComboKDV->setFocus(); break;
-        case EntryField::Group: ComboKategoriler->setFocus(); break;
-        case EntryField::Stock: stoktakiBirimMiktari->setFocus(); break;
-        case EntryField::PurchasePrice: birimAlisFiyati->setFocus(); break;
-        case EntryField::SalePrice: birimSatisFiyati->setFocus(); break;
-        case EntryField::SecondPrice: birimFiyati2->setFocus(); break;
-        case EntryField::ExpiryDate: SonKullanmaTarihim->setFocus(); break;
-        }
+        m_fields->focus(outcome.refused->focus);
         return;
     }
     const SavedProduct &saved = outcome.saved;
@@ -445,11 +309,8 @@ void TFormUrunKayit::kaydetClick()
     if (!saved.inserted)
         refreshQuickButtonCaption(saved.hizliButonNo, saved.urunAdi, saved.birimSatisFiyati);
 
-    const QString question = (saved.inserted ? QStringLiteral("Yeni Stok Kaydedildi.")
-                                             : QStringLiteral("Stok Başarılı bir şekilde Güncellendi ."))
-                             + QStringLiteral("\r                   Barkodunu Yazdırmak İster misiniz?      ");
-    const dialogs::Answer answer =
-        dialogs::yesNoCancel(question, QStringLiteral(" DORNIKA"), this, dialogs::Icon::None);
+    const dialogs::Answer answer = dialogs::yesNoCancel(ProductEntryFields::labelQuestion(saved.inserted),
+                                                        QStringLiteral(" DORNIKA"), this, dialogs::Icon::None);
     if (answer == dialogs::Answer::Cancel) {
         // the window keeps its entries as those of the product now stored:
         // a second "KAYDET" updates it instead of refusing its own barcode
@@ -487,10 +348,7 @@ void TFormUrunKayit::TemizleClick()
 {
     kaydet->setText(kKaydet);
     UrunNoGizli = 0;
-    urunAdi->clear();
-    selectFirstEntries();
-    for (QLineEdit *box : {stoktakiBirimMiktari, birimAlisFiyati, birimSatisFiyati, birimFiyati2})
-        box->clear();
+    m_fields->clearEntries();
     resetExpiryDate();
     seriNumarasi->setFocus();
     seriNumarasi->clear();
@@ -502,17 +360,12 @@ void TFormUrunKayit::TemizleClick()
 
 void TFormUrunKayit::BitBtn2Click()
 {
-    seriNumarasi->setText(nextInStoreBarcode(m_main.shop().connection(), BarcodeKind::Weighed));
-    ComboUrunBirim->setCurrentIndex(ComboUrunBirim->findText(QStringLiteral("Kg"), Qt::MatchExactly));
-    const int weighed = ComboKategoriler->findData(kWeighedGroup);
-    ComboKategoriler->setCurrentIndex(weighed >= 0 ? weighed : 0);
+    m_fields->takeInStoreBarcode(BarcodeKind::Weighed);
 }
 
 void TFormUrunKayit::BitBtn3Click()
 {
-    seriNumarasi->setText(nextInStoreBarcode(m_main.shop().connection(), BarcodeKind::Normal));
-    ComboKategoriler->setCurrentIndex(0);
-    ComboUrunBirim->setCurrentIndex(0);
+    m_fields->takeInStoreBarcode(BarcodeKind::Normal);
 }
 
 void TFormUrunKayit::BitBtn1Click()

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QComboBox;
 class QDateTimeEdit;
@@ -18,6 +19,7 @@ class WorkingWindow;
 }
 
 namespace products {
+class ProductEntryFields;
 struct SavedProduct;
 struct StoredProduct;
 }
@@ -52,9 +54,6 @@ public:
     // the product picker's pick (mode `stokduzenle2`): the barcode goes into
     // the barcode box and is looked up
     void receivePickedBarcode(const QString &barcode) override;
-
-    // VAT rates of the VAT list, in order
-    static const QStringList &vatRates();
 
     // -- controls ----------------------------------------------------------
     QLineEdit *seriNumarasi;
@@ -100,18 +99,13 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TFormUrunKayit(frame::MainWindowServices &main, QWidget *owner);
     static TFormUrunKayit *create(frame::MainWindowServices &main, QWidget *owner);
     static TFormUrunKayit *createOverSalesScreen(frame::MainWindowServices &main);
     void buildControls();
-    void fillLists();
-    void lookUpBarcode();
     void load(const products::StoredProduct &product);
-    void selectFirstEntries();
-    void setBarcodeColours(bool focused);
     void resetExpiryDate();
     // Yes to the label question: a new product's label is printed, a changed
     // product's label previewed
@@ -121,5 +115,6 @@ private:
     frame::WorkingWindow *m_duties = nullptr;
     QPointer<QWidget> m_editor;
     QPointer<TFormSatisFiyatiHesabi> m_calculator; // closed with this window
+    std::unique_ptr<products::ProductEntryFields> m_fields; // dropped before the controls it watches
     bool m_lookupDone = false; // the barcode text was looked up since it last changed
 };

@@ -3,9 +3,8 @@
 #include "core/TurkishText.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsNames.h"
-#include "report/DesignBuilder.h"
 #include "report/DesignChoice.h"
-#include "report/LabelBadge.h"
+#include "report/LabelDesign.h"
 #include "report/MemoryDataSource.h"
 
 namespace shell {
@@ -42,28 +41,8 @@ const QString &ImportLabel::sourceName()
 
 report::Design ImportLabel::builtInDesign()
 {
-    report::PageSetup page = report::PageSetup::custom(78, 33, {2.5, 3.3, 3.3, 2.7});
-    page.name = QStringLiteral("barkod");
-    report::DesignBuilder b(page);
-    b.printer(QStringLiteral("Default"));
-    report::BandBuilder label = b.page();
-    const QString &source = sourceName();
-    label.field(2, 0, 68, 8, source, QStringLiteral("Alan1"))
-        .name(QStringLiteral("frxDBDatasetTABLE1Alan1"))
-        .pixels(13)
-        .bold();
-    label.field(31, 8, 39, 14, source, QStringLiteral("Alan4"))
-        .name(QStringLiteral("frxDBDatasetTABLE1Alan4"))
-        .money()
-        .pixels(36)
-        .bold()
-        .centre();
-    label.barcode(6, 9, 20.9, 14.9, QStringLiteral("[%1.\"Alan2\"]").arg(source))
-        .name(QStringLiteral("BarCode1"))
-        .size(9)
-        .centre();
-    label.picture(53, 19, 27, 8, report::labelBadge()).name(QStringLiteral("Picture1"));
-    return b.design();
+    return report::builtInLabelDesign(sourceName(),
+                                      {QStringLiteral("Alan1"), QStringLiteral("Alan4"), QStringLiteral("Alan2")});
 }
 
 ImportLabel::ImportLabel(const QString &barkodTasarim, const QString &designBox, const QString &printerBox,

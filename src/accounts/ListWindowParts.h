@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace db {
+class DataSet;
+class GridModel;
+} // namespace db
+
+// Pieces the accounts' list windows (sales, expenses, groups) build alike;
+// the controls are named as given, so tests and the windows find them by name.
+namespace accounts {
+
+// a read-only grid of whole rows, one selected at a time, its columns
+// sharing the width
+QTableView *makeListGrid(const char *name, db::GridModel *model, QWidget *parent);
+
+// the control in a box with this caption
+QWidget *titledBox(const char *caption, QWidget *inside, QWidget *parent);
+
+// a date box "dd.MM.yyyy" with a calendar
+QDateEdit *makeDateBox(const char *name, QWidget *parent);
+
+// a receipt-number box: digits only, typed or pasted; nine of them always fit the key
+QLineEdit *makeReceiptNoBox(const char *name, QWidget *parent);
+
+// the grid's current row on the data set's (none while the list is empty)
+void selectDataSetRow(QTableView *grid, db::DataSet &dataSet);
+
+// The data set follows the row the user selects in the grid, and
+// afterScroll runs once it moved; a row it is already on changes nothing.
+void followGridSelection(QTableView *grid, db::DataSet &dataSet, QObject *context, std::function<void()> afterScroll);
+
+// A range the user cannot ask for (see AccountStatement::checkRange) is told
+// over the window and the box at fault takes the focus; true then.
+bool refuseDateRange(QDateEdit *start, QDateEdit *end, const QDate &today, QWidget *window);
+
+// The controls of a group window (customer groups, expense groups), named
+// as both windows name them: Edit1 and BitBtn1 add a group, GrupAdi and
+// temizle search, sil and kapat delete and close.
+struct GroupWindowControls {
+    QLabel *heading;
+    QGroupBox *addBox;
+    QLineEdit *Edit1;
+    QPushButton *BitBtn1;
+    QLineEdit *GrupAdi;
+    QPushButton *temizle;
+    QTableView *grid;
+    QPushButton *sil;
+    QPushButton *kapat;
+};
+
+struct GroupWindowTexts {
+    QString heading;
+    QString nameLabel;   // beside Edit1
+    QString add;         // BitBtn1
+    QString searchLabel; // beside GrupAdi
+    QString remove;      // sil
+    QString close;       // kapat
+};
+
+// Creates a group window's controls in their tab order and lays them out:
+// the heading, the add box, the search row, the grid and the keys.
+GroupWindowControls buildGroupWindow(QWidget *window, const char *gridName, const GroupWindowTexts &texts);
+
+// The grid of a group window (customer groups, expense groups): the group's
+// number and its name, one row selected at a time. The name is renamed in
+// its cell and written when the row is left; a refused rename is shown over
+// the window. Returns the grid's model, owned by the window.
+db::GridModel *setUpGroupGrid(QTableView *grid, db::DataSet &groups, const QString &noField,
+                              const QString &nameField, const QString &nameTitle, QWidget *window);
+
+// The group window's search: the groups whose name holds the text, all of
+// them for an empty text. A rename under way is written first.
+void searchGroups(db::GridModel *model, db::DataSet &groups, const QString &nameField, const QString &text);
+
+} // namespace accounts
