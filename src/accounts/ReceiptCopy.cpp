@@ -6,13 +6,14 @@
 #include "platform/Dialogs.h"
 #include "report/DataSetSource.h"
 #include "report/DesignBuilder.h"
+#include "report/ReceiptRoll.h"
 
 namespace accounts {
 
 namespace {
 
-constexpr double kWidth = 73.5; // 80 mm less the margins
-constexpr double kPoints = 8;
+constexpr double kWidth = report::kRollWidth;
+constexpr double kPoints = report::kRollPoints;
 
 QString ref(const QString &source, const char *field)
 {
@@ -62,30 +63,7 @@ report::Design ReceiptCopy::builtInDesign()
         .size(kPoints)
         .bold();
 
-    const double col[] = {0, 31, 43, 57, kWidth}; // name, quantity, price, amount
-    report::BandBuilder header = b.pageHeader(6);
-    header.text(col[0], 0, col[1], 5, QStringLiteral("Ürün Adı")).size(kPoints).bold();
-    header.text(col[1], 0, col[2] - col[1], 5, QStringLiteral("Miktar")).size(kPoints).bold().centre();
-    header.text(col[2], 0, col[3] - col[2], 5, QStringLiteral("Fiyat")).size(kPoints).bold().right();
-    header.text(col[3], 0, col[4] - col[3], 5, QStringLiteral("Tutar")).size(kPoints).bold().right();
-    header.line(0, 5.5, kWidth, 5.5);
-
-    report::BandBuilder row = b.data(lines, 4.5);
-    row.field(col[0], 0, col[1], 4.5, lines, QStringLiteral("UrunAdi")).name(QStringLiteral("UrunAdi")).size(kPoints).grow();
-    row.field(col[1], 0, col[2] - col[1], 4.5, lines, QStringLiteral("BirimAdedi"))
-        .name(QStringLiteral("BirimAdedi"))
-        .size(kPoints)
-        .centre();
-    row.field(col[2], 0, col[3] - col[2], 4.5, lines, QStringLiteral("BirimSatisFiyati"))
-        .name(QStringLiteral("BirimSatisFiyati"))
-        .size(kPoints)
-        .money()
-        .right();
-    row.field(col[3], 0, col[4] - col[3], 4.5, lines, QStringLiteral("UrunSatisTutari"))
-        .name(QStringLiteral("UrunSatisTutari"))
-        .size(kPoints)
-        .money()
-        .right();
+    report::addReceiptLineTable(b, lines);
 
     // cashier, discount, total and customer between two rules
     report::BandBuilder totals = b.summary(27);

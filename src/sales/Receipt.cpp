@@ -8,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "report/DataSetSource.h"
 #include "report/DesignBuilder.h"
+#include "report/ReceiptRoll.h"
 #include "report/DesignChoice.h"
 
 namespace sales {
@@ -25,8 +26,8 @@ QString field(const QString &source, const char *name)
     return QStringLiteral("[%1.\"%2\"]").arg(source, QLatin1String(name));
 }
 
-constexpr double Width = 73.5; // 80 mm less the margins
-constexpr double Points = 8;
+constexpr double Width = report::kRollWidth;
+constexpr double Points = report::kRollPoints;
 
 } // namespace
 
@@ -70,30 +71,7 @@ report::Design Receipt::builtInDesign()
         .size(Points)
         .bold();
 
-    const double col[] = {0, 31, 43, 57, Width}; // name, quantity, price, amount
-    report::BandBuilder header = b.pageHeader(6);
-    header.text(col[0], 0, col[1], 5, QStringLiteral("Ürün Adı")).size(Points).bold();
-    header.text(col[1], 0, col[2] - col[1], 5, QStringLiteral("Miktar")).size(Points).bold().centre();
-    header.text(col[2], 0, col[3] - col[2], 5, QStringLiteral("Fiyat")).size(Points).bold().right();
-    header.text(col[3], 0, col[4] - col[3], 5, QStringLiteral("Tutar")).size(Points).bold().right();
-    header.line(0, 5.5, Width, 5.5);
-
-    report::BandBuilder row = b.data(lines, 4.5);
-    row.field(col[0], 0, col[1], 4.5, lines, QStringLiteral("UrunAdi")).name(QStringLiteral("UrunAdi")).size(Points).grow();
-    row.field(col[1], 0, col[2] - col[1], 4.5, lines, QStringLiteral("BirimAdedi"))
-        .name(QStringLiteral("BirimAdedi"))
-        .size(Points)
-        .centre();
-    row.field(col[2], 0, col[3] - col[2], 4.5, lines, QStringLiteral("BirimSatisFiyati"))
-        .name(QStringLiteral("BirimSatisFiyati"))
-        .size(Points)
-        .money()
-        .right();
-    row.field(col[3], 0, col[4] - col[3], 4.5, lines, QStringLiteral("UrunSatisTutari"))
-        .name(QStringLiteral("UrunSatisTutari"))
-        .size(Points)
-        .money()
-        .right();
+    report::addReceiptLineTable(b, lines);
 
     // the totals between two rules, then the shop's address and notes
     report::BandBuilder totals = b.summary(47);

@@ -1,0 +1,35 @@
+#include "ReceiptRoll.h"
+
+#include "DesignBuilder.h"
+
+namespace report {
+
+void addReceiptLineTable(DesignBuilder &b, const QString &lines)
+{
+    const double col[] = {0, 31, 43, 57, kRollWidth}; // name, quantity, price, amount
+    BandBuilder header = b.pageHeader(6);
+    header.text(col[0], 0, col[1], 5, QStringLiteral("Ürün Adı")).size(kRollPoints).bold();
+    header.text(col[1], 0, col[2] - col[1], 5, QStringLiteral("Miktar")).size(kRollPoints).bold().centre();
+    header.text(col[2], 0, col[3] - col[2], 5, QStringLiteral("Fiyat")).size(kRollPoints).bold().right();
+    header.text(col[3], 0, col[4] - col[3], 5, QStringLiteral("Tutar")).size(kRollPoints).bold().right();
+    header.line(0, 5.5, kRollWidth, 5.5);
+
+    BandBuilder row = b.data(lines, 4.5);
+    row.field(col[0], 0, col[1], 4.5, lines, QStringLiteral("UrunAdi")).name(QStringLiteral("UrunAdi")).size(kRollPoints).grow();
+    row.field(col[1], 0, col[2] - col[1], 4.5, lines, QStringLiteral("BirimAdedi"))
+        .name(QStringLiteral("BirimAdedi"))
+        .size(kRollPoints)
+        .centre();
+    row.field(col[2], 0, col[3] - col[2], 4.5, lines, QStringLiteral("BirimSatisFiyati"))
+        .name(QStringLiteral("BirimSatisFiyati"))
+        .size(kRollPoints)
+        .money()
+        .right();
+    row.field(col[3], 0, col[4] - col[3], 4.5, lines, QStringLiteral("UrunSatisTutari"))
+        .name(QStringLiteral("UrunSatisTutari"))
+        .size(kRollPoints)
+        .money()
+        .right();
+}
+
+} // namespace report
