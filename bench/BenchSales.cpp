@@ -84,14 +84,22 @@ public:
     long cartPaints = 0;
     long totalPaints = 0;
 
-    // delivers posted events (the update requests among them) until the cart
-    // and the total have both been painted since the marks were taken
-    void waitForCartAndTotal()
+    // Paints what is due now, as the window's next update does, and goes on
+    // delivering events until the cart and the total have both been painted
+    // since the marks were taken. The update is asked for at once rather
+    // than at the platform's next frame, whose wait is no work of ours.
+    void waitForCartAndTotal(QWidget *window)
     {
         const long cart = cartPaints, total = totalPaints;
+        QCoreApplication::sendPostedEvents();
+        QEvent update(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window, &update);
         for (int turn = 0; turn < 10000 && (cartPaints == cart || totalPaints == total); ++turn)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (cartPaints == cart || totalPaints == total)
+            ++missed;
     }
+    long missed = 0; // waits that ended without both painted
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -152,7 +160,7 @@ void ScanToCart(benchmark::State &state)
         counter.paints = 0;
         state.ResumeTiming();
         pressEnter(screen.seriNumarasi);
-        counter.waitForCartAndTotal();
+        counter.waitForCartAndTotal(&screen);
         paints += counter.paints; // only those between the Enter and the painted line
         ++scans;
         if (++lines == LinesPerSale) {
@@ -164,6 +172,7 @@ void ScanToCart(benchmark::State &state)
         }
     }
     state.counters["paints/scan"] = scans ? double(paints) / double(scans) : 0.0;
+    state.counters["missed"] = double(counter.missed);
     screen.ButtonSilClick();
 }
 
@@ -201,7 +210,7 @@ void QuickPressToCart(benchmark::State &state)
         sales::QuickButton *b = buttons[lines % sales::quick::ButtonsPerPage];
         screen.hizli1MouseDown(b, Qt::LeftButton, QPoint());
         screen.hizli1Click(b);
-        counter.waitForCartAndTotal();
+        counter.waitForCartAndTotal(&screen);
         if (++lines == LinesPerSale) {
             state.PauseTiming();
             screen.ButtonSilClick();
@@ -308,7 +317,7 @@ void CompleteSale(benchmark::State &state)
         counter.paints = 0;
         state.ResumeTiming();
         dialog->BitBtn1Click();
-        counter.waitForCartAndTotal();
+        counter.waitForCartAndTotal(&screen);
         paints += counter.paints;
         ++sales;
         state.PauseTiming();

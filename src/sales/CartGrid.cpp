@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -71,6 +72,9 @@ CartGrid::CartGrid(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setHighlightSections(false);
     setWordWrap(false);
     setAlternatingRowColors(true);
+    // the rows paint on a background of their own (paintEvent): a new line
+    // repaints the rows, not the screen and the grid's frame under them
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     selectWholeRows();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
 }
@@ -135,6 +139,15 @@ void CartGrid::focusMoved(QWidget *now)
     if (auto *m = qobject_cast<db::GridModel *>(model()))
         m->commitPendingRow();
     selectWholeRows();
+}
+
+void CartGrid::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter p(viewport());
+        p.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+    }
+    QTableView::paintEvent(event);
 }
 
 void CartGrid::resizeEvent(QResizeEvent *event)
