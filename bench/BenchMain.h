@@ -11,7 +11,8 @@
 template <class QtApplication>
 int runBenchmarks(int argc, char **argv, const std::function<void()> &prepare = {})
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // a display set (Xvfb) is painted on; without one, the offscreen platform
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QtApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

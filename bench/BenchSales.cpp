@@ -19,7 +19,10 @@
 #include "sales/TFormUrunSatis.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -69,18 +72,120 @@ Shop &shop()
 
 constexpr int LinesPerSale = 40; // the cart is emptied (untimed) after so many scans
 
+// Counts the paint events the application delivers, and those of the cart
+// and the total, which a scan must reach before the cashier sees it.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(QWidget *cart, QWidget *total) : m_cart(cart), m_total(total) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+    long paints = 0;
+    long cartPaints = 0;
+    long totalPaints = 0;
+
+    // Paints what is due now, as the window's next update does, and goes on
+    // delivering events until the cart and the total have both been painted
+    // since the marks were taken. The update is asked for at once rather
+    // than at the platform's next frame, whose wait is no work of ours.
+    void waitForCartAndTotal(QWidget *window)
+    {
+        const long cart = cartPaints, total = totalPaints;
+        QCoreApplication::sendPostedEvents();
+        QEvent update(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window, &update);
+        for (int turn = 0; turn < 10000 && (cartPaints == cart || totalPaints == total); ++turn)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (cartPaints == cart || totalPaints == total)
+            ++missed;
+    }
+    long missed = 0; // waits that ended without both painted
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (watched == m_cart)
+                ++cartPaints;
+            else if (watched == m_total)
+                ++totalPaints;
+        }
+        return false;
+    }
+
+private:
+    QObject *m_cart, *m_total;
+};
+
+// Shown the way the cashier sees it: on the offscreen platform, or on the
+// display (xcb) when one is set, exposed and painted once before timing.
+void showExposed(QWidget &screen)
+{
+    screen.show();
+    screen.activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while ((!screen.windowHandle() || !screen.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // the first paint of the whole screen, and anything it posts
+    const qint64 shown = waited.elapsed();
+    while (waited.elapsed() < shown + 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void pressEnter(QWidget *field)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(field, &press);
+    QCoreApplication::sendEvent(field, &release);
+}
+
+// A barcode's Enter on the shown screen to the line and the total painted.
+// The typed digits are painted before the timing starts.
 void ScanToCart(benchmark::State &state)
 {
     sales::TFormUrunSatis screen(*shop().main, QSize(1366, 768));
-    screen.show();
+    showExposed(screen);
+    screen.seriNumarasi->setFocus();
+    QRandomGenerator rng(7);
+    PaintCounter counter(screen.DBGrid1->viewport(), screen.labelToplamTutar);
+    int lines = 0;
+    long scans = 0, paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.seriNumarasi->setText(largeshop::barcodeOf(rng.bounded(shop().products)));
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        counter.paints = 0;
+        state.ResumeTiming();
+        pressEnter(screen.seriNumarasi);
+        counter.waitForCartAndTotal(&screen);
+        paints += counter.paints; // only those between the Enter and the painted line
+        ++scans;
+        if (++lines == LinesPerSale) {
+            state.PauseTiming();
+            screen.ButtonSilClick();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            lines = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["paints/scan"] = scans ? double(paints) / double(scans) : 0.0;
+    state.counters["missed"] = double(counter.missed);
+    screen.ButtonSilClick();
+}
+
+// The same scan on a screen never shown: the lookup, the line written and
+// the model told, with nothing painted.
+void ScanToCartUnpainted(benchmark::State &state)
+{
+    sales::TFormUrunSatis screen(*shop().main, QSize(1366, 768));
     QRandomGenerator rng(7);
     int lines = 0;
     for (auto _ : state) {
         screen.seriNumarasi->setText(largeshop::barcodeOf(rng.bounded(shop().products)));
         screen.seriNumarasiKeyDown();
-        // shown: the cart and the total painted now, not at the next event loop turn
-        screen.DBGrid1->viewport()->repaint();
-        screen.labelToplamTutar->repaint();
         if (++lines == LinesPerSale) {
             state.PauseTiming();
             screen.ButtonSilClick();
@@ -91,23 +196,25 @@ void ScanToCart(benchmark::State &state)
     screen.ButtonSilClick();
 }
 
-// A quick button pressed (tone counted, not played) to its line shown in the cart.
+// A quick button pressed (tone counted, not played) to its line and the
+// total painted.
 void QuickPressToCart(benchmark::State &state)
 {
     sales::TFormUrunSatis screen(*shop().main, QSize(1366, 768));
-    screen.show();
+    showExposed(screen);
     sales::setToneSink([](int, int) {});
     const auto &buttons = screen.sayfaQova->buttons();
     int lines = 0;
+    PaintCounter counter(screen.DBGrid1->viewport(), screen.labelToplamTutar);
     for (auto _ : state) {
         sales::QuickButton *b = buttons[lines % sales::quick::ButtonsPerPage];
         screen.hizli1MouseDown(b, Qt::LeftButton, QPoint());
         screen.hizli1Click(b);
-        screen.DBGrid1->viewport()->repaint();
-        screen.labelToplamTutar->repaint();
+        counter.waitForCartAndTotal(&screen);
         if (++lines == LinesPerSale) {
             state.PauseTiming();
             screen.ButtonSilClick();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
             lines = 0;
             state.ResumeTiming();
         }
@@ -188,13 +295,16 @@ void CreateSalesScreen(benchmark::State &state)
 constexpr int SaleLines = 20;
 
 // "HAYIR" on the confirmation of a cash sale of 20 lines: the sale, its lines,
-// the stock and the payment split written, and the cart emptied on the screen.
-// Ringing the lines up and the payment step are not timed.
+// the stock and the payment split written, the confirmation closed, and the
+// emptied cart and total painted on the shown screen. Ringing the lines up
+// and the payment step are not timed.
 void CompleteSale(benchmark::State &state)
 {
     sales::TFormUrunSatis screen(*shop().main, QSize(1366, 768));
-    screen.show();
+    showExposed(screen);
     QRandomGenerator rng(11);
+    PaintCounter counter(screen.DBGrid1->viewport(), screen.labelToplamTutar);
+    long paints = 0, sales = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < SaleLines; ++i) {
@@ -203,14 +313,19 @@ void CompleteSale(benchmark::State &state)
         }
         screen.BitBtnNakitClick();
         sales::TFormDialog *dialog = screen.confirmationDialog();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        counter.paints = 0;
         state.ResumeTiming();
         dialog->BitBtn1Click();
-        screen.DBGrid1->viewport()->repaint();
-        screen.labelToplamTutar->repaint();
+        counter.waitForCartAndTotal(&screen);
+        paints += counter.paints;
+        ++sales;
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
         state.ResumeTiming();
     }
+    state.counters["paints/sale"] = sales ? double(paints) / double(sales) : 0.0;
 }
 
 // The floor: the same reads and writes on the sqlite3 C API with prepared
@@ -314,6 +429,7 @@ void RawSqliteCompletionFloor(benchmark::State &state)
 } // namespace
 
 BENCHMARK(ScanToCart)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanToCartUnpainted)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuickPressToCart)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteScanFloor)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateSalesScreen)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);

@@ -369,16 +369,20 @@ std::unique_ptr<Connection> Connection::openServer(const ServerLogin &login)
     return conn;
 }
 
-QSqlQuery &Connection::prepared(const QString &sql)
+std::shared_ptr<QSqlQuery> Connection::prepared(const QString &sql)
 {
-    auto it = m_statements.find(sql);
-    if (it != m_statements.end())
-        return *it.value();
+    auto it = m_statements.constFind(sql);
+    if (it != m_statements.constEnd()) {
+        // held by a Query being read: this call must not reset its rows
+        if (it.value().use_count() == 1)
+            return it.value();
+        return std::make_shared<QSqlQuery>(prepare(sql));
+    }
     if (m_statements.size() > 256)
         m_statements.clear();
     auto query = std::make_shared<QSqlQuery>(prepare(sql));
     m_statements.insert(sql, query);
-    return *query;
+    return query;
 }
 
 QSqlQuery Connection::prepare(const QString &sql)
@@ -420,7 +424,8 @@ void Connection::fail(const QSqlQuery &query, const QString &sql)
 
 int Connection::exec(const QString &sql, const QVariantList &params)
 {
-    QSqlQuery &query = prepared(sql);
+    const auto statement = prepared(sql);
+    QSqlQuery &query = *statement;
     bindAll(query, params);
     if (!query.exec())
         fail(query, sql);
@@ -431,7 +436,8 @@ int Connection::exec(const QString &sql, const QVariantList &params)
 
 QVariant Connection::scalar(const QString &sql, const QVariantList &params)
 {
-    QSqlQuery &query = prepared(sql);
+    const auto statement = prepared(sql);
+    QSqlQuery &query = *statement;
     bindAll(query, params);
     if (!query.exec())
         fail(query, sql);
@@ -444,21 +450,22 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &params)
 
 Query Connection::query(const QString &sql, const QVariantList &params)
 {
-    QSqlQuery q = prepare(sql);
-    bindAll(q, params);
-    if (!q.exec())
-        fail(q, sql);
-    return Query(*this, std::move(q));
+    auto statement = prepared(sql);
+    bindAll(*statement, params);
+    if (!statement->exec())
+        fail(*statement, sql);
+    return Query(*this, std::move(statement));
 }
 
-QSqlQuery &Connection::execPrepared(const QString &sql, const QVariantList &storedValues)
+std::shared_ptr<QSqlQuery> Connection::execPrepared(const QString &sql, const QVariantList &storedValues)
 {
-    QSqlQuery &query = prepared(sql);
+    auto statement = prepared(sql);
+    QSqlQuery &query = *statement;
     for (int i = 0; i < storedValues.size(); ++i)
         query.bindValue(i, storedValues[i]);
     if (!query.exec())
         fail(query, sql);
-    return query;
+    return statement;
 }
 
 namespace {
@@ -484,7 +491,8 @@ int Connection::insert(const QString &tableName, const QVariantMap &row)
     QStringList columns;
     QVariantList values;
     storedRow(*this, schema, row, false, columns, values);
-    QSqlQuery &query = execPrepared(m_dialect->insertSql(schema, columns), values);
+    const auto statement = execPrepared(m_dialect->insertSql(schema, columns), values);
+    QSqlQuery &query = *statement;
     int id = 0;
     if (m_dialect->keyInResult()) {
         if (query.next())
@@ -511,7 +519,7 @@ void Connection::insert(const QString &tableName, const QVariantMap &row, KeepKe
             exec(statements[i]);
     };
     try {
-        execPrepared(statements[insertAt], values).finish();
+        execPrepared(statements[insertAt], values)->finish();
     } catch (...) {
         after();
         throw;
@@ -531,7 +539,8 @@ int Connection::updateByKey(const QString &tableName, int key, const QVariantMap
     QVariantList extra;
     const QString extraWhere = alsoMatching.isEmpty() ? QString() : alsoMatching.toSql(*this, schema, extra);
     values << extra;
-    QSqlQuery &query = execPrepared(m_dialect->updateByKeySql(schema, columns, extraWhere), values);
+    const auto statement = execPrepared(m_dialect->updateByKeySql(schema, columns, extraWhere), values);
+    QSqlQuery &query = *statement;
     const int changed = query.numRowsAffected();
     query.finish();
     return changed;

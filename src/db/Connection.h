@@ -126,9 +126,11 @@ public:
 
 private:
     Connection(Engine engine, const QString &connectionName);
-    QSqlQuery &prepared(const QString &sql);
+    // the statement kept for sql, prepared on first use; a fresh one while a
+    // Query still reads the kept one
+    std::shared_ptr<QSqlQuery> prepared(const QString &sql);
     void bindAll(QSqlQuery &query, const QVariantList &params) const;
-    QSqlQuery &execPrepared(const QString &sql, const QVariantList &storedValues);
+    std::shared_ptr<QSqlQuery> execPrepared(const QString &sql, const QVariantList &storedValues);
 
     Engine m_engine;
     std::unique_ptr<Dialect> m_dialect;
@@ -136,6 +138,8 @@ private:
     QString m_station;
     int m_depth = 0;
     bool m_rollbackOnly = false;
+    // statements by their text, prepared once per connection (a scan runs
+    // the same few again and again)
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
     QHash<QString, TableSchema> m_tables; // by lower-case name
 };

@@ -151,11 +151,27 @@ public:
     int rowKey(int row);
     int currentIndex();                       // 0-based; -1 without rows
 
+    // -- a row the program has just written by other means ------------------
+    // Taken into the rows read so far without reading them all again: a new
+    // row goes where the order puts it (when the view is ordered by its key
+    // alone and read whole), a changed row is read again in place, a deleted
+    // one is dropped. Anything else reads again, as refresh() does. The
+    // current row stays the same by key, as after refresh().
+    void rowInserted(int key);
+    void rowChanged(int key);
+    void rowRemoved(int key);
+
 Q_SIGNALS:
     // the rows were read again (filter, order or data changed)
     void rowsReset();
     // the current row moved
     void currentChanged();
+    // one row (0-based) came, changed or went without the others being read again
+    void rowAboutToBeInserted(int index);
+    void rowInsertedAt(int index);
+    void rowAboutToBeRemoved(int index);
+    void rowRemovedAt(int index);
+    void rowChangedAt(int index);
 
 private:
     void invalidate();
@@ -165,6 +181,11 @@ private:
     QString selectSql(QVariantList &params, bool count) const;
     void requireEditing(const char *verb) const;
     void positionAfterQuery();
+    bool rowsHeldWhole() const;
+    int fetchedIndexOf(int key) const;
+    std::optional<QVariantList> readRow(int key);
+    void insertFetched(int index, const QVariantList &row);
+    void removeFetched(int index);
 
     Connection &m_connection;
     TableSchema m_schema;

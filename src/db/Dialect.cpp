@@ -16,8 +16,35 @@ namespace {
 
 const QDate kTimeOnlyDate(1899, 12, 30); // a time of day alone is stored on this date
 
+// "yyyy-MM-dd HH:mm:ss", the form this program writes, read digit by digit:
+// the general parser costs more than the rest of a row's reading
+std::optional<QDateTime> parseWrittenDateTime(const QString &text)
+{
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':'
+        || text[16] != u':')
+        return std::nullopt;
+    const auto number = [&text](int at, int digits, bool &ok) {
+        int n = 0;
+        for (int i = at; i < at + digits; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                ok = false;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    bool ok = true;
+    const QDate date(number(0, 4, ok), number(5, 2, ok), number(8, 2, ok));
+    const QTime time(number(11, 2, ok), number(14, 2, ok), number(17, 2, ok));
+    if (!ok || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
 std::optional<QDateTime> parseStoredDateTime(const QString &text)
 {
+    if (auto written = parseWrittenDateTime(text))
+        return written;
     static const QString formats[] = {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"),
                                       QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy-MM-dd")};
     for (const QString &f : formats) {
@@ -119,7 +146,11 @@ QVariant canonical(const QVariant &value, ColumnType type)
             dt = *parsed;
         }
         }
-        return QDateTime(dt.date(), QTime(dt.time().hour(), dt.time().minute(), dt.time().second()));
+        // whole seconds are stored; a value that has them already is kept as it is
+        const QTime t = dt.time();
+        if (t.msec() == 0 && dt.timeSpec() == Qt::LocalTime)
+            return dt;
+        return QDateTime(dt.date(), QTime(t.hour(), t.minute(), t.second()));
     }
     case ColumnType::YesNo: {
         if (value.metaType().id() != QMetaType::QString)

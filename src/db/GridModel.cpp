@@ -11,6 +11,11 @@ GridModel::GridModel(DataSet &dataSet, QObject *parent)
     : QAbstractTableModel(parent), m_dataSet(&dataSet)
 {
     connect(&dataSet, &DataSet::rowsReset, this, &GridModel::reset);
+    connect(&dataSet, &DataSet::rowAboutToBeInserted, this, &GridModel::rowAboutToBeInserted);
+    connect(&dataSet, &DataSet::rowInsertedAt, this, &GridModel::rowInserted);
+    connect(&dataSet, &DataSet::rowAboutToBeRemoved, this, &GridModel::rowAboutToBeRemoved);
+    connect(&dataSet, &DataSet::rowRemovedAt, this, &GridModel::rowRemoved);
+    connect(&dataSet, &DataSet::rowChangedAt, this, &GridModel::rowChanged);
     QList<GridColumn> all;
     for (const Column &c : dataSet.schema().columns)
         all << GridColumn{c.name, c.name, c.type == ColumnType::Money ? Format::Currency : Format::Text,
@@ -39,6 +44,54 @@ void GridModel::reset()
     m_pendingRow = -1;
     m_rows = -1; // counted again when the grid asks
     endResetModel();
+}
+
+// Rows not counted yet (m_rows < 0) are counted when the grid asks: there is
+// nothing to announce to a grid that has not seen them.
+void GridModel::rowAboutToBeInserted(int row)
+{
+    if (m_rows < 0 || row > m_rows) // beyond the rows the grid knows: counted again below
+        return;
+    m_announcing = true;
+    beginInsertRows(QModelIndex(), row, row);
+}
+
+void GridModel::rowInserted(int row)
+{
+    if (m_pendingRow >= row)
+        ++m_pendingRow;
+    if (!m_announcing)
+        return m_rows < 0 ? void() : reset();
+    m_announcing = false;
+    ++m_rows;
+    endInsertRows();
+}
+
+void GridModel::rowAboutToBeRemoved(int row)
+{
+    if (m_rows < 0 || row >= m_rows)
+        return;
+    m_announcing = true;
+    beginRemoveRows(QModelIndex(), row, row);
+}
+
+void GridModel::rowRemoved(int row)
+{
+    if (m_pendingRow == row)
+        m_pendingRow = -1;
+    else if (m_pendingRow > row)
+        --m_pendingRow;
+    if (!m_announcing)
+        return m_rows < 0 ? void() : reset();
+    m_announcing = false;
+    --m_rows;
+    endRemoveRows();
+}
+
+void GridModel::rowChanged(int row)
+{
+    if (m_rows >= 0 && row < m_rows)
+        Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 int GridModel::rowCount(const QModelIndex &parent) const

@@ -54,6 +54,11 @@ Q_SIGNALS:
 
 private:
     void reset();
+    void rowAboutToBeInserted(int row);
+    void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);
+    void rowRemoved(int row);
+    void rowChanged(int row);
     int columnIndex(int section) const;
 
     QPointer<DataSet> m_dataSet;
@@ -61,6 +66,7 @@ private:
     QList<int> m_schemaIndex;
     int m_pendingRow = -1;
     int m_rows = 0;
+    bool m_announcing = false; // a begin...Rows() awaits its end
 };
 
 } // namespace db

@@ -9,32 +9,38 @@
 
 namespace db {
 
-Query::Query(Connection &connection, QSqlQuery query)
-    : m_connection(&connection), m_query(std::move(query))
+Query::Query(Connection &connection, std::shared_ptr<QSqlQuery> query)
+    : m_connection(&connection), m_statement(std::move(query))
 {
+}
+
+Query::~Query()
+{
+    if (m_statement)
+        m_statement->finish();
 }
 
 bool Query::next()
 {
-    if (m_query.next())
+    if (m_statement->next())
         return true;
     // a failed read is an error, not the end of the rows
-    if (m_query.lastError().isValid())
-        Connection::fail(m_query, QString());
+    if (m_statement->lastError().isValid())
+        Connection::fail(*m_statement, QString());
     return false;
 }
 
 int Query::indexOf(const QString &column) const
 {
-    const int i = m_query.record().indexOf(column);
+    const int i = m_statement->record().indexOf(column);
     if (i < 0)
         throw Error(QStringLiteral("Sorguda %1 alanı yok.").arg(column));
     return i;
 }
 
-QVariant Query::raw(int column) const { return m_query.value(column); }
+QVariant Query::raw(int column) const { return m_statement->value(column); }
 QVariant Query::raw(const QString &column) const { return raw(indexOf(column)); }
-bool Query::isNull(int column) const { return m_query.isNull(column); }
+bool Query::isNull(int column) const { return m_statement->isNull(column); }
 bool Query::isNull(const QString &column) const { return isNull(indexOf(column)); }
 
 Money Query::money(int column) const

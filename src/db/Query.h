@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QVariant>
+#include <memory>
 
 namespace db {
 
@@ -12,10 +13,17 @@ class Connection;
 
 // A read-only, forward-only result of a hand-written SELECT. Typed getters
 // convert from the engine's storage (money is ten-thousandths on SQLite).
+// The statement is the connection's kept one: it is finished when the Query
+// goes, so no read stays open on it.
 class Query
 {
 public:
-    Query(Connection &connection, QSqlQuery query);
+    Query(Connection &connection, std::shared_ptr<QSqlQuery> query);
+    ~Query();
+    Query(Query &&) noexcept = default;
+    Query &operator=(Query &&) noexcept = default;
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
 
     bool next();
     QVariant raw(int column) const;
@@ -34,7 +42,7 @@ public:
 private:
     int indexOf(const QString &column) const;
     Connection *m_connection;
-    QSqlQuery m_query;
+    std::shared_ptr<QSqlQuery> m_statement;
 };
 
 } // namespace db

@@ -2,12 +2,12 @@
 
 #include "OpenSale.h"
 
-#include "core/TurkishText.h"
 #include "db/DataSet.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -15,8 +15,8 @@ namespace sales {
 
 namespace {
 
-// The selected row in orange with bold text; every cell shows money without
-// a currency symbol.
+// The selected row in orange with bold text. Only the selected row's option
+// is changed; nothing outside the cell is.
 class CartDelegate : public QStyledItemDelegate
 {
 public:
@@ -24,13 +24,12 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        trtext::setCurrencySymbol(QString());
+        if (!(option.state & QStyle::State_Selected))
+            return QStyledItemDelegate::paint(painter, option, index);
         QStyleOptionViewItem o(option);
-        if (o.state & QStyle::State_Selected) {
-            o.palette.setColor(QPalette::Highlight, QColor(239, 155, 63));
-            o.palette.setColor(QPalette::HighlightedText, QApplication::palette().color(QPalette::WindowText));
-            o.font.setBold(true);
-        }
+        o.palette.setColor(QPalette::Highlight, QColor(239, 155, 63));
+        o.palette.setColor(QPalette::HighlightedText, QApplication::palette().color(QPalette::WindowText));
+        o.font.setBold(true);
         QStyledItemDelegate::paint(painter, o, index);
     }
 };
@@ -46,8 +45,9 @@ CartModel::CartModel(OpenSale &sale, QObject *parent)
         {QStringLiteral("SeriNumarasi"), QStringLiteral("Barkod"), Format::Text, left, false, {}},
         {QStringLiteral("UrunAdi"), QStringLiteral("Stok Adı"), Format::Text, left, false, {}},
         {QStringLiteral("BirimAdedi"), QStringLiteral("Miktar"), Format::Text, Qt::AlignCenter, true, {}},
-        {QStringLiteral("BirimSatisFiyati"), QStringLiteral("Fiyat"), Format::Currency, right, true, {}},
-        {QStringLiteral("UrunSatisTutari"), QStringLiteral("Tutar"), Format::Currency, right, false, {}},
+        // money without a currency symbol
+        {QStringLiteral("BirimSatisFiyati"), QStringLiteral("Fiyat"), Format::N2, right, true, {}},
+        {QStringLiteral("UrunSatisTutari"), QStringLiteral("Tutar"), Format::N2, right, false, {}},
     });
 }
 
@@ -72,6 +72,9 @@ CartGrid::CartGrid(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setHighlightSections(false);
     setWordWrap(false);
     setAlternatingRowColors(true);
+    // the rows paint on a background of their own (paintEvent): a new line
+    // repaints the rows, not the screen and the grid's frame under them
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     selectWholeRows();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
 }
@@ -136,6 +139,15 @@ void CartGrid::focusMoved(QWidget *now)
     if (auto *m = qobject_cast<db::GridModel *>(model()))
         m->commitPendingRow();
     selectWholeRows();
+}
+
+void CartGrid::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter p(viewport());
+        p.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+    }
+    QTableView::paintEvent(event);
 }
 
 void CartGrid::resizeEvent(QResizeEvent *event)

@@ -79,6 +79,11 @@ OpenSale::OpenSale(db::Connection &connection, const core::Clock &clock)
     m_lines->setOrder(QStringLiteral("UrunSatisNo"), false);
     m_lines->setFilter(ownRows(connection));
     m_lines->open();
+    // whoever read the lines again (a held sale back, a completed sale) may have changed them
+    QObject::connect(m_lines.get(), &db::DataSet::rowsReset, m_lines.get(), [this] {
+        m_total.reset();
+        m_count.reset();
+    });
 }
 
 OpenSale::~OpenSale() = default;
@@ -87,17 +92,31 @@ bool OpenSale::isEmpty() { return lineCount() == 0; }
 
 int OpenSale::lineCount()
 {
-    return m_connection
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM [GeciciSatilanUrunler] WHERE [Istasyon] = ?"), {m_connection.station()})
-        .toInt();
+    if (!m_count)
+        m_count = m_connection
+                      .scalar(QStringLiteral("SELECT COUNT(*) FROM [GeciciSatilanUrunler] WHERE [Istasyon] = ?"),
+                              {m_connection.station()})
+                      .toInt();
+    return *m_count;
 }
 
 Money OpenSale::total()
 {
-    db::Query q = m_connection.query(
-        QStringLiteral("SELECT SUM([UrunSatisTutari]) FROM [GeciciSatilanUrunler] WHERE [Istasyon] = ?"),
-        {m_connection.station()});
-    return q.next() ? q.money(0) : Money();
+    if (!m_total) {
+        db::Query q = m_connection.query(
+            QStringLiteral("SELECT SUM([UrunSatisTutari]) FROM [GeciciSatilanUrunler] WHERE [Istasyon] = ?"),
+            {m_connection.station()});
+        m_total = q.next() ? q.money(0) : Money();
+    }
+    return *m_total;
+}
+
+void OpenSale::linesKnownChanged(Money amountBefore, Money amountAfter, int countDelta)
+{
+    if (m_total)
+        *m_total += amountAfter - amountBefore;
+    if (m_count)
+        *m_count += countDelta;
 }
 
 std::optional<Product> OpenSale::firstProduct(const QString &column, const QVariant &value)
@@ -134,7 +153,6 @@ AddResult OpenSale::scanBarcode(const QString &code, const EntryFields &entry)
             // the weight is in the code: the multiplier and the group do not matter
             AddResult r;
             r.lineKey = insertLine(*product, product->seriNumarasi, weighed->weight, nullptr);
-            changed();
             return r;
         }
     }
@@ -178,12 +196,12 @@ AddResult OpenSale::appendLine(const Product &product, const QString &barcode, c
     if (!lineWithinBounds(product.satisFiyati, quantity))
         return {AddStatus::BadQuantity, 0, false, !r.multiplierUsed};
     r.lineKey = insertLine(product, barcode, quantity, discountText);
-    changed();
     return r;
 }
 
 int OpenSale::insertLine(const Product &product, const QString &barcode, Quantity quantity, const QString *discountText)
 {
+    const Money amount = product.satisFiyati.times(quantity);
     QVariantMap row{
         {QStringLiteral("SatisNo"), nextSaleNumber()},
         {QStringLiteral("UrunNo"), product.urunNo},
@@ -192,7 +210,7 @@ int OpenSale::insertLine(const Product &product, const QString &barcode, Quantit
         {QStringLiteral("BirimAdedi"), quantityText(quantity)},
         {QStringLiteral("UrunAciklamasi"), trtext::formatDateTime(m_clock.now())},
         {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(product.satisFiyati)},
-        {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(product.satisFiyati.times(quantity))},
+        {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(amount)},
         {QStringLiteral("AlisFiyati"), QVariant::fromValue(product.alisFiyati)},
         {QStringLiteral("Istasyon"), m_connection.station()},
     };
@@ -200,7 +218,10 @@ int OpenSale::insertLine(const Product &product, const QString &barcode, Quantit
         row.insert(QStringLiteral("indirim"), *discountText);
         row.insert(QStringLiteral("Kazanc"), QVariant::fromValue(product.satisFiyati - product.alisFiyati));
     }
-    return m_connection.insert(kLines, row);
+    const int key = m_connection.insert(kLines, row);
+    linesKnownChanged(Money(), amount, 1);
+    m_lines->rowInserted(key);
+    return key;
 }
 
 int OpenSale::addAmountLine(int kategoriNo, Money amount)
@@ -211,9 +232,7 @@ int OpenSale::addAmountLine(int kategoriNo, Money amount)
         return 0;
     const Money rate = q.isNull(1) ? Money() : q.money(1);
     const Product line{kAmountLineUrunNo, q.text(0), QString(kAmountLineBarcode), amount, amount - amount.percent(rate), 0};
-    const int key = insertLine(line, line.seriNumarasi, Money::fromInt(1), nullptr);
-    changed();
-    return key;
+    return insertLine(line, line.seriNumarasi, Money::fromInt(1), nullptr);
 }
 
 std::optional<SaleLine> OpenSale::line(int lineKey)
@@ -235,16 +254,17 @@ bool OpenSale::editLine(int lineKey, LineField field, const QString &text)
     // another till's lock without waiting for it
     db::Transaction tx(m_connection);
     std::optional<Quantity> quantity;
-    Money price;
+    Money price, amountBefore;
     {
         db::Query q = m_connection.query(
-            QStringLiteral("SELECT [BirimAdedi], [BirimSatisFiyati] FROM [GeciciSatilanUrunler] WHERE [UrunSatisNo] = ? "
-                           "AND [Istasyon] = ?"),
+            QStringLiteral("SELECT [BirimAdedi], [BirimSatisFiyati], [UrunSatisTutari] FROM [GeciciSatilanUrunler] "
+                           "WHERE [UrunSatisNo] = ? AND [Istasyon] = ?"),
             {lineKey, m_connection.station()});
         if (!q.next())
             return false;
         quantity = trtext::parseAmount(q.text(0));
         price = q.money(1);
+        amountBefore = q.isNull(2) ? Money() : q.money(2);
     }
     if (field == LineField::Quantity)
         quantity = typed;
@@ -252,20 +272,26 @@ bool OpenSale::editLine(int lineKey, LineField field, const QString &text)
         price = *typed;
     if (!quantity || !lineWithinBounds(price, *quantity))
         return false;
+    const Money amount = price.times(*quantity);
     m_connection.exec(QStringLiteral("UPDATE [GeciciSatilanUrunler] SET [BirimAdedi] = ?, [BirimSatisFiyati] = ?, "
                                      "[UrunSatisTutari] = ? WHERE [UrunSatisNo] = ?"),
-                      {quantityText(*quantity), QVariant::fromValue(price), QVariant::fromValue(price.times(*quantity)),
-                       lineKey});
+                      {quantityText(*quantity), QVariant::fromValue(price), QVariant::fromValue(amount), lineKey});
     tx.commit();
-    changed();
+    linesKnownChanged(amountBefore, amount, 0);
+    m_lines->rowChanged(lineKey);
     return true;
 }
 
 void OpenSale::deleteLine(int lineKey)
 {
-    m_connection.exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler] WHERE [UrunSatisNo] = ? AND [Istasyon] = ?"),
-                      {lineKey, m_connection.station()});
-    changed();
+    const int deleted = m_connection.exec(
+        QStringLiteral("DELETE FROM [GeciciSatilanUrunler] WHERE [UrunSatisNo] = ? AND [Istasyon] = ?"),
+        {lineKey, m_connection.station()});
+    // the sum is taken again by the database: a delete is rare
+    m_total.reset();
+    if (m_count)
+        *m_count -= deleted;
+    m_lines->rowRemoved(lineKey);
 }
 
 void OpenSale::empty()

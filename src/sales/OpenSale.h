@@ -76,7 +76,10 @@ void claimUnownedRows(db::Connection &connection);
 
 // The open sale: the lines of `GeciciSatilanUrunler` (kept in the database so
 // that a sale survives the end of the program) and everything that changes
-// them. Its total is always the sum of the stored line amounts.
+// them. Its total is always the sum of the stored line amounts: summed by the
+// database when the lines are read again, and kept from the amounts stored
+// by each add or change in between. A line added, changed or deleted here
+// reaches the lines' view as that one row, not as the whole cart read again.
 class OpenSale
 {
 public:
@@ -136,10 +139,15 @@ private:
     int insertLine(const Product &product, const QString &barcode, Quantity quantity, const QString *discountText);
     std::optional<Product> firstProduct(const QString &column, const QVariant &value);
     void changed();
+    void linesKnownChanged(Money amountBefore, Money amountAfter, int countDelta);
 
     db::Connection &m_connection;
     const core::Clock &m_clock;
     std::unique_ptr<db::DataSet> m_lines;
+    // the stored lines' sum and count, while nothing else has written them;
+    // forgotten whenever the lines are read again
+    std::optional<Money> m_total;
+    std::optional<int> m_count;
 };
 
 // The change due when the customer pays with one note: note - total while the

@@ -444,7 +444,8 @@ void TFormUrunSatis::showTotal(Money total)
     f.setPixelSize(size);
     while (size > 12 && QFontMetrics(f).horizontalAdvance(labelToplamTutar->text()) > room)
         f.setPixelSize(--size);
-    labelToplamTutar->setFont(f);
+    if (f != labelToplamTutar->font()) // a new font lays the label out again
+        labelToplamTutar->setFont(f);
     const struct { QLineEdit *field; int note; } changes[] = {{Edit5, 20}, {sEdit3, 50}, {sEdit2, 100}, {sEdit5, 200}};
     for (const auto &c : changes)
         c.field->setText(shownAmount(changeFromNote(m_runningTotal, c.note)));

@@ -115,6 +115,28 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Error, d.toSql(QStringLiteral("on iki"), ColumnType::Money));
     }
 
+    // stored date texts: the written form read directly, other forms by the
+    // general parser, an impossible date as no value
+    void storedDateTimes_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QVariant>("read");
+        const QDateTime leap(QDate(2024, 2, 29), QTime(23, 59, 59));
+        QTest::newRow("written") << "2024-02-29 23:59:59" << QVariant(leap);
+        QTest::newRow("with milliseconds") << "2024-02-29 23:59:59.000" << QVariant(leap);
+        QTest::newRow("with a T") << "2024-02-29T23:59:59" << QVariant(leap);
+        QTest::newRow("date only") << "2024-02-29" << QVariant(QDateTime(leap.date(), QTime(0, 0)));
+        QTest::newRow("no such day") << "2023-02-29 10:00:00" << QVariant();
+        QTest::newRow("no such hour") << "2024-02-29 24:00:00" << QVariant();
+        QTest::newRow("a sign among the digits") << "2024-+2-29 10:00:00" << QVariant();
+    }
+    void storedDateTimes()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QVariant, read);
+        QCOMPARE(SqliteDialect().fromSql(stored, ColumnType::DateTime), read);
+    }
+
     void serverCatalogueTypes()
     {
         QCOMPARE(SqlServerDialect::column(QStringLiteral("a"), QStringLiteral("int"), 0, true).type, ColumnType::Counter);

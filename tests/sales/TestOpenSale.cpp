@@ -3,8 +3,11 @@
 
 #include "core/TurkishText.h"
 #include "products/ProductRecord.h"
+#include "sales/CartGrid.h"
 #include "sales/OpenSale.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 using sales::AddStatus;
@@ -137,6 +140,52 @@ private Q_SLOTS:
         sale.deleteLine(b);
         QVERIFY(sale.isEmpty());
         QCOMPARE(sale.total(), Money());
+    }
+
+    // An add, a change and a delete reach the cart as that one row; the total
+    // follows without the cart being read again, and a read-again (another
+    // writer) is summed afresh.
+    void cartAnnouncesRowsNotResets()
+    {
+        SalesFixture f;
+        f.addProduct(QStringLiteral("Ekmek"), QStringLiteral("7"), QStringLiteral("4"));
+        f.addProduct(QStringLiteral("Yağ"), QStringLiteral("8"), QStringLiteral("10"));
+        OpenSale sale(f.db());
+        sales::CartModel cart(sale);
+        QAbstractItemModelTester tester(&cart, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(cart.rowCount(), 0);
+        QSignalSpy resets(&cart, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&cart, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&cart, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(&cart, &QAbstractItemModel::dataChanged);
+        const auto cell = [&cart](int row, int column) { return cart.index(row, column).data().toString(); };
+
+        const int bread = sale.scanBarcode(QStringLiteral("7"), {}).lineKey;
+        sale.scanBarcode(QStringLiteral("8"), {});
+        QCOMPARE(inserted.size(), 2);
+        for (const auto &args : std::as_const(inserted))
+            QCOMPARE(args.at(1).toInt(), 0); // newest first: each new line is row 0
+        QCOMPARE(cart.rowCount(), 2);
+        QCOMPARE(cell(0, sales::CartModel::Barkod) + cell(1, sales::CartModel::Barkod), QStringLiteral("87"));
+        QCOMPARE(sale.total(), Money::fromInt(14));
+
+        QVERIFY(sale.editLine(bread, LineField::Quantity, QStringLiteral("3")));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), 1);
+        QCOMPARE(cell(1, sales::CartModel::Tutar), QStringLiteral("12,00"));
+        QCOMPARE(sale.total(), Money::fromInt(22));
+
+        sale.deleteLine(bread);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.first().at(1).toInt(), 1);
+        QCOMPARE(cart.rowCount(), 1);
+        QCOMPARE(sale.total(), Money::fromInt(10));
+        QCOMPARE(resets.size(), 0);
+
+        f.db().exec(QStringLiteral("UPDATE [GeciciSatilanUrunler] SET [UrunSatisTutari] = 50000"));
+        sale.lines().refresh();
+        QCOMPARE(sale.total(), Money::fromInt(5));
+        QCOMPARE(sale.lineCount(), 1);
     }
 
     void lineEdits_data()
