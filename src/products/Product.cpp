@@ -10,8 +10,8 @@ Product currentProduct(db::DataSet &rows)
     p.urunNo = rows.integer(QStringLiteral("UrunNo"));
     p.urunAdi = rows.text(QStringLiteral("UrunAdi"));
     p.seriNumarasi = rows.text(QStringLiteral("SeriNumarasi"));
-    p.birimSatisFiyati = rows.money(QStringLiteral("BirimSatisFiyati"));
-    p.birimAlisFiyati = rows.money(QStringLiteral("BirimAlisFiyati"));
+    p.satisFiyati = rows.money(QStringLiteral("BirimSatisFiyati"));
+    p.alisFiyati = rows.money(QStringLiteral("BirimAlisFiyati"));
     p.kategoriNo = rows.integer(QStringLiteral("KategoriNo"));
     p.urunBirim = rows.text(QStringLiteral("UrunBirim"));
     p.kdv = rows.integer(QStringLiteral("KDV"));

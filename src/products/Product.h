@@ -15,10 +15,10 @@ namespace products {
 struct Product {
     int urunNo = 0;
     QString urunAdi;
-    QString seriNumarasi;        // the barcode
-    Money birimSatisFiyati;
-    Money birimAlisFiyati;
-    int kategoriNo = 0;          // db::kWeighedGroup: weighed goods
+    QString seriNumarasi;   // the barcode
+    Money satisFiyati;      // BirimSatisFiyati
+    Money alisFiyati;       // BirimAlisFiyati
+    int kategoriNo = 0;     // db::kWeighedGroup: weighed goods
     QString urunBirim;
     int kdv = 0;
 };

@@ -217,12 +217,12 @@ void TFormUrunListesi::handOver(const PickedProduct &p)
     case Mode::alisfaturasi:
     case Mode::alisfaturasi2:
         if (m_invoice)
-            m_invoice->addPickedProduct(p, p.birimAlisFiyati);
+            m_invoice->addPickedProduct(p, p.alisFiyati);
         break;
     case Mode::satisfaturasi:
     case Mode::satisfaturasi2:
         if (m_invoice)
-            m_invoice->addPickedProduct(p, p.birimSatisFiyati);
+            m_invoice->addPickedProduct(p, p.satisFiyati);
         break;
     case Mode::postangeldi:
         if (SalesScreenLink *sales = salesScreen())

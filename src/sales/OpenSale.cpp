@@ -175,7 +175,7 @@ AddResult OpenSale::appendLine(const Product &product, const QString &barcode, c
         quantity = *multiplier;
         r.multiplierUsed = true;
     }
-    if (!lineWithinBounds(product.birimSatisFiyati, quantity))
+    if (!lineWithinBounds(product.satisFiyati, quantity))
         return {AddStatus::BadQuantity, 0, false, !r.multiplierUsed};
     r.lineKey = insertLine(product, barcode, quantity, discountText);
     changed();
@@ -191,14 +191,14 @@ int OpenSale::insertLine(const Product &product, const QString &barcode, Quantit
         {QStringLiteral("UrunAdi"), product.urunAdi},
         {QStringLiteral("BirimAdedi"), quantityText(quantity)},
         {QStringLiteral("UrunAciklamasi"), trtext::formatDateTime(m_clock.now())},
-        {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(product.birimSatisFiyati)},
-        {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(product.birimSatisFiyati.times(quantity))},
-        {QStringLiteral("AlisFiyati"), QVariant::fromValue(product.birimAlisFiyati)},
+        {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(product.satisFiyati)},
+        {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(product.satisFiyati.times(quantity))},
+        {QStringLiteral("AlisFiyati"), QVariant::fromValue(product.alisFiyati)},
         {QStringLiteral("Istasyon"), m_connection.station()},
     };
     if (discountText) {
         row.insert(QStringLiteral("indirim"), *discountText);
-        row.insert(QStringLiteral("Kazanc"), QVariant::fromValue(product.birimSatisFiyati - product.birimAlisFiyati));
+        row.insert(QStringLiteral("Kazanc"), QVariant::fromValue(product.satisFiyati - product.alisFiyati));
     }
     return m_connection.insert(kLines, row);
 }

@@ -137,7 +137,7 @@ void TFormUrunSatis::priceCheck(const QString &code)
         recordUnregistered(code);
         return;
     }
-    m_priceWindow = new TFormFiyatGor(*this, product->urunAdi, shownAmount(product->birimSatisFiyati));
+    m_priceWindow = new TFormFiyatGor(*this, product->urunAdi, shownAmount(product->satisFiyati));
     m_priceWindow->show();
     m_priceWindow->activateWindow();
 }
