@@ -1,4 +1,5 @@
 #include "AccountDetail.h"
+#include "AccountJournal.h"
 
 #include "db/Connection.h"
 
@@ -34,9 +35,9 @@ AccountDetail::Kind sumKind(db::Connection &c, const db::Filter &dateScope, cons
 AccountDetail AccountDetail::compute(db::Connection &connection, const db::Filter &dateScope)
 {
     AccountDetail d;
-    d.onAccount = sumKind(connection, dateScope, QStringLiteral("POS Satış"), QStringLiteral("Borc"));
-    d.collections = sumKind(connection, dateScope, QStringLiteral("Tahsilat"), QStringLiteral("Alacak"));
-    d.payments = sumKind(connection, dateScope, QStringLiteral("Ödeme"), QStringLiteral("Borc"));
+    d.onAccount = sumKind(connection, dateScope, kind::PosSatis, QStringLiteral("Borc"));
+    d.collections = sumKind(connection, dateScope, kind::Tahsilat, QStringLiteral("Alacak"));
+    d.payments = sumKind(connection, dateScope, kind::Odeme, QStringLiteral("Borc"));
     return d;
 }
 

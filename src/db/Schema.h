@@ -28,4 +28,10 @@ struct TableSchema {
 
 bool isTextual(ColumnType type);
 
+// The product groups every shop database starts with (the schema script's rows
+// of `Kategoriler`); the program relies on them by number.
+inline constexpr int kGenelGroup = 1;   // the default group, named kGenelGroupName
+inline constexpr QLatin1StringView kGenelGroupName("GENEL");
+inline constexpr int kWeighedGroup = 8; // "Terazili Ürün Grubu": weighed goods
+
 } // namespace db

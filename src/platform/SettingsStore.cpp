@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -69,9 +70,9 @@ QString SettingsStore::baseDirectory()
            + QStringLiteral("/QOVA");
 }
 
-void SettingsStore::setBaseDirectory(const QString &directory)
+QString SettingsStore::setBaseDirectory(const QString &directory)
 {
-    baseOverride() = directory;
+    return std::exchange(baseOverride(), directory);
 }
 
 QString SettingsStore::filePath() const

@@ -40,7 +40,8 @@ public:
     // Folder holding the files: $DORNIKA_SETTINGS_DIR when set, else
     // $XDG_CONFIG_HOME/QOVA. Tests point it at a temporary folder.
     static QString baseDirectory();
-    static void setBaseDirectory(const QString &directory);
+    // Returns the folder it replaces (empty: none was set), for putting it back.
+    static QString setBaseDirectory(const QString &directory);
 
 private:
     using Entries = QList<QPair<QString, QString>>;

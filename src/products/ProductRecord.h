@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "db/Schema.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,10 +14,9 @@ class Connection;
 // The product row (`Urunler`) as the product windows read and write it.
 namespace products {
 
-// Groups the program relies on by number.
-inline constexpr int kGenelGroup = 1;   // the default group, named kGenelGroupName
-inline constexpr QLatin1StringView kGenelGroupName("GENEL");
-inline constexpr int kWeighedGroup = 8; // "Terazili Ürün Grubu": weighed goods
+using db::kGenelGroup;
+using db::kGenelGroupName;
+using db::kWeighedGroup;
 
 // A stored product as the product window shows it: numbers as their shortest
 // text with a decimal comma ("12,5"), so the boxes hold what was stored.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Money.h"
+#include "products/Product.h"
 
 #include <QString>
 
@@ -9,16 +9,7 @@ class QWidget;
 namespace products {
 
 // The product a pick hands over, read from the picked row of `Urunler`.
-struct PickedProduct {
-    int urunNo = 0;
-    QString seriNumarasi;
-    QString urunAdi;
-    int kategoriNo = 0;          // 8: weighed goods
-    Money birimSatisFiyati;
-    Money birimAlisFiyati;
-    QString urunBirim;
-    int kdv = 0;
-};
+using PickedProduct = Product;
 
 // What the product windows need of the sales screen (`FormUrunSatis`). The
 // sales screen implements it and registers itself with setSalesScreen() when

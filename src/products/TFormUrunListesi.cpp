@@ -195,15 +195,7 @@ void TFormUrunListesi::DBGrid1DblClick()
     const int row = DBGrid1->currentIndex().row();
     if (row < 0 || !m_list->setRecNo(row + 1))
         return; // nothing listed, nothing picked
-    PickedProduct p;
-    p.urunNo = m_list->currentKey();
-    p.seriNumarasi = m_list->text(QStringLiteral("SeriNumarasi"));
-    p.urunAdi = m_list->text(QStringLiteral("UrunAdi"));
-    p.kategoriNo = m_list->integer(QStringLiteral("KategoriNo"));
-    p.birimSatisFiyati = m_list->money(QStringLiteral("BirimSatisFiyati"));
-    p.birimAlisFiyati = m_list->money(QStringLiteral("BirimAlisFiyati"));
-    p.urunBirim = m_list->text(QStringLiteral("UrunBirim"));
-    p.kdv = m_list->integer(QStringLiteral("KDV"));
+    const Product p = currentProduct(*m_list);
 
     setSalesScreenEnabled(true);
     handOver(p);
@@ -225,12 +217,12 @@ void TFormUrunListesi::handOver(const PickedProduct &p)
     case Mode::alisfaturasi:
     case Mode::alisfaturasi2:
         if (m_invoice)
-            m_invoice->addPickedProduct(p, p.birimAlisFiyati);
+            m_invoice->addPickedProduct(p, p.alisFiyati);
         break;
     case Mode::satisfaturasi:
     case Mode::satisfaturasi2:
         if (m_invoice)
-            m_invoice->addPickedProduct(p, p.birimSatisFiyati);
+            m_invoice->addPickedProduct(p, p.satisFiyati);
         break;
     case Mode::postangeldi:
         if (SalesScreenLink *sales = salesScreen())

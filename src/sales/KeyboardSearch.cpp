@@ -19,13 +19,12 @@ bool findFirst(db::DataSet &rows, const QString &column, const QString &text)
 
 } // namespace
 
-std::optional<FoundProduct> firstProductNamed(db::Connection &connection, const QString &text)
+std::optional<products::Product> firstProductNamed(db::Connection &connection, const QString &text)
 {
     db::DataSet rows(connection, QStringLiteral("Urunler"));
     if (!findFirst(rows, QStringLiteral("UrunAdi"), text))
         return std::nullopt;
-    return FoundProduct{rows.integer(QStringLiteral("UrunNo")), rows.text(QStringLiteral("UrunAdi")),
-                        rows.text(QStringLiteral("SeriNumarasi"))};
+    return products::currentProduct(rows);
 }
 
 std::optional<accounts::PickedCustomer> firstCustomerNamed(db::Connection &connection, const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/CustomerPick.h"
+#include "products/Product.h"
 
 #include <QString>
 #include <optional>
@@ -11,16 +12,10 @@ class Connection;
 
 namespace sales {
 
-struct FoundProduct {
-    int urunNo = 0;
-    QString urunAdi;
-    QString seriNumarasi;
-};
-
 // The letter keyboard's searches as the user types: the first row, in Turkish
 // name order, whose name contains the text under Turkish case rules. The text
 // is bound, its own "%", "_" and "'" matched as typed. None for an empty text.
-std::optional<FoundProduct> firstProductNamed(db::Connection &connection, const QString &text);
+std::optional<products::Product> firstProductNamed(db::Connection &connection, const QString &text);
 std::optional<accounts::PickedCustomer> firstCustomerNamed(db::Connection &connection, const QString &text);
 
 } // namespace sales

@@ -168,7 +168,7 @@ private:
     QPointer<TFormUrunSatis> m_sales;
     bool m_salesWasEnabled = false;
     bool m_givenBack = false;
-    std::optional<FoundProduct> m_product;
+    std::optional<products::Product> m_product;
     std::optional<accounts::PickedCustomer> m_customer;
 };
 

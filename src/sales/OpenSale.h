@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Money.h"
 #include "db/DataSet.h"
+#include "products/Product.h"
 
 #include <QString>
 #include <memory>
@@ -15,14 +16,7 @@ class Connection;
 namespace sales {
 
 // What a line takes from its product, read by the product's key or barcode.
-struct Product {
-    int urunNo = 0;
-    QString urunAdi;
-    QString seriNumarasi;
-    Money satisFiyati;  // BirimSatisFiyati
-    Money alisFiyati;   // BirimAlisFiyati
-    int kategoriNo = 0;
-};
+using Product = products::Product;
 
 // The entry fields a product-line add reads: the scale's last weight
 // (`Edit1`, kilograms, may carry a decimal point) and the multiplier (`Edit2`).

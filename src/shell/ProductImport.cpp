@@ -279,8 +279,8 @@ ProductImport::Applied ProductImport::apply(Labels labels)
                 } else {
                     QVariantMap product = common;
                     product.insert(QStringLiteral("SeriNumarasi"), v->barcode);
-                    product.insert(QStringLiteral("KategoriNo"), 1);
-                    product.insert(QStringLiteral("GrupAdi"), QStringLiteral("GENEL"));
+                    product.insert(QStringLiteral("KategoriNo"), db::kGenelGroup);
+                    product.insert(QStringLiteral("GrupAdi"), QString(db::kGenelGroupName));
                     product.insert(QStringLiteral("UrunBirim"), QStringLiteral("Adet"));
                     m_connection.insert(QStringLiteral("Urunler"), product);
                     ++result.inserted;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeMainWindow.h"
+#include "ShopBuilders.h"
 #include "ShopFixture.h"
 
 #include "accounts/CustomerCommands.h"
@@ -18,20 +19,18 @@
 // groups in and read rows back as text.
 struct CustomerFixture : ShopFixture {
     CustomerFixture() : main(*shop) { frame::Session::instance().clear(); }
-    ~CustomerFixture() { frame::Session::instance().clear(); }
 
     db::Connection &db() { return *connection; }
 
-    static Money m(const char *text) { return *trtext::parseAmount(QString::fromUtf8(text)); }
+    static Money m(const char *text) { return testshop::m(text); }
 
     // balance: an amount text, or nullptr for a customer without a stored balance
     int addCustomer(const QString &name, const char *balance = "0", const QVariantMap &more = {})
     {
         QVariantMap v = more;
-        v.insert(QStringLiteral("AdiSoyadi"), name);
         if (balance)
             v.insert(QStringLiteral("ToplamBorc"), QVariant::fromValue(m(balance)));
-        return connection->insert(QStringLiteral("Musteriler"), v);
+        return testshop::addCustomer(*connection, name, v);
     }
     int addGroup(const QString &name)
     {
@@ -45,35 +44,11 @@ struct CustomerFixture : ShopFixture {
         return q.money(0);
     }
     // every row of a table, cells "|"-joined, null empty
-    QStringList dump(const QString &table)
-    {
-        const db::TableSchema &schema = connection->table(table);
-        db::Query q = connection->query(QStringLiteral("SELECT * FROM [%1] ORDER BY 1").arg(schema.name));
-        QStringList out;
-        while (q.next()) {
-            QStringList cells;
-            for (int c = 0; c < schema.columns.size(); ++c)
-                cells << (q.isNull(c) ? QString() : q.raw(c).toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    QStringList dump(const QString &table) { return testshop::dump(*connection, table); }
     // the rows of a query, cells "|"-joined, null empty, the given columns as amounts
     QStringList rows(const QString &sql, int columns, const QSet<int> &money = {})
     {
-        db::Query q = connection->query(sql);
-        QStringList out;
-        while (q.next()) {
-            QStringList cells;
-            for (int c = 0; c < columns; ++c) {
-                if (q.isNull(c))
-                    cells << QString();
-                else
-                    cells << (money.contains(c) ? trtext::formatShort(q.money(c)) : q.text(c));
-            }
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
+        return testshop::rows(*connection, sql, columns, money);
     }
     // the whole content of the tables an account operation touches
     QStringList snapshot()
@@ -91,11 +66,7 @@ struct CustomerFixture : ShopFixture {
     }
 
     // types text into a widget key by key, as a keyboard would (any letters)
-    static void type(QWidget *widget, const QString &text)
-    {
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    static void type(QWidget *widget, const QString &text) { testshop::typeText(widget, text); }
 
     // runs a main-window command and finds the window it opened
     template <class Window>

@@ -41,11 +41,11 @@ struct PastSalesFixture : CustomerFixture {
 
     int addProduct(const char *name, const char *price, const char *cost, const char *stock, const char *stock2)
     {
-        return connection->insert(QStringLiteral("Urunler"), {{QStringLiteral("UrunAdi"), QString::fromUtf8(name)},
-                                                               {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(m(price))},
-                                                               {QStringLiteral("BirimAlisFiyati"), QVariant::fromValue(m(cost))},
-                                                               {QStringLiteral("StoktakiBirimMiktari"), QVariant::fromValue(m(stock))},
-                                                               {QStringLiteral("StoktakiBirimMiktari2"), QVariant::fromValue(m(stock2))}});
+        return testshop::addProduct(*connection, QString::fromUtf8(name),
+                                    {{QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(m(price))},
+                                     {QStringLiteral("BirimAlisFiyati"), QVariant::fromValue(m(cost))},
+                                     {QStringLiteral("StoktakiBirimMiktari"), QVariant::fromValue(m(stock))},
+                                     {QStringLiteral("StoktakiBirimMiktari2"), QVariant::fromValue(m(stock2))}});
     }
 
     void ring(int urunNo, const char *name, const char *quantity, const char *amount, const char *price, const char *cost)

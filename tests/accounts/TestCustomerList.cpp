@@ -337,7 +337,7 @@ private Q_SLOTS:
         f.db().insert(QStringLiteral("Uruniade"), {{QStringLiteral("MusteriNo"), QString::number(other)}});
         f.db().insert(QStringLiteral("SatilanUrunler"), {{QStringLiteral("MusteriNo"), other}});
         int previews = 0;
-        accounts::setDocumentPreviewSink([&previews](const report::Report &) { ++previews; });
+        HookGuard preview(accounts::setDocumentPreviewSink, [&previews](const report::Report &) { ++previews; });
         TformAylikOdemeler *w = openList(f);
         QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
         QCOMPARE(f.env.dialogs().texts(), QStringList{message});
@@ -345,7 +345,6 @@ private Q_SLOTS:
         selectRow(w, 1);
         QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
         QCOMPARE(previews, 1);
-        accounts::setDocumentPreviewSink(nullptr);
     }
 
     // "Cari Finans": a maximised child with check mark, claim and hidden panels

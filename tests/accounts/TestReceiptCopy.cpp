@@ -84,8 +84,6 @@ class TestReceiptCopy : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { accounts::setDocumentPreviewSink(nullptr); }
-
     void saleNumber_data()
     {
         QTest::addColumn<QString>("satisNo");
@@ -110,7 +108,7 @@ private Q_SLOTS:
     {
         SaleFixture f;
         QList<report::PreparedReport> shown;
-        accounts::setDocumentPreviewSink([&](const report::Report &r) {
+        HookGuard preview(accounts::setDocumentPreviewSink, [&](const report::Report &r) {
             shown << r.prepared();
             r.exportPdf(f.env.path(QStringLiteral("fis%1.pdf").arg(shown.size())));
         });
@@ -147,7 +145,7 @@ private Q_SLOTS:
     {
         SaleFixture f;
         int previews = 0;
-        accounts::setDocumentPreviewSink([&](const report::Report &) { ++previews; });
+        HookGuard preview(accounts::setDocumentPreviewSink, [&](const report::Report &) { ++previews; });
         TFormCariHesapEkstresi *w = f.statement(f.ali);
         w->DBGrid1->setCurrentCell(2, 0);
         w->G1Click();

@@ -259,7 +259,7 @@ private Q_SLOTS:
         // the payment row of sale 3 is lost: its lines are found by its number all the same
         f.db().exec(QStringLiteral("DELETE FROM [satisHareketleri] WHERE [satisNo] = '3'"));
         QList<QStringList> shown;
-        accounts::setDocumentPreviewSink([&](const report::Report &r) {
+        HookGuard preview(accounts::setDocumentPreviewSink, [&](const report::Report &r) {
             QStringList lines;
             for (const report::PlacedItem &p : r.prepared().pages.first().named(QStringLiteral("UrunAdi")))
                 lines << p.item.text;
@@ -274,7 +274,7 @@ private Q_SLOTS:
         d->FisNo->setText(QStringLiteral("1"));
         QTest::mouseClick(d->BitBtn1, Qt::LeftButton); // no sale listed: nothing
         d->close();
-        accounts::setDocumentPreviewSink({});
+        preview.reset();
         QVERIFY(f.env.dialogs().texts().isEmpty());
         QCOMPARE(shown, (QList<QStringList>{{QStringLiteral("Çay"), QStringLiteral("Tuz")},
                                             {QStringLiteral("Çay"), QStringLiteral("Tuz")}}));

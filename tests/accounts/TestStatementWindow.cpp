@@ -193,7 +193,7 @@ private Q_SLOTS:
         customerWithThreeRows(f);
         const int twin = customerWithThreeRows(f); // the same name
         QList<report::PreparedReport> shown;
-        accounts::setDocumentPreviewSink([&](const report::Report &r) {
+        HookGuard preview(accounts::setDocumentPreviewSink, [&](const report::Report &r) {
             shown << r.prepared();
             if (const QString dir = qEnvironmentVariable("DORNIKA_SCREENSHOT_DIR"); !dir.isEmpty())
                 r.exportPdf(dir + QStringLiteral("/statement.pdf"));
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(w->tarih1->text(), chosen & 1 ? today().addDays(from).toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral(" "));
         QCOMPARE(w->tarih1->date(), today().addDays(from));
         QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-        accounts::setDocumentPreviewSink(nullptr);
+        preview.reset();
         if (!message.isEmpty()) {
             QCOMPARE(f.env.dialogs().texts(), QStringList{message});
             QVERIFY(shown.isEmpty());

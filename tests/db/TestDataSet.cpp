@@ -1,3 +1,4 @@
+#include "ShopBuilders.h"
 #include "ShopFixture.h"
 #include "TestRegistry.h"
 
@@ -11,7 +12,7 @@
 using namespace db;
 
 namespace {
-Money m(const char *text) { return *trtext::parseAmount(QString::fromUtf8(text)); }
+using testshop::m;
 
 void addProduct(DataSet &t, const QString &name, const QString &barcode, const char *price, const char *stock = "0")
 {

@@ -1,3 +1,4 @@
+#include "ShopBuilders.h"
 #include "ShopFixture.h"
 #include "TestRegistry.h"
 
@@ -13,7 +14,7 @@
 using namespace db;
 
 namespace {
-Money m(const char *text) { return *trtext::parseAmount(QString::fromUtf8(text)); }
+using testshop::m;
 
 TableSchema satislar()
 {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ShopBuilders.h"
+
 #include "products/SalesScreenLink.h"
 
 #include "core/TurkishText.h"
 #include "db/Connection.h"
+#include "db/Schema.h"
 
 #include <QHash>
 #include <QTest>
@@ -15,30 +18,21 @@
 // straight into the shop database, and a stand-in for the sales screen.
 namespace producttest {
 
-// types text as key presses, Turkish letters included
-inline void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_A, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_A, QString(c), Qt::NoModifier);
-    }
-}
-
-inline Money m(const char *text) { return *trtext::parseAmount(QString::fromUtf8(text)); }
+using testshop::m;
+using testshop::typeText;
 
 // a product row; values override the defaults (a price of 1 and stock 5 in group 1)
 inline int addProduct(db::Connection &c, const QString &name, const QString &barcode, const QVariantMap &values = {})
 {
-    QVariantMap row{{QStringLiteral("UrunAdi"), name},
-                    {QStringLiteral("SeriNumarasi"), barcode},
-                    {QStringLiteral("KategoriNo"), 1},
-                    {QStringLiteral("GrupAdi"), QStringLiteral("GENEL")},
+    QVariantMap row{{QStringLiteral("SeriNumarasi"), barcode},
+                    {QStringLiteral("KategoriNo"), db::kGenelGroup},
+                    {QStringLiteral("GrupAdi"), QString(db::kGenelGroupName)},
                     {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(m("1"))},
                     {QStringLiteral("StoktakiBirimMiktari"), QVariant::fromValue(m("5"))},
                     {QStringLiteral("StoktakiBirimMiktari2"), QVariant::fromValue(m("5"))}};
     for (auto it = values.begin(); it != values.end(); ++it)
         row.insert(it.key(), it.value());
-    return c.insert(QStringLiteral("Urunler"), row);
+    return testshop::addProduct(c, name, row);
 }
 
 inline QVariant column(db::Connection &c, int urunNo, const QString &name)
@@ -46,10 +40,7 @@ inline QVariant column(db::Connection &c, int urunNo, const QString &name)
     return c.scalar(QStringLiteral("SELECT [%1] FROM [Urunler] WHERE [UrunNo] = ?").arg(name), {urunNo});
 }
 
-inline int productCount(db::Connection &c)
-{
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM [Urunler]")).toInt();
-}
+inline int productCount(db::Connection &c) { return testshop::count(c, QStringLiteral("Urunler")); }
 
 class FakeSalesScreen : public products::SalesScreenLink
 {

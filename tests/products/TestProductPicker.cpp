@@ -112,8 +112,8 @@ private Q_SLOTS:
         const PickedProduct &p = s.sales.added.first();
         QCOMPARE(p.urunAdi, QStringLiteral("Fındık"));
         QCOMPARE(p.seriNumarasi, QStringLiteral("BFın"));
-        QCOMPARE(p.birimSatisFiyati, m("3,25"));
-        QCOMPARE(p.birimAlisFiyati, m("2"));
+        QCOMPARE(p.satisFiyati, m("3,25"));
+        QCOMPARE(p.alisFiyati, m("2"));
         QCOMPARE(p.kategoriNo, 1);
         QVERIFY(s.sales.window.isEnabled());
         flushDeletes();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "FakeMainWindow.h"
+#include "ShopBuilders.h"
 #include "ShopFixture.h"
+#include "TestHooks.h"
 
 #include "core/TurkishText.h"
 #include "frame/Session.h"
@@ -17,23 +19,20 @@ struct SalesFixture {
     {
         frame::Session::instance().clear();
         trtext::setCurrencySymbol(QString());
-        sales::setToneSink([this](int, int) { ++tones; });
     }
-    ~SalesFixture() { sales::setToneSink({}); }
 
     db::Connection &db() { return *shop.connection; }
 
     int addProduct(const QString &name, const QString &barcode, const QString &price, const QString &purchase = QStringLiteral("0"),
                    int group = 1, const QString &quickCode = QString())
     {
-        QVariantMap row{{QStringLiteral("UrunAdi"), name},
-                        {QStringLiteral("SeriNumarasi"), barcode},
+        QVariantMap row{{QStringLiteral("SeriNumarasi"), barcode},
                         {QStringLiteral("BirimSatisFiyati"), price},
                         {QStringLiteral("BirimAlisFiyati"), purchase},
                         {QStringLiteral("KategoriNo"), group}};
         if (!quickCode.isEmpty())
             row.insert(QStringLiteral("HizliButonNo"), quickCode);
-        return db().insert(QStringLiteral("Urunler"), row);
+        return testshop::addProduct(db(), name, row);
     }
 
     // the lines as "barcode|quantity|amount", newest first
@@ -49,25 +48,16 @@ struct SalesFixture {
 
     int addCustomer(const QString &name, const QString &balance = QStringLiteral("0"), bool blacklisted = false)
     {
-        return db().insert(QStringLiteral("Musteriler"), {{QStringLiteral("AdiSoyadi"), name},
-                                                          {QStringLiteral("ToplamBorc"), balance},
-                                                          {QStringLiteral("BabaAdi"), QString::fromLatin1(blacklisted ? "1" : "0")}});
+        return testshop::addCustomer(db(), name, {{QStringLiteral("ToplamBorc"), balance},
+                                                  {QStringLiteral("BabaAdi"), QString::fromLatin1(blacklisted ? "1" : "0")}});
     }
 
     // the rows of a query, cells "|"-joined, null empty, the given columns as amounts ("12,5")
     QStringList rows(const QString &sql, int columns, const QSet<int> &amounts = {})
     {
-        db::Query q = db().query(sql);
-        QStringList out;
-        while (q.next()) {
-            QStringList cells;
-            for (int c = 0; c < columns; ++c)
-                cells << (q.isNull(c) ? QString() : amounts.contains(c) ? trtext::formatShort(q.money(c)) : q.text(c));
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
+        return testshop::rows(db(), sql, columns, amounts);
     }
-    int count(const QString &table) { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(table)).toInt(); }
+    int count(const QString &table) { return testshop::count(db(), table); }
     QString balance(int musteriNo)
     {
         return rows(QStringLiteral("SELECT [ToplamBorc] FROM [Musteriler] WHERE [MusteriNo] = %1").arg(musteriNo), 1, {0}).value(0);
@@ -103,4 +93,5 @@ struct SalesFixture {
     ShopFixture shop;
     FakeMainWindow main{*shop.shop};
     int tones = 0;
+    HookGuard<std::function<void(int, int)>> toneSink{sales::setToneSink, [this](int, int) { ++tones; }};
 };

@@ -489,20 +489,22 @@ private Q_SLOTS:
         QVERIFY(dialog);
 
         // the printer fails: told, nothing recorded, the dialog stays for another try
-        sales::setReceiptPrintSink([](const report::Report &) { throw Error(QStringLiteral("Yazıcı yanıt vermiyor.")); });
+        HookGuard failing(sales::setReceiptPrintSink,
+                          [](const report::Report &) { throw Error(QStringLiteral("Yazıcı yanıt vermiyor.")); });
         dialog->BitBtn3Click();
+        failing.reset();
         QCOMPARE(f.dialogs().lastText(), QStringLiteral("Yazıcı yanıt vermiyor."));
         QCOMPARE(f.count(QStringLiteral("Satislar")), 0);
         QCOMPARE(f.lines().size(), 1);
         QVERIFY(dialog && dialog->isVisible());
 
         QStringList printed;
-        sales::setReceiptPrintSink([&printed](const report::Report &r) {
+        HookGuard printing(sales::setReceiptPrintSink, [&printed](const report::Report &r) {
             for (const report::PlacedItem &p : r.prepared().pages.value(0).items)
                 printed << p.item.text;
         });
         dialog->BitBtn3Click();
-        sales::setReceiptPrintSink({});
+        printing.reset();
         QTRY_VERIFY(!dialog);
         QVERIFY(printed.contains(QStringLiteral("Fiş No : 1")));
         QVERIFY(printed.contains(QStringLiteral("Şeker")));

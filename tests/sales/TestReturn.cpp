@@ -201,7 +201,7 @@ private Q_SLOTS:
         Shop f;
         f.addCustomer(QStringLiteral("Ali Veli"), QStringLiteral("80"));
         int prints = 0;
-        sales::setReceiptPrintSink([&](const report::Report &) {
+        HookGuard printing(sales::setReceiptPrintSink, [&](const report::Report &) {
             ++prints;
             if (printFails)
                 throw Error(QStringLiteral("Yazıcı yok."));
@@ -213,7 +213,7 @@ private Q_SLOTS:
         screen.comboMusteriAdi->setEditText(customer);
         f.dialogs().queue(dialogs::Answer(answer));
         screen.iadeBtn->click();
-        sales::setReceiptPrintSink({});
+        printing.reset();
 
         const auto &asked = f.dialogs().shown().first();
         QCOMPARE(asked.title, QStringLiteral(" POS Iade Fişi"));

@@ -18,6 +18,7 @@ struct AccountFixture : ShopFixture {
     }
     ~AccountFixture()
     {
+        shell::LoginThrottle::instance().setClock({});
         frame::Session::instance().clear();
         passwordhash::setIterations(passwordhash::defaultIterations);
     }

@@ -240,7 +240,6 @@ private Q_SLOTS:
         login.BitBtn1Click();
         QCOMPARE(login.result(), int(QDialog::Accepted));
         QCOMPARE(shell::LoginThrottle::instance().failures(), 0);
-        shell::LoginThrottle::instance().setClock({});
     }
 
     void recoveryWithWrongThenRightAnswer()

@@ -1,4 +1,5 @@
 #include "AccountFixture.h"
+#include "ShopBuilders.h"
 #include "TestRegistry.h"
 #include "TestWorkbooks.h"
 
@@ -39,10 +40,8 @@ const QString Success = QStringLiteral("İşleminiz Başarılı bir şekilde ger
 const QString Problems = QStringLiteral("FAKAT SORUN TEŞKİL EDİP KAYDEDİLMEYEN ÜRÜNLER TESPİT ETTİK. İŞLEM SONRASI "
                                         "EXCEL DOSYASI OLARAK SİZE SUNACAĞIZ.\r\nDÜZENLEYİP TEKRAR YÜKLEYİNİZ.");
 
-Money m(const char *text)
-{
-    return *trtext::parseAmount(QString::fromUtf8(text));
-}
+using testshop::count;
+using testshop::m;
 
 QVariantList titles()
 {
@@ -53,8 +52,7 @@ QVariantList titles()
 int addProduct(db::Connection &c, const QString &name, const QString &barcode, const char *sale,
                const QVariantMap &more = {})
 {
-    QVariantMap row{{QStringLiteral("UrunAdi"), name},
-                    {QStringLiteral("SeriNumarasi"), barcode},
+    QVariantMap row{{QStringLiteral("SeriNumarasi"), barcode},
                     {QStringLiteral("KategoriNo"), 4},
                     {QStringLiteral("GrupAdi"), QStringLiteral("MEYVE")},
                     {QStringLiteral("UrunBirim"), QStringLiteral("Kg")},
@@ -65,12 +63,7 @@ int addProduct(db::Connection &c, const QString &name, const QString &barcode, c
                     {QStringLiteral("KDV"), 8}};
     for (auto it = more.begin(); it != more.end(); ++it)
         row.insert(it.key(), it.value());
-    return c.insert(QStringLiteral("Urunler"), row);
-}
-
-int count(db::Connection &c, const QString &table)
-{
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(table)).toInt();
+    return testshop::addProduct(c, name, row);
 }
 
 // a product's row by its barcode: the named columns as texts

@@ -7,9 +7,8 @@
 TestEnvironment::TestEnvironment()
 {
     m_previousDir = QDir::currentPath();
-    m_previousSettings = SettingsStore::baseDirectory();
     QDir().mkpath(m_dir.path() + QStringLiteral("/settings"));
-    SettingsStore::setBaseDirectory(settingsDirectory());
+    m_previousSettings = SettingsStore::setBaseDirectory(settingsDirectory());
     QDir::setCurrent(m_dir.path());
     m_dialogs = std::make_unique<dialogs::ScriptedAnswers>();
     trtext::setCurrencySymbol(QString());
@@ -19,7 +18,7 @@ TestEnvironment::~TestEnvironment()
 {
     m_dialogs.reset();
     QDir::setCurrent(m_previousDir);
-    SettingsStore::setBaseDirectory(QString());
+    SettingsStore::setBaseDirectory(m_previousSettings);
 }
 
 QString TestEnvironment::path() const { return m_dir.path(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestHooks.h"
+
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 
@@ -9,7 +11,8 @@
 
 // A test's own world: a temporary working directory (the shop folder), an empty
 // settings store inside it, and scripted message boxes. Restores the previous
-// working directory and settings folder when it goes.
+// working directory, settings folder and session when it goes, also when a
+// failed check ends the test early.
 class TestEnvironment
 {
 public:
@@ -23,6 +26,7 @@ public:
     dialogs::ScriptedAnswers &dialogs() { return *m_dialogs; }
 
 private:
+    SessionGuard m_session;
     QTemporaryDir m_dir;
     QString m_previousDir;
     QString m_previousSettings;
