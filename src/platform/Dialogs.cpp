@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <utility>
 
 namespace dialogs {
 
@@ -194,11 +195,12 @@ void guarded(const std::function<void()> &work)
     }
 }
 
-ScriptedAnswers::ScriptedAnswers() { g_script = this; }
+ScriptedAnswers::ScriptedAnswers() : m_previous(std::exchange(g_script, this)) {}
 ScriptedAnswers::~ScriptedAnswers()
 {
+    // a script made inside another's lifetime gives the boxes back to it
     if (g_script == this)
-        g_script = nullptr;
+        g_script = m_previous;
 }
 void ScriptedAnswers::queue(Answer answer) { m_answers.append(answer); }
 void ScriptedAnswers::queue(std::initializer_list<Answer> answers)

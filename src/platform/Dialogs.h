@@ -72,6 +72,7 @@ private:
     QList<Answer> m_answers;
     QList<Shown> m_shown;
     std::function<void(const Shown &)> m_callback;
+    ScriptedAnswers *m_previous = nullptr;
 };
 
 // When $DORNIKA_DIALOG_LOG names a file, the running program answers every box

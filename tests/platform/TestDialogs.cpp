@@ -29,6 +29,26 @@ private Q_SLOTS:
         QCOMPARE(script.lastText(), QStringLiteral("Kaydedilsin mi?"));
     }
 
+    void aScriptMadeInsideAnotherGivesTheBoxesBack()
+    {
+        dialogs::ScriptedAnswers outer;
+        {
+            dialogs::ScriptedAnswers inner;
+            inner.queue(dialogs::Answer::Yes);
+            QVERIFY(dialogs::askYesNo(QStringLiteral("İç")));
+        }
+        // a real box shown instead is turned down at once
+        QObject context;
+        QTimer::singleShot(0, &context, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w))
+                    box->reject();
+        });
+        outer.queue(dialogs::Answer::Yes);
+        QVERIFY(dialogs::askYesNo(QStringLiteral("Dış")));
+        QCOMPARE(outer.texts(), QStringList{QStringLiteral("Dış")});
+    }
+
     void loneCarriageReturnBreaksTheLine()
     {
         QCOMPARE(dialogs::displayText(QStringLiteral("Toplam\rTutar\r\nSon")),

@@ -12,22 +12,12 @@ class TestSingleInstance : public QObject
 {
     Q_OBJECT
 
-    QProcessEnvironment environmentFor(const TestEnvironment &env)
-    {
-        QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
-        pe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        pe.insert(QStringLiteral("DORNIKA_LOCK_DIR"), env.path(QStringLiteral("lock")));
-        pe.insert(QStringLiteral("DORNIKA_SETTINGS_DIR"), env.settingsDirectory());
-        pe.insert(QStringLiteral("DORNIKA_DIALOG_LOG"), env.path(QStringLiteral("dialogs.log")));
-        return pe;
-    }
-
 private Q_SLOTS:
     void secondProgramIsRefusedWhileTheFirstRuns()
     {
         TestEnvironment env;
         QProcess first;
-        first.setProcessEnvironment(environmentFor(env));
+        first.setProcessEnvironment(env.programEnvironment());
         first.setWorkingDirectory(env.path());
         first.start(QStringLiteral(DORNIKA_BINARY), {});
         QVERIFY(first.waitForStarted());
@@ -35,7 +25,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockFile), 20000);
 
         QProcess second;
-        second.setProcessEnvironment(environmentFor(env));
+        second.setProcessEnvironment(env.programEnvironment());
         second.setWorkingDirectory(env.path());
         second.start(QStringLiteral(DORNIKA_BINARY), {});
         QVERIFY(second.waitForFinished(20000));

@@ -43,12 +43,7 @@ private Q_SLOTS:
 
         // the whole program: the error is shown and the program ends
         QProcess dornika;
-        QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
-        pe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        pe.insert(QStringLiteral("DORNIKA_LOCK_DIR"), env.path(QStringLiteral("lock")));
-        pe.insert(QStringLiteral("DORNIKA_SETTINGS_DIR"), env.settingsDirectory());
-        pe.insert(QStringLiteral("DORNIKA_DIALOG_LOG"), env.path(QStringLiteral("dialogs.log")));
-        dornika.setProcessEnvironment(pe);
+        dornika.setProcessEnvironment(env.programEnvironment());
         dornika.setWorkingDirectory(env.path());
         dornika.start(QStringLiteral(DORNIKA_BINARY), {});
         QVERIFY(dornika.waitForFinished(60000));
@@ -134,12 +129,7 @@ private:
     static RunResult runDornika(TestEnvironment &env)
     {
         QProcess dornika;
-        QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
-        pe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        pe.insert(QStringLiteral("DORNIKA_LOCK_DIR"), env.path(QStringLiteral("lock")));
-        pe.insert(QStringLiteral("DORNIKA_SETTINGS_DIR"), env.settingsDirectory());
-        pe.insert(QStringLiteral("DORNIKA_DIALOG_LOG"), env.path(QStringLiteral("dialogs.log")));
-        dornika.setProcessEnvironment(pe);
+        dornika.setProcessEnvironment(env.programEnvironment());
         dornika.setWorkingDirectory(env.path());
         dornika.start(QStringLiteral(DORNIKA_BINARY), {});
         RunResult result;

@@ -32,12 +32,7 @@ private Q_SLOTS:
         QVERIFY(frame::AccountSlots().isActive(Slot::K2));
 
         QProcess dornika;
-        QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
-        pe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        pe.insert(QStringLiteral("DORNIKA_LOCK_DIR"), env.path(QStringLiteral("lock")));
-        pe.insert(QStringLiteral("DORNIKA_SETTINGS_DIR"), env.settingsDirectory());
-        pe.insert(QStringLiteral("DORNIKA_DIALOG_LOG"), env.path(QStringLiteral("dialogs.log")));
-        dornika.setProcessEnvironment(pe);
+        dornika.setProcessEnvironment(env.programEnvironment());
         dornika.setWorkingDirectory(env.path());
         dornika.start(QStringLiteral(DORNIKA_BINARY), {});
         QVERIFY(dornika.waitForStarted());

@@ -24,3 +24,13 @@ TestEnvironment::~TestEnvironment()
 QString TestEnvironment::path() const { return m_dir.path(); }
 QString TestEnvironment::path(const QString &relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
 QString TestEnvironment::settingsDirectory() const { return m_dir.path() + QStringLiteral("/settings"); }
+
+QProcessEnvironment TestEnvironment::programEnvironment() const
+{
+    QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
+    pe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    pe.insert(QStringLiteral("DORNIKA_LOCK_DIR"), path(QStringLiteral("lock")));
+    pe.insert(QStringLiteral("DORNIKA_SETTINGS_DIR"), settingsDirectory());
+    pe.insert(QStringLiteral("DORNIKA_DIALOG_LOG"), path(QStringLiteral("dialogs.log")));
+    return pe;
+}

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -22,6 +23,9 @@ public:
     QString path() const;                        // the working directory
     QString path(const QString &relative) const;
     QString settingsDirectory() const;
+    // for the program started as a child in this world: offscreen, with this
+    // folder's lock and settings, its message boxes logged to "dialogs.log"
+    QProcessEnvironment programEnvironment() const;
     SettingsStore settings() const { return SettingsStore(SettingsStore::Key::Main); }
     dialogs::ScriptedAnswers &dialogs() { return *m_dialogs; }
 
