@@ -36,8 +36,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        auto *field = static_cast<QWidget *>(watched);
+        // a style sheet of its own (the barcode field's colour) polishes the field anew
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
+            field->setAttribute(Qt::WA_OpaquePaintEvent);
         if (event->type() == QEvent::Paint) {
-            auto *field = static_cast<QWidget *>(watched);
             if (const QWidget *under = field->parentWidget()) {
                 QPainter p(field);
                 p.fillRect(static_cast<QPaintEvent *>(event)->rect(), under->palette().brush(under->backgroundRole()));
