@@ -78,6 +78,8 @@ void TFormUrunSatis::buildDesign()
     buildHoldAndReturn();
     buildScale();
     buildKeypads();
+    for (QLineEdit *field : {seriNumarasi, sEdit5, sEdit2, sEdit3, Edit5}) // changed by every scan
+        paintCornersOpaque(field);
 }
 
 namespace {

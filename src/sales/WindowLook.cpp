@@ -1,5 +1,8 @@
 #include "WindowLook.h"
 
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 #include <QWidget>
@@ -21,6 +24,38 @@ void setRoundedRegion(QWidget *widget, const QRect &area, int ellipseWidth, int 
     QPainterPath path;
     path.addRoundedRect(QRectF(area), ellipseWidth / 2.0, ellipseHeight / 2.0);
     widget->setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+namespace {
+
+class OpaqueCorners : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *field = static_cast<QWidget *>(watched);
+        // a style sheet of its own (the barcode field's colour) polishes the field anew
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
+            field->setAttribute(Qt::WA_OpaquePaintEvent);
+        if (event->type() == QEvent::Paint) {
+            if (const QWidget *under = field->parentWidget()) {
+                QPainter p(field);
+                p.fillRect(static_cast<QPaintEvent *>(event)->rect(), under->palette().brush(under->backgroundRole()));
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void paintCornersOpaque(QWidget *field)
+{
+    field->installEventFilter(new OpaqueCorners(field));
+    field->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void setWindowColour(QWidget *window, const QColor &colour)

@@ -18,6 +18,12 @@ QFont designFont(int pixels, bool bold);
 // widget is neither drawn nor clicked.
 void setRoundedRegion(QWidget *widget, const QRect &area, int ellipseWidth, int ellipseHeight);
 
+// For fields with rounded corners over their parent's plain background: the
+// corners are painted in the parent's background before the field paints,
+// so the field is opaque and a key typed into it repaints the field alone,
+// not the window under it.
+void paintCornersOpaque(QWidget *field);
+
 // Paints the window's background in the colour.
 void setWindowColour(QWidget *window, const QColor &colour);
 
