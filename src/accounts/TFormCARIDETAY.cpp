@@ -1,4 +1,5 @@
 #include "TFormCARIDETAY.h"
+#include "frame/InputGuard.h"
 
 #include "AccountDetail.h"
 
@@ -94,7 +95,7 @@ TFormCARIDETAY::TFormCARIDETAY(frame::MainWindowServices &main, const db::Filter
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     if (m_opener)
-        m_opener->setEnabled(false);
+        frame::blockInput(m_opener, true);
     if (QWidget *frame = main.mainWidget())
         frame->setEnabled(false);
     show(AccountDetail::compute(main.shop().connection(), dateScope));
@@ -138,7 +139,7 @@ void TFormCARIDETAY::show(const AccountDetail &detail)
 void TFormCARIDETAY::closeEvent(QCloseEvent *event)
 {
     if (m_opener)
-        m_opener->setEnabled(true);
+        frame::blockInput(m_opener, false);
     if (QWidget *frame = m_main.mainWidget())
         frame->setEnabled(true);
     event->accept();

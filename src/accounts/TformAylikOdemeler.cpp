@@ -1,4 +1,5 @@
 #include "TformAylikOdemeler.h"
+#include "frame/InputGuard.h"
 
 #include "CustomerDocuments.h"
 #include "CustomerGrid.h"
@@ -98,7 +99,7 @@ TformAylikOdemeler::TformAylikOdemeler(frame::MainWindowServices &main, Variant 
     if (twin) {
         resize(screenscale::scaled(kTwinClient.width(), m_scale), screenscale::scaled(kTwinClient.height(), m_scale));
         if (m_salesWindow)
-            m_salesWindow->setEnabled(false);
+            frame::blockInput(m_salesWindow, true);
         screenscale::centreOnScreen(this);
     }
     showCurrentRow();
@@ -456,7 +457,7 @@ void TformAylikOdemeler::kapatClick() { close(); }
 void TformAylikOdemeler::closeEvent(QCloseEvent *event)
 {
     if (m_salesWindow)
-        m_salesWindow->setEnabled(true);
+        frame::blockInput(m_salesWindow, false);
     m_duties->release();
     m_main.shop().tableMusteriler.refresh();
     event->accept();

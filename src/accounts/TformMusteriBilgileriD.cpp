@@ -1,4 +1,5 @@
 #include "TformMusteriBilgileriD.h"
+#include "frame/InputGuard.h"
 
 #include "CustomerGrid.h"
 #include "Customers.h"
@@ -169,7 +170,7 @@ void TformMusteriBilgileriD::setMode(Mode mode, CustomerPickTarget *target, QWid
         });
     if (disables) {
         m_disabled = disables;
-        disables->setEnabled(false);
+        frame::blockInput(disables, true);
     }
     if (mode == Mode::Sales || mode == Mode::Invoice || mode == Mode::Report)
         Label2->hide();
@@ -305,7 +306,7 @@ void TformMusteriBilgileriD::kapatClick()
 void TformMusteriBilgileriD::closeEvent(QCloseEvent *event)
 {
     if (m_disabled)
-        m_disabled->setEnabled(true);
+        frame::blockInput(m_disabled, false);
     m_duties->release();
     db::DataSet &customers = m_main.shop().tableMusteriler;
     customers.refresh();

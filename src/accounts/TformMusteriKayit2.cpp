@@ -1,4 +1,5 @@
 #include "TformMusteriKayit2.h"
+#include "frame/InputGuard.h"
 
 #include "TformMusteriBilgileriD.h"
 
@@ -20,7 +21,7 @@ TformMusteriKayit2::TformMusteriKayit2(frame::MainWindowServices &main, QWidget 
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     setFixedSize(664, 575);
     if (m_salesScreen)
-        m_salesScreen->setEnabled(false);
+        frame::blockInput(m_salesScreen, true);
     screenscale::centreOnScreen(this);
 }
 
@@ -80,7 +81,7 @@ void TformMusteriKayit2::closeEvent(QCloseEvent *event)
             m_picker->editDone();
     } else {
         if (m_salesScreen)
-            m_salesScreen->setEnabled(true);
+            frame::blockInput(m_salesScreen, false);
         db::ShopData::unfilter(frame::WorkingWindow::standardTables(m_main));
     }
     event->accept();

@@ -1,5 +1,7 @@
 #include "SalesScreenLink.h"
 
+#include "frame/InputGuard.h"
+
 #include <QWidget>
 
 namespace products {
@@ -16,7 +18,7 @@ void setSalesScreenEnabled(bool enabled)
     if (!g_salesScreen)
         return;
     if (QWidget *w = g_salesScreen->salesScreenWindow())
-        w->setEnabled(enabled);
+        frame::blockInput(w, !enabled);
 }
 
 } // namespace products

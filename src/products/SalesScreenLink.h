@@ -20,7 +20,7 @@ class SalesScreenLink
 public:
     virtual ~SalesScreenLink() = default;
 
-    // The window that the windows opened over the sales screen disable while
+    // The window whose input the windows opened over the sales screen block while
     // they are open and enable again when they close.
     virtual QWidget *salesScreenWindow() = 0;
 
@@ -36,7 +36,7 @@ public:
 SalesScreenLink *salesScreen();
 void setSalesScreen(SalesScreenLink *link);
 
-// Enables or disables the registered sales screen's window; nothing without one.
+// Blocks or gives back the input of the registered sales screen; nothing without one.
 void setSalesScreenEnabled(bool enabled);
 
 } // namespace products

@@ -56,9 +56,9 @@ public:
     Session(KeyboardWindow &keyboard, QWidget *owner, const KeyboardModeRow &row)
         : QObject(&keyboard), m_keyboard(keyboard), m_owner(owner), m_row(row), m_sales(salesScreen())
     {
-        m_salesWasEnabled = m_sales && m_sales->isEnabled();
+        m_salesWasBlocked = m_sales && m_sales->isInputBlocked();
         if (m_sales)
-            m_sales->setEnabled(false);
+            m_sales->setInputBlocked(true);
         if (m_row.disablesWindow && m_owner && m_owner != m_sales)
             m_owner->setEnabled(false);
         if (m_owner) {
@@ -157,7 +157,7 @@ private:
             return;
         m_givenBack = true;
         if (m_sales)
-            m_sales->setEnabled(m_salesWasEnabled);
+            m_sales->setInputBlocked(m_salesWasBlocked);
         if (m_row.disablesWindow && m_owner && m_owner != m_sales)
             m_owner->setEnabled(true);
     }
@@ -166,7 +166,7 @@ private:
     QPointer<QWidget> m_owner;
     const KeyboardModeRow &m_row;
     QPointer<TFormUrunSatis> m_sales;
-    bool m_salesWasEnabled = false;
+    bool m_salesWasBlocked = false;
     bool m_givenBack = false;
     std::optional<products::Product> m_product;
     std::optional<accounts::PickedCustomer> m_customer;

@@ -87,7 +87,7 @@ void TFormBeklemeyeAlma::FormCreate()
 {
     screenscale::scale(this, double(m_sales.width()) / DesignWidth);
     screenscale::centreOnScreen(this);
-    m_sales.setEnabled(false);
+    m_sales.setInputBlocked(true);
     HoldSlots held(m_sales.openSale().connection());
     QLabel *const totals[] = {Label2, Label3, Label4};
     const char *const captions[] = {"1 - Tutar :", "2 - Tutar :", "3 - Tutar : "};
@@ -120,14 +120,14 @@ void TFormBeklemeyeAlma::park(int slot)
         return; // nothing to park: the window stays
     key(slot)->setText(heldCaption());
     m_sales.beklemeBtn->setText(heldCaption());
-    m_sales.setEnabled(true);
+    m_sales.setInputBlocked(false);
     m_sales.emptyOpenSale(true);
     close();
 }
 
 void TFormBeklemeyeAlma::recall(int slot)
 {
-    m_sales.setEnabled(true);
+    m_sales.setInputBlocked(false);
     HoldSlots(m_sales.openSale().connection()).recall(slot);
     m_sales.beklemeyeAlClick();
     key(slot)->setText(freeCaption());
@@ -136,7 +136,7 @@ void TFormBeklemeyeAlma::recall(int slot)
 
 void TFormBeklemeyeAlma::sBitBtn1Click()
 {
-    m_sales.setEnabled(true);
+    m_sales.setInputBlocked(false);
     close();
 }
 
@@ -150,7 +150,7 @@ void TFormBeklemeyeAlma::FormClose()
 {
     if (HoldSlots(m_sales.openSale().connection()).allFree())
         m_sales.beklemeBtn->setText(design::caption("MÜŞTERİ\r\nBEKLET"));
-    m_sales.setEnabled(true);
+    m_sales.setInputBlocked(false);
     m_sales.activateWindow();
 }
 

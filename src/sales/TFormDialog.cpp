@@ -80,7 +80,7 @@ void TFormDialog::FormCreate()
 {
     screenscale::scale(this, screenscale::factor(DesignWidth, screen()));
     screenscale::centreOnScreen(this);
-    m_sales.setEnabled(false);
+    m_sales.setInputBlocked(true);
     for (QPushButton *key : {BitBtn3, BitBtn2, BitBtn1})
         setRoundedRegion(key, QRect(2, 2, key->width() - 4, key->height() - 4), 50, 50);
     for (QWidget *w : {static_cast<QWidget *>(sEdit1), static_cast<QWidget *>(BitBtn18)})
@@ -141,7 +141,7 @@ void TFormDialog::BitBtn2Click()
 
 void TFormDialog::closeEvent(QCloseEvent *event)
 {
-    m_sales.setEnabled(true);
+    m_sales.setInputBlocked(false);
     m_sales.activateWindow(); // the cashier's keys go to the sales screen again
     event->accept();
 }

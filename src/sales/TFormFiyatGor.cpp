@@ -49,7 +49,7 @@ TFormFiyatGor::TFormFiyatGor(TFormUrunSatis &salesScreen, const QString &name, c
     connect(sBitBtn1, &QPushButton::clicked, this, &TFormFiyatGor::sBitBtn1Click);
 
     // FormCreate
-    m_sales.setEnabled(false);
+    m_sales.setInputBlocked(true);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(5000);
@@ -73,7 +73,7 @@ void TFormFiyatGor::closeEvent(QCloseEvent *event)
 void TFormFiyatGor::FormClose()
 {
     Timer1->stop();
-    m_sales.setEnabled(true);
+    m_sales.setInputBlocked(false);
     m_sales.activateWindow();
     m_sales.seriNumarasi->clear();
     m_sales.seriNumarasi->setFocus();

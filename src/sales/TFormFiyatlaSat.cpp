@@ -121,7 +121,7 @@ TFormFiyatlaSat::~TFormFiyatlaSat() = default;
 
 void TFormFiyatlaSat::FormCreate()
 {
-    m_sales.setEnabled(false);
+    m_sales.setInputBlocked(true);
     const QList<AmountGroup> groups = amountSaleGroups(m_sales.openSale().connection());
     for (int i = 0; i < groups.size(); ++i) {
         auto *key = new QPushButton(this);
@@ -225,7 +225,7 @@ void TFormFiyatlaSat::closeEvent(QCloseEvent *event)
 
 void TFormFiyatlaSat::FormClose()
 {
-    m_sales.setEnabled(true);
+    m_sales.setInputBlocked(false);
     m_sales.activateWindow();
     setFixedWidth(kNarrow);
     DBGrid1->hide();

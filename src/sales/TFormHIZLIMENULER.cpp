@@ -64,7 +64,7 @@ void TFormHIZLIMENULER::FormCreate()
 {
     screenscale::scale(this, double(m_sales->width()) / kDesignWidth);
     screenscale::centreOnScreen(this);
-    m_sales->setEnabled(false);
+    m_sales->setInputBlocked(true);
     if (cashierLoggedIn()) {
         sBitBtn2->setEnabled(false);
         sBitBtn3->setEnabled(false);
@@ -106,7 +106,7 @@ void TFormHIZLIMENULER::closeEvent(QCloseEvent *event)
 void TFormHIZLIMENULER::FormClose()
 {
     if (m_sales && !m_openedOver) {
-        m_sales->setEnabled(true);
+        m_sales->setInputBlocked(false);
         m_sales->activateWindow();
     }
 }

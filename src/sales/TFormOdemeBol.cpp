@@ -87,7 +87,7 @@ TFormOdemeBol::~TFormOdemeBol() = default;
 
 void TFormOdemeBol::FormCreate()
 {
-    m_sales.setEnabled(false);
+    m_sales.setInputBlocked(true);
 }
 
 void TFormOdemeBol::setTotal(const QString &shown)
@@ -130,7 +130,7 @@ void TFormOdemeBol::sBitBtn1Click()
 
 void TFormOdemeBol::sBitBtn2Click()
 {
-    m_sales.setEnabled(true);
+    m_sales.setInputBlocked(false);
     close();
 }
 
@@ -144,7 +144,7 @@ void TFormOdemeBol::FormClose()
 {
     // a confirmation dialog the split opened keeps the sales screen until one of its keys
     if (!m_sales.confirmationDialog()) {
-        m_sales.setEnabled(true);
+        m_sales.setInputBlocked(false);
         m_sales.activateWindow();
     }
 }

@@ -62,7 +62,7 @@ void TFormRenkSecimi::FormCreate()
 {
     // the colour the screen has now is the one chosen to begin with
     ColorBox1->setSelectedColor(m_sales->palette().color(QPalette::Window));
-    m_sales->setEnabled(false);
+    m_sales->setInputBlocked(true);
 }
 
 void TFormRenkSecimi::BitBtn1Click()
@@ -85,7 +85,7 @@ void TFormRenkSecimi::closeEvent(QCloseEvent *event)
 void TFormRenkSecimi::FormClose()
 {
     if (m_sales) {
-        m_sales->setEnabled(true);
+        m_sales->setInputBlocked(false);
         m_sales->activateWindow();
     }
 }

@@ -119,7 +119,7 @@ TFormTUTARGIR::~TFormTUTARGIR() = default;
 void TFormTUTARGIR::FormCreate()
 {
     screenscale::scale(this, double(m_sales.width()) / kDesignScreenWidth);
-    m_sales.setEnabled(false);
+    m_sales.setInputBlocked(true);
     setRoundedRegion(panel, roundedArea(panel), 27, 27);
     for (QPushButton *key : std::as_const(m_keys))
         setRoundedRegion(key, roundedArea(key), 27, 27);
@@ -171,7 +171,7 @@ void TFormTUTARGIR::closeEvent(QCloseEvent *event)
 
 void TFormTUTARGIR::FormClose()
 {
-    m_sales.setEnabled(true);
+    m_sales.setInputBlocked(false);
     m_sales.activateWindow();
     m_sales.seriNumarasi->setFocus();
 }

@@ -83,7 +83,7 @@ void TFormTeraziAyar::FormCreate()
     ComboTeraziMarka->blockSignals(false);
     ComboTeraziPort->addItems(ScalePort::portNames());
     ComboTeraziPort->setCurrentIndex(-1);
-    m_sales->setEnabled(false);
+    m_sales->setInputBlocked(true);
 }
 
 void TFormTeraziAyar::ComboTeraziMarkaChange()
@@ -177,7 +177,7 @@ void TFormTeraziAyar::closeEvent(QCloseEvent *event)
 void TFormTeraziAyar::FormClose()
 {
     if (m_sales) {
-        m_sales->setEnabled(true);
+        m_sales->setInputBlocked(false);
         m_sales->activateWindow();
     }
 }

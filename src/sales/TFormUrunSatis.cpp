@@ -238,7 +238,7 @@ void TFormUrunSatis::FormClose(bool endSales)
 
 bool TFormUrunSatis::isKeyTarget(QWidget *receiver) const
 {
-    // disabled under another window, the screen still takes a scan but none of its own keys (see below)
+    // blocked under another window, the screen still takes a scan but none of its own keys (see above)
     if (!receiver || receiver->window() != this)
         return false;
     // a key travels from the focused control up to the window; look at it once
@@ -248,9 +248,53 @@ bool TFormUrunSatis::isKeyTarget(QWidget *receiver) const
     return receiver == this;
 }
 
+void TFormUrunSatis::setInputBlocked(bool blocked)
+{
+    if (blocked == m_inputBlocked)
+        return;
+    m_inputBlocked = blocked;
+    // the focus leaves and comes back to the barcode field, as it would from a disabled window
+    if (blocked) {
+        if (QWidget *focused = focusWidget())
+            focused->clearFocus();
+    } else if (!focusWidget()) {
+        seriNumarasi->setFocus();
+    }
+}
+
+bool TFormUrunSatis::swallowBlockedInput(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || (w != this && !isAncestorOf(w)))
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // a scan still reaches the barcode field, read as if the window held the keys
+        if (isKeyTarget(w))
+            routeScan(this, static_cast<QKeyEvent *>(event));
+        return true;
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TFormUrunSatis::eventFilter(QObject *watched, QEvent *event)
 {
     watchWindowsOver(watched, event);
+    if (m_inputBlocked && swallowBlockedInput(watched, event))
+        return true;
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -260,9 +304,8 @@ bool TFormUrunSatis::eventFilter(QObject *watched, QEvent *event)
                 return true;
             // a key the map handled goes no further: passed on, it climbs to the
             // window and, with the focus gone under a closed question, is handled again.
-            // Disabled under an on-screen keyboard, the screen takes a scan but none of its keys.
             if (event->type() == QEvent::KeyPress)
-                return isEnabled() && FormKeyDown(key);
+                return FormKeyDown(key);
             if (!key->isAutoRepeat())
                 FormKeyUp(key);
         }

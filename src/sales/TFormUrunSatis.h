@@ -49,10 +49,17 @@ class TFormTUTARGIR;
 class TFormUrunSatis : public QWidget, public products::SalesScreenLink, public accounts::CustomerPickTarget
 {
     Q_OBJECT
+    // set by the windows opened over the screen (frame::blockInput)
+    Q_PROPERTY(bool inputBlocked READ isInputBlocked WRITE setInputBlocked)
 public:
     // screenSize: the screen to lay out for (the primary screen's when empty)
     explicit TFormUrunSatis(frame::MainWindowServices &main, QSize screenSize = {});
     ~TFormUrunSatis() override;
+
+    // Under another window the screen takes a scan but no other key or click;
+    // it keeps its look, so nothing of it is restyled or repainted.
+    void setInputBlocked(bool blocked);
+    bool isInputBlocked() const { return m_inputBlocked; }
 
     OpenSale &openSale() { return *m_sale; }
     // the open sale's running total (the sum of its lines)
@@ -222,6 +229,7 @@ private:
     bool FormKeyDown(QKeyEvent *event);  // true: handled
     void FormKeyUp(QKeyEvent *event);
     bool isKeyTarget(QWidget *receiver) const;
+    bool swallowBlockedInput(QObject *watched, QEvent *event);
     void multiplierClick(QPushButton *button);
     void pageMultipliers(QPushButton *pressed, int first, QPushButton *next);
     EntryFields entryFields() const;
@@ -263,6 +271,7 @@ private:
     QStringList m_unregistered;  // `Label101`..`Label110`
     QStringList m_memoLines;
     bool m_holdsClaim = false;
+    bool m_inputBlocked = false;
     QColor m_background;
     Checkout m_checkout;
     QString m_pickedName;  // the name the customer chosen in the list was shown under

@@ -85,7 +85,7 @@ void TFormUrunSatis::watchWindowsOver(QObject *watched, QEvent *event)
 
 void TFormUrunSatis::takeBackFocus()
 {
-    if (!isVisible() || !isEnabled() || isMinimized() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    if (!isVisible() || !isEnabled() || m_inputBlocked || isMinimized() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
     const QWidget *main = m_main.mainWidget();
     for (const QWidget *w : QApplication::topLevelWidgets()) {

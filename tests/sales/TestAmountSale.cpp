@@ -82,12 +82,12 @@ private Q_SLOTS:
         TFormFiyatlaSat *w = openWindow(screen);
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("FİYATLA SAT"));
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         press(w, keys);
         QCOMPARE(w->Edit1->text(), amount);
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(!screen.amountWindow());
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         QVERIFY(screen.openSale().isEmpty());
     }
 
@@ -141,7 +141,7 @@ private Q_SLOTS:
         press(w, {"1", "2", ",", "5"});
         groupKey(w, manav)->click();
         QVERIFY(!screen.amountWindow());
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         QCOMPARE(f.lines(), (QStringList{"999|1|12,50", "111|1|10,00"}));
         QCOMPARE(f.rows(QStringLiteral("SELECT [UrunNo], [UrunAdi], [AlisFiyati] FROM [GeciciSatilanUrunler] "
                                        "WHERE [SeriNumarasi] = '999'"),
@@ -200,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(screen.openSale().isEmpty());
         QVERIFY(!screen.checkout().byAmount);
         w->BitBtn3->click();
-        QVERIFY(!screen.amountWindow() && screen.isEnabled());
+        QVERIFY(!screen.amountWindow() && !screen.isInputBlocked());
     }
 
     void restrictedCashierIsRefused()
@@ -211,7 +211,7 @@ private Q_SLOTS:
         frame::Session::instance().kasiyer5Aktif = true;
         QVERIFY(!openWindow(screen));
         QCOMPARE(f.shop.env.dialogs().texts(), QStringList{"Yetkiniz bulunmamaktadır."});
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         frame::Session::instance().kasiyer5Aktif = false;
     }
 

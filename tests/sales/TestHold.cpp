@@ -84,7 +84,7 @@ private Q_SLOTS:
         screen.beklemeBtn->click();
         QCOMPARE(f.dialogs().lastText(), QStringLiteral("Beklemeye Alınacak Ürünler Listesi Boş."));
         QVERIFY(!screen.holdWindow());
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
     }
 
     // A weighed and a priced line go and come back exactly; the amounts are
@@ -111,20 +111,20 @@ private Q_SLOTS:
         QCOMPARE(f.count(QStringLiteral("Tablo3")), 2);
         QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("0,00"));
         QVERIFY(screen.comboMusteriAdi->currentText().isEmpty() && screen.indirim->text().isEmpty());
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
 
         // another sale meanwhile; its lines go, the held amounts are recomputed, whatever the slot says
         scan(screen, QStringLiteral("222"));
         f.db().exec(QStringLiteral("UPDATE [Tablo3] SET [Alan8] = '1'"));
         TFormBeklemeyeAlma *w = openHoldWindow(screen);
         QVERIFY(w);
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         QCOMPARE(w->beklemeBtn->text(), kHeld);
         QCOMPARE(w->beklemeBtn2->text(), kFree);
         QCOMPARE(w->Label2->text(), QStringLiteral("1 - Tutar : 2,00"));
         w->beklemeBtn->click();
         QVERIFY(!screen.holdWindow());
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         QStringList after = f.openLines();
         std::reverse(after.begin(), after.end()); // held newest first, appended in that order
         QCOMPARE(after, before);
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(f.count(QStringLiteral("Tablo3")), 0);
         w->sBitBtn1->click();
         QVERIFY(!screen.holdWindow());
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         QCOMPARE(f.count(QStringLiteral("Tablo2")), 1);
         QCOMPARE(screen.beklemeBtn->text(), kHeld);
     }

@@ -156,13 +156,13 @@ private Q_SLOTS:
 
         QPointer<KeyboardWindow> keyboard = open(screen, opener);
         QVERIFY(keyboard && keyboard->isVisible());
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         pressAll(keyboard, keys);
         QCOMPARE(textOf(target), typed);
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         press(keyboard, QStringLiteral("KAPAT"));
         QTRY_VERIFY(!keyboard);
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         QCOMPARE(textOf(target), closed);
         QCOMPARE(f.lines(), lines);
     }
@@ -188,7 +188,7 @@ private Q_SLOTS:
         pressAll(keyboard, {"1", "1", "1"});
         keyboard->close();
         QTRY_VERIFY(!keyboard);
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         QCOMPARE(textOf(screen.findChild<QWidget *>(field)), left);
         QVERIFY(f.lines().isEmpty());
     }
@@ -201,7 +201,7 @@ private Q_SLOTS:
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         QVERIFY(showActive(screen));
         QPointer<KeyboardWindow> keyboard = open(screen, QStringLiteral("BitBtn18"));
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : &screen;
         QVERIFY(keys->window() == &screen);
         // the burst as a scanner types it: digits and Enter a few milliseconds apart
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QVERIFY(keyboard && screen.isVisible());
         press(keyboard, QStringLiteral("KAPAT"));
         QTRY_VERIFY(!keyboard);
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
     }
 
     void customerKeyboardSetsOnAccount_data()
@@ -367,7 +367,7 @@ private Q_SLOTS:
         else
             w = TFormUrunKayit::openFromSalesScreen(f.main);
         QVERIFY(w);
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         screenscale::centreOnScreen(w);
         const QPoint centred = w->pos();
         auto *key = w->findChild<QPushButton *>(opener);
@@ -382,7 +382,7 @@ private Q_SLOTS:
         press(keyboard, QStringLiteral("KAPAT"));
         QTRY_VERIFY(!keyboard);
         QVERIFY(w->isEnabled());
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         QCOMPARE(w->pos(), centred);
         QCOMPARE(textOf(w->findChild<QWidget *>(checked)), reads);
         if (auto *picker = qobject_cast<TFormUrunListesi *>(w.data())) // the picker searched as the keys went
@@ -390,7 +390,7 @@ private Q_SLOTS:
         if (auto *picker = qobject_cast<accounts::TformMusteriBilgileriD *>(w.data()))
             QCOMPARE(picker->dSetMusteriler.recordCount(), 1);
         w->close();
-        QTRY_VERIFY(screen.isEnabled());
+        QTRY_VERIFY(!screen.isInputBlocked());
     }
 
     // the number pad's title bar closes it without "KAPAT": the window is given back all the same
@@ -422,14 +422,14 @@ private Q_SLOTS:
         dialog->BitBtn18->click();
         QPointer<KeyboardWindow> keyboard = sales::openKeyboardWindow();
         QVERIFY(qobject_cast<sales::TFormKlavye *>(keyboard));
-        QVERIFY(!dialog->isEnabled() && !screen.isEnabled());
+        QVERIFY(!dialog->isEnabled() && screen.isInputBlocked());
         QCOMPARE(dialog->y(), 10);
         pressAll(keyboard, {"K", "A", "P", "I", "D", "A"});
         QCOMPARE(dialog->sEdit1->text(), QStringLiteral("KAPIDA"));
         press(keyboard, QStringLiteral("KAPAT"));
         QTRY_VERIFY(!keyboard);
         QVERIFY(dialog->isEnabled());
-        QVERIFY(!screen.isEnabled()); // the dialog still holds it
+        QVERIFY(screen.isInputBlocked()); // the dialog still holds it
         QCOMPARE(dialog->pos(), centred);
         dialog->BitBtn1Click();
         QCOMPARE(f.rows(QStringLiteral("SELECT [MusteriAdi] FROM [Satislar]"), 1), QStringList{"KAPIDA"});

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(k->windowTitle(), QStringLiteral("TUTAR GİR"));
         QCOMPARE(k->Fiyattangeldi, price);
         QCOMPARE(k->Miktardangeldi, !price);
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         QCOMPARE(k->sLabelFX1->text(), QStringLiteral("Ürün Adı :"));
         QCOMPARE(k->sLabelFX3->text(), QStringLiteral("Süt"));
         QCOMPARE(k->sLabelFX2->text() + "|" + k->sLabelFX4->text(), shown);
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(screen.runningTotal(), screen.openSale().total());
         QCOMPARE(screen.Edit5->text() + "|" + screen.sEdit3->text(), change);
         QVERIFY(!screen.satirDuzen);
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         QVERIFY(f.texts().isEmpty());
         // a scan reaches the barcode field again
         QTRY_COMPARE(QApplication::focusWidget(), screen.seriNumarasi);
@@ -118,7 +118,7 @@ private Q_SLOTS:
         screen.BitBtn30->click();
         QCOMPARE(f.texts(), QStringList(2, QStringLiteral("Lütfen Önce Ürün Ekleyiniz.")));
         QVERIFY(!screen.keypadWindow());
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
 
         f.ringUp(screen);
         screen.BitBtn29->click();
@@ -134,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(f.lines().first(), QStringLiteral("222|2|6,00"));
         k->sBitBtn2->click();
         QVERIFY(!screen.keypadWindow());
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("10,00"));
     }
 

@@ -95,7 +95,7 @@ private Q_SLOTS:
         press(screen, key);
         QCOMPARE(f.dialogs().lastText(), message);
         QVERIFY(!screen.confirmationDialog() && !screen.splitWindow());
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         QCOMPARE(f.count(QStringLiteral("gecicisatisHareketleri")), 0);
         QCOMPARE(f.count(QStringLiteral("Satislar")), 0);
     }
@@ -224,6 +224,26 @@ private Q_SLOTS:
         QVERIFY(split->sBitBtn1->isEnabled());
     }
 
+    // Blocked under another window, the screen keeps its look but takes no click;
+    // given back, the keys go to the barcode field.
+    void blockedScreenTakesNoClick()
+    {
+        Shop f;
+        f.addProduct(QStringLiteral("Pil"), QStringLiteral("444"), QStringLiteral("123,45"));
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("444"));
+        screen.alinanPara->setFocus();
+        screen.setInputBlocked(true);
+        QVERIFY(screen.isEnabled() && screen.Image14->isEnabled());
+        QTest::mouseClick(screen.Image14, Qt::LeftButton);
+        QVERIFY(screen.alinanPara->text().isEmpty());
+        screen.setInputBlocked(false);
+        QCOMPARE(screen.focusWidget(), screen.seriNumarasi);
+        QTest::mouseClick(screen.Image14, Qt::LeftButton);
+        QCOMPARE(screen.alinanPara->text(), QStringLiteral("0,50"));
+    }
+
     void notesAndCoins()
     {
         Shop f;
@@ -268,7 +288,7 @@ private Q_SLOTS:
             QVERIFY(!w->isEnabledTo(&screen));
         QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
         QVERIFY(dialog && dialog->isVisible());
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         QCOMPARE(dialog->Label1->text(), QStringLiteral("Ödeme Türü : BANKA/KREDİ KARTI "));
         QCOMPARE(dialog->Label3->text(), QStringLiteral("Toplam Tutar : 25,00"));
         QCOMPARE(dialog->Label4->text(), QStringLiteral("İndirim : 0 TL"));
@@ -277,7 +297,7 @@ private Q_SLOTS:
         // "KAPAT": back to the open sale, its payment row kept
         QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
         QTRY_VERIFY(!dialog);
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         QCOMPARE(f.lines().size(), 1);
 
         QVERIFY(showActive(screen));
@@ -296,7 +316,7 @@ private Q_SLOTS:
         QVERIFY(f.lines().isEmpty());
         QCOMPARE(f.count(QStringLiteral("gecicisatisHareketleri")), 0);
         QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("0,00"));
-        QVERIFY(screen.payKind() == PayKind::Cash && screen.isEnabled());
+        QVERIFY(screen.payKind() == PayKind::Cash && !screen.isInputBlocked());
         QCOMPARE(screen.focusWidget(), screen.seriNumarasi); // the next scan goes to the barcode field
     }
 
@@ -312,7 +332,7 @@ private Q_SLOTS:
         QPointer<sales::TFormOdemeBol> split = screen.splitWindow();
         QVERIFY(split && split->isVisible());
         QCOMPARE(split->windowTitle(), QStringLiteral("ÖDEME BÖL"));
-        QVERIFY(screen.splitWindow() && !screen.isEnabled());
+        QVERIFY(screen.splitWindow() && screen.isInputBlocked());
         QCOMPARE(split->Label2->text(), QStringLiteral("60,60 / 60,60"));
         screen.BitBtnbolClick();
         QCOMPARE(f.dialogs().lastText(), QStringLiteral("Ödeme Böl Ekranı zaten açık"));
@@ -337,7 +357,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(split->sBitBtn2, Qt::LeftButton);
         QTRY_VERIFY(!split);
-        QVERIFY(screen.isEnabled() && !screen.splitWindow());
+        QVERIFY(!screen.isInputBlocked() && !screen.splitWindow());
 
         screen.comboMusteriAdi->setEditText(QStringLiteral("Ali Veli"));
         QVERIFY(screen.payKind() == PayKind::OnAccount); // a customer named: on account
@@ -352,7 +372,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!split);
         QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
         QVERIFY(dialog);
-        QVERIFY(!screen.isEnabled()); // held by the dialog, not given back by the closing split
+        QVERIFY(screen.isInputBlocked()); // held by the dialog, not given back by the closing split
         QCOMPARE(dialog->Label1->text(), QStringLiteral("Müşteri Adı: Ali Veli\nÖdeme Türü : NAKİT + KART + BORÇ"));
         QCOMPARE(f.paymentRows(), QStringList{"0|0|0|NAKİT+KART+BORÇ"});
 
@@ -385,14 +405,14 @@ private Q_SLOTS:
         QTest::mouseClick(screen.BitBtn2, Qt::LeftButton);
         QPointer<accounts::TformMusteriBilgileriD> picker = f.main.widget.findChild<accounts::TformMusteriBilgileriD *>();
         QVERIFY(picker);
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         int row = 0;
         while (picker->dSetMusteriler.rowKey(row) != second)
             ++row;
         picker->DBGrid1->setCurrentIndex(picker->DBGrid1->model()->index(row, 1));
         picker->DBGrid1DblClick();
         QTRY_VERIFY(!picker);
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         QCOMPARE(screen.comboMusteriAdi->currentText(), QStringLiteral("Ali Veli"));
         QCOMPARE(screen.saleCustomer(), second);
         QVERIFY(screen.cariadi && screen.payKind() == PayKind::OnAccount);

@@ -79,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(popup->UrunFiyati->text(), QStringLiteral("1.234,50"));
         QCOMPARE(popup->Label1->text(), QStringLiteral("5 sn sonra otomatik kapanacaktır."));
         QVERIFY(screen.openSale().isEmpty());
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         QCOMPARE(screen.seriNumarasi->text(), QStringLiteral("111"));
         QCOMPARE(popup->Timer1->interval(), 5000);
         QVERIFY(popup->Timer1->isActive());
@@ -88,7 +88,7 @@ private Q_SLOTS:
         else
             popup->sBitBtn1->click();
         QVERIFY(!screen.priceWindow());
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         QVERIFY(screen.seriNumarasi->text().isEmpty());
         QTRY_COMPARE(QApplication::focusWidget(), screen.seriNumarasi);
         QTRY_VERIFY(!popup);
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(f.tones, 1);
         QVERIFY(screen.seriNumarasi->text().isEmpty());
         QVERIFY(screen.openSale().isEmpty());
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
     }
 };
 

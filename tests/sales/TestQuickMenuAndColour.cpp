@@ -108,7 +108,7 @@ private Q_SLOTS:
         screen.sSpeedButton3->click();
         auto *menu = shown<TFormHIZLIMENULER>();
         QVERIFY(menu);
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         QCOMPARE(menu->sBitBtn2->isEnabled(), scale);
         QCOMPARE(menu->sBitBtn3->isEnabled(), finance);
         QVERIFY(menu->sBitBtn4->isEnabled() && menu->sBitBtn1->isEnabled());
@@ -117,7 +117,7 @@ private Q_SLOTS:
         menu->sBitBtn1->click();
         settle();
         QVERIFY(!shown<TFormHIZLIMENULER>());
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
     }
 
     // a window opened from the menu keeps the sales screen until it closes
@@ -136,24 +136,24 @@ private Q_SLOTS:
             (menu->*button)->click();
             settle();
             QVERIFY(!shown<TFormHIZLIMENULER>());
-            QVERIFY(!screen.isEnabled());
+            QVERIFY(screen.isInputBlocked());
         };
         through(&TFormHIZLIMENULER::sBitBtn2);
         QVERIFY(shown<sales::TFormTeraziAyar>());
         shown<sales::TFormTeraziAyar>()->close();
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
 
         through(&TFormHIZLIMENULER::sBitBtn3);
         auto *finance = f.main.widget.findChild<accounts::TformAylikOdemeler *>();
         QVERIFY(finance && finance->isVisible());
         finance->close();
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
 
         through(&TFormHIZLIMENULER::sBitBtn4);
         auto *customer = f.main.widget.findChild<accounts::TformMusteriKayit2 *>();
         QVERIFY(customer && customer->isVisible());
         customer->close();
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
 
         // the restricted cashier is refused before any menu
         frame::Session::instance().kasiyer5Aktif = true;
@@ -179,7 +179,7 @@ private Q_SLOTS:
         screen.A1->trigger();
         auto *window = shown<TFormRenkSecimi>();
         QVERIFY(window);
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         // pure red: the rim cell to the right of the middle at full intensity
         sales::HexColourPicker *picker = window->ColorBox1;
         QTest::mouseClick(picker, Qt::LeftButton, {}, picker->cellCentre(sales::HexColourPicker::Rings, 0).toPoint());
@@ -191,7 +191,7 @@ private Q_SLOTS:
             window->close();
         settle();
         QVERIFY(!shown<TFormRenkSecimi>());
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
         QCOMPARE(f.shop.env.settings().read(setting::POSArkaPlanRengi), apply ? "clRed" : "clWhite");
         QCOMPARE(screen.palette().color(QPalette::Window), apply ? QColor(Qt::red) : QColor(Qt::white));
 

@@ -228,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(f.count(QStringLiteral("cariHareketleri")), customer.isEmpty() ? 0 : 1);
         QCOMPARE(f.lines().isEmpty(), emptied);
         QCOMPARE(screen.labelToplamTutar->text(), emptied ? QStringLiteral("0,00") : QStringLiteral("50,00"));
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
     }
 
     void refusedBeforeAnythingIsWritten_data()

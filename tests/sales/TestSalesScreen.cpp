@@ -626,9 +626,9 @@ private Q_SLOTS:
         screen.M1->trigger(); // the customer record window over the sales screen
         auto *customer = f.main.widget.findChild<accounts::TformMusteriKayit2 *>();
         QVERIFY(customer && customer->isVisible());
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         customer->close();
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
     }
 
     void startUpReadsTheAccounts_data()

@@ -90,7 +90,7 @@ private Q_SLOTS:
                 window = t;
         }
         QVERIFY(window && window->isVisible());
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         QCOMPARE(window->ComboTeraziMarka->currentText(), QString());  // nothing chosen beforehand
         window->ComboTeraziMarka->setEditText(brand);
         window->ComboTeraziPort->setEditText(port == QLatin1String("new") ? newScale.portName() : port);
@@ -116,7 +116,7 @@ private Q_SLOTS:
                        : portAfter == QLatin1String("new") ? newScale.portName()
                                                            : QString());
         QCOMPARE(!window.isNull() && window->isVisible(), stays);
-        QCOMPARE(screen.isEnabled(), !stays);
+        QCOMPARE(screen.isInputBlocked(), stays);
         if (portAfter == QLatin1String("new"))
             QVERIFY(!screen.Label8->isHidden() && !screen.Label9->isHidden());
         if (stored.contains(QStringLiteral("DensiTeraziAktiflik=0")))
@@ -171,12 +171,12 @@ private Q_SLOTS:
         frame::Session::instance().kasiyer5Aktif = false;
         screendriver::press(screen, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(open().size(), 1);
-        QVERIFY(!screen.isEnabled());
+        QVERIFY(screen.isInputBlocked());
         // the screen, clicked to the front meanwhile, takes no keys: no close question under the window
         QTest::keyClick(&screen, Qt::Key_Escape);
         QCOMPARE(f.shop.env.dialogs().texts().size(), 1);
         open().first()->close();
-        QVERIFY(screen.isEnabled());
+        QVERIFY(!screen.isInputBlocked());
     }
 };
 
