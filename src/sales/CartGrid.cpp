@@ -15,8 +15,13 @@ namespace sales {
 
 namespace {
 
-// The selected row in orange with bold text. Only the selected row's option
-// is changed; nothing outside the cell is.
+const QColor kSelected(239, 155, 63);
+
+// The selected row in orange with bold text. A cell paints its background and
+// text itself: through the screen's style sheet every cell would look up its
+// rules and set the style up again, the most of a new line's painting. The
+// colours are the sheet's (the view's palette); a cell holding the grid's focus
+// takes the style's way, for its focus frame.
 class CartDelegate : public QStyledItemDelegate
 {
 public:
@@ -24,14 +29,55 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        if (!(option.state & QStyle::State_Selected))
+        const bool selected = option.state & QStyle::State_Selected;
+        if (option.state & QStyle::State_HasFocus)
+            return styledPaint(painter, option, index, selected);
+        const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (option.state & QStyle::State_Active)  ? QPalette::Active
+                                                                                    : QPalette::Inactive;
+        if (selected)
+            painter->fillRect(option.rect, kSelected);
+        else if (option.features & QStyleOptionViewItem::Alternate)
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::AlternateBase));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        QFont font = option.font;
+        if (selected)
+            font.setBold(true);
+        const QFontMetrics metrics(font);
+        const int margin = textMargin(option.widget);
+        const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+        const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        painter->save();
+        painter->setFont(font);
+        painter->setPen(selected ? QApplication::palette().color(QPalette::WindowText) : option.palette.color(group, QPalette::Text));
+        painter->drawText(room, int(align), metrics.elidedText(text, Qt::ElideRight, room.width()));
+        painter->restore();
+    }
+
+private:
+    void styledPaint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index, bool selected) const
+    {
+        if (!selected)
             return QStyledItemDelegate::paint(painter, option, index);
         QStyleOptionViewItem o(option);
-        o.palette.setColor(QPalette::Highlight, QColor(239, 155, 63));
+        o.palette.setColor(QPalette::Highlight, kSelected);
         o.palette.setColor(QPalette::HighlightedText, QApplication::palette().color(QPalette::WindowText));
         o.font.setBold(true);
         QStyledItemDelegate::paint(painter, o, index);
     }
+
+    // the style's gap between a cell's edge and its text, asked once
+    int textMargin(const QWidget *view) const
+    {
+        if (m_margin < 0) {
+            const QStyle *style = view ? view->style() : QApplication::style();
+            m_margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        }
+        return m_margin;
+    }
+    mutable int m_margin = -1;
 };
 
 } // namespace
