@@ -80,6 +80,22 @@ private:
     mutable int m_margin = -1;
 };
 
+// The titles do not show the selection (no highlighted sections), so a new
+// current line repaints no title.
+class CartHeader : public QHeaderView
+{
+public:
+    explicit CartHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        setSectionsClickable(true);
+        setHighlightSections(false);
+    }
+
+protected:
+    void currentChanged(const QModelIndex &, const QModelIndex &) override {}
+    void selectionChanged(const QItemSelection &, const QItemSelection &) override {}
+};
+
 } // namespace
 
 CartModel::CartModel(OpenSale &sale, QObject *parent)
@@ -114,8 +130,8 @@ CartGrid::CartGrid(QWidget *parent) : QTableView(parent)
 {
     setObjectName(QStringLiteral("DBGrid1"));
     setItemDelegate(new CartDelegate(this));
+    setHorizontalHeader(new CartHeader(this));
     verticalHeader()->hide();
-    horizontalHeader()->setHighlightSections(false);
     setWordWrap(false);
     setAlternatingRowColors(true);
     // the rows paint on a background of their own (paintEvent): a new line
