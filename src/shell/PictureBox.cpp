@@ -19,7 +19,6 @@ bool PictureBox::loadFromFile(const QString &path)
         return false;
     m_pixmap = QPixmap::fromImage(image);
     m_builtIn.clear();
-    m_rendered = QPixmap();
     update();
     return true;
 }
@@ -28,7 +27,6 @@ void PictureBox::setBuiltIn(const QString &name)
 {
     m_builtIn = name;
     m_pixmap = QPixmap();
-    m_rendered = QPixmap();
     update();
 }
 
@@ -44,9 +42,10 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!m_builtIn.isEmpty()) {
-        if (m_rendered.size() != size())
-            m_rendered = shellpictures::render(m_builtIn, size());
-        p.drawPixmap(0, 0, m_rendered);
+        // drawn afresh: a screen-sized copy kept for a window that is mostly
+        // covered would hold megabytes for nothing
+        p.setRenderHint(QPainter::Antialiasing);
+        shellpictures::paint(p, m_builtIn, rect());
         return;
     }
     if (m_fit == Fit::Stretch) {

@@ -27,5 +27,4 @@ private:
     Fit m_fit;
     QPixmap m_pixmap;
     QString m_builtIn;
-    QPixmap m_rendered; // the built-in picture at the last size painted
 };

@@ -21,6 +21,8 @@ QString resourcePath(const QString &name)
     return QStringLiteral(":/shell/pictures/") + name + QStringLiteral(".svg");
 }
 
+} // namespace
+
 void paint(QPainter &painter, const QString &name, const QRect &area)
 {
     QSvgRenderer renderer(resourcePath(name));
@@ -32,6 +34,8 @@ void paint(QPainter &painter, const QString &name, const QRect &area)
                         area.y() + (area.height() - natural.height()) / 2.0, natural.width(), natural.height());
     renderer.render(&painter, target);
 }
+
+namespace {
 
 // draws the SVG afresh at whatever size a button asks for
 class SvgIconEngine : public QIconEngine
