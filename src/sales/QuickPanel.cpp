@@ -5,15 +5,16 @@
 #include "SalesScreenLayout.h"
 
 #include <QButtonGroup>
+#include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStackedWidget>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace sales {
 
 QuickButton::QuickButton(const QString &name, QWidget *parent)
-    : QPushButton(parent), m_code(quick::codeOf(name))
+    : QAbstractButton(parent), m_code(quick::codeOf(name))
 {
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
@@ -21,22 +22,37 @@ QuickButton::QuickButton(const QString &name, QWidget *parent)
 
 void QuickButton::paintEvent(QPaintEvent *)
 {
-    QStylePainter p(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    p.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(3, 2, -3, -2);
+    // the look the screen's other keys get from its style sheet: a 2 px margin,
+    // a 1 px frame rounded by 6 px, a pale blue gradient, darker while pressed
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+    QPainterPath frame;
+    frame.addRoundedRect(face, 6, 6);
+    if (isDown()) {
+        p.fillPath(frame, QColor(0xb9, 0xcd, 0xe2));
+    } else {
+        QLinearGradient fill(face.topLeft(), face.bottomLeft());
+        fill.setColorAt(0, QColor(0xfd, 0xfe, 0xfe));
+        fill.setColorAt(1, QColor(0xd6, 0xea, 0xf8));
+        p.fillPath(frame, fill);
+    }
+    p.setPen(QPen(QColor(0x7f, 0x8f, 0xa3), 1));
+    p.drawPath(frame);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
     QString shown = text();
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    p.setPen(option.palette.buttonText().color());
-    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, shown);
+    p.setPen(isEnabled() ? QColor(0x1b, 0x2a, 0x3a) : QColor(0x97, 0xa3, 0xb0));
+    p.setFont(font());
+    // margin, frame and padding (5 px), then the caption's own inset
+    p.drawText(rect().adjusted(8, 7, -8, -7), Qt::AlignCenter | Qt::TextWordWrap, shown);
 }
 
 void QuickButton::mousePressEvent(QMouseEvent *event)
 {
     emit mousePressed(this, event->button(), event->globalPosition().toPoint());
-    QPushButton::mousePressEvent(event);
+    QAbstractButton::mousePressEvent(event);
 }
 
 QuickPanel::QuickPanel(int panel, QWidget *parent)

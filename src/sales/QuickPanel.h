@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QList>
 #include <QPushButton>
 #include <QWidget>
@@ -10,8 +11,10 @@ class QStackedWidget;
 namespace sales {
 
 // A quick-sale button: its caption (product name, line break, price) wraps
-// inside the button.
-class QuickButton : public QPushButton
+// inside the button. It paints its own rounded face and is no QPushButton, so
+// the sales screen's style sheet matches none of the 384 of them: a styled
+// button keeps its own rules, palette and brushes, about 12 KB each.
+class QuickButton : public QAbstractButton
 {
     Q_OBJECT
 public:

@@ -49,8 +49,6 @@ QPushButton#sil { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ff
 QPushButton#sSpeedButton2 { background: #c0392b; color: white; border-color: #922b21; }
 QPushButton#BitBtn13 { background: #c0392b; color: white; }
 sales--QuickPanel QPushButton:checked { background: #2e86c1; color: white; border-color: #1b4f72; }
-sales--QuickButton { margin: 2px; border-radius: 6px;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfefe, stop:1 #d6eaf8); }
 QLineEdit { border: 1px solid #7f8fa3; border-radius: 6px; padding: 0px 6px; background: white; color: #1b2a3a; }
 QLineEdit[readOnly="true"] { background: #eef2f6; }
 QComboBox { border: 1px solid #7f8fa3; border-radius: 6px; padding: 0px 6px; background: white; }

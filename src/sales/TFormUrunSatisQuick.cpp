@@ -31,11 +31,11 @@ void TFormUrunSatis::wireQuickButtons()
     connect(H1, &QAction::triggered, this, &TFormUrunSatis::H1Click);
 
     for (QuickButton *b : sayfaQova->buttons()) {
-        connect(b, &QPushButton::clicked, this, [this, b] { hizli1Click(b); });
+        connect(b, &QuickButton::clicked, this, [this, b] { hizli1Click(b); });
         connect(b, &QuickButton::mousePressed, this, &TFormUrunSatis::hizli1MouseDown);
     }
     for (QuickButton *b : sayfaQova2->buttons()) {
-        connect(b, &QPushButton::clicked, this, [this, b] { Button1Click(b); });
+        connect(b, &QuickButton::clicked, this, [this, b] { Button1Click(b); });
         connect(b, &QuickButton::mousePressed, this, &TFormUrunSatis::Button1MouseDown);
     }
     connect(hizlimenu2, &QPushButton::clicked, this, &TFormUrunSatis::hizlimenu2Click);
