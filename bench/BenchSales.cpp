@@ -3,6 +3,7 @@
 // updated, the same lookup and insert on raw SQLite as the floor, a quick
 // button's press to its line, the creation of the sales screen, and a 20-line
 // sale completed from the confirmation to the emptied cart with its raw floor.
+// The screen is painted in the default theme, as a new shop shows it.
 #include "BenchMain.h"
 #include "LargeShop.h"
 
@@ -10,6 +11,7 @@
 
 #include "db/Connection.h"
 #include "db/ShopData.h"
+#include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
 #include "sales/CartGrid.h"
 #include "sales/QuickButtons.h"
@@ -64,6 +66,10 @@ Shop &shop()
             shop.connection->exec(QStringLiteral("UPDATE [Urunler] SET [HizliButonNo] = ? WHERE [UrunNo] = ?"),
                                   {QString::number(codes[i]), i + 1});
         shop.data = std::make_unique<db::ShopData>(*shop.connection);
+        // the look a new shop starts with: the default theme over every window
+        QFile theme(QStringLiteral(DORNIKA_THEMES_DIR "/") + setting::defaultThemeName());
+        if (theme.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(theme.readAll()));
         shop.main = std::make_unique<FakeMainWindow>(*shop.data);
         return shop;
     }();
@@ -91,6 +97,8 @@ public:
     void waitForCartAndTotal(QWidget *window)
     {
         const long cart = cartPaints, total = totalPaints;
+        QElapsedTimer painting;
+        painting.start();
         QCoreApplication::sendPostedEvents();
         QEvent update(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(window, &update);
@@ -98,7 +106,9 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (cartPaints == cart || totalPaints == total)
             ++missed;
+        paintNs += painting.nsecsElapsed();
     }
+    qint64 paintNs = 0; // spent in the waits: the painting and its flush
     long missed = 0; // waits that ended without both painted
 
 protected:
@@ -153,13 +163,17 @@ void ScanToCart(benchmark::State &state)
     PaintCounter counter(screen.DBGrid1->viewport(), screen.labelToplamTutar);
     int lines = 0;
     long scans = 0, paints = 0;
+    qint64 handlingNs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         screen.seriNumarasi->setText(largeshop::barcodeOf(rng.bounded(shop().products)));
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         counter.paints = 0;
         state.ResumeTiming();
+        QElapsedTimer handling;
+        handling.start();
         pressEnter(screen.seriNumarasi);
+        handlingNs += handling.nsecsElapsed();
         counter.waitForCartAndTotal(&screen);
         paints += counter.paints; // only those between the Enter and the painted line
         ++scans;
@@ -172,6 +186,10 @@ void ScanToCart(benchmark::State &state)
         }
     }
     state.counters["paints/scan"] = scans ? double(paints) / double(scans) : 0.0;
+    // the scan's two halves in ms: the Enter handled (lookup, line, total
+    // set), then the painting of what it changed
+    state.counters["enter_ms"] = scans ? double(handlingNs) / 1e6 / double(scans) : 0.0;
+    state.counters["paint_ms"] = scans ? double(counter.paintNs) / 1e6 / double(scans) : 0.0;
     state.counters["missed"] = double(counter.missed);
     screen.ButtonSilClick();
 }
