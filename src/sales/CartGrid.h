@@ -29,7 +29,10 @@ private:
 };
 
 // `DBGrid1`: whole rows selected; a double click types into "Miktar" or
-// "Fiyat"; leaving the grid selects whole rows again.
+// "Fiyat"; leaving the grid selects whole rows again. Rows alternate their
+// colour counted from the last line, so a new line on top moves the lines
+// below as they are: their pixels are moved down, and only the new row (and
+// the row that lost the selection) is painted.
 class CartGrid : public QTableView
 {
     Q_OBJECT
@@ -42,6 +45,8 @@ public:
     void selectRow0();
     bool isTyping() const { return m_typing; }
     void setColumnShares(const double *shares, int count);
+    void setModel(QAbstractItemModel *model) override;
+    void doItemsLayout() override;
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -49,9 +54,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void rowsAdded(int first, int last);
     void selectWholeRows();
     void focusMoved(QWidget *now);
     bool m_typing = false;
+    bool m_rowsShifted = false; // the pixels moved for new rows; the layout after need not repaint
     QList<double> m_shares;
 };
 

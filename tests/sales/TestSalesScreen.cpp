@@ -27,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 using sales::PayKind;
@@ -232,6 +234,44 @@ private Q_SLOTS:
         QCOMPARE(screen.seriNumarasi->text(), QStringLiteral("8690000000011"));
         QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("382,50"));
         QCOMPARE(changeTexts(screen), (QStringList{"0,00", "0,00", "0,00", "0,00"}));
+    }
+
+    // A new line moves the rows below it rather than painting them again: what
+    // the window shows after each scan, a delete and a grid edit is what the
+    // cart painted whole shows (alternate colours, the selection, the scroll bar
+    // coming, rows moving down and out of sight).
+    void newLinesShowAsTheCartPaintedWhole()
+    {
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        QWidget *cells = screen.DBGrid1->viewport();
+        const auto shownEqualsWhole = [&] {
+            QCoreApplication::processEvents(); // the view's delayed layout too
+            QEvent update(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&screen, &update);
+            const QPoint at = cells->mapTo(&screen, QPoint(0, 0));
+            const QImage shown = screen.screen()->grabWindow(screen.winId(), at.x(), at.y(), cells->width(), cells->height()).toImage();
+            const QImage whole = cells->grab().toImage();
+            return shown.convertToFormat(QImage::Format_RGB32) == whole.convertToFormat(QImage::Format_RGB32);
+        };
+        const QStringList codes{"8690000000011", "8690000000028", "8690000000035", "2000123012509"};
+        for (int i = 0; i < 14; ++i) {
+            scan(screen, codes[i % codes.size()]);
+            QVERIFY2(shownEqualsWhole(), qPrintable(QStringLiteral("after scan %1").arg(i + 1)));
+        }
+        QVERIFY(screen.DBGrid1->verticalScrollBar()->isVisible());
+        press(screen, Qt::Key_F4); // the newest line deleted
+        QVERIFY(shownEqualsWhole());
+        QAbstractItemModel *m = screen.DBGrid1->model();
+        QVERIFY(m->setData(m->index(2, sales::CartModel::Miktar), QStringLiteral("2")));
+        scan(screen, codes[1]);
+        QVERIFY(shownEqualsWhole());
+        screen.DBGrid1->verticalScrollBar()->setValue(3); // scrolled down, a new line comes on top out of sight
+        QVERIFY(shownEqualsWhole());
+        scan(screen, codes[0]);
+        QVERIFY(shownEqualsWhole());
     }
 
     void aScanReachesTheBarcodeFieldFromAnyControl_data()
