@@ -274,6 +274,60 @@ private Q_SLOTS:
         QVERIFY(shownEqualsWhole());
     }
 
+    // A scanner's digits are painted in the barcode field once the burst ends
+    // (its Enter, or a pause); a person's keys show one by one.
+    void theBarcodeFieldPaintsAScanOnce_data()
+    {
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<int>("paintsWhileTyping");
+        QTest::newRow("scanner") << 3 << true << 1;           // the first digit; the rest wait for the Enter
+        QTest::newRow("scanner without Enter") << 3 << false << 1;
+        QTest::newRow("by hand") << 120 << false << 13;
+    }
+    void theBarcodeFieldPaintsAScanOnce()
+    {
+        QFETCH(int, gapMs);
+        QFETCH(bool, enter);
+        QFETCH(int, paintsWhileTyping);
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *e) override { count += e->type() == QEvent::Paint; return false; }
+        } paints;
+        screen.seriNumarasi->installEventFilter(&paints);
+        const auto painted = [&] {
+            QCoreApplication::processEvents();
+            QEvent update(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&screen, &update);
+            return paints.count;
+        };
+        unsigned long clock = 1000;
+        const QString code = QStringLiteral("8690000000011");
+        for (QChar c : code) {
+            clock += gapMs;
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            key.setTimestamp(clock);
+            QApplication::sendEvent(screen.seriNumarasi, &key);
+            painted();
+        }
+        QCOMPARE(paints.count, paintsWhileTyping);
+        QCOMPARE(screen.seriNumarasi->text(), code); // every digit typed all the same
+        if (enter) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            key.setTimestamp(clock + gapMs);
+            QApplication::sendEvent(screen.seriNumarasi, &key);
+            QCOMPARE(painted(), paintsWhileTyping + 1); // the emptied field
+            QCOMPARE(f.lines().size(), 1);
+        } else {
+            QTRY_COMPARE(painted(), paintsWhileTyping + (gapMs < 50 ? 1 : 0)); // the pause shows the code
+        }
+        QVERIFY(screen.seriNumarasi->updatesEnabled());
+    }
+
     void aScanReachesTheBarcodeFieldFromAnyControl_data()
     {
         QTest::addColumn<QString>("control");
