@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -239,7 +240,8 @@ private Q_SLOTS:
     // A new line moves the rows below it rather than painting them again: what
     // the window shows after each scan, a delete and a grid edit is what the
     // cart painted whole shows (alternate colours, the selection, the scroll bar
-    // coming, rows moving down and out of sight).
+    // coming, rows moving down and out of sight, the note of unknown barcodes
+    // lying over the cart).
     void newLinesShowAsTheCartPaintedWhole()
     {
         SalesFixture f;
@@ -252,9 +254,18 @@ private Q_SLOTS:
             QEvent update(QEvent::UpdateRequest);
             QCoreApplication::sendEvent(&screen, &update);
             const QPoint at = cells->mapTo(&screen, QPoint(0, 0));
-            const QImage shown = screen.screen()->grabWindow(screen.winId(), at.x(), at.y(), cells->width(), cells->height()).toImage();
-            const QImage whole = cells->grab().toImage();
-            return shown.convertToFormat(QImage::Format_RGB32) == whole.convertToFormat(QImage::Format_RGB32);
+            QImage shown = screen.screen()->grabWindow(screen.winId(), at.x(), at.y(), cells->width(), cells->height())
+                               .toImage().convertToFormat(QImage::Format_RGB32);
+            QImage whole = cells->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // controls lying over the cart are not the cart's: left out of both
+            for (QWidget *over : {static_cast<QWidget *>(screen.Memo1), static_cast<QWidget *>(screen.BitBtn13)}) {
+                if (!over->isVisible())
+                    continue;
+                const QRect hidden(cells->mapFrom(&screen, over->pos()), over->size());
+                for (QImage *image : {&shown, &whole})
+                    QPainter(image).fillRect(hidden, Qt::black);
+            }
+            return shown == whole;
         };
         const QStringList codes{"8690000000011", "8690000000028", "8690000000035", "2000123012509"};
         for (int i = 0; i < 14; ++i) {
@@ -272,6 +283,14 @@ private Q_SLOTS:
         QVERIFY(shownEqualsWhole());
         scan(screen, codes[0]);
         QVERIFY(shownEqualsWhole());
+        // the unknown-barcode note over the older lines: the rows move under it
+        screen.DBGrid1->verticalScrollBar()->setValue(0);
+        scan(screen, QStringLiteral("999999"));
+        QVERIFY(screen.Memo1->isVisible());
+        for (int i = 0; i < 2; ++i) {
+            scan(screen, codes[i]);
+            QVERIFY(shownEqualsWhole());
+        }
     }
 
     // A scanner's digits are painted in the barcode field once the burst ends
