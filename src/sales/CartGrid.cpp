@@ -128,9 +128,16 @@ private:
             return *found;
         if (m_texts.size() >= MaxKeptTexts) // a long day's worth of lines
             m_texts.clear();
-        QStaticText shown(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
-        shown.setTextFormat(Qt::PlainText);
-        shown.prepare(QTransform(), font);
+        const auto laid = [&font](const QString &t) {
+            QStaticText s(t);
+            s.setTextFormat(Qt::PlainText);
+            s.prepare(QTransform(), font);
+            return s;
+        };
+        // most texts fit: laid out once, cut (and laid out again) only when not
+        QStaticText shown = laid(text);
+        if (shown.size().width() > width)
+            shown = laid(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
         return *m_texts.insert(key, shown);
     }
 
