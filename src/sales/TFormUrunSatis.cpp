@@ -113,7 +113,8 @@ void TFormUrunSatis::FormCreate()
     if (frame::Session::instance().girisyapildi)
         girisyapildi = true;
     trtext::setCurrencySymbol(QStringLiteral(" "));
-    if (shop.tableMusteriler.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM [Musteriler]")).toInt() == 0)
+    // whether any customer exists, without counting them all
+    if (shop.tableMusteriler.connection().scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM [Musteriler])")).toInt() == 0)
         comboMusteriAdi->setEnabled(false);
 
     m_main.hideAlertPanels();
