@@ -56,7 +56,7 @@ void QuickButton::mousePressEvent(QMouseEvent *event)
 }
 
 QuickPanel::QuickPanel(int panel, QWidget *parent)
-    : QWidget(parent), m_tabs(new QButtonGroup(this)), m_stack(new QStackedWidget(this))
+    : QWidget(parent), m_panel(panel), m_tabs(new QButtonGroup(this)), m_stack(new QStackedWidget(this))
 {
     setObjectName(panel == 0 ? QStringLiteral("sayfaQova") : QStringLiteral("sayfaQova2"));
     m_tabs->setExclusive(true);
@@ -70,10 +70,12 @@ QuickPanel::QuickPanel(int panel, QWidget *parent)
 
         auto *page = new QWidget;
         page->setObjectName(quick::pageName(panel, i));
+        page->installEventFilter(this);
         m_stack->addWidget(page);
         m_pages << page;
+        m_made << false;
         for (const QString &name : quick::buttonNames(panel, i))
-            m_buttons << new QuickButton(name, page);
+            m_pageOfCode.insert(quick::codeOf(name), i);
     }
     m_tabButtons.first()->setChecked(true);
     connect(m_tabs, &QButtonGroup::idClicked, this, &QuickPanel::setCurrentIndex);
@@ -127,14 +129,60 @@ void QuickPanel::setTabFontPoints(int points)
 
 int QuickPanel::pageHeight() const { return m_stack->height(); }
 
+void QuickPanel::setCaption(int code, const QString &caption)
+{
+    if (!m_pageOfCode.contains(code))
+        return;
+    m_captions.insert(code, caption);
+    if (QuickButton *b = m_buttonOfCode.value(code))
+        b->setText(caption);
+}
+
 void QuickPanel::layOutButtons(int height, int fontPoints)
 {
-    QFont f = font();
-    f.setPointSize(fontPoints);
-    f.setBold(true);
-    for (int i = 0; i < m_buttons.size(); ++i) {
-        m_buttons[i]->setGeometry(quickButtonRect(i % quick::ButtonsPerPage, width(), height));
-        m_buttons[i]->setFont(f);
+    m_buttonFont = font();
+    m_buttonFont.setPointSize(fontPoints);
+    m_buttonFont.setBold(true);
+    m_layoutWidth = width();
+    m_layoutHeight = height;
+    m_laidOut = true;
+    for (int i = 0; i < m_buttons.size(); ++i)
+        layOutButton(m_buttons[i], i % quick::ButtonsPerPage); // pages are made whole
+}
+
+void QuickPanel::layOutButton(QuickButton *button, int index) const
+{
+    if (!m_laidOut)
+        return;
+    button->setGeometry(quickButtonRect(index, m_layoutWidth, m_layoutHeight));
+    button->setFont(m_buttonFont);
+}
+
+bool QuickPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        const int page = int(m_pages.indexOf(static_cast<QWidget *>(watched)));
+        if (page >= 0)
+            makeButtons(page);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QuickPanel::makeButtons(int page)
+{
+    if (m_made[page])
+        return;
+    m_made[page] = true;
+    const QStringList names = quick::buttonNames(m_panel, page);
+    for (int i = 0; i < names.size(); ++i) {
+        auto *b = new QuickButton(names[i], m_pages[page]);
+        layOutButton(b, i);
+        b->setText(m_captions.value(b->code()));
+        connect(b, &QuickButton::clicked, this, [this, b] { Q_EMIT buttonClicked(b); });
+        connect(b, &QuickButton::mousePressed, this, &QuickPanel::buttonPressed);
+        b->show();
+        m_buttonOfCode.insert(b->code(), b);
+        m_buttons << b;
     }
 }
 

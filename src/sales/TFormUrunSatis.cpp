@@ -91,8 +91,8 @@ TFormUrunSatis::~TFormUrunSatis()
 
 void TFormUrunSatis::setQuickButtonCaption(const QString &buttonName, const QString &caption)
 {
-    if (auto *button = findChild<QuickButton *>(buttonName))
-        button->setText(caption);
+    for (QuickPanel *p : {sayfaQova, sayfaQova2})
+        p->setCaption(quick::codeOf(buttonName), caption);
 }
 
 // -- creation -------------------------------------------------------------------
@@ -113,7 +113,8 @@ void TFormUrunSatis::FormCreate()
     if (frame::Session::instance().girisyapildi)
         girisyapildi = true;
     trtext::setCurrencySymbol(QStringLiteral(" "));
-    if (shop.tableMusteriler.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM [Musteriler]")).toInt() == 0)
+    // whether any customer exists, without counting them all
+    if (shop.tableMusteriler.connection().scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM [Musteriler])")).toInt() == 0)
         comboMusteriAdi->setEnabled(false);
 
     m_main.hideAlertPanels();
@@ -174,9 +175,9 @@ void TFormUrunSatis::fillNameBoxes()
 void TFormUrunSatis::setQuickCaptions()
 {
     const QHash<int, QString> captions = quick::captions(m_sale->connection());
-    for (QuickPanel *p : {sayfaQova, sayfaQova2}) {
-        for (QuickButton *b : p->buttons())
-            b->setText(captions.value(b->code()));
+    for (auto c = captions.cbegin(); c != captions.cend(); ++c) {
+        for (QuickPanel *p : {sayfaQova, sayfaQova2})
+            p->setCaption(c.key(), c.value());
     }
     const QStringList pages = quick::pageCaptions(m_sale->connection());
     for (int i = 0; i < pages.size(); ++i)

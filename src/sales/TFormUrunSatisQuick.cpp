@@ -30,14 +30,10 @@ void TFormUrunSatis::wireQuickButtons()
     H1->setObjectName(QStringLiteral("H1"));
     connect(H1, &QAction::triggered, this, &TFormUrunSatis::H1Click);
 
-    for (QuickButton *b : sayfaQova->buttons()) {
-        connect(b, &QuickButton::clicked, this, [this, b] { hizli1Click(b); });
-        connect(b, &QuickButton::mousePressed, this, &TFormUrunSatis::hizli1MouseDown);
-    }
-    for (QuickButton *b : sayfaQova2->buttons()) {
-        connect(b, &QuickButton::clicked, this, [this, b] { Button1Click(b); });
-        connect(b, &QuickButton::mousePressed, this, &TFormUrunSatis::Button1MouseDown);
-    }
+    connect(sayfaQova, &QuickPanel::buttonClicked, this, &TFormUrunSatis::hizli1Click);
+    connect(sayfaQova, &QuickPanel::buttonPressed, this, &TFormUrunSatis::hizli1MouseDown);
+    connect(sayfaQova2, &QuickPanel::buttonClicked, this, &TFormUrunSatis::Button1Click);
+    connect(sayfaQova2, &QuickPanel::buttonPressed, this, &TFormUrunSatis::Button1MouseDown);
     connect(hizlimenu2, &QPushButton::clicked, this, &TFormUrunSatis::hizlimenu2Click);
     connect(hizlimenu1, &QPushButton::clicked, this, &TFormUrunSatis::hizlimenu1Click);
 }
@@ -88,12 +84,8 @@ void TFormUrunSatis::H1Click()
     if (const std::optional<int> urunNo = actions.productOn(code))
         actions.takeOff(*urunNo);
     openQuickPicker(code);
-    for (QuickPanel *p : {sayfaQova, sayfaQova2}) {
-        for (QuickButton *b : p->buttons()) {
-            if (b->code() == code)
-                b->setText(QString());
-        }
-    }
+    for (QuickPanel *p : {sayfaQova, sayfaQova2})
+        p->setCaption(code, QString());
 }
 
 void TFormUrunSatis::openQuickPicker(int code)

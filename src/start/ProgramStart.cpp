@@ -82,6 +82,29 @@ int endRun(int exitCode)
 
 } // namespace
 
+StartWindows::StartWindows(db::Connection &connection) : m_shop(std::make_unique<db::ShopData>(connection))
+{
+    // the stock strips show the product windows' A4 list
+    shell::MainAlerts::setProductListDesign(products::productListDesign);
+    TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &main) { shell::openSettingsOnImport(main); });
+    // the customer display, which the main window puts on a second monitor
+    shell::TMdiForm::setCustomerDisplayFactory([&connection] { return new sales::TForm2(connection); });
+    // the start windows, in this order; the main window owns the others
+    m_main = std::make_unique<shell::TMdiForm>(*m_shop);
+    installCommands(*m_main);
+    new shell::TAboutBox3(m_main.get());
+    new shell::TAboutBox(m_main.get());
+    m_main->show();
+    // the sales screen last; its creation runs the login, and a login given
+    // up ends the program
+    connectSalesScreen(*m_main);
+    m_salesScreen = sales::createSalesScreen(*m_main);
+    if (m_salesScreen)
+        sales::installSalesCommands(*m_main);
+}
+
+StartWindows::~StartWindows() = default;
+
 int runDornika(Application &app)
 {
     endsignals::install();
@@ -103,27 +126,9 @@ int runDornika(Application &app)
         dialogs::error(QStringLiteral("Dükkân veritabanı açılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));
         return 1;
     }
-    db::ShopData shop(*connection);
-
-    // the stock strips show the product windows' A4 list
-    shell::MainAlerts::setProductListDesign(products::productListDesign);
-    TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &main) { shell::openSettingsOnImport(main); });
-    // the customer display, which the main window puts on a second monitor
-    db::Connection &displayConnection = *connection;
-    shell::TMdiForm::setCustomerDisplayFactory([&displayConnection] { return new sales::TForm2(displayConnection); });
-    // the start windows, in this order; the main window owns the others
-    shell::TMdiForm mdiForm(shop);
-    installCommands(mdiForm);
-    new shell::TAboutBox3(&mdiForm);
-    new shell::TAboutBox(&mdiForm);
-    mdiForm.show();
-    // the sales screen last; its creation runs the login, and a login given
-    // up ends the program
-    connectSalesScreen(mdiForm);
-    std::unique_ptr<sales::TFormUrunSatis> salesScreen = sales::createSalesScreen(mdiForm);
-    if (!salesScreen)
+    StartWindows windows(*connection);
+    if (!windows.salesScreen())
         return 0;
-    sales::installSalesCommands(mdiForm);
     if (endsignals::received())
         return endRun(0);
     return endRun(app.exec());

@@ -1,15 +1,46 @@
 #pragma once
 
+#include <memory>
+
 class Application;
 
+namespace db {
+class Connection;
+class ShopData;
+}
 namespace frame {
 class MainWindowServices;
+}
+namespace sales {
+class TFormUrunSatis;
+}
+namespace shell {
+class TMdiForm;
 }
 
 // Each subsystem's main-window commands, through its install...Commands().
 void installCommands(frame::MainWindowServices &main);
 // What the sales screen opens of the other subsystems' windows.
 void connectSalesScreen(frame::MainWindowServices &main);
+
+// The start's windows over the open shop database, made in this order: the
+// shop's data, the main window shown with its commands, then the sales screen,
+// whose creation runs the login. They close in the reverse order.
+class StartWindows
+{
+public:
+    explicit StartWindows(db::Connection &connection);
+    ~StartWindows();
+
+    shell::TMdiForm &mainWindow() const { return *m_main; }
+    // null when the login was given up, which ends the program
+    sales::TFormUrunSatis *salesScreen() const { return m_salesScreen.get(); }
+
+private:
+    std::unique_ptr<db::ShopData> m_shop;
+    std::unique_ptr<shell::TMdiForm> m_main;
+    std::unique_ptr<sales::TFormUrunSatis> m_salesScreen;
+};
 
 // DORNIKA's start: the single-instance guard, then the long-lived windows and
 // the event loop. Returns the process exit code.

@@ -199,6 +199,44 @@ private Q_SLOTS:
         QCOMPARE(screen.sayfaQova2->currentIndex(), 4);
     }
 
+    // A page's buttons are made when it is first shown; they must look and
+    // act as if they had been there from the start.
+    void aPageMadeLaterKeepsCaptionsPlaceAndPress()
+    {
+        SalesFixture f;
+        stock(f);
+        f.addProduct(QStringLiteral("Ayran"), QStringLiteral("8690000000042"), QStringLiteral("15"), QStringLiteral("9"), 1,
+                     QStringLiteral("141")); // the first panel's second page
+        PickerHook picker;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        QVERIFY(!button(screen, "hizli41"));
+        QVERIFY(!button(screen, "Button2"));
+        // changed while the pages are not made yet
+        screen.setQuickButtonCaption(QStringLiteral("hizli42"), QStringLiteral("Kola\r\n30,00"));
+        screen.setQuickButtonCaption(QStringLiteral("Button3"), QStringLiteral("Su\r\n5,00"));
+
+        QTest::keyClick(screen.seriNumarasi, Qt::Key_F9);
+        QCOMPARE(screen.sayfaQova->currentIndex(), 1);
+        QuickButton *ayran = button(screen, "hizli41");
+        QVERIFY(ayran && ayran->isVisible());
+        QCOMPARE(ayran->parent(), screen.sayfaQova->page(1));
+        QCOMPARE(ayran->text(), QStringLiteral("Ayran\r\n15,00"));
+        QCOMPARE(button(screen, "hizli42")->text(), QStringLiteral("Kola\r\n30,00"));
+        QCOMPARE(button(screen, "hizli43")->text(), QString());
+        QCOMPARE(ayran->geometry(), button(screen, "hizli1")->geometry());
+        QCOMPARE(ayran->font(), button(screen, "hizli1")->font());
+        QTest::mouseClick(ayran, Qt::LeftButton);
+        QCOMPARE(f.lines(), QStringList{QStringLiteral("8690000000042|1|15,00")});
+
+        screen.hizlimenu2->click();
+        QCOMPARE(button(screen, "Button2")->text(), QStringLiteral("Çay 1000 g\r\n189,90"));
+        QCOMPARE(button(screen, "Button3")->text(), QStringLiteral("Su\r\n5,00"));
+        QCOMPARE(button(screen, "Button2")->geometry(), button(screen, "hizli2")->geometry());
+        QTest::mouseClick(button(screen, "Button2"), Qt::LeftButton);
+        QCOMPARE(f.lines().size(), 2);
+    }
+
     void pageRowsUnderTheirOwnNumbers_data()
     {
         QTest::addColumn<int>("counter");

@@ -844,6 +844,8 @@ private Q_SLOTS:
                      QStringLiteral("101"));
         {
             TFormUrunSatis screen(f.main, QSize(1366, 768));
+            screen.show();
+            screen.hizlimenu2->click(); // the second panel's first pages are made as it shows
             const auto caption = [&](const char *name) {
                 return screen.findChild<sales::QuickButton *>(QLatin1String(name))->text();
             };
