@@ -1,8 +1,10 @@
 #include "ShellPictures.h"
 
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <memory>
 
 // resources of a static library are registered by hand, once
 static void initShellResources()
@@ -21,11 +23,22 @@ QString resourcePath(const QString &name)
     return QStringLiteral(":/shell/pictures/") + name + QStringLiteral(".svg");
 }
 
+// Each picture is read once: the main window's picture and its tool icons
+// are drawn afresh on every paint.
+QSvgRenderer &rendererOf(const QString &name)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> read;
+    std::shared_ptr<QSvgRenderer> &renderer = read[name];
+    if (!renderer)
+        renderer = std::make_shared<QSvgRenderer>(resourcePath(name));
+    return *renderer;
+}
+
 } // namespace
 
 void paint(QPainter &painter, const QString &name, const QRect &area)
 {
-    QSvgRenderer renderer(resourcePath(name));
+    QSvgRenderer &renderer = rendererOf(name);
     QSizeF natural = renderer.defaultSize();
     if (natural.isEmpty())
         return;
@@ -85,7 +98,7 @@ QIcon icon(const QString &name)
 
 QSize naturalSize(const QString &name)
 {
-    return QSvgRenderer(resourcePath(name)).defaultSize();
+    return rendererOf(name).defaultSize();
 }
 
 } // namespace shellpictures
