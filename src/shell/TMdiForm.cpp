@@ -425,7 +425,13 @@ void TMdiForm::setCommandChecked(const QString &item, bool checked)
 void TMdiForm::setCommandHandler(const QString &item, std::function<void()> handler)
 {
     m_commands.setHandler(item, std::move(handler));
-    refreshCommands();
+    // a handler opens only its own item and buttons (the start sets dozens)
+    if (QAction *a = m_items.value(item); a && !a->isSeparator())
+        a->setEnabled(isCommandEnabled(item));
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
+        if (m_buttonCommand.value(it.key(), it.key()) == item)
+            it.value()->setEnabled(isCommandEnabled(it.key()));
+    }
 }
 
 void TMdiForm::setCommandAllowed(const QString &item, bool allowed)
