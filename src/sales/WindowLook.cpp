@@ -37,9 +37,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *field = static_cast<QWidget *>(watched);
-        // a style sheet of its own (the barcode field's colour) polishes the field anew
-        if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
+        // The style sheet's polish (at the first show, and for a sheet of the
+        // field's own, like the barcode field's colour) clears the attribute:
+        // the field handles the event first, then is made opaque again.
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish) {
+            static_cast<QObject *>(field)->event(event);
             field->setAttribute(Qt::WA_OpaquePaintEvent);
+            return true;
+        }
         if (event->type() == QEvent::Paint) {
             if (const QWidget *under = field->parentWidget()) {
                 QPainter p(field);

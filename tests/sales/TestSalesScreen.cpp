@@ -293,6 +293,36 @@ private Q_SLOTS:
         }
     }
 
+    // The fields every scan changes paint themselves whole: the screen under
+    // them is not painted with them (the style's polish must leave them opaque).
+    void fieldsAScanChangesPaintAlone()
+    {
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        struct Paints : QObject {
+            QStringList names;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    names << o->objectName();
+                return false;
+            }
+        } paints;
+        for (QLineEdit *field : {screen.seriNumarasi, screen.sEdit5, screen.sEdit2, screen.sEdit3, screen.Edit5}) {
+            QCoreApplication::processEvents();
+            qApp->installEventFilter(&paints);
+            paints.names.clear();
+            field->update();
+            QCoreApplication::processEvents();
+            QEvent update(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&screen, &update);
+            qApp->removeEventFilter(&paints);
+            QCOMPARE(paints.names, QStringList{field->objectName()});
+        }
+    }
+
     // A scanner's digits are painted in the barcode field once the burst ends
     // (its Enter, or a pause); a person's keys show one by one.
     void theBarcodeFieldPaintsAScanOnce_data()
