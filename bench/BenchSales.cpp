@@ -323,6 +323,7 @@ void CompleteSale(benchmark::State &state)
     QRandomGenerator rng(11);
     PaintCounter counter(screen.DBGrid1->viewport(), screen.labelToplamTutar);
     long paints = 0, sales = 0;
+    qint64 closingNs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < SaleLines; ++i) {
@@ -334,7 +335,10 @@ void CompleteSale(benchmark::State &state)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         counter.paints = 0;
         state.ResumeTiming();
+        QElapsedTimer closing;
+        closing.start();
         dialog->BitBtn1Click();
+        closingNs += closing.nsecsElapsed();
         counter.waitForCartAndTotal(&screen);
         paints += counter.paints;
         ++sales;
@@ -344,6 +348,9 @@ void CompleteSale(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["paints/sale"] = sales ? double(paints) / double(sales) : 0.0;
+    // the sale's two halves in ms: written and the confirmation closed, then the painting
+    state.counters["close_ms"] = sales ? double(closingNs) / 1e6 / double(sales) : 0.0;
+    state.counters["paint_ms"] = sales ? double(counter.paintNs) / 1e6 / double(sales) : 0.0;
 }
 
 // The floor: the same reads and writes on the sqlite3 C API with prepared

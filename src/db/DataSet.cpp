@@ -643,6 +643,20 @@ void DataSet::rowRemoved(int key)
     removeFetched(index);
 }
 
+void DataSet::allRowsRemoved()
+{
+    if (!rowsHeldWhole())
+        return refresh();
+    if (m_rows.isEmpty())
+        return;
+    Q_EMIT rowsAboutToBeCleared();
+    m_rows.clear();
+    m_count = 0;
+    m_pos = -1;
+    m_eof = m_bof = true;
+    Q_EMIT rowsCleared();
+}
+
 int DataSet::rowKey(int row)
 {
     return m_keyIndex < 0 ? 0 : rowValue(row, m_keyIndex).toInt();

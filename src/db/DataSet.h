@@ -160,6 +160,9 @@ public:
     void rowInserted(int key);
     void rowChanged(int key);
     void rowRemoved(int key);
+    // every row of the view was deleted by other means: the rows read so far
+    // go in one announcement, with nothing read again
+    void allRowsRemoved();
 
 Q_SIGNALS:
     // the rows were read again (filter, order or data changed)
@@ -172,6 +175,9 @@ Q_SIGNALS:
     void rowAboutToBeRemoved(int index);
     void rowRemovedAt(int index);
     void rowChangedAt(int index);
+    // every row went at once (allRowsRemoved)
+    void rowsAboutToBeCleared();
+    void rowsCleared();
 
 private:
     void invalidate();

@@ -217,8 +217,24 @@ QString Dialect::quoteName(const QString &identifier)
 
 QVariant Dialect::toSql(const QVariant &value, ColumnType type) const
 {
+    // a date or a time alone is stored without the local date-time made of
+    // it, which looks the time zone up every time (a sale binds dozens)
+    if (type == ColumnType::DateTime) {
+        const int id = value.metaType().id();
+        if (id == QMetaType::QDate && value.toDate().isValid())
+            return storeDateAndTime(value.toDate(), QTime(0, 0));
+        if (id == QMetaType::QTime && value.toTime().isValid()) {
+            const QTime t = value.toTime();
+            return storeDateAndTime(kTimeOnlyDate, QTime(t.hour(), t.minute(), t.second()));
+        }
+    }
     const QVariant c = canonical(value, type);
     return c.isNull() ? QVariant() : store(c, type);
+}
+
+QVariant Dialect::storeDateAndTime(QDate date, QTime time) const
+{
+    return store(QDateTime(date, time), ColumnType::DateTime);
 }
 
 QString Dialect::updateByKeySql(const TableSchema &table, const QStringList &columns, const QString &extraWhere) const
@@ -263,6 +279,13 @@ QVariant SqliteDialect::store(const QVariant &c, ColumnType type) const
     case ColumnType::YesNo: return QVariant(c.toBool() ? 1 : 0);
     default: return c;
     }
+}
+
+QVariant SqliteDialect::storeDateAndTime(QDate date, QTime time) const
+{
+    if (date.year() < 1 || date.year() > 9999) // beyond the four digits of the stored form
+        return Dialect::storeDateAndTime(date, time);
+    return date.toString(Qt::ISODate) + QLatin1Char(' ') + time.toString(Qt::ISODate);
 }
 
 QVariant SqliteDialect::fromSql(const QVariant &stored, ColumnType type) const

@@ -3,8 +3,10 @@
 #include "Filter.h"
 #include "Schema.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariant>
 
 namespace db {
@@ -69,6 +71,9 @@ protected:
     // value already in the canonical form of its type: Money, qlonglong,
     // QString, QDateTime (whole seconds) or bool; never null
     virtual QVariant store(const QVariant &canonical, ColumnType type) const = 0;
+    // a valid date and a time of day in whole seconds, as stored; by default
+    // through the local date-time they make
+    virtual QVariant storeDateAndTime(QDate date, QTime time) const;
 };
 
 // The file database: amounts as integer ten-thousandths, date-times as ISO
@@ -96,6 +101,7 @@ public:
 
 protected:
     QVariant store(const QVariant &canonical, ColumnType type) const override;
+    QVariant storeDateAndTime(QDate date, QTime time) const override;
 };
 
 // The server through ODBC: amounts travel as decimal text with a point,

@@ -16,6 +16,8 @@ GridModel::GridModel(DataSet &dataSet, QObject *parent)
     connect(&dataSet, &DataSet::rowAboutToBeRemoved, this, &GridModel::rowAboutToBeRemoved);
     connect(&dataSet, &DataSet::rowRemovedAt, this, &GridModel::rowRemoved);
     connect(&dataSet, &DataSet::rowChangedAt, this, &GridModel::rowChanged);
+    connect(&dataSet, &DataSet::rowsAboutToBeCleared, this, &GridModel::rowsAboutToBeCleared);
+    connect(&dataSet, &DataSet::rowsCleared, this, &GridModel::rowsCleared);
     QList<GridColumn> all;
     for (const Column &c : dataSet.schema().columns)
         all << GridColumn{c.name, c.name, c.type == ColumnType::Money ? Format::Currency : Format::Text,
@@ -85,6 +87,24 @@ void GridModel::rowRemoved(int row)
         return m_rows < 0 ? void() : reset();
     m_announcing = false;
     --m_rows;
+    endRemoveRows();
+}
+
+void GridModel::rowsAboutToBeCleared()
+{
+    if (m_rows <= 0)
+        return;
+    m_announcing = true;
+    beginRemoveRows(QModelIndex(), 0, m_rows - 1);
+}
+
+void GridModel::rowsCleared()
+{
+    m_pendingRow = -1;
+    if (!m_announcing)
+        return;
+    m_announcing = false;
+    m_rows = 0;
     endRemoveRows();
 }
 

@@ -58,6 +58,8 @@ private:
     void rowInserted(int row);
     void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
+    void rowsAboutToBeCleared();
+    void rowsCleared();
     void rowChanged(int row);
     int columnIndex(int section) const;
 

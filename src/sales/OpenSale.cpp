@@ -304,13 +304,17 @@ void OpenSale::empty()
         deleteOpenSaleRows(m_connection);
         tx.commit();
     }
-    m_lines->setFilter(ownRows(m_connection));
-    changed();
+    completed();
+}
+
+void OpenSale::completed()
+{
+    m_total = Money();
+    m_count = 0;
+    m_lines->allRowsRemoved();
 }
 
 QString OpenSale::quantityText(Quantity quantity) { return trtext::formatShort(quantity); }
-
-void OpenSale::changed() { m_lines->refresh(); }
 
 Money changeFromNote(Money total, int note)
 {

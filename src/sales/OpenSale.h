@@ -123,6 +123,9 @@ public:
     void deleteLine(int lineKey);
     // Removes every line and the payment rows of `gecicisatisHareketleri`.
     void empty();
+    // A completed sale has deleted them in its own transaction: they are
+    // forgotten here and leave the lines' view without being read again.
+    void completed();
 
     // the quantity text stored in `BirimAdedi` ("2", "1,25")
     static QString quantityText(Quantity quantity);
@@ -132,7 +135,6 @@ private:
                          const QString *discountText);
     int insertLine(const Product &product, const QString &barcode, Quantity quantity, const QString *discountText);
     std::optional<Product> firstProduct(const QString &column, const QVariant &value);
-    void changed();
     void linesKnownChanged(Money amountBefore, Money amountAfter, int countDelta);
 
     db::Connection &m_connection;

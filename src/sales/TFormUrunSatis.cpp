@@ -602,6 +602,11 @@ void TFormUrunSatis::emptyOpenSale(bool moveFocus)
     paraustu->clear();
     Edit2->setText(QStringLiteral("1"));
     refreshTotals();
+    // laid out now, not at the next turn of the event loop: the emptied cart
+    // is painted once, its scroll bar gone
+    DBGrid1->doItemsLayout();
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(DBGrid1, &layout);
     if (moveFocus)
         seriNumarasi->setFocus();
     cariadi = false;

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
 
 namespace sales {
 
@@ -88,9 +89,12 @@ void TFormUrunSatis::takeBackFocus()
     if (!isVisible() || !isEnabled() || m_inputBlocked || isMinimized() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
     const QWidget *main = m_main.mainWidget();
-    for (const QWidget *w : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = w->windowType();
-        if (w != this && w != main && w->isVisible() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop)
+    const QWindow *own = windowHandle();
+    const QWindow *mainWindow = main ? main->windowHandle() : nullptr;
+    // the shown windows, not every widget of the program as topLevelWidgets() walks
+    for (const QWindow *w : QGuiApplication::topLevelWindows()) {
+        const Qt::WindowType type = w->type();
+        if (w != own && w != mainWindow && w->isVisible() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop)
             return; // another window is still over the screen: it keeps the keys
     }
     activateWindow();

@@ -381,6 +381,7 @@ void TFormUrunSatis::SatisTamamClick()
         sale.musteriNo = 0;
     SaleCompletion(m_sale->connection(), frame::recordStamp(frame::StampWording::Kullanici), core::systemClock())
         .complete(sale);
+    m_sale->completed();
     emptyOpenSale(true);
 }
 

@@ -138,6 +138,27 @@ private Q_SLOTS:
         QCOMPARE(SqliteDialect().fromSql(stored, ColumnType::DateTime), read);
     }
 
+    // the file's date-time text from each kind of value: a date alone at
+    // midnight, a time alone on the day times are kept on, whole seconds
+    void sqliteDateTimes_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("date") << QVariant(QDate(2024, 2, 29)) << QVariant(QStringLiteral("2024-02-29 00:00:00"));
+        QTest::newRow("early year") << QVariant(QDate(987, 6, 5)) << QVariant(QStringLiteral("0987-06-05 00:00:00"));
+        QTest::newRow("time") << QVariant(QTime(23, 59, 59, 999)) << QVariant(QStringLiteral("1899-12-30 23:59:59"));
+        QTest::newRow("date-time") << QVariant(QDateTime(QDate(2024, 2, 29), QTime(7, 8, 9, 500)))
+                                   << QVariant(QStringLiteral("2024-02-29 07:08:09"));
+        QTest::newRow("typed date") << QVariant(QStringLiteral("09.03.2024")) << QVariant(QStringLiteral("2024-03-09 00:00:00"));
+        QTest::newRow("no date") << QVariant(QDate()) << QVariant(QStringLiteral(""));
+    }
+    void sqliteDateTimes()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, stored);
+        QCOMPARE(SqliteDialect().toSql(value, ColumnType::DateTime).toString(), stored.toString());
+    }
+
     void serverCatalogueTypes()
     {
         QCOMPARE(SqlServerDialect::column(QStringLiteral("a"), QStringLiteral("int"), 0, true).type, ColumnType::Counter);

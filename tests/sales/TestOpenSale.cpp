@@ -266,19 +266,51 @@ private Q_SLOTS:
         QVERIFY(sale.isEmpty());
     }
 
+    void emptyingRemovesLinesAndPaymentRows_data()
+    {
+        QTest::addColumn<bool>("byCompletion");
+        QTest::newRow("emptied here") << false;
+        QTest::newRow("deleted by a completion's transaction") << true;
+    }
+
+    // Every line leaves the cart in one announcement, not a reset, and the
+    // next line is rung up on a cart and a total that start again from nothing.
     void emptyingRemovesLinesAndPaymentRows()
     {
+        QFETCH(bool, byCompletion);
         SalesFixture f;
         f.addProduct(QStringLiteral("Su"), QStringLiteral("3"), QStringLiteral("1"));
         OpenSale sale(f.db());
+        sales::CartModel cart(sale);
+        QAbstractItemModelTester tester(&cart, QAbstractItemModelTester::FailureReportingMode::QtTest);
         sale.scanBarcode(QStringLiteral("3"), {});
         sale.scanBarcode(QStringLiteral("3"), {});
+        QCOMPARE(cart.rowCount(), 2);
         f.db().insert(QStringLiteral("gecicisatisHareketleri"),
                       {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")}, {QStringLiteral("Istasyon"), f.db().station()}});
-        sale.empty();
+        QSignalSpy resets(&cart, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&cart, &QAbstractItemModel::rowsRemoved);
+        if (byCompletion) {
+            f.db().exec(QStringLiteral("DELETE FROM [GeciciSatilanUrunler]"));
+            f.db().exec(QStringLiteral("DELETE FROM [gecicisatisHareketleri]"));
+            sale.completed();
+        } else {
+            sale.empty();
+        }
         QVERIFY(sale.isEmpty());
+        QCOMPARE(sale.total(), Money());
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [gecicisatisHareketleri]")).toInt(), 0);
         QCOMPARE(sale.lines().recordCount(), 0);
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.first().at(1).toInt(), 0);
+        QCOMPARE(removed.first().at(2).toInt(), 1);
+        QCOMPARE(cart.rowCount(), 0);
+
+        sale.scanBarcode(QStringLiteral("3"), {});
+        QCOMPARE(cart.rowCount(), 1);
+        QCOMPARE(sale.lineCount(), 1);
+        QCOMPARE(sale.total(), Money::fromInt(1));
     }
 };
 
