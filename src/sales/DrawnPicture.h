@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QBrush>
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -14,6 +16,11 @@ public:
     using Painter = std::function<void(QPainter &, const QRectF &)>;
 
     explicit DrawnPicture(const QString &name, Painter painter, QWidget *parent);
+    // Keeps the drawing, on the background of the window under it, and shows
+    // it again as it is: for a picture under text that changes with every
+    // scan (the total's backdrop), whose gradient and title cost more to draw
+    // than the scan itself.
+    void keepDrawn();
 
 Q_SIGNALS:
     void clicked();
@@ -24,6 +31,10 @@ protected:
 
 private:
     Painter m_painter;
+    bool m_keep = false;
+    QImage m_kept;
+    QBrush m_keptOn; // the background it was drawn on
+    QFont m_keptFont;
 };
 
 } // namespace sales

@@ -158,6 +158,7 @@ void TFormUrunSatis::buildEntryRow()
     BitBtn17->setIcon(pictures::numberPad());
 
     Image1 = new DrawnPicture(QStringLiteral("Image1"), pictures::totalBackdrop, this);
+    Image1->keepDrawn();
     Image1->setGeometry(495, 48, 254, 126);
     labelToplamTutar = label(this, "labelToplamTutar", "0,00", QRect(495, 48, 254, 126), 60);
     labelToplamTutar->setAlignment(Qt::AlignRight | Qt::AlignBottom);

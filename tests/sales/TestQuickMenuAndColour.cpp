@@ -6,6 +6,7 @@
 #include "accounts/TformMusteriKayit2.h"
 #include "platform/SettingsNames.h"
 #include "sales/ColourText.h"
+#include "sales/DrawnPicture.h"
 #include "sales/HexColourPicker.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormHIZLIMENULER.h"
@@ -194,6 +195,8 @@ private Q_SLOTS:
         QVERIFY(!screen.isInputBlocked());
         QCOMPARE(f.shop.env.settings().read(setting::POSArkaPlanRengi), apply ? "clRed" : "clWhite");
         QCOMPARE(screen.palette().color(QPalette::Window), apply ? QColor(Qt::red) : QColor(Qt::white));
+        // the total's backdrop, kept drawn, shows the new colour in its rounded corners
+        QCOMPARE(screen.Image1->grab().toImage().pixelColor(0, 0), apply ? QColor(Qt::red) : QColor(Qt::white));
 
         // darker: a colour with no name
         screen.A1->trigger();
