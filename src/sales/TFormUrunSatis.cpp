@@ -481,20 +481,11 @@ void TFormUrunSatis::showTotal(Money total)
 {
     m_runningTotal = total;
     labelToplamTutar->setText(shownAmount(m_runningTotal));
-    // the total shrinks its type rather than be cut off; in full size and
-    // fitting, the label's own font measures it (a new font object would look
-    // its glyphs up again)
-    const int room = labelToplamTutar->width() - 30;
-    int size = qMax(12, int(labelToplamTutar->height() * 0.5));
-    if (labelToplamTutar->font().pixelSize() != size
-        || labelToplamTutar->fontMetrics().horizontalAdvance(labelToplamTutar->text()) > room) {
-        QFont f = labelToplamTutar->font();
-        f.setPixelSize(size);
-        while (size > 12 && QFontMetrics(f).horizontalAdvance(labelToplamTutar->text()) > room)
-            f.setPixelSize(--size);
-        if (f != labelToplamTutar->font()) // a new font lays the label out again
-            labelToplamTutar->setFont(f);
-    }
+    // the total shrinks its type rather than be cut off
+    const QFont fitted = m_totalFont.fit(labelToplamTutar->font(), int(labelToplamTutar->height() * 0.5),
+                                         labelToplamTutar->text(), labelToplamTutar->width() - 30);
+    if (fitted != labelToplamTutar->font()) // a new font lays the label out again
+        labelToplamTutar->setFont(fitted);
     // a field set to the text it holds would still lay it out and check it again
     const struct { QLineEdit *field; int note; } changes[] = {{Edit5, 20}, {sEdit3, 50}, {sEdit2, 100}, {sEdit5, 200}};
     for (const auto &c : changes) {

@@ -7,6 +7,7 @@
 #include "sales/Checkout.h"
 #include "sales/OpenSale.h"
 #include "sales/Payment.h"
+#include "sales/FittedFont.h"
 #include "sales/ScanBurst.h"
 
 #include <QColor>
@@ -268,6 +269,7 @@ private:
     std::unique_ptr<OpenSale> m_sale;
     CartModel *m_cart = nullptr;
     Money m_runningTotal;
+    FittedFont m_totalFont; // the total's type, shrunk to fit
     QStringList m_unregistered;  // `Label101`..`Label110`
     QStringList m_memoLines;
     bool m_holdsClaim = false;

@@ -7,10 +7,12 @@
 #include "sales/CartGrid.h"
 #include "sales/NameSuggestions.h"
 #include "sales/ColourText.h"
+#include "sales/FittedFont.h"
 #include "sales/QuickPanel.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormOdemeBol.h"
 #include "sales/TFormUrunSatis.h"
+#include "sales/WindowLook.h"
 
 #include "accounts/TformMusteriKayit2.h"
 #include "platform/SettingsNames.h"
@@ -321,6 +323,32 @@ private Q_SLOTS:
             qApp->removeEventFilter(&paints);
             QCOMPARE(paints.names, QStringList{field->objectName()});
         }
+    }
+
+    // The total's type: the largest size that fits, down to 12 px, whether the
+    // total grows or falls back from one scan to the next.
+    void theTotalShrinksToFitAndGrowsBack()
+    {
+        QFont base = sales::designFont(40, true);
+        const int full = 60, room = 240;
+        const auto largestFitting = [&](const QString &text) {
+            QFont f = base;
+            int size = full;
+            for (f.setPixelSize(size); size > sales::FittedFont::MinPixels && QFontMetrics(f).horizontalAdvance(text) > room;)
+                f.setPixelSize(--size);
+            return size;
+        };
+        sales::FittedFont fitted;
+        QSet<int> sizes;
+        for (const char *text : {"1,00", "1.234.567,89", "12,50", "99.999.999.999,99", "999.999.999.999.999.999,99", "7.654,30", "0,00"}) {
+            const QString total = QLatin1String(text);
+            const QFont f = fitted.fit(base, full, total, room);
+            QCOMPARE(f.pixelSize(), largestFitting(total));
+            QCOMPARE(f.family(), base.family());
+            sizes << f.pixelSize();
+            base = f; // the label keeps the type it was given
+        }
+        QVERIFY(sizes.size() >= 3); // full, shrunk and at the floor
     }
 
     // A scanner's digits are painted in the barcode field once the burst ends

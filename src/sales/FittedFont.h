@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QMap>
+#include <QString>
+
+namespace sales {
+
+// The largest type, from a full size down to MinPixels, in which a text fits
+// a width (the total shrinks rather than be cut off). A text measured again
+// and again (the total after every scan) starts from the size it got last;
+// font objects are kept per size, since a new one looks its glyphs up anew.
+class FittedFont
+{
+public:
+    static constexpr int MinPixels = 12;
+
+    QFont fit(const QFont &base, int fullPixels, const QString &text, int width);
+
+private:
+    const QFont &at(int pixels);
+    bool fits(int pixels, const QString &text, int width);
+
+    QFont m_base; // the family and style, its size aside
+    QMap<int, QFont> m_sizes;
+    int m_last = 0;
+};
+
+} // namespace sales
