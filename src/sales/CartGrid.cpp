@@ -26,9 +26,8 @@ const QColor kSelected(239, 155, 63);
 // colours are the sheet's (the view's palette); a cell holding the grid's focus
 // takes the style's way, for its focus frame.
 //
-// A new line moves every row down, so the whole cart is painted again on each
-// scan. Each shown text is kept laid out (cut to its room, its glyphs placed)
-// with the two fonts it is drawn in, so painting a row again shapes no text.
+// Each shown text is kept laid out (cut to its room, its glyphs placed) with
+// the two fonts it is drawn in, so painting a row again shapes no text.
 class CartDelegate : public QStyledItemDelegate
 {
 public:

@@ -2,14 +2,19 @@
 
 namespace sales {
 
-bool ScanBurst::follows(unsigned long timestamp) const
+bool ScanBurst::isDigitKey(const QString &typed)
 {
-    return timestamp != 0 && m_last != 0 && timestamp >= m_last && timestamp - m_last <= MaxGapMs;
+    return typed.size() == 1 && typed.at(0).unicode() < 128 && typed.at(0).isDigit();
+}
+
+bool ScanBurst::follows(unsigned long previous, unsigned long timestamp)
+{
+    return timestamp != 0 && previous != 0 && timestamp >= previous && timestamp - previous <= MaxGapMs;
 }
 
 bool ScanBurst::digit(QChar c, unsigned long timestamp)
 {
-    const bool starts = m_digits.isEmpty() || !follows(timestamp);
+    const bool starts = m_digits.isEmpty() || !follows(m_last, timestamp);
     if (starts)
         m_digits.clear();
     m_digits += c;
@@ -19,7 +24,7 @@ bool ScanBurst::digit(QChar c, unsigned long timestamp)
 
 bool ScanBurst::enter(unsigned long timestamp)
 {
-    const bool scan = m_digits.size() >= MinDigits && follows(timestamp);
+    const bool scan = m_digits.size() >= MinDigits && follows(m_last, timestamp);
     if (!scan)
         reset();
     return scan;

@@ -20,6 +20,12 @@ public:
     static constexpr unsigned long MaxGapMs = 50;
     static constexpr int MinDigits = 3;  // the shortest code the shop prints
 
+    // a key's text that a scanner types: one ASCII digit
+    static bool isDigitKey(const QString &typed);
+    // a key at timestamp close enough after one at previous to be the same burst
+    // (ms; 0: unknown, never part of a burst)
+    static bool follows(unsigned long previous, unsigned long timestamp);
+
     // a digit key at timestamp (ms; 0: unknown, never part of a scan); true
     // when it starts a new run, so the control it goes to is as it was before
     bool digit(QChar c, unsigned long timestamp);
@@ -30,8 +36,6 @@ public:
     const QString &digits() const { return m_digits; }
 
 private:
-    bool follows(unsigned long timestamp) const;
-
     QString m_digits;
     unsigned long m_last = 0;
 };

@@ -20,11 +20,9 @@ bool ScanBurstPainting::eventFilter(QObject *, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const QString typed = key->text();
-        const bool digit = typed.size() == 1 && typed.at(0).unicode() < 128 && typed.at(0).isDigit();
-        const unsigned long at = key->timestamp();
-        const bool follows = at != 0 && m_last != 0 && at >= m_last && at - m_last <= ScanBurst::MaxGapMs;
-        m_last = digit ? at : 0;
+        const bool digit = ScanBurst::isDigitKey(key->text());
+        const bool follows = ScanBurst::follows(m_last, key->timestamp());
+        m_last = digit ? key->timestamp() : 0;
         if (digit && follows)
             hold();
         else

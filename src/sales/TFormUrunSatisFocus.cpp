@@ -58,7 +58,7 @@ bool TFormUrunSatis::routeScan(QWidget *receiver, QKeyEvent *key)
         seriNumarasiKeyDown();
         return true;
     }
-    if (typed.size() == 1 && typed.at(0).unicode() < 128 && typed.at(0).isDigit()) {
+    if (ScanBurst::isDigitKey(typed)) {
         if (m_burst.digit(typed.at(0), key->timestamp())) {
             m_burstTarget = receiver;
             m_burstTargetText = typedText(receiver);

@@ -33,4 +33,13 @@ inline void scan(sales::TFormUrunSatis &screen, const QString &code)
     return true;
 }
 
+// what is due to be painted, painted now (as the window's next frame would),
+// after the events waiting, the views' delayed layouts among them
+inline void paintPending(QWidget &window)
+{
+    QCoreApplication::processEvents();
+    QEvent update(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &update);
+}
+
 } // namespace screendriver

@@ -252,9 +252,7 @@ private Q_SLOTS:
         QVERIFY(showActive(screen));
         QWidget *cells = screen.DBGrid1->viewport();
         const auto shownEqualsWhole = [&] {
-            QCoreApplication::processEvents(); // the view's delayed layout too
-            QEvent update(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(&screen, &update);
+            paintPending(screen);
             const QPoint at = cells->mapTo(&screen, QPoint(0, 0));
             QImage shown = screen.screen()->grabWindow(screen.winId(), at.x(), at.y(), cells->width(), cells->height())
                                .toImage().convertToFormat(QImage::Format_RGB32);
@@ -317,9 +315,7 @@ private Q_SLOTS:
             qApp->installEventFilter(&paints);
             paints.names.clear();
             field->update();
-            QCoreApplication::processEvents();
-            QEvent update(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(&screen, &update);
+            paintPending(screen);
             qApp->removeEventFilter(&paints);
             QCOMPARE(paints.names, QStringList{field->objectName()});
         }
@@ -377,9 +373,7 @@ private Q_SLOTS:
         } paints;
         screen.seriNumarasi->installEventFilter(&paints);
         const auto painted = [&] {
-            QCoreApplication::processEvents();
-            QEvent update(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(&screen, &update);
+            paintPending(screen);
             return paints.count;
         };
         unsigned long clock = 1000;
