@@ -1,5 +1,7 @@
 #include "Code128.h"
 
+#include "TextMetrics.h"
+
 #include <zint.h>
 
 #include <memory>
@@ -29,6 +31,14 @@ QList<QRectF> Code128::bars(const QString &text, const QRectF &box)
         out.append(QRectF(box.left() + r->x * sx, box.top(), r->width * sx, box.height()));
     }
     return out;
+}
+
+QList<QRectF> Code128::itemBars(const Item &item, const QString &text)
+{
+    QRectF box = item.rect;
+    if (item.showText && !text.isEmpty())
+        box.setHeight(qMax(0.0, box.height() - TextMetrics::lineHeightMm(item.font)));
+    return bars(text, box);
 }
 
 } // namespace report

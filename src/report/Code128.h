@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Design.h"
+
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -13,6 +15,9 @@ public:
     // The bars filling box (same units as box); empty when the text cannot be
     // encoded (empty, or characters outside Latin-1).
     static QList<QRectF> bars(const QString &text, const QRectF &box);
+    // The bars of a barcode item showing text, in the item's box less the
+    // line its readable text takes under them.
+    static QList<QRectF> itemBars(const Item &item, const QString &text);
 };
 
 } // namespace report

@@ -1,9 +1,13 @@
 #include "DesignXmlReader.h"
 
+#include "DesignCheck.h"
 #include "DesignTexts.h"
 #include "DesignXmlNames.h"
 #include "TextTemplate.h"
 #include "core/Error.h"
+
+#include <QBuffer>
+#include <QImageReader>
 
 namespace report {
 
@@ -269,9 +273,16 @@ Item DesignXmlReader::readItem(ItemKind kind)
     if (m_xml.hasError())
         fail(m_xml.errorString());
     if (kind == ItemKind::Picture) {
-        const QByteArray png = QByteArray::fromBase64(content.trimmed().toLatin1());
-        if (!png.isEmpty() && !item.picture.loadFromData(png))
-            fail(QStringLiteral("resim okunamadı"));
+        QByteArray png = QByteArray::fromBase64(content.trimmed().toLatin1());
+        if (!png.isEmpty()) {
+            QBuffer buffer(&png);
+            QImageReader picture(&buffer);
+            // the size its header gives is looked at before anything is decoded
+            if (const QString huge = DesignCheck::pictureProblem(picture.size()); !huge.isEmpty())
+                fail(huge);
+            if (!picture.read(&item.picture))
+                fail(QStringLiteral("resim okunamadı"));
+        }
         if (!item.picture.isNull())
             item.picture = item.picture.convertToFormat(QImage::Format_ARGB32);
     } else {

@@ -97,6 +97,8 @@ void PageRenderer::paint(QPainter &painter, const PreparedPage &page)
     const Pen pen(painter);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // whatever a design puts past the paper's edge is cut off there
+    painter.setClipRect(pen.px(QRectF(QPointF(0, 0), page.size)), Qt::IntersectClip);
     for (const PlacedItem &placed : page.items) {
         switch (placed.item.kind) {
         case ItemKind::Text: pen.textItem(placed.item); break;

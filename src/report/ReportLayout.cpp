@@ -172,12 +172,8 @@ void Run::put(QList<PlacedItem> items, double top)
     for (PlacedItem &p : items) {
         Item &item = p.item;
         item.rect.translate(m_design.page.margins.left, top);
-        if (item.kind == ItemKind::Barcode) {
-            QRectF barsBox = item.rect;
-            if (item.showText && !item.text.isEmpty())
-                barsBox.setHeight(qMax(0.0, barsBox.height() - TextMetrics::lineHeightMm(item.font)));
-            p.bars = Code128::bars(item.text, barsBox);
-        }
+        if (item.kind == ItemKind::Barcode)
+            p.bars = Code128::itemBars(item, item.text);
         page.items.append(std::move(p));
     }
 }

@@ -1,0 +1,115 @@
+#include "DocumentCatalogue.h"
+
+#include "DataSetSource.h"
+#include "Report.h"
+
+#include "db/DataSet.h"
+
+namespace report {
+
+struct DocumentRows::Source {
+    QString name;
+    std::unique_ptr<db::DataSet> table;   // when the source reads a shop table
+    std::unique_ptr<DataSource> source;
+};
+
+DocumentRows::DocumentRows() = default;
+DocumentRows::~DocumentRows() = default;
+DocumentRows::DocumentRows(DocumentRows &&) noexcept = default;
+DocumentRows &DocumentRows::operator=(DocumentRows &&) noexcept = default;
+
+void DocumentRows::add(const QString &name, std::unique_ptr<DataSource> source)
+{
+    auto s = std::make_unique<Source>();
+    s->name = name;
+    s->source = std::move(source);
+    m_sources.push_back(std::move(s));
+}
+
+void DocumentRows::add(const QString &name, std::unique_ptr<db::DataSet> table)
+{
+    auto s = std::make_unique<Source>();
+    s->name = name;
+    if (!table->isOpen())
+        table->open();
+    s->source = std::make_unique<DataSetSource>(*table);
+    s->table = std::move(table);
+    m_sources.push_back(std::move(s));
+}
+
+QStringList DocumentRows::names() const
+{
+    QStringList names;
+    for (const auto &s : m_sources)
+        names.append(s->name);
+    return names;
+}
+
+QHash<QString, QStringList> DocumentRows::columns() const
+{
+    QHash<QString, QStringList> columns;
+    for (const auto &s : m_sources)
+        columns.insert(s->name, s->source->fieldNames());
+    return columns;
+}
+
+void DocumentRows::bindTo(Report &report) const
+{
+    for (const auto &s : m_sources)
+        report.bind(s->name, *s->source);
+}
+
+DocumentCatalogue &DocumentCatalogue::program()
+{
+    static DocumentCatalogue catalogue;
+    return catalogue;
+}
+
+void DocumentCatalogue::add(DocumentKind kind)
+{
+    for (DocumentKind &k : m_kinds) {
+        if (k.name.compare(kind.name, Qt::CaseInsensitive) == 0) {
+            k = std::move(kind);
+            return;
+        }
+    }
+    m_kinds.push_back(std::move(kind));
+}
+
+const DocumentKind *DocumentCatalogue::find(const QString &name) const
+{
+    for (const DocumentKind &k : m_kinds) {
+        if (k.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &k;
+    }
+    return nullptr;
+}
+
+QStringList DocumentCatalogue::names() const
+{
+    QStringList names;
+    for (const DocumentKind &k : m_kinds)
+        names.append(k.name);
+    return names;
+}
+
+std::optional<Design> DocumentCatalogue::runDesign(const QString &name) const
+{
+    const auto it = m_runDesigns.constFind(name.toLower());
+    if (it == m_runDesigns.cend())
+        return std::nullopt;
+    return *it;
+}
+
+void DocumentCatalogue::keepForRun(const QString &name, const Design &design)
+{
+    m_runDesigns.insert(name.toLower(), design);
+}
+
+void DocumentCatalogue::clear()
+{
+    m_kinds.clear();
+    m_runDesigns.clear();
+}
+
+} // namespace report

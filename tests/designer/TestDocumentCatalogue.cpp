@@ -1,0 +1,115 @@
+#include "DesignerFixture.h"
+#include "TestRegistry.h"
+
+#include "report/DesignCheck.h"
+#include "report/Report.h"
+#include "sales/LastSaleRows.h"
+
+namespace {
+
+// a completed sale of two lines, paid in cash, as the sales screen leaves it
+int recordSale(db::Connection &c)
+{
+    const int satisNo = c.insert(QStringLiteral("Satislar"), {{QStringLiteral("HareketTipi"), QStringLiteral("Nakit")},
+                                                              {QStringLiteral("ToplamTutar"), QVariant::fromValue(testshop::m("52,5"))}});
+    const struct { const char *name, *barcode, *quantity, *price; } lines[] = {
+        {"Çay 500 g", "8690123456789", "1", "42,5"}, {"Simit", "2000001", "2", "5"}};
+    for (const auto &l : lines) {
+        const Money quantity = testshop::m(l.quantity), price = testshop::m(l.price);
+        c.insert(QStringLiteral("SatilanUrunler"), {{QStringLiteral("SatisNo"), satisNo},
+                                                    {QStringLiteral("UrunAdi"), QString::fromUtf8(l.name)},
+                                                    {QStringLiteral("barkod"), QString::fromLatin1(l.barcode)},
+                                                    {QStringLiteral("BirimAdedi"), QVariant::fromValue(quantity)},
+                                                    {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(price)},
+                                                    {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(price.times(quantity))}});
+    }
+    c.insert(QStringLiteral("satisHareketleri"), {{QStringLiteral("satisNo"), QString::number(satisNo)},
+                                                  {QStringLiteral("alinanPara"), QVariant::fromValue(testshop::m("60"))},
+                                                  {QStringLiteral("paraUstu"), QVariant::fromValue(testshop::m("7,5"))},
+                                                  {QStringLiteral("KullaniciTuru"), QStringLiteral("Yönetici")}});
+    return satisNo;
+}
+
+} // namespace
+
+class TestDocumentCatalogue : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void eachDocumentPreviewsItsBuiltInDesign_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("label over the first product") << "frxReportbarkod" << QStringList{"Çay 500 g", "42,50"};
+        QTest::newRow("receipt over the last sale")
+            << "frxReportFisim"
+            << QStringList{"Fiş No : 2", "Çay 500 g", "Simit", "52,50 TL", "Nakit", "Yönetici", "60,00", "7,50", "Lokanta"};
+        QTest::newRow("return receipt over the last sale") << "frxReportiade" << QStringList{"Simit", "52,50", "Lokanta"};
+    }
+
+    void eachDocumentPreviewsItsBuiltInDesign()
+    {
+        QFETCH(QString, document);
+        QFETCH(QStringList, shown);
+        ShopFixture f;
+        DesignerFixture::registerAll();
+        db::Connection &c = *f.connection;
+        testshop::addProduct(c, QStringLiteral("Çay 500 g"), {{QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(testshop::m("42,5"))}});
+        testshop::addProduct(c, QStringLiteral("Simit"));
+        c.insert(QStringLiteral("ayarlar"), {{QStringLiteral("magazaAdi"), QStringLiteral("Lokanta")}});
+        recordSale(c);
+        QCOMPARE(recordSale(c), 2); // the last one is shown
+
+        const report::DocumentKind *kind = report::DocumentCatalogue::program().find(document);
+        QVERIFY(kind);
+        const report::DocumentRows rows = kind->rows(c);
+        // what the designer offers is what the built-in design reads
+        QCOMPARE(report::DesignCheck::problem(kind->builtInDesign(), rows.columns()), QString());
+        report::Report preview(kind->builtInDesign());
+        rows.bindTo(preview);
+        const QString texts = preview.prepare().pages.value(0).texts().join(u'|');
+        for (const QString &text : shown)
+            QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" not in ") + texts));
+        report::DocumentCatalogue::program().clear();
+    }
+
+    void theLastSaleUnderTheOpenSalesColumns()
+    {
+        ShopFixture f;
+        db::Connection &c = *f.connection;
+        // no sale yet: the columns are there without rows
+        const sales::LastSaleRows none(c);
+        QCOMPARE(none.saleNumber(), 0);
+        QVERIFY(none.lines()->eof());
+        QVERIFY(none.payment()->eof());
+        QStringList open;
+        for (const db::Column &column : c.table(QStringLiteral("GeciciSatilanUrunler")).columns)
+            open << column.name;
+        QCOMPARE(none.lines()->fieldNames(), open);
+
+        recordSale(c);
+        const sales::LastSaleRows sale(c);
+        const auto lines = sale.lines();
+        QCOMPARE(lines->value(QStringLiteral("SeriNumarasi")).toString(), QStringLiteral("8690123456789"));
+        lines->next();
+        QCOMPARE(lines->value(QStringLiteral("BirimAdedi")).value<Money>(), testshop::m("2"));
+        QCOMPARE(sale.payment()->value(QStringLiteral("HareketTipi")).toString(), QStringLiteral("Nakit"));
+    }
+
+    void aKindRegisteredAgainReplacesTheFirst()
+    {
+        report::DocumentCatalogue catalogue;
+        report::DocumentKind invoice;
+        invoice.name = QStringLiteral("frxReportAnlikFatura");
+        invoice.title = QStringLiteral("Fatura");
+        catalogue.add(invoice);
+        invoice.name = QStringLiteral("FRXREPORTANLIKFATURA");
+        invoice.title = QStringLiteral("Fatura 2");
+        catalogue.add(invoice);
+        QCOMPARE(catalogue.names().size(), 1);
+        QCOMPARE(catalogue.find(QStringLiteral("frxreportanlikfatura"))->title, QStringLiteral("Fatura 2"));
+    }
+};
+
+DORNIKA_TEST(TestDocumentCatalogue)
+#include "TestDocumentCatalogue.moc"
