@@ -11,19 +11,19 @@ namespace frame {
 const QList<PrintedDocument> &PrintedDocument::all()
 {
     static const QList<PrintedDocument> documents = {
-        {Receipt, setting::FisYazicisi, setting::FisTasarim, QStringLiteral("Fiş Yazıcı"), QStringLiteral("Fiş Tasarım"),
+        {Receipt, QStringLiteral("frxReportFisim"), setting::FisYazicisi, setting::FisTasarim, QStringLiteral("Fiş Yazıcı"), QStringLiteral("Fiş Tasarım"),
          QStringLiteral("Fiş Ayarlarını Kaydet"), QStringLiteral("Fiş Ayarlarınız Başarılı Bir Şekilde Kaydedilmiştir."),
          QStringLiteral("Fiş \r\nTasarım«»Dizayn"), QStringLiteral("Fiş programın kendi tasarımı ile yazdırılacak.")},
-        {BarcodeLabel, setting::BarkodYazicisi, setting::BarkodTasarim, QStringLiteral("Barkod Yazıcı"),
+        {BarcodeLabel, QStringLiteral("frxReportbarkod"), setting::BarkodYazicisi, setting::BarkodTasarim, QStringLiteral("Barkod Yazıcı"),
          QStringLiteral("Barkod Tasarım"), QStringLiteral("Barkod Ayarlarını Kaydet"),
          QStringLiteral("Barkod Ayarlarınız Başarılı Bir Şekilde Kaydedilmiştir."),
          QStringLiteral("Barkod\r\nTasarım«»Dizayn"),
          QStringLiteral("Barkod etiketi programın kendi tasarımı ile yazdırılacak.")},
-        {Invoice, setting::FaturaYazicisi, setting::FaturaTasarim, QStringLiteral("Fatura Yazıcı"),
+        {Invoice, QStringLiteral("frxReportAnlikFatura"), setting::FaturaYazicisi, setting::FaturaTasarim, QStringLiteral("Fatura Yazıcı"),
          QStringLiteral("Fatura Tasarım"), QStringLiteral("Fatura Ayarlarını Kaydet"),
          QStringLiteral("Fatura Ayarlarınız Başarılı Bir Şekilde Kaydedilmiştir."),
          QStringLiteral("Fatura\r\nTasarım«»Dizayn"), QStringLiteral("Fatura programın kendi tasarımı ile yazdırılacak.")},
-        {ReturnReceipt, setting::FisiadeYazicisi, setting::FisiadeTasarim, QStringLiteral("Fiş İade Yazıcı"),
+        {ReturnReceipt, QStringLiteral("frxReportiade"), setting::FisiadeYazicisi, setting::FisiadeTasarim, QStringLiteral("Fiş İade Yazıcı"),
          QStringLiteral("Fiş İade Tasarım"), QStringLiteral("Fiş İade Ayarlarını Kaydet"),
          QStringLiteral("Fiş İade Ayarlarınız Başarılı Bir Şekilde Kaydedilmiştir."),
          QStringLiteral("Fiş İade\r\nTasarım«»Dizayn"),

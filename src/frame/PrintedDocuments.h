@@ -13,12 +13,13 @@ namespace frame {
 // The printer and the design file of each printed document (receipt, barcode
 // label, invoice, return receipt), as the settings store them, the settings
 // window shows them and every document reads them. A document takes its
-// report from `report::chooseDesign(builtIn, storedDesign(), storedPrinter(),
-// unusable(parent))`.
+// report from `report::chooseDesign(reportName, builtIn, storedDesign(),
+// storedPrinter(), unusable(parent))`.
 struct PrintedDocument {
     enum Kind { Receipt, BarcodeLabel, Invoice, ReturnReceipt };
 
     Kind kind;
+    QString reportName;              // "frxReportFisim": its name in report::DocumentCatalogue
     QLatin1StringView printerValue;  // `FisYazicisi`
     QLatin1StringView designValue;   // `FisTasarim`
     QString printerLabel;            // "Fiş Yazıcı"

@@ -22,7 +22,8 @@ report::Design BarcodeLabel::builtInDesign()
 }
 
 BarcodeLabel::BarcodeLabel(const QString &designFile, const QString &printer, QWidget *messageParent)
-    : m_report(report::chooseDesign(builtInDesign(), designFile, printer, document().unusable(messageParent)))
+    : m_report(report::chooseDesign(document().reportName, builtInDesign(), designFile, printer,
+                                    document().unusable(messageParent)))
 {
 }
 

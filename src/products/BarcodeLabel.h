@@ -20,9 +20,9 @@ namespace products {
 // as Code 128 bars on a 78 × 33 mm sticker, read from the shared product
 // table (report source "frxDBDatasetURUNLER") narrowed to the product.
 //
-// A design file named for it replaces the built-in design; a file that is
-// missing or cannot be read is told to the user and the built-in design
-// prints instead. The printer name (`BarkodYazicisi`) applies to either
+// A design the designer kept for the run, else a design file named for it,
+// replaces the built-in design; a file that is missing or cannot be read is
+// told to the user and the built-in design prints instead. The printer name (`BarkodYazicisi`) applies to either
 // design; empty, "Default" or "Varsayılan" mean the default printer.
 class BarcodeLabel
 {

@@ -1,5 +1,6 @@
 #include "DesignChoice.h"
 
+#include "DocumentCatalogue.h"
 #include "core/Error.h"
 
 namespace report {
@@ -18,6 +19,17 @@ Report chooseDesign(const Design &builtIn, const QString &designFile, const QStr
     }
     report.setPrinterName(printer);
     return report;
+}
+
+Report chooseDesign(const QString &document, const Design &builtIn, const QString &designFile,
+                    const QString &printer, const std::function<void(const QString &message)> &unusable)
+{
+    if (const std::optional<Design> kept = DocumentCatalogue::program().runDesign(document)) {
+        Report report(*kept);
+        report.setPrinterName(printer);
+        return report;
+    }
+    return chooseDesign(builtIn, designFile, printer, unusable);
 }
 
 } // namespace report

@@ -15,4 +15,10 @@ namespace report {
 Report chooseDesign(const Design &builtIn, const QString &designFile, const QString &printer,
                     const std::function<void(const QString &message)> &unusable);
 
+// The same for a document of the program's catalogue (its name there, e.g.
+// "frxReportFisim"): a design the designer kept for the rest of the run comes
+// before the settings' file.
+Report chooseDesign(const QString &document, const Design &builtIn, const QString &designFile,
+                    const QString &printer, const std::function<void(const QString &message)> &unusable);
+
 } // namespace report

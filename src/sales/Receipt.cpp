@@ -110,7 +110,8 @@ report::Design Receipt::builtInDesign()
 }
 
 Receipt::Receipt(const QString &designFile, const QString &printer, QWidget *messageParent)
-    : m_report(report::chooseDesign(builtInDesign(), designFile, printer, document().unusable(messageParent)))
+    : m_report(report::chooseDesign(document().reportName, builtInDesign(), designFile, printer,
+                                    document().unusable(messageParent)))
 {
 }
 

@@ -22,9 +22,9 @@ namespace sales {
 // newest payment row ("frxDBDatasetgecicisatishareketleri") and the shop's
 // details ("frxDBDatasetAyarlar"), on an 80 mm roll.
 //
-// A design file named for it replaces the built-in design; a file that is
-// missing or cannot be read is told to the user and the built-in design
-// prints instead.
+// A design the designer kept for the run, else a design file named for it,
+// replaces the built-in design; a file that is missing or cannot be read is
+// told to the user and the built-in design prints instead.
 class Receipt
 {
 public:

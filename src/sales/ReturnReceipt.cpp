@@ -81,7 +81,8 @@ report::Design ReturnReceipt::builtInDesign()
 }
 
 ReturnReceipt::ReturnReceipt(const QString &designFile, const QString &printer, QWidget *messageParent)
-    : m_report(report::chooseDesign(builtInDesign(), designFile, printer, document().unusable(messageParent)))
+    : m_report(report::chooseDesign(document().reportName, builtInDesign(), designFile, printer,
+                                    document().unusable(messageParent)))
 {
 }
 

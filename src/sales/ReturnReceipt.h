@@ -19,8 +19,8 @@ namespace sales {
 // The return receipt (`frxReportiade`) of the open sale: "İADE FİŞİ", the
 // shop's details ("frxDBDatasetAyarlar") and the returned lines
 // ("frxDBDatasetGeciciSatilanUrunler") with their sum, on an 80 mm roll.
-// A design file named for it replaces the built-in design as the sale
-// receipt's does; printed ones go to the receipts' print sink while one is set.
+// A design kept for the run or a design file named for it replaces the
+// built-in design as the sale receipt's does; printed ones go to the receipts' print sink while one is set.
 class ReturnReceipt
 {
 public:

@@ -14,6 +14,9 @@
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
 #include "platform/Themes.h"
+#include "designer/OpenDesigner.h"
+#include "report/DesignChoice.h"
+#include "report/DocumentCatalogue.h"
 #include "report/PrinterChoice.h"
 
 #include <QCloseEvent>
@@ -101,6 +104,10 @@ void TFormFisAyar::connectHandlers()
     connect(BitBtn6, &QPushButton::clicked, this, &TFormFisAyar::BitBtn6Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TFormFisAyar::BitBtn7Click);
     connect(BitBtn12, &QPushButton::clicked, this, &TFormFisAyar::BitBtn12Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFormFisAyar::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFormFisAyar::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TFormFisAyar::BitBtn4Click);
+    connect(BitBtn11, &QPushButton::clicked, this, &TFormFisAyar::BitBtn11Click);
     connect(BitBtn8, &QPushButton::clicked, this, &TFormFisAyar::BitBtn8Click);
     connect(BitBtn9, &QPushButton::clicked, this, &TFormFisAyar::BitBtn9Click);
     connect(BitBtn10, &QPushButton::clicked, this, &TFormFisAyar::BitBtn10Click);
@@ -176,6 +183,34 @@ void TFormFisAyar::saveDocument(int group)
     const DocumentBoxes &boxes = m_documents.at(group);
     boxes.document->save(boxes.printer->currentText(), boxes.design->currentText());
     dialogs::message(boxes.document->savedMessage, {}, this);
+}
+
+void TFormFisAyar::openDesigner(int group)
+{
+    const frame::PrintedDocument &document = *m_documents.at(group).document;
+    report::DocumentCatalogue &catalogue = report::DocumentCatalogue::program();
+    const report::DocumentKind *kind = catalogue.find(document.reportName);
+    if (!kind)
+        return;
+    // the current design: kept in this run, else the settings' file, else the
+    // built-in one (it keeps its own printer entry: the settings' printer is
+    // the one a print uses)
+    const QString file = document.storedDesign();
+    const report::Design builtIn = kind->builtInDesign();
+    const report::Design current =
+        report::chooseDesign(kind->name, builtIn, file, builtIn.printer, document.unusable(this)).design();
+    const bool fromFile = !catalogue.runDesign(kind->name) && !file.isEmpty() && current != builtIn;
+    designer::openReportDesigner(catalogue, *kind, current, fromFile ? file : QString(), m_main.shop().connection(),
+                                 this);
+    // a design saved in the designer can be chosen at once
+    listDesignFiles();
+}
+
+void TFormFisAyar::listDesignFiles()
+{
+    const QStringList designFiles = frame::designFilesHere();
+    for (const DocumentBoxes &group : std::as_const(m_documents))
+        setList(group.design, designFiles, group.design->currentText());
 }
 
 void TFormFisAyar::pickDesign(int group)

@@ -95,6 +95,10 @@ public Q_SLOTS:
     void BitBtn6Click() { saveDocument(1); }
     void BitBtn7Click() { saveDocument(2); }
     void BitBtn12Click() { saveDocument(3); }
+    void BitBtn2Click() { openDesigner(0); }
+    void BitBtn3Click() { openDesigner(1); }
+    void BitBtn4Click() { openDesigner(2); }
+    void BitBtn11Click() { openDesigner(3); }
     void BitBtn8Click() { pickDesign(0); }
     void BitBtn9Click() { pickDesign(1); }
     void BitBtn10Click() { pickDesign(2); }
@@ -136,6 +140,8 @@ private:
     QList<QLineEdit *> shopEdits() const;
     void saveDocument(int group);
     void pickDesign(int group);
+    void openDesigner(int group);
+    void listDesignFiles();
     void FormClose();
 
     // the import tab (TFormFisAyarImport.cpp)

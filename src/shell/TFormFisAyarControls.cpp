@@ -2,6 +2,7 @@
 #include "TFormFisAyar.h"
 
 #include "frame/PrintedDocuments.h"
+#include "report/DocumentCatalogue.h"
 #include "ShopDetails.h"
 
 #include "platform/Dialogs.h"
@@ -153,9 +154,9 @@ QWidget *TFormFisAyar::buildPrintingTab()
         pick->setToolTip(QStringLiteral("Tasarım dosyası seç"));
         pick->setFixedWidth(44);
         QPushButton *save = *saves[i] = button(QString::fromLatin1(saveNames[i]), doc.saveCaption, group);
-        // the report designer comes with its own issue
+        // a document whose subsystem registered none (not built yet) is not designed
         QPushButton *designer = *designers[i] = button(QString::fromLatin1(designerNames[i]), doc.designerCaption, group);
-        designer->setEnabled(false);
+        designer->setEnabled(report::DocumentCatalogue::program().find(doc.reportName) != nullptr);
 
         auto *grid = new QGridLayout(group);
         grid->setHorizontalSpacing(8);

@@ -21,11 +21,14 @@
 #include "platform/EndSignals.h"
 #include "platform/SingleInstance.h"
 #include "products/ProductCommands.h"
+#include "products/ProductDocuments.h"
 #include "products/ProductListReport.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 #include "products/TformUrunBilgileriD.h"
+#include "report/DocumentCatalogue.h"
 #include "sales/Keyboards.h"
+#include "sales/SaleDocuments.h"
 #include "sales/SalesScreen.h"
 #include "sales/TForm2.h"
 #include "sales/TFormUrunSatis.h"
@@ -41,6 +44,13 @@ void installCommands(frame::MainWindowServices &main)
     main.setCommandHandler(QStringLiteral("MenuBugununSatislari"), [&main] {
         shell::daySummaryCommand(main, [&main] { accounts::TformBugununSatislari::open(main); });
     });
+}
+
+// Each subsystem registers the printed documents the settings window designs.
+void registerDocuments(report::DocumentCatalogue &catalogue)
+{
+    products::registerDocuments(catalogue);
+    sales::registerDocuments(catalogue);
 }
 
 // What the sales screen opens of the other subsystems' windows.
@@ -84,6 +94,7 @@ int endRun(int exitCode)
 
 StartWindows::StartWindows(db::Connection &connection) : m_shop(std::make_unique<db::ShopData>(connection))
 {
+    registerDocuments(report::DocumentCatalogue::program());
     // the stock strips show the product windows' A4 list
     shell::MainAlerts::setProductListDesign(products::productListDesign);
     TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &main) { shell::openSettingsOnImport(main); });

@@ -11,6 +11,9 @@ class ShopData;
 namespace frame {
 class MainWindowServices;
 }
+namespace report {
+class DocumentCatalogue;
+}
 namespace sales {
 class TFormUrunSatis;
 }
@@ -20,6 +23,8 @@ class TMdiForm;
 
 // Each subsystem's main-window commands, through its install...Commands().
 void installCommands(frame::MainWindowServices &main);
+// Each subsystem's printed documents, for the settings window's designer.
+void registerDocuments(report::DocumentCatalogue &catalogue);
 // What the sales screen opens of the other subsystems' windows.
 void connectSalesScreen(frame::MainWindowServices &main);
 

@@ -5,9 +5,11 @@
 #include "products/BarcodeLabel.h"
 #include "report/DesignChoice.h"
 #include "report/DesignFile.h"
+#include "report/DocumentCatalogue.h"
 #include "sales/Receipt.h"
 #include "sales/ReturnReceipt.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using frame::PrintedDocument;
@@ -41,7 +43,8 @@ report::Report fromSettings(PrintedDocument::Kind kind)
     case PrintedDocument::Invoice: break;
     }
     const PrintedDocument &doc = PrintedDocument::of(kind);
-    return report::chooseDesign(builtIn(kind), doc.storedDesign(), doc.storedPrinter(), doc.unusable(nullptr));
+    return report::chooseDesign(doc.reportName, builtIn(kind), doc.storedDesign(), doc.storedPrinter(),
+                                doc.unusable(nullptr));
 }
 
 } // namespace
@@ -57,6 +60,7 @@ private Q_SLOTS:
         QTest::addColumn<PrintedDocument::Kind>("kind");
         QTest::addColumn<QString>("design");   // stored; "bizim.fr3" exists, "yok.fr3" does not
         QTest::addColumn<QString>("printer");  // stored
+        QTest::addColumn<bool>("kept");        // the designer kept a design for the run
         QTest::addColumn<bool>("own");         // the file's design prints, else the built-in one
         QTest::addColumn<QString>("printerUsed");
         QTest::addColumn<QString>("told");     // the end of the message shown; empty: none
@@ -72,10 +76,12 @@ private Q_SLOTS:
             {PrintedDocument::ReturnReceipt, "return receipt", "İade fişi programın kendi tasarımı ile yazdırılacak."},
         };
         for (const auto &d : documents) {
-            QTest::addRow("%s, BOŞ", d.name) << d.kind << bos << bos << false << "" << "";
-            QTest::addRow("%s, a file", d.name) << d.kind << "bizim.fr3" << "Kasa" << true << "Kasa" << "";
+            QTest::addRow("%s, BOŞ", d.name) << d.kind << bos << bos << false << false << "" << "";
+            QTest::addRow("%s, a file", d.name) << d.kind << "bizim.fr3" << "Kasa" << false << true << "Kasa" << "";
             QTest::addRow("%s, a missing file", d.name)
-                << d.kind << "yok.fr3" << "Kasa" << false << "Kasa" << QString::fromUtf8("\r") + QString::fromUtf8(d.notice);
+                << d.kind << "yok.fr3" << "Kasa" << false << false << "Kasa" << QString::fromUtf8("\r") + QString::fromUtf8(d.notice);
+            QTest::addRow("%s, kept for the run before a file", d.name)
+                << d.kind << "bizim.fr3" << "Kasa" << true << false << "Kasa" << "";
         }
     }
     void designAndPrinterFromSettings()
@@ -83,6 +89,7 @@ private Q_SLOTS:
         QFETCH(PrintedDocument::Kind, kind);
         QFETCH(QString, design);
         QFETCH(QString, printer);
+        QFETCH(bool, kept);
         QFETCH(bool, own);
         QFETCH(QString, printerUsed);
         QFETCH(QString, told);
@@ -95,8 +102,17 @@ private Q_SLOTS:
         env.settings().write(doc.designValue, design);
         env.settings().write(doc.printerValue, printer);
 
+        report::DocumentCatalogue &catalogue = report::DocumentCatalogue::program();
+        auto forgotten = qScopeGuard([&catalogue] { catalogue.clear(); });
+        if (kept) {
+            report::Design run = builtIn(kind);
+            run.page.name = QStringLiteral("tasarimci");
+            catalogue.keepForRun(doc.reportName, run);
+        }
+
         const report::Report report = fromSettings(kind);
-        QCOMPARE(report.design().page.name, own ? QStringLiteral("bizim") : builtIn(kind).page.name);
+        QCOMPARE(report.design().page.name,
+                 kept ? QStringLiteral("tasarimci") : own ? QStringLiteral("bizim") : builtIn(kind).page.name);
         QCOMPARE(report.printerName(), printerUsed);
         if (told.isEmpty()) {
             QCOMPARE(env.dialogs().texts(), QStringList());

@@ -9,6 +9,12 @@
 #include "shell/TFormFisAyar.h"
 #include "shell/TMdiForm.h"
 
+#include "designer/DesignModel.h"
+#include "designer/ReportDesigner.h"
+#include "products/BarcodeLabel.h"
+#include "products/ProductDocuments.h"
+#include "report/DocumentCatalogue.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -243,6 +249,103 @@ private Q_SLOTS:
         QCOMPARE(w->ComboBox2->currentText(), picked);
         w->BitBtn5->click();
         QCOMPARE(f.value(setting::FisTasarim), picked);
+        delete w;
+    }
+
+    void designerKeysOpenTheirOwnDocument_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("receipt") << "BitBtn2" << "frxReportFisim";
+        QTest::newRow("label") << "BitBtn3" << "frxReportbarkod";
+        QTest::newRow("invoice") << "BitBtn4" << "frxReportAnlikFatura";
+        QTest::newRow("return receipt") << "BitBtn11" << "frxReportiade";
+    }
+    void designerKeysOpenTheirOwnDocument()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, document);
+        AccountFixture f;
+        report::DocumentCatalogue &catalogue = report::DocumentCatalogue::program();
+        auto cleared = qScopeGuard([&catalogue] { catalogue.clear(); });
+        // a document not registered (not built) keeps its key disabled
+        catalogue.clear();
+        for (const QString &name : {QStringLiteral("frxReportFisim"), QStringLiteral("frxReportbarkod"),
+                                    QStringLiteral("frxReportAnlikFatura"), QStringLiteral("frxReportiade")}) {
+            if (name == document)
+                continue;
+            report::DocumentKind kind;
+            kind.name = name;
+            catalogue.add(kind);
+        }
+        auto *w = TFormFisAyar::openFromMenu(f.main);
+        QVERIFY(!w->findChild<QPushButton *>(key)->isEnabled());
+        delete w;
+
+        report::DocumentKind kind;
+        kind.name = document;
+        kind.title = QStringLiteral("Belge");
+        kind.builtInDesign = [document] {
+            report::Design d;
+            d.page.name = document;
+            return d;
+        };
+        kind.rows = [](db::Connection &) { return report::DocumentRows(); };
+        catalogue.add(kind);
+        w = TFormFisAyar::openFromMenu(f.main);
+        QString opened;
+        QTimer::singleShot(0, w, [&opened] {
+            auto *designer = qobject_cast<designer::ReportDesigner *>(QApplication::activeModalWidget());
+            QVERIFY(designer);
+            opened = designer->kind().name + QLatin1Char('/') + designer->model().design().page.name;
+            designer->cancelButton->click();
+        });
+        QPushButton *designerKey = w->findChild<QPushButton *>(key);
+        QVERIFY(designerKey->isEnabled());
+        designerKey->click();
+        QCOMPARE(opened, document + QLatin1Char('/') + document);
+        delete w;
+    }
+
+    void designerOkChangesTheNextLabelCancelDoesNot()
+    {
+        AccountFixture f;
+        report::DocumentCatalogue &catalogue = report::DocumentCatalogue::program();
+        auto cleared = qScopeGuard([&catalogue] { catalogue.clear(); });
+        catalogue.clear();
+        products::registerDocuments(catalogue);
+        const int urunNo = f.connection->insert(QStringLiteral("Urunler"), {{QStringLiteral("UrunAdi"), QStringLiteral("Lokum")},
+                                                                           {QStringLiteral("SeriNumarasi"), QStringLiteral("555")}});
+        auto labelItems = [&] {
+            return products::BarcodeLabel::fromSettings().prepareByUrunNo(f.shop->tableUrunler, urunNo).pages.value(0).items.size();
+        };
+        QCOMPARE(labelItems(), 4);
+        auto *w = TFormFisAyar::openFromMenu(f.main);
+
+        // a text added and saved as a file of the shop's folder, then "Tamam"
+        QTimer::singleShot(0, w, [&f] {
+            auto *designer = qobject_cast<designer::ReportDesigner *>(QApplication::activeModalWidget());
+            QVERIFY(designer);
+            designer->addText();
+            QVERIFY(designer->saveAs(f.env.path(QStringLiteral("etiket2.fr3"))));
+            designer->okButton->click();
+        });
+        w->BitBtn3->click();
+        QCOMPARE(labelItems(), 5);
+        QVERIFY(items(w->ComboBox4).contains(QStringLiteral("etiket2.fr3"))); // to be chosen at once
+        QVERIFY(f.env.settings().values().isEmpty());                         // no setting changed
+
+        // opened again on the kept design: a line added, then "İptal" and its question answered Yes
+        QTimer::singleShot(0, w, [&f] {
+            auto *designer = qobject_cast<designer::ReportDesigner *>(QApplication::activeModalWidget());
+            QVERIFY(designer);
+            QCOMPARE(designer->model().design().pageItems.size(), 5);
+            designer->addLine();
+            f.env.dialogs().queue(dialogs::Answer::Yes);
+            designer->cancelButton->click();
+        });
+        w->BitBtn3->click();
+        QCOMPARE(labelItems(), 5);
         delete w;
     }
 
