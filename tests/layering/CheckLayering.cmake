@@ -15,7 +15,8 @@ set(allowed_shell    "core;platform;db;report;frame")
 set(allowed_products "core;platform;db;report;frame")
 set(allowed_accounts "core;platform;db;report;frame")
 set(allowed_sales    "core;platform;db;report;frame;products;accounts")
-set(allowed_start    "core;platform;db;report;frame;shell;products;accounts;sales")
+set(allowed_invoices "core;platform;db;report;frame;products;accounts")
+set(allowed_start    "core;platform;db;report;frame;shell;products;accounts;sales;invoices")
 set(allowed_config   "core;platform")
 set(allowed_app      "core;platform;start;config")
 
@@ -23,7 +24,7 @@ if(NOT ROOT)
     message(FATAL_ERROR "ROOT (the source directory) is not set")
 endif()
 
-set(folders core platform db report frame shell products accounts sales start config)
+set(folders core platform db report frame shell products accounts sales invoices start config)
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
 
 set(crossings 0)
