@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
+#include "products/Stock.h"
 
 #include <algorithm>
 
@@ -41,28 +42,17 @@ SaleReversal::Sale SaleReversal::readSale(int satisNo)
     return Sale{satisNo, q.integer(0), q.money(1)};
 }
 
-void SaleReversal::restoreStock(int urunNo, Money quantity)
-{
-    // the completion takes stock line by line and none for a sell-by-amount line
-    if (urunNo == kByAmountProduct)
-        return;
-    // by key: a product that is not there (deleted) gets nothing and no row is made
-    m_connection.exec(QStringLiteral("UPDATE [Urunler] SET "
-                                     "[StoktakiBirimMiktari] = COALESCE([StoktakiBirimMiktari], 0) + ?, "
-                                     "[StoktakiBirimMiktari2] = COALESCE([StoktakiBirimMiktari2], 0) + ? "
-                                     "WHERE [UrunNo] = ?"),
-                      {money(quantity), money(quantity), urunNo});
-}
-
 void SaleReversal::cancelSale(int satisNo)
 {
     db::Transaction tx(m_connection);
     const Sale sale = readSale(satisNo);
     db::Query lines = m_connection.query(
-        QStringLiteral("SELECT [UrunNo], [BirimAdedi] FROM [SatilanUrunler] WHERE [SatisNo] = ? ORDER BY [UrunSatisNo]"),
+        QStringLiteral("SELECT [UrunNo], [BirimAdedi], [barkod] FROM [SatilanUrunler] WHERE [SatisNo] = ? ORDER BY [UrunSatisNo]"),
         {satisNo});
+    products::Stock stock(tx);
     while (lines.next())
-        restoreStock(lines.integer(0), lines.money(1));
+        if (!products::Stock::isStoredAmountLine(lines.integer(0), lines.raw(2)))
+            stock.add(lines.integer(0), lines.money(1));
     m_connection.exec(QStringLiteral("DELETE FROM [SatilanUrunler] WHERE [SatisNo] = ?"), {satisNo});
     m_connection.exec(QStringLiteral("DELETE FROM [satisHareketleri] WHERE [satisNo] = ?"), {QString::number(satisNo)});
     if (sale.musteriNo != 0)
@@ -76,7 +66,7 @@ SaleReversal::LineReturned SaleReversal::returnLine(int urunSatisNo)
 {
     db::Transaction tx(m_connection);
     db::Query line = m_connection.query(QStringLiteral("SELECT [SatisNo], [UrunNo], [BirimAdedi], [UrunSatisTutari], "
-                                                       "[BirimAlisFiyati] FROM [SatilanUrunler] WHERE [UrunSatisNo] = ?"),
+                                                       "[BirimAlisFiyati], [barkod] FROM [SatilanUrunler] WHERE [UrunSatisNo] = ?"),
                                         {urunSatisNo});
     if (!line.next())
         gone();
@@ -85,9 +75,11 @@ SaleReversal::LineReturned SaleReversal::returnLine(int urunSatisNo)
     const Money quantity = line.money(2);
     const Money amount = line.money(3);
     const Money cost = line.money(4).times(quantity);
+    const bool amountLine = products::Stock::isStoredAmountLine(urunNo, line.raw(5));
     const Sale sale = readSale(satisNo);
 
-    restoreStock(urunNo, quantity);
+    if (!amountLine)
+        products::Stock(tx).add(urunNo, quantity);
 
     m_connection.exec(QStringLiteral("UPDATE [Satislar] SET [ToplamTutar] = COALESCE([ToplamTutar], 0) - ?, "
                                      "[AlisFiyati] = COALESCE([AlisFiyati], 0) - ? WHERE [SatisNo] = ?"),

@@ -25,9 +25,6 @@ class AccountJournal;
 class SaleReversal
 {
 public:
-    // sell-by-amount lines carry this product number
-    static constexpr int kByAmountProduct = 999;
-
     // clock: the moment an edited journal row records (`DetayliTarih`)
     SaleReversal(db::Connection &connection, const core::Clock &clock);
 
@@ -55,7 +52,6 @@ private:
         Money toplamTutar;
     };
     Sale readSale(int satisNo);
-    void restoreStock(int urunNo, Money quantity);
     AccountJournal journal() const;
 
     db::Connection &m_connection;
