@@ -17,6 +17,7 @@
 #include "core/Error.h"
 #include "db/ShopData.h"
 #include "invoices/InvoiceCommands.h"
+#include "invoices/InvoiceDocument.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
@@ -53,6 +54,7 @@ void registerDocuments(report::DocumentCatalogue &catalogue)
 {
     products::registerDocuments(catalogue);
     sales::registerDocuments(catalogue);
+    invoices::registerDocuments(catalogue);
 }
 
 // What the sales screen opens of the other subsystems' windows.

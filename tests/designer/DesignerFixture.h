@@ -7,6 +7,7 @@
 #include "designer/DesignTree.h"
 #include "designer/PageView.h"
 #include "designer/ReportDesigner.h"
+#include "invoices/InvoiceDocument.h"
 #include "products/ProductDocuments.h"
 #include "report/DocumentCatalogue.h"
 #include "sales/SaleDocuments.h"
@@ -49,6 +50,7 @@ struct DesignerFixture {
         report::DocumentCatalogue::program().clear();
         products::registerDocuments(report::DocumentCatalogue::program());
         sales::registerDocuments(report::DocumentCatalogue::program());
+        invoices::registerDocuments(report::DocumentCatalogue::program());
     }
 
     designer::DesignModel &model() { return window->model(); }

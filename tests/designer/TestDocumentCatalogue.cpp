@@ -45,6 +45,8 @@ private Q_SLOTS:
             << "frxReportFisim"
             << QStringList{"Fiş No : 2", "Çay 500 g", "Simit", "52,50 TL", "Nakit", "Yönetici", "60,00", "7,50", "Lokanta"};
         QTest::newRow("return receipt over the last sale") << "frxReportiade" << QStringList{"Simit", "52,50", "Lokanta"};
+        QTest::newRow("invoice over this till's invoice") << "frxReportAnlikFatura"
+                                                          << QStringList{"Lokanta", "Ayşe Kaya", "F-17", "Çay 500 g", "85,00"};
     }
 
     void eachDocumentPreviewsItsBuiltInDesign()
@@ -59,6 +61,18 @@ private Q_SLOTS:
         c.insert(QStringLiteral("ayarlar"), {{QStringLiteral("magazaAdi"), QStringLiteral("Lokanta")}});
         recordSale(c);
         QCOMPARE(recordSale(c), 2); // the last one is shown
+        // an invoice being entered at this till, and one at another
+        const int musteriNo = testshop::addCustomer(c, QStringLiteral("Ayşe Kaya"));
+        for (const QString &till : {QStringLiteral("Kasa 2"), c.station()}) {
+            c.insert(QStringLiteral("GeciciFaturahizli"), {{QStringLiteral("belgeNo"), QStringLiteral("F-17")},
+                                                           {QStringLiteral("CariNo"), musteriNo},
+                                                           {QStringLiteral("Istasyon"), till}});
+            c.insert(QStringLiteral("GeciciFatura"), {{QStringLiteral("UrunAdi"), till == c.station() ? QStringLiteral("Çay 500 g")
+                                                                                                      : QStringLiteral("Başka")},
+                                                      {QStringLiteral("Miktar"), 2},
+                                                      {QStringLiteral("tutar"), QVariant::fromValue(testshop::m("85"))},
+                                                      {QStringLiteral("Istasyon"), till}});
+        }
 
         const report::DocumentKind *kind = report::DocumentCatalogue::program().find(document);
         QVERIFY(kind);
@@ -70,6 +84,7 @@ private Q_SLOTS:
         const QString texts = preview.prepare().pages.value(0).texts().join(u'|');
         for (const QString &text : shown)
             QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" not in ") + texts));
+        QVERIFY(!texts.contains(QStringLiteral("Başka"))); // another till's invoice is not this one's
         report::DocumentCatalogue::program().clear();
     }
 

@@ -33,7 +33,7 @@ set(allowed_tests_platform "core;platform")
 set(allowed_tests_db       "core;db")
 set(allowed_tests_report   "core;db;report")
 # the designer opens the documents their own folders register
-set(allowed_tests_designer "${allowed_designer};designer;products;sales")
+set(allowed_tests_designer "${allowed_designer};designer;products;sales;invoices")
 set(allowed_tests_config   "core;platform;config")
 # the main alerts print the product list
 set(allowed_tests_shell    "${allowed_shell};shell;products")
