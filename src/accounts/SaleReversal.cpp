@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
+#include "products/Stock.h"
 
 #include <algorithm>
 
@@ -41,28 +42,17 @@ SaleReversal::Sale SaleReversal::readSale(int satisNo)
     return Sale{satisNo, q.integer(0), q.money(1)};
 }
 
-void SaleReversal::restoreStock(int urunNo, Money quantity)
-{
-    // the completion takes stock line by line and none for a sell-by-amount line
-    if (urunNo == kByAmountProduct)
-        return;
-    // by key: a product that is not there (deleted) gets nothing and no row is made
-    m_connection.exec(QStringLiteral("UPDATE [Urunler] SET "
-                                     "[StoktakiBirimMiktari] = COALESCE([StoktakiBirimMiktari], 0) + ?, "
-                                     "[StoktakiBirimMiktari2] = COALESCE([StoktakiBirimMiktari2], 0) + ? "
-                                     "WHERE [UrunNo] = ?"),
-                      {money(quantity), money(quantity), urunNo});
-}
-
 void SaleReversal::cancelSale(int satisNo)
 {
     db::Transaction tx(m_connection);
     const Sale sale = readSale(satisNo);
     db::Query lines = m_connection.query(
-        QStringLiteral("SELECT [UrunNo], [BirimAdedi] FROM [SatilanUrunler] WHERE [SatisNo] = ? ORDER BY [UrunSatisNo]"),
+        QStringLiteral("SELECT [UrunNo], [BirimAdedi], [barkod] FROM [SatilanUrunler] WHERE [SatisNo] = ? ORDER BY [UrunSatisNo]"),
         {satisNo});
+    products::Stock stock(tx);
     while (lines.next())
-        restoreStock(lines.integer(0), lines.money(1));
+        if (!products::Stock::isStoredAmountLine(lines.integer(0), lines.raw(2)))
+            stock.add(lines.integer(0), lines.money(1));
     m_connection.exec(QStringLiteral("DELETE FROM [SatilanUrunler] WHERE [SatisNo] = ?"), {satisNo});
     m_connection.exec(QStringLiteral("DELETE FROM [satisHareketleri] WHERE [satisNo] = ?"), {QString::number(satisNo)});
     if (sale.musteriNo != 0)
@@ -77,7 +67,8 @@ SaleReversal::Line SaleReversal::readLine(int urunSatisNo)
     Line l;
     {
         db::Query q = m_connection.query(QStringLiteral("SELECT [SatisNo], [UrunNo], [BirimAdedi], [UrunSatisTutari], "
-                                                        "[BirimAlisFiyati] FROM [SatilanUrunler] WHERE [UrunSatisNo] = ?"),
+                                                        "[BirimAlisFiyati], [barkod] FROM [SatilanUrunler] "
+                                                        "WHERE [UrunSatisNo] = ?"),
                                          {urunSatisNo});
         if (!q.next())
             gone();
@@ -86,6 +77,7 @@ SaleReversal::Line SaleReversal::readLine(int urunSatisNo)
         l.quantity = q.money(2);
         l.amount = q.money(3);
         l.cost = q.money(4).times(l.quantity);
+        l.amountLine = products::Stock::isStoredAmountLine(l.urunNo, q.raw(5));
     }
     db::Query sale = m_connection.query(
         QStringLiteral("SELECT [s].[Kazanc], COUNT([l].[UrunSatisNo]), SUM([l].[UrunSatisTutari]), [s].[ToplamTutar] "
@@ -138,7 +130,8 @@ SaleReversal::LineReturned SaleReversal::returnLine(int urunSatisNo)
         return done;
     }
 
-    restoreStock(line.urunNo, line.quantity);
+    if (!line.amountLine)
+        products::Stock(tx).add(line.urunNo, line.quantity);
     m_connection.exec(QStringLiteral("UPDATE [Satislar] SET [ToplamTutar] = COALESCE([ToplamTutar], 0) - ?, "
                                      "[Kazanc] = COALESCE([Kazanc], 0) - ?, "
                                      "[AlisFiyati] = COALESCE([AlisFiyati], 0) - ? WHERE [SatisNo] = ?"),

@@ -25,9 +25,6 @@ class AccountJournal;
 class SaleReversal
 {
 public:
-    // sell-by-amount lines carry this product number
-    static constexpr int kByAmountProduct = 999;
-
     // clock: the moment an edited journal row records (`DetayliTarih`)
     SaleReversal(db::Connection &connection, const core::Clock &clock);
 
@@ -73,10 +70,10 @@ private:
         Money cost;
         Money discountShare;
         Money refund;
+        bool amountLine = false; // sold by amount: no stock behind it
         bool last = false;       // no other line of the sale is left
     };
     Line readLine(int urunSatisNo);
-    void restoreStock(int urunNo, Money quantity);
     AccountJournal journal() const;
 
     db::Connection &m_connection;

@@ -1,11 +1,9 @@
 #include "BarcodeLabel.h"
 
+#include "frame/PrintedDocuments.h"
 #include "report/DataSetSource.h"
 
 #include "db/DataSet.h"
-#include "platform/Dialogs.h"
-#include "platform/SettingsNames.h"
-#include "platform/SettingsStore.h"
 #include "report/DesignChoice.h"
 #include "report/LabelDesign.h"
 
@@ -24,18 +22,18 @@ report::Design BarcodeLabel::builtInDesign()
 }
 
 BarcodeLabel::BarcodeLabel(const QString &designFile, const QString &printer, QWidget *messageParent)
-    : m_report(report::chooseDesign(builtInDesign(), designFile, printer, [messageParent](const QString &message) {
-          dialogs::warning(message + QStringLiteral("\rBarkod etiketi programın kendi tasarımı ile yazdırılacak."), {},
-                           messageParent);
-      }))
+    : m_report(report::chooseDesign(builtInDesign(), designFile, printer, document().unusable(messageParent)))
 {
+}
+
+const frame::PrintedDocument &BarcodeLabel::document()
+{
+    return frame::PrintedDocument::of(frame::PrintedDocument::BarcodeLabel);
 }
 
 BarcodeLabel BarcodeLabel::fromSettings(QWidget *messageParent)
 {
-    SettingsStore settings;
-    return BarcodeLabel(setting::printingValue(settings.read(setting::BarkodTasarim)),
-                        setting::printingValue(settings.read(setting::BarkodYazicisi)), messageParent);
+    return BarcodeLabel(document().storedDesign(), document().storedPrinter(), messageParent);
 }
 
 const report::PreparedReport &BarcodeLabel::prepare(db::DataSet &tableUrunler, const QString &column,

@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace frame {
+struct PrintedDocument;
+}
+
 namespace db {
 class DataSet;
 }
@@ -32,6 +36,8 @@ public:
     BarcodeLabel(const QString &designFile, const QString &printer, QWidget *messageParent = nullptr);
     // the design and printer of the settings `BarkodTasarim` and `BarkodYazicisi`
     static BarcodeLabel fromSettings(QWidget *messageParent = nullptr);
+    // its printer and design settings
+    static const frame::PrintedDocument &document();
 
     // Lays the label out for the product with this barcode / this UrunNo. The
     // table's filter is as it was afterwards. No such product: no page.

@@ -1,5 +1,7 @@
 #include "ProductSave.h"
 
+#include "Stock.h"
+
 #include "ProductRecord.h"
 
 #include "core/Error.h"
@@ -161,11 +163,8 @@ SaveOutcome ProductSave::save(const ProductEntry &entry)
         writeFields(entry, numbers, false);
         m_table.post();
         const std::optional<Money> change = stockChange(entry, numbers.stock);
-        if (change && !change->isZero())
-            m_table.connection().exec(
-                QStringLiteral("UPDATE [Urunler] SET [StoktakiBirimMiktari] = COALESCE([StoktakiBirimMiktari], 0) + ?, "
-                               "[StoktakiBirimMiktari2] = COALESCE([StoktakiBirimMiktari2], 0) + ? WHERE [UrunNo] = ?"),
-                {QVariant::fromValue(*change), QVariant::fromValue(*change), entry.urunNo});
+        if (change)
+            Stock(tx).add(entry.urunNo, *change);
         saved.urunNo = entry.urunNo;
         saved.hizliButonNo = m_table.text(QStringLiteral("HizliButonNo"));
     }

@@ -7,6 +7,7 @@
 #include "db/Connection.h"
 #include "db/Transaction.h"
 #include "products/ProductRecord.h"
+#include "products/Stock.h"
 
 #include <QDateTime>
 
@@ -235,7 +236,7 @@ int OpenSale::addAmountLine(int kategoriNo, Money amount)
     if (!q.next())
         return 0;
     const Money rate = q.isNull(1) ? Money() : q.money(1);
-    const Product line{kAmountLineUrunNo, q.text(0), QString(kAmountLineBarcode), amount, amount - amount.percent(rate), 0};
+    const Product line{products::kAmountLineUrunNo, q.text(0), QString(products::kAmountLineBarcode), amount, amount - amount.percent(rate), 0};
     return insertLine(line, line.seriNumarasi, Money::fromInt(1), nullptr);
 }
 

@@ -54,9 +54,6 @@ struct SaleLine {
     QString quantity;  // BirimAdedi as stored
 };
 
-// A sell-by-amount line's `UrunNo` and `SeriNumarasi`: no product of its own.
-inline constexpr int kAmountLineUrunNo = 999;
-inline constexpr QLatin1StringView kAmountLineBarcode("999");
 
 // The receipt number the next sale takes: the highest `Satislar.SatisNo` plus 1.
 int nextSaleNumber(db::Connection &connection);

@@ -2,10 +2,8 @@
 
 #include "OpenSale.h"
 
+#include "frame/PrintedDocuments.h"
 #include "db/DataSet.h"
-#include "platform/Dialogs.h"
-#include "platform/SettingsNames.h"
-#include "platform/SettingsStore.h"
 #include "report/DataSetSource.h"
 #include "report/DesignBuilder.h"
 #include "report/ReceiptRoll.h"
@@ -112,17 +110,18 @@ report::Design Receipt::builtInDesign()
 }
 
 Receipt::Receipt(const QString &designFile, const QString &printer, QWidget *messageParent)
-    : m_report(report::chooseDesign(builtInDesign(), designFile, printer, [messageParent](const QString &message) {
-          dialogs::warning(message + QStringLiteral("\rFiş programın kendi tasarımı ile yazdırılacak."), {}, messageParent);
-      }))
+    : m_report(report::chooseDesign(builtInDesign(), designFile, printer, document().unusable(messageParent)))
 {
+}
+
+const frame::PrintedDocument &Receipt::document()
+{
+    return frame::PrintedDocument::of(frame::PrintedDocument::Receipt);
 }
 
 Receipt Receipt::fromSettings(QWidget *messageParent)
 {
-    SettingsStore settings;
-    return Receipt(setting::printingValue(settings.read(setting::FisTasarim)),
-                   setting::printingValue(settings.read(setting::FisYazicisi)), messageParent);
+    return Receipt(document().storedDesign(), document().storedPrinter(), messageParent);
 }
 
 const report::PreparedReport &Receipt::prepare(db::Connection &connection)

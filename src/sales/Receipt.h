@@ -7,6 +7,10 @@
 
 class QWidget;
 
+namespace frame {
+struct PrintedDocument;
+}
+
 namespace db {
 class Connection;
 }
@@ -33,6 +37,8 @@ public:
     Receipt(const QString &designFile, const QString &printer, QWidget *messageParent = nullptr);
     // the design and printer of the settings `FisTasarim` and `FisYazicisi`
     static Receipt fromSettings(QWidget *messageParent = nullptr);
+    // its printer and design settings
+    static const frame::PrintedDocument &document();
 
     // lays the receipt out over the open sale as the database holds it now
     const report::PreparedReport &prepare(db::Connection &connection);

@@ -3,10 +3,8 @@
 #include "OpenSale.h"
 #include "Receipt.h"
 
+#include "frame/PrintedDocuments.h"
 #include "db/DataSet.h"
-#include "platform/Dialogs.h"
-#include "platform/SettingsNames.h"
-#include "platform/SettingsStore.h"
 #include "report/DataSetSource.h"
 #include "report/DesignBuilder.h"
 #include "report/DesignChoice.h"
@@ -83,16 +81,18 @@ report::Design ReturnReceipt::builtInDesign()
 }
 
 ReturnReceipt::ReturnReceipt(const QString &designFile, const QString &printer, QWidget *messageParent)
-    : m_report(report::chooseDesign(builtInDesign(), designFile, printer, [messageParent](const QString &message) {
-          dialogs::warning(message + QStringLiteral("\rİade fişi programın kendi tasarımı ile yazdırılacak."), {}, messageParent);
-      }))
+    : m_report(report::chooseDesign(builtInDesign(), designFile, printer, document().unusable(messageParent)))
 {
+}
+
+const frame::PrintedDocument &ReturnReceipt::document()
+{
+    return frame::PrintedDocument::of(frame::PrintedDocument::ReturnReceipt);
 }
 
 ReturnReceipt ReturnReceipt::fromSettings(QWidget *messageParent)
 {
-    SettingsStore settings;
-    return ReturnReceipt(settings.read(setting::FisiadeTasarim), settings.read(setting::FisiadeYazicisi), messageParent);
+    return ReturnReceipt(document().storedDesign(), document().storedPrinter(), messageParent);
 }
 
 const report::PreparedReport &ReturnReceipt::prepare(db::Connection &connection)

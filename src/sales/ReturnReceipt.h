@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace frame {
+struct PrintedDocument;
+}
+
 namespace db {
 class Connection;
 }
@@ -26,6 +30,8 @@ public:
     ReturnReceipt(const QString &designFile, const QString &printer, QWidget *messageParent = nullptr);
     // the design and printer of the settings `FisiadeTasarim` and `FisiadeYazicisi`
     static ReturnReceipt fromSettings(QWidget *messageParent = nullptr);
+    // its printer and design settings
+    static const frame::PrintedDocument &document();
 
     // lays the receipt out over the open sale as the database holds it now
     const report::PreparedReport &prepare(db::Connection &connection);

@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/Transaction.h"
 #include "products/ProductRecord.h"
+#include "products/Stock.h"
 
 #include <QDateTime>
 #include <QList>
@@ -25,7 +26,7 @@ struct Line {
     Quantity quantity;
     QVariant groupNo;   // the product's KategoriNo as text; null when the product is gone
     QVariant groupName; // its GrupAdi
-    bool byAmount = false;  // a sell-by-amount line: no product behind it
+    QString barcode;    // SeriNumarasi
 };
 
 QVariant money(Money m) { return QVariant::fromValue(m); }
@@ -49,7 +50,7 @@ QList<Line> openSaleLines(db::Connection &c)
                       q.money(4),    *quantity,
                       q.isNull(6) ? QVariant() : QVariant(QString::number(q.integer(6))),
                       q.isNull(7) ? QVariant() : QVariant(q.text(7)),
-                      q.integer(0) == kAmountLineUrunNo && q.text(8) == kAmountLineBarcode};
+                      q.text(8)};
     }
     return lines;
 }
@@ -131,20 +132,20 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
 
     const QVariant customerNo = in.musteriNo != 0 ? QVariant(in.musteriNo) : QVariant();
     const QVariant customerText = in.musteriNo != 0 ? QVariant(customerName) : QVariant();
+    products::Stock stock(tx);
     for (const Line &l : lines) {
         // known line by line: the sale's mark is lost when a sale is held or outlives the program
-        const bool general = l.byAmount;
+        const bool general = products::Stock::isAmountLine(l.urunNo, l.barcode);
         c.exec(QStringLiteral("INSERT INTO [SatilanUrunler] ([SatisNo], [UrunNo], [UrunAdi], [UrunSatisTutari], "
                               "[BirimSatisFiyati], [BirimAlisFiyati], [SatisTarihi], [DetayliTarih], [deger], [GrupNo], "
-                              "[GrupAdi], [BirimAdedi], [MusteriNo], [MusteriAdi]) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)"),
+                              "[GrupAdi], [BirimAdedi], [MusteriNo], [MusteriAdi], [barkod]) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)"),
                {done.satisNo, l.urunNo, l.urunAdi, money(l.amount), money(l.unitPrice), money(l.unitCost), today, time,
                 general ? QVariant(QString::number(products::kGenelGroup)) : l.groupNo,
-                general ? QVariant(QString(products::kGenelGroupName)) : l.groupName, money(l.quantity), customerNo, customerText});
+                general ? QVariant(QString(products::kGenelGroupName)) : l.groupName, money(l.quantity), customerNo, customerText,
+                products::Stock::storedMark(l.urunNo, l.barcode)});
         if (!general)
-            c.exec(QStringLiteral("UPDATE [Urunler] SET [StoktakiBirimMiktari] = COALESCE([StoktakiBirimMiktari], 0) - ?, "
-                                  "[StoktakiBirimMiktari2] = COALESCE([StoktakiBirimMiktari2], 0) - ? WHERE [UrunNo] = ?"),
-                   {money(l.quantity), money(l.quantity), l.urunNo});
+            stock.take(l.urunNo, l.quantity);
     }
 
     SplitParts paid;

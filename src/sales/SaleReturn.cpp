@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/Transaction.h"
 #include "products/ProductRecord.h"
+#include "products/Stock.h"
 
 #include <QDateTime>
 #include <QList>
@@ -31,9 +32,9 @@ QList<Returned> returnedLines(db::Connection &c)
         "SELECT [g].[UrunNo], [g].[SeriNumarasi], [g].[UrunAdi], [g].[BirimAdedi], [g].[BirimSatisFiyati], "
         "[g].[UrunSatisTutari], [u].[UrunNo], [u].[UrunAdi], [u].[SeriNumarasi], [u].[KategoriNo], [u].[GrupAdi], "
         "[u].[BirimSatisFiyati] FROM [GeciciSatilanUrunler] [g] "
-        "LEFT JOIN [Urunler] [u] ON [u].[UrunNo] = [g].[UrunNo] AND [g].[UrunNo] <> ? "
+        "LEFT JOIN [Urunler] [u] ON [u].[UrunNo] = [g].[UrunNo] "
         "WHERE [g].[Istasyon] = ? ORDER BY [g].[UrunSatisNo] DESC"),
-        {kAmountLineUrunNo, c.station()});
+        {c.station()});
     QList<Returned> lines;
     while (q.next()) {
         const auto quantity = trtext::parseAmount(q.text(3));
@@ -41,7 +42,7 @@ QList<Returned> returnedLines(db::Connection &c)
             throw Error(QStringLiteral("'%1' satırının miktarı (%2) bir sayı değildir.").arg(q.text(2), q.text(3)));
         Returned r;
         r.quantity = *quantity;
-        const bool product = !q.isNull(6);
+        const bool product = !q.isNull(6) && !products::Stock::isAmountLine(q.integer(0), q.text(1));
         if (product) {
             const Money price = q.money(11);
             r.stockOf = q.integer(6);
@@ -90,11 +91,10 @@ bool SaleReturn::record(Money amount, int musteriNo)
     }
 
     const core::FixedClock at(m_clock.now());
+    products::Stock stock(tx);
     for (const Returned &line : lines) {
         if (line.stockOf != 0)
-            c.exec(QStringLiteral("UPDATE [Urunler] SET [StoktakiBirimMiktari] = COALESCE([StoktakiBirimMiktari], 0) + ?, "
-                                  "[StoktakiBirimMiktari2] = COALESCE([StoktakiBirimMiktari2], 0) + ? WHERE [UrunNo] = ?"),
-                   {money(line.quantity), money(line.quantity), line.stockOf});
+            stock.add(line.stockOf, line.quantity);
         QVariantMap row = line.row;
         if (musteriNo != 0) {
             row.insert(QStringLiteral("MusteriNo"), QString::number(musteriNo));

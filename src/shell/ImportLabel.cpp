@@ -1,7 +1,7 @@
 #include "ImportLabel.h"
 
+#include "frame/PrintedDocuments.h"
 #include "core/TurkishText.h"
-#include "platform/Dialogs.h"
 #include "platform/SettingsNames.h"
 #include "report/DesignChoice.h"
 #include "report/LabelDesign.h"
@@ -53,12 +53,8 @@ ImportLabel::ImportLabel(const QString &barkodTasarim, const QString &designBox,
         return;
     }
     m_report = report::chooseDesign(builtInDesign(), setting::printingValue(designBox.trimmed()),
-                                    setting::printingValue(printerBox.trimmed()), [messageParent](const QString &message) {
-                                        dialogs::warning(message
-                                                             + QStringLiteral("\rBarkod etiketi programın kendi "
-                                                                              "tasarımı ile yazdırılacak."),
-                                                         {}, messageParent);
-                                    });
+                                    setting::printingValue(printerBox.trimmed()),
+                                    frame::PrintedDocument::of(frame::PrintedDocument::BarcodeLabel).unusable(messageParent));
 }
 
 const report::PreparedReport &ImportLabel::prepare(const ProductImport::LabelRow &row)

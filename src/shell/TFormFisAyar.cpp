@@ -3,7 +3,7 @@
 #include "DatabaseChoice.h"
 #include "ImmediateEnd.h"
 #include "frame/MainWindowServices.h"
-#include "PrintedDocuments.h"
+#include "frame/PrintedDocuments.h"
 #include "ShopDetails.h"
 #include "frame/WorkingWindow.h"
 
@@ -118,9 +118,9 @@ void TFormFisAyar::FormCreate()
 
     fillImportBoxes();
     const QStringList printers = report::PrinterChoice::installed();
-    const QStringList designFiles = designFilesHere();
+    const QStringList designFiles = frame::designFilesHere();
     for (const DocumentBoxes &group : std::as_const(m_documents)) {
-        const PrinterBox printer = PrinterBox::fill(group.document->storedPrinter(), printers);
+        const frame::PrinterBox printer = frame::PrinterBox::fill(group.document->storedPrinter(), printers);
         setList(group.printer, printer.items, printer.text);
         const QString design = group.document->storedDesign();
         setList(group.design, designFiles, design.isEmpty() ? setting::noPrintingChoice() : design);

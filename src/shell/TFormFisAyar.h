@@ -19,12 +19,12 @@ class QTableView;
 
 namespace frame {
 class MainWindowServices;
+struct PrintedDocument;
 class WorkingWindow;
 } // namespace frame
 
 namespace shell {
 
-struct PrintedDocument;
 class ImportSheetModel;
 
 // "AYARLAR" (`FormFisAyar`): the shop's details, the printer and design of
@@ -119,7 +119,7 @@ protected:
 private:
     // one group of " BASIM-TASARIM "
     struct DocumentBoxes {
-        const PrintedDocument *document;
+        const frame::PrintedDocument *document;
         QComboBox *printer;
         QComboBox *design;
     };

@@ -1,7 +1,7 @@
 // The settings window's tabs and controls; the handlers are in TFormFisAyar.cpp.
 #include "TFormFisAyar.h"
 
-#include "PrintedDocuments.h"
+#include "frame/PrintedDocuments.h"
 #include "ShopDetails.h"
 
 #include "platform/Dialogs.h"
@@ -143,7 +143,7 @@ QWidget *TFormFisAyar::buildPrintingTab()
     groups->setContentsMargins(12, 12, 12, 12);
     groups->setSpacing(12);
     for (int i = 0; i < 4; ++i) {
-        const PrintedDocument &doc = PrintedDocument::all().at(i);
+        const frame::PrintedDocument &doc = frame::PrintedDocument::all().at(i);
         auto *group = new QGroupBox(tab);
         QComboBox *printer = *printers[i] = box(QString::fromLatin1(printerNames[i]), group);
         QComboBox *design = *designs[i] = box(QString::fromLatin1(designNames[i]), group);

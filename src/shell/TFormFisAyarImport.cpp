@@ -2,7 +2,7 @@
 #include "TFormFisAyar.h"
 
 #include "ImportLabel.h"
-#include "PrintedDocuments.h"
+#include "frame/PrintedDocuments.h"
 
 #include "core/Error.h"
 #include "db/ShopData.h"
@@ -98,8 +98,8 @@ public:
 
 void TFormFisAyar::fillImportBoxes()
 {
-    const PrinterBox printer =
-        PrinterBox::fill(SettingsStore().read(setting::BarkodYazicisi), report::PrinterChoice::installed());
+    const frame::PrinterBox printer =
+        frame::PrinterBox::fill(SettingsStore().read(setting::BarkodYazicisi), report::PrinterChoice::installed());
     {
         const QSignalBlocker quiet(ComboBox18);
         ComboBox18->clear();
@@ -109,7 +109,7 @@ void TFormFisAyar::fillImportBoxes()
     }
     const QSignalBlocker quiet(ComboBox17);
     ComboBox17->clear();
-    ComboBox17->addItems(designFilesHere(QStringLiteral("*EXCEL.fr3")));
+    ComboBox17->addItems(frame::designFilesHere(QStringLiteral("*EXCEL.fr3")));
     ComboBox17->setCurrentIndex(-1);
     ComboBox17->setEditText(setting::noPrintingChoice());
 
@@ -204,7 +204,7 @@ void TFormFisAyar::printLabels(ProductImport::Labels labels)
     const QList<ProductImport::LabelRow> rows = m_import->labelRows(labels);
     if (rows.isEmpty())
         return;
-    ImportLabel label(SettingsStore().read(setting::BarkodTasarim), ComboBox17->currentText(),
+    ImportLabel label(frame::PrintedDocument::of(frame::PrintedDocument::BarcodeLabel).storedDesign(), ComboBox17->currentText(),
                       ComboBox18->currentText(), this);
     WaitCursor wait;
     label.print(rows);

@@ -1,7 +1,10 @@
 cmake_minimum_required(VERSION 3.25)
 
-# Fails when a file of src/ or app/ includes a header of a folder its own
-# folder may not use. Run: cmake -DROOT=<source dir> -P CheckLayering.cmake
+# Fails when a file includes a header of a folder of src/ its own folder may
+# not use. Run: cmake -DROOT=<source dir> -P CheckLayering.cmake
+#
+# Every form counts: "sales/X.h", <sales/X.h>, and a relative path that
+# lands in another folder of src/ ("../platform/X.h", "../../src/sales/X.h").
 #
 # The allowed arrows, the one place they are written down: a folder may
 # include its own headers and those of the folders listed after it. Keep a
@@ -13,35 +16,87 @@ set(allowed_report   "core;db")
 set(allowed_frame    "core;platform;db")
 set(allowed_shell    "core;platform;db;report;frame")
 set(allowed_products "core;platform;db;report;frame")
-set(allowed_accounts "core;platform;db;report;frame")
+# the cancellation gives stock back through the products' one stock rule
+set(allowed_accounts "core;platform;db;report;frame;products")
 set(allowed_sales    "core;platform;db;report;frame;products;accounts")
 set(allowed_start    "core;platform;db;report;frame;shell;products;accounts;sales")
 set(allowed_config   "core;platform")
 set(allowed_app      "core;platform;start;config")
 
+# Tests, benchmarks and tools: a test folder uses its own folder and what that
+# folder may; some also need a higher folder to make their data the real way.
+set(allowed_tests_support  "core;platform;db;report;frame")
+set(allowed_tests_core     "core")
+set(allowed_tests_platform "core;platform")
+set(allowed_tests_db       "core;db")
+set(allowed_tests_report   "core;db;report")
+set(allowed_tests_config   "core;platform;config")
+# the main alerts print the product list
+set(allowed_tests_shell    "${allowed_shell};shell;products")
+# the statements read sales made by the real completion
+set(allowed_tests_products "${allowed_products};products;sales")
+# past sales are made by the real completion
+set(allowed_tests_accounts "${allowed_accounts};accounts;sales")
+set(allowed_tests_sales    "${allowed_sales};sales")
+set(allowed_tests_windows  "${allowed_start};start")
+set(allowed_tests_layering "")
+set(allowed_bench          "${allowed_start};start")
+# dornika-report prints the receipt and the label; dornika-scale plays a scale
+set(allowed_tools          "core;platform;db;report;products;sales")
+
 if(NOT ROOT)
     message(FATAL_ERROR "ROOT (the source directory) is not set")
 endif()
+cmake_path(SET root NORMALIZE "${ROOT}/")
 
 set(folders core platform db report frame shell products accounts sales start config)
-file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
+file(GLOB_RECURSE files RELATIVE ${ROOT} LIST_DIRECTORIES false
+     ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp
+     ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp ${ROOT}/bench/*.h ${ROOT}/bench/*.cpp
+     ${ROOT}/tools/*.h ${ROOT}/tools/*.cpp)
 
 set(crossings 0)
 foreach(file ${files})
-    if(file MATCHES "^app/")
-        set(from app)
+    if(file MATCHES "^(src|tests)/([^/]+)/")
+        set(from "${CMAKE_MATCH_2}")
+        if(CMAKE_MATCH_1 STREQUAL "tests")
+            set(from "tests_${from}")
+        endif()
+    elseif(file MATCHES "^(app|bench|tools)/")
+        set(from "${CMAKE_MATCH_1}")
     else()
-        string(REGEX REPLACE "^src/([^/]+)/.*" "\\1" from "${file}")
+        set(from "none")
     endif()
     if(NOT DEFINED allowed_${from})
         message(SEND_ERROR "${file}: folder '${from}' has no row in the table of allowed includes")
         math(EXPR crossings "${crossings} + 1")
         continue()
     endif()
-    file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+    # the folder of src/ a file stands in, if any: it may include its own
+    string(REGEX REPLACE "^src/([^/]+)/.*" "\\1" own "${file}")
+    cmake_path(GET file PARENT_PATH dir)
+
+    file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
     foreach(line ${lines})
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*" "\\1" to "${line}")
-        if(to STREQUAL from OR NOT to IN_LIST folders)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" path "${line}")
+        set(to "")
+        if(path MATCHES "^\\.\\.?/")
+            # relative to the including file: where does it land?
+            cmake_path(SET target NORMALIZE "${ROOT}/${dir}/${path}")
+            cmake_path(IS_PREFIX root "${target}" NORMALIZE inside)
+            if(inside)
+                cmake_path(RELATIVE_PATH target BASE_DIRECTORY "${root}" OUTPUT_VARIABLE relative)
+                if(relative MATCHES "^src/([^/]+)/")
+                    set(to "${CMAKE_MATCH_1}")
+                endif()
+            endif()
+        else()
+            cmake_path(SET normal NORMALIZE "${path}")
+            if(normal MATCHES "^([a-z]+)/")
+                set(to "${CMAKE_MATCH_1}")
+            endif()
+        endif()
+        if(to STREQUAL "" OR to STREQUAL own OR NOT to IN_LIST folders)
             continue()
         endif()
         if(NOT to IN_LIST allowed_${from})

@@ -10,6 +10,7 @@
 #include "sales/TFormUrunSatis.h"
 
 #include "core/Error.h"
+#include "products/Stock.h"
 #include "products/ProductRecord.h"
 
 #include <QComboBox>
@@ -66,7 +67,7 @@ void ringUp(Shop &f, OpenSale &open, const QStringList &lines)
         if (line == QLatin1String("999") || line == QLatin1String("gone")) {
             const bool amount = line == QLatin1String("999");
             f.db().insert(QStringLiteral("GeciciSatilanUrunler"),
-                          {{QStringLiteral("UrunNo"), amount ? sales::kAmountLineUrunNo : 4242},
+                          {{QStringLiteral("UrunNo"), amount ? products::kAmountLineUrunNo : 4242},
                            {QStringLiteral("SeriNumarasi"), amount ? QStringLiteral("999") : QStringLiteral("777")},
                            {QStringLiteral("UrunAdi"), amount ? QStringLiteral("TUTAR") : QStringLiteral("Eski Ürün")},
                            {QStringLiteral("BirimAdedi"), QStringLiteral("1")},

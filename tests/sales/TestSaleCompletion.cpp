@@ -1,6 +1,7 @@
 #include "SalesFixture.h"
 #include "TestRegistry.h"
 
+#include "accounts/SaleReversal.h"
 #include "core/Error.h"
 #include "sales/Payment.h"
 #include "sales/SaleCompletion.h"
@@ -181,6 +182,66 @@ private Q_SLOTS:
         QCOMPARE(f.stock(sale.tea), QStringLiteral("8|3"));
         QCOMPARE(f.stock(sale.sugar), QStringLiteral("9|4"));
         QCOMPARE(f.stock(999), QStringLiteral("7|7"));
+    }
+
+    // Sold, then cancelled whole or taken back line by line: the stock is back
+    // where it was, and an amount line never touches a product, not even one
+    // that bears its number.
+    void stockComesBackWhenCancelled_data()
+    {
+        QTest::addColumn<QString>("line");  // "tea", "kova" (a product numbered 999), "amount"
+        QTest::addColumn<bool>("lineByLine");
+        QTest::addColumn<QString>("sold");  // the product's stock after the sale: s1|s2
+        for (bool byLine : {false, true}) {
+            const char *how = byLine ? ", line by line" : ", cancelled";
+            QTest::addRow("ordinary product%s", how) << "tea" << byLine << "8|3";
+            QTest::addRow("a product numbered 999%s", how) << "kova" << byLine << "5|5";
+            QTest::addRow("an amount line%s", how) << "amount" << byLine << "7|7";
+        }
+    }
+    void stockComesBackWhenCancelled()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, lineByLine);
+        QFETCH(QString, sold);
+        SalesFixture f;
+        Sale sale(f);
+        deleteOpenSaleRows(f.db()); // this case's one line only
+        f.db().exec(QStringLiteral("INSERT INTO [Urunler] ([UrunNo], [UrunAdi], [SeriNumarasi], [KategoriNo], "
+                                   "[BirimSatisFiyati], [StoktakiBirimMiktari], [StoktakiBirimMiktari2]) "
+                                   "VALUES (999, 'Kova', '8690000000999', 3, 40000, 70000, 70000)"));
+        int urunNo = 999;
+        if (line == QLatin1String("tea")) {
+            urunNo = sale.tea;
+            sale.open.addProduct(*sale.open.productByKey(sale.tea), QStringLiteral("111"), {QString(), QStringLiteral("2")});
+        } else if (line == QLatin1String("kova")) {
+            sale.open.addProduct(*sale.open.productByKey(999), QStringLiteral("8690000000999"), {QString(), QStringLiteral("2")});
+        } else {
+            const int group = f.db().insert(QStringLiteral("Kategoriler"), {{QStringLiteral("KategoriAdi"), QStringLiteral("Manav")},
+                                                                            {QStringLiteral("FiyatlaSat"), 1}});
+            QVERIFY(sale.open.addAmountLine(group, Money::fromParts(12, 5000)) > 0);
+        }
+        const QString before = f.stock(urunNo);
+        const QStringList products = f.rows(QStringLiteral("SELECT * FROM [Urunler] ORDER BY [UrunNo]"),
+                                            int(f.db().table(QStringLiteral("Urunler")).columns.size()));
+        Checkout in;
+        in.saleNo = sale.pay();
+        const int satisNo = sale.complete(in).satisNo;
+        QCOMPARE(f.stock(urunNo), sold);
+
+        accounts::SaleReversal reversal(f.db(), sale.clock);
+        if (lineByLine) {
+            db::Query q = f.db().query(QStringLiteral("SELECT [UrunSatisNo] FROM [SatilanUrunler] WHERE [SatisNo] = ?"), {satisNo});
+            QVERIFY(q.next());
+            reversal.returnLine(q.integer(0));
+        } else {
+            reversal.cancelSale(satisNo);
+        }
+        QCOMPARE(f.stock(urunNo), before);
+        QCOMPARE(f.rows(QStringLiteral("SELECT * FROM [Urunler] ORDER BY [UrunNo]"),
+                        int(f.db().table(QStringLiteral("Urunler")).columns.size())),
+                 products);
+        QCOMPARE(f.count(QStringLiteral("SatilanUrunler")), 0);
     }
 
     void aFailureChangesNothingAndTheRetryWritesOnce()

@@ -1,0 +1,112 @@
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+
+#include "frame/PrintedDocuments.h"
+#include "products/BarcodeLabel.h"
+#include "report/DesignChoice.h"
+#include "report/DesignFile.h"
+#include "sales/Receipt.h"
+#include "sales/ReturnReceipt.h"
+
+#include <QTest>
+
+using frame::PrintedDocument;
+
+Q_DECLARE_METATYPE(frame::PrintedDocument::Kind)
+
+namespace {
+
+// The document's built-in design, and its report as the document takes it
+// from the settings. The invoice has no document of its own yet: it takes
+// the rule's two values and the shared choice directly.
+report::Design builtIn(PrintedDocument::Kind kind)
+{
+    switch (kind) {
+    case PrintedDocument::Receipt: return sales::Receipt::builtInDesign();
+    case PrintedDocument::BarcodeLabel: return products::BarcodeLabel::builtInDesign();
+    case PrintedDocument::ReturnReceipt: return sales::ReturnReceipt::builtInDesign();
+    case PrintedDocument::Invoice: break;
+    }
+    report::Design design;
+    design.page.name = QStringLiteral("fatura");
+    return design;
+}
+
+report::Report fromSettings(PrintedDocument::Kind kind)
+{
+    switch (kind) {
+    case PrintedDocument::Receipt: return sales::Receipt::fromSettings().report();
+    case PrintedDocument::BarcodeLabel: return products::BarcodeLabel::fromSettings().report();
+    case PrintedDocument::ReturnReceipt: return sales::ReturnReceipt::fromSettings().report();
+    case PrintedDocument::Invoice: break;
+    }
+    const PrintedDocument &doc = PrintedDocument::of(kind);
+    return report::chooseDesign(builtIn(kind), doc.storedDesign(), doc.storedPrinter(), doc.unusable(nullptr));
+}
+
+} // namespace
+
+// Every printed document reads its printer and design through the one table
+// of printing settings, and chooses its design through the one shared rule.
+class TestPrintedDocuments : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void designAndPrinterFromSettings_data()
+    {
+        QTest::addColumn<PrintedDocument::Kind>("kind");
+        QTest::addColumn<QString>("design");   // stored; "bizim.fr3" exists, "yok.fr3" does not
+        QTest::addColumn<QString>("printer");  // stored
+        QTest::addColumn<bool>("own");         // the file's design prints, else the built-in one
+        QTest::addColumn<QString>("printerUsed");
+        QTest::addColumn<QString>("told");     // the end of the message shown; empty: none
+        const QString bos = QString::fromUtf8("BOŞ");
+        const struct {
+            PrintedDocument::Kind kind;
+            const char *name;
+            const char *notice;
+        } documents[] = {
+            {PrintedDocument::Receipt, "receipt", "Fiş programın kendi tasarımı ile yazdırılacak."},
+            {PrintedDocument::BarcodeLabel, "label", "Barkod etiketi programın kendi tasarımı ile yazdırılacak."},
+            {PrintedDocument::Invoice, "invoice", "Fatura programın kendi tasarımı ile yazdırılacak."},
+            {PrintedDocument::ReturnReceipt, "return receipt", "İade fişi programın kendi tasarımı ile yazdırılacak."},
+        };
+        for (const auto &d : documents) {
+            QTest::addRow("%s, BOŞ", d.name) << d.kind << bos << bos << false << "" << "";
+            QTest::addRow("%s, a file", d.name) << d.kind << "bizim.fr3" << "Kasa" << true << "Kasa" << "";
+            QTest::addRow("%s, a missing file", d.name)
+                << d.kind << "yok.fr3" << "Kasa" << false << "Kasa" << QString::fromUtf8("\r") + QString::fromUtf8(d.notice);
+        }
+    }
+    void designAndPrinterFromSettings()
+    {
+        QFETCH(PrintedDocument::Kind, kind);
+        QFETCH(QString, design);
+        QFETCH(QString, printer);
+        QFETCH(bool, own);
+        QFETCH(QString, printerUsed);
+        QFETCH(QString, told);
+        TestEnvironment env;
+        report::Design mine = builtIn(kind);
+        mine.page.name = QStringLiteral("bizim");
+        report::DesignFile::save(mine, env.path(QStringLiteral("bizim.fr3")));
+        const PrintedDocument &doc = PrintedDocument::of(kind);
+        QCOMPARE(doc.kind, kind);
+        env.settings().write(doc.designValue, design);
+        env.settings().write(doc.printerValue, printer);
+
+        const report::Report report = fromSettings(kind);
+        QCOMPARE(report.design().page.name, own ? QStringLiteral("bizim") : builtIn(kind).page.name);
+        QCOMPARE(report.printerName(), printerUsed);
+        if (told.isEmpty()) {
+            QCOMPARE(env.dialogs().texts(), QStringList());
+        } else {
+            QCOMPARE(env.dialogs().texts().size(), 1);
+            QVERIFY(env.dialogs().lastText().contains(design));
+            QVERIFY2(env.dialogs().lastText().endsWith(told), qPrintable(env.dialogs().lastText()));
+        }
+    }
+};
+
+DORNIKA_TEST(TestPrintedDocuments)
+#include "TestPrintedDocuments.moc"
