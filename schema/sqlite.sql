@@ -391,7 +391,8 @@ CREATE TABLE "GeciciFaturahizli" (
     "KullaniciAdi" VARCHAR(255) CHECK (length("KullaniciAdi") <= 255),
     "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255),
     "yaziile" VARCHAR(255) CHECK (length("yaziile") <= 255),
-    "BelgeSaat" DATETIME
+    "BelgeSaat" DATETIME,
+    "Istasyon" VARCHAR(255) CHECK (length("Istasyon") <= 255)
 );
 CREATE TABLE "FaturayaAitUrunler" (
     "no" INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -430,7 +431,8 @@ CREATE TABLE "GeciciFatura" (
     "iskontoTutar" MONEY,
     "iskontoNet" MONEY,
     "UrunNo" VARCHAR(255) CHECK (length("UrunNo") <= 255),
-    "Miktar" INTEGER
+    "Miktar" INTEGER,
+    "Istasyon" VARCHAR(255) CHECK (length("Istasyon") <= 255)
 );
 
 -- lookups the windows make

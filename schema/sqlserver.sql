@@ -412,7 +412,8 @@ CREATE TABLE [GeciciFaturahizli] (
     [KullaniciAdi] nvarchar(255) NULL,
     [KullaniciTuru] nvarchar(255) NULL,
     [yaziile] nvarchar(255) NULL,
-    [BelgeSaat] datetime NULL
+    [BelgeSaat] datetime NULL,
+    [Istasyon] nvarchar(255) NULL
 );
 GO
 CREATE TABLE [FaturayaAitUrunler] (
@@ -453,7 +454,8 @@ CREATE TABLE [GeciciFatura] (
     [iskontoTutar] money NULL,
     [iskontoNet] money NULL,
     [UrunNo] nvarchar(255) NULL,
-    [Miktar] int NULL
+    [Miktar] int NULL,
+    [Istasyon] nvarchar(255) NULL
 );
 GO
 

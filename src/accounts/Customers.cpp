@@ -80,6 +80,25 @@ std::optional<CustomerDetails> Customers::load(int musteriNo)
     return d;
 }
 
+QList<CustomerName> Customers::names()
+{
+    db::Query q = m_connection.query(QStringLiteral("SELECT [MusteriNo], [AdiSoyadi] FROM [Musteriler] ORDER BY [MusteriNo]"));
+    QList<CustomerName> out;
+    while (q.next())
+        out << CustomerName{q.integer(0), q.text(1)};
+    return out;
+}
+
+QList<int> Customers::keysNamed(const QString &adiSoyadi)
+{
+    db::Query q = m_connection.query(
+        QStringLiteral("SELECT [MusteriNo] FROM [Musteriler] WHERE [AdiSoyadi] = ? ORDER BY [MusteriNo]"), {adiSoyadi});
+    QList<int> out;
+    while (q.next())
+        out << q.integer(0);
+    return out;
+}
+
 Customers::Removal Customers::remove(int musteriNo)
 {
     // the balance is tested by the delete itself: a posting from another

@@ -3,6 +3,7 @@
 #include "core/RecordStamp.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -25,6 +26,12 @@ struct CustomerDetails {
     QDate odemeTarihi; // due date; invalid: none
 };
 
+// a customer as the lists that choose one carry it
+struct CustomerName {
+    int musteriNo = 0;
+    QString adiSoyadi;
+};
+
 // The customer rows (`Musteriler`), by key. The balance `ToplamBorc` is the
 // account journal's: it is 0 for a new customer and never written here.
 class Customers
@@ -40,6 +47,11 @@ public:
     // empty. Error when the customer is gone.
     void update(int musteriNo, const CustomerDetails &details);
     std::optional<CustomerDetails> load(int musteriNo);
+
+    // every customer, in the table's order
+    QList<CustomerName> names();
+    // the customers whose name is exactly this text, by key
+    QList<int> keysNamed(const QString &adiSoyadi);
 
     enum class Removal { Removed, Owes, IsOwed };
     // deletes the customer only while its balance is exactly 0, tested in the

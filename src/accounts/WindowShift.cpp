@@ -18,7 +18,10 @@ QMargins shiftedMargins(const ControlShift &shift, const QSize &screen, const QS
         x = part(w, shift.at1280);
     else if (w == 1024)
         x = part(w, shift.at1024);
-    int y = part(screen.height(), screen.height() >= 770 ? shift.tall : shift.low);
+    const int h = screen.height();
+    int y = part(h, h >= 770 ? shift.tall : shift.low);
+    if (shift.downByWidth)
+        y = h >= 770 ? part(w, shift.tall) : h <= 768 ? part(w, shift.low) : 0;
     // the controls keep their room in a window smaller than the screen
     x = qBound(0, x, qMax(0, (window.width() - minContent.width()) / 2));
     y = qBound(0, y, qMax(0, window.height() - minContent.height()));

@@ -13,6 +13,8 @@ namespace accounts {
 struct ControlShift {
     int wide = 0, at1280 = 0, at1024 = 0;
     int tall = 0, low = 0;
+    // down by fractions of the width instead (a screen 769 high: not at all)
+    bool downByWidth = false;
 };
 
 // The margins that centre the controls by that shift inside a window of the

@@ -57,6 +57,12 @@ Money Money::percent(Money rate, Rounding mode) const
     return fromRaw(divideRounded(static_cast<__int128>(m_raw) * rate.m_raw, Scale * 100, mode));
 }
 
+Money Money::fromQuotient(__int128 numerator, __int128 denominator, Rounding mode)
+{
+    Q_ASSERT(denominator != 0);
+    return fromRaw(divideRounded(numerator, denominator, mode));
+}
+
 Money Money::rounded(int decimals, Rounding mode) const
 {
     decimals = qBound(0, decimals, 4);

@@ -55,6 +55,10 @@ public:
     Money percent(Money rate, Rounding mode = Rounding::HalfAwayFromZero) const;
     // rounded to the given number of decimals (0..4)
     Money rounded(int decimals, Rounding mode) const;
+    // numerator / denominator ten-thousandths, rounded once: a figure made of
+    // several products and quotients, computed exactly and rounded at the end
+    static Money fromQuotient(__int128 numerator, __int128 denominator,
+                              Rounding mode = Rounding::HalfAwayFromZero);
     Money roundedToCents(Rounding mode = Rounding::HalfAwayFromZero) const { return rounded(2, mode); }
 
 private:

@@ -181,9 +181,9 @@ void upgradeHoldAndReturns(Connection &conn)
 }
 
 // Shop databases made before several tills could share them get the till
-// column on the working tables, and the payment row the number its sale will
-// take. Held sales already there wait for the first till that opens its hold
-// slots. Both engines: a server database made by an older version too.
+// column on the working tables (the open sale's, the hold slots', the invoice
+// window's), and the payment row the number its sale will take. Held sales
+// already there wait for the first till that opens its hold slots. Both engines: a server database made by an older version too.
 void addStationColumns(Connection &conn)
 {
     const bool server = conn.engine() == Connection::Engine::SqlServer;
@@ -198,7 +198,8 @@ void addStationColumns(Connection &conn)
         }
     };
     Transaction tx(conn);
-    for (const char *name : {"GeciciSatilanUrunler", "gecicisatisHareketleri", "Tablo2", "Tablo3", "Tablo4"}) {
+    for (const char *name : {"GeciciSatilanUrunler", "gecicisatisHareketleri", "Tablo2", "Tablo3", "Tablo4",
+                             "GeciciFatura", "GeciciFaturahizli"}) {
         const QString table = QString::fromLatin1(name);
         const std::optional<TableSchema> layout = columnsOf(table);
         if (!layout)

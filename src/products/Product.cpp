@@ -1,5 +1,6 @@
 #include "Product.h"
 
+#include "db/Connection.h"
 #include "db/DataSet.h"
 
 namespace products {
@@ -16,6 +17,32 @@ Product currentProduct(db::DataSet &rows)
     p.urunBirim = rows.text(QStringLiteral("UrunBirim"));
     p.kdv = rows.integer(QStringLiteral("KDV"));
     return p;
+}
+
+namespace {
+
+std::optional<Product> firstProduct(db::Connection &connection, const QString &column, const QVariant &value)
+{
+    db::Query q = connection.query(
+        QStringLiteral("SELECT [UrunNo], [UrunAdi], [SeriNumarasi], [BirimSatisFiyati], [BirimAlisFiyati], "
+                       "[KategoriNo], [UrunBirim], [KDV] FROM [Urunler] WHERE %1 = ? ORDER BY [UrunNo]")
+            .arg(db::Connection::quoteName(column)),
+        {value});
+    if (!q.next())
+        return std::nullopt;
+    return Product{q.integer(0), q.text(1), q.text(2), q.money(3), q.money(4), q.integer(5), q.text(6), q.integer(7)};
+}
+
+} // namespace
+
+std::optional<Product> productByBarcode(db::Connection &connection, const QString &barcode)
+{
+    return firstProduct(connection, QStringLiteral("SeriNumarasi"), barcode);
+}
+
+std::optional<Product> productByKey(db::Connection &connection, int urunNo)
+{
+    return firstProduct(connection, QStringLiteral("UrunNo"), urunNo);
 }
 
 } // namespace products

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace db {
+class Connection;
 class DataSet;
 }
 
@@ -25,5 +28,11 @@ struct Product {
 
 // The product at the current row of a data set over `Urunler`.
 Product currentProduct(db::DataSet &rows);
+
+// The product whose barcode (`SeriNumarasi`) is exactly this text, the first
+// by `UrunNo` when several carry it; nullopt when none does.
+std::optional<Product> productByBarcode(db::Connection &connection, const QString &barcode);
+// the product with this key; nullopt when there is none (it was deleted)
+std::optional<Product> productByKey(db::Connection &connection, int urunNo);
 
 } // namespace products

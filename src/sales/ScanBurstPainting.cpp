@@ -1,6 +1,6 @@
 #include "ScanBurstPainting.h"
 
-#include "ScanBurst.h"
+#include "frame/ScanBurst.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,7 +10,7 @@ namespace sales {
 ScanBurstPainting::ScanBurstPainting(QLineEdit *field) : QObject(field), m_field(field)
 {
     m_quiet.setSingleShot(true);
-    m_quiet.setInterval(int(ScanBurst::MaxGapMs));
+    m_quiet.setInterval(int(frame::ScanBurst::MaxGapMs));
     connect(&m_quiet, &QTimer::timeout, this, &ScanBurstPainting::release);
     field->installEventFilter(this);
 }
@@ -20,8 +20,8 @@ bool ScanBurstPainting::eventFilter(QObject *, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const bool digit = ScanBurst::isDigitKey(key->text());
-        const bool follows = ScanBurst::follows(m_last, key->timestamp());
+        const bool digit = frame::ScanBurst::isDigitKey(key->text());
+        const bool follows = frame::ScanBurst::follows(m_last, key->timestamp());
         m_last = digit ? key->timestamp() : 0;
         if (digit && follows)
             hold();

@@ -8,7 +8,7 @@
 #include "sales/OpenSale.h"
 #include "sales/Payment.h"
 #include "sales/FittedFont.h"
-#include "sales/ScanBurst.h"
+#include "frame/ScanBurst.h"
 
 #include <QColor>
 #include <QPointer>
@@ -284,9 +284,7 @@ private:
     QPointer<TFormFiyatlaSat> m_amountWindow;
     QPointer<TFormTUTARGIR> m_keypad;
     QPointer<TFormFiyatGor> m_priceWindow;
-    ScanBurst m_burst;
-    QPointer<QWidget> m_burstTarget;  // the control a run of digits began in
-    QString m_burstTargetText;        // its text before the run
+    frame::ScanRouting m_scan;
 };
 
 } // namespace sales

@@ -8,7 +8,6 @@
 #include "frame/MainWindowServices.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -16,57 +15,19 @@
 
 namespace sales {
 
-namespace {
-
-// the text a typed key would change, to put back when the key was part of a scan
-QString typedText(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w); c && c->isEditable())
-        return c->currentText();
-    return {};
-}
-
-void putBack(QWidget *w, const QString &text)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setText(text);
-    else if (auto *c = qobject_cast<QComboBox *>(w); c && c->isEditable())
-        c->setEditText(text);
-}
-
-} // namespace
-
 bool TFormUrunSatis::routeScan(QWidget *receiver, QKeyEvent *key)
 {
     if (receiver == seriNumarasi) {
-        m_burst.reset();
+        m_scan.reset();
         return false; // typed where it belongs
     }
-    const QString typed = key->text();
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (!m_burst.enter(key->timestamp()))
-            return false;
-        // the digits went into the wrong control: they leave it as it was, and make the scan
-        if (m_burstTarget)
-            putBack(m_burstTarget, m_burstTargetText);
-        const QString code = m_burst.digits();
-        m_burst.reset();
-        seriNumarasi->setFocus();
-        seriNumarasi->setText(code);
-        seriNumarasiKeyDown();
-        return true;
-    }
-    if (ScanBurst::isDigitKey(typed)) {
-        if (m_burst.digit(typed.at(0), key->timestamp())) {
-            m_burstTarget = receiver;
-            m_burstTargetText = typedText(receiver);
-        }
+    const std::optional<QString> code = m_scan.keyPressed(receiver, *key);
+    if (!code)
         return false;
-    }
-    m_burst.reset();
-    return false;
+    seriNumarasi->setFocus();
+    seriNumarasi->setText(*code);
+    seriNumarasiKeyDown();
+    return true;
 }
 
 void TFormUrunSatis::watchWindowsOver(QObject *watched, QEvent *event)

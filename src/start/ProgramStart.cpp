@@ -16,6 +16,7 @@
 #include "accounts/TformAylikOdemeler.h"
 #include "core/Error.h"
 #include "db/ShopData.h"
+#include "invoices/InvoiceCommands.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
@@ -38,6 +39,7 @@ void installCommands(frame::MainWindowServices &main)
     shell::installSettingsCommands(main);
     accounts::installCustomerCommands(main);
     products::installProductCommands(main);
+    invoices::installInvoiceCommands(main);
     main.setCommandHandler(QStringLiteral("MenuBugununSatislari"), [&main] {
         shell::daySummaryCommand(main, [&main] { accounts::TformBugununSatislari::open(main); });
     });

@@ -162,7 +162,8 @@ private Q_SLOTS:
         const QString path = env.path(QStringLiteral("veritabani.db"));
         {
             auto conn = db::Connection::openFile(path);
-            for (const char *table : {"GeciciSatilanUrunler", "gecicisatisHareketleri", "Tablo2", "Tablo3", "Tablo4"})
+            for (const char *table : {"GeciciSatilanUrunler", "gecicisatisHareketleri", "Tablo2", "Tablo3", "Tablo4",
+                                      "GeciciFatura", "GeciciFaturahizli"})
                 conn->exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN Istasyon").arg(QLatin1String(table)));
             conn->exec(QStringLiteral("ALTER TABLE gecicisatisHareketleri DROP COLUMN SatisNo"));
             conn->exec(QStringLiteral("INSERT INTO Tablo3 (Alan4) VALUES ('Çay')"));
@@ -172,6 +173,8 @@ private Q_SLOTS:
         QCOMPARE(conn->scalar(QStringLiteral("SELECT Istasyon FROM Tablo3")).toString(), QLatin1String(db::kUnclaimedStation));
         QVERIFY(conn->scalar(QStringLiteral("SELECT Istasyon FROM GeciciSatilanUrunler")).isNull());
         QVERIFY(conn->table(QStringLiteral("gecicisatisHareketleri")).indexOf(QStringLiteral("SatisNo")) >= 0);
+        for (const char *table : {"GeciciFatura", "GeciciFaturahizli"})
+            QVERIFY(conn->table(QLatin1String(table)).indexOf(QStringLiteral("Istasyon")) >= 0);
     }
 
     void serverValuesAreQuotedForOdbc()

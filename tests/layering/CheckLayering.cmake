@@ -19,7 +19,8 @@ set(allowed_products "core;platform;db;report;frame")
 # the cancellation gives stock back through the products' one stock rule
 set(allowed_accounts "core;platform;db;report;frame;products")
 set(allowed_sales    "core;platform;db;report;frame;products;accounts")
-set(allowed_start    "core;platform;db;report;frame;shell;products;accounts;sales")
+set(allowed_invoices "core;platform;db;report;frame;products;accounts")
+set(allowed_start    "core;platform;db;report;frame;shell;products;accounts;sales;invoices")
 set(allowed_config   "core;platform")
 set(allowed_app      "core;platform;start;config")
 
@@ -38,6 +39,7 @@ set(allowed_tests_products "${allowed_products};products;sales")
 # past sales are made by the real completion
 set(allowed_tests_accounts "${allowed_accounts};accounts;sales")
 set(allowed_tests_sales    "${allowed_sales};sales")
+set(allowed_tests_invoices "${allowed_invoices};invoices")
 set(allowed_tests_windows  "${allowed_start};start")
 set(allowed_tests_layering "")
 set(allowed_bench          "${allowed_start};start")
@@ -49,7 +51,7 @@ if(NOT ROOT)
 endif()
 cmake_path(SET root NORMALIZE "${ROOT}/")
 
-set(folders core platform db report frame shell products accounts sales start config)
+set(folders core platform db report frame shell products accounts sales invoices start config)
 file(GLOB_RECURSE files RELATIVE ${ROOT} LIST_DIRECTORIES false
      ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp
      ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp ${ROOT}/bench/*.h ${ROOT}/bench/*.cpp

@@ -163,6 +163,9 @@ private Q_SLOTS:
             (new TformGrupEkstresi(editor, form))->show();
         });
 
+        openAndCheck(QStringLiteral("invoice"),
+                     [&form] { form.findChild<QAbstractButton *>(QStringLiteral("BtnFatura"))->click(); });
+
         std::unique_ptr<sales::TFormUrunSatis> sales = sales::createSalesScreen(form);
         QVERIFY(sales);
         checkFits(sales.get(), m_screen, QStringLiteral("sales screen"), m_faults);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <optional>
 
-namespace sales {
+class QKeyEvent;
+class QWidget;
+
+namespace frame {
 
 // Tells a barcode scanner from a person at the keyboard. A scanner types the
 // code's digits and Enter a few milliseconds apart; a person, even a fast one
@@ -40,4 +45,23 @@ private:
     unsigned long m_last = 0;
 };
 
-} // namespace sales
+// A window with a barcode field takes a scan typed anywhere in it: the keys of
+// the window's other controls pass through keyPressed(), and an Enter that
+// ends a scan hands the code over, the control the digits went into getting
+// back the text it had before them.
+class ScanRouting
+{
+public:
+    // a key pressed in receiver, a control of the window other than its
+    // barcode field: the scanned code when this key ends a scan
+    std::optional<QString> keyPressed(QWidget *receiver, const QKeyEvent &key);
+    // a key typed in the barcode field itself, where it belongs
+    void reset() { m_burst.reset(); }
+
+private:
+    ScanBurst m_burst;
+    QPointer<QWidget> m_target;  // the control a run of digits began in
+    QString m_targetText;        // its text before the run
+};
+
+} // namespace frame

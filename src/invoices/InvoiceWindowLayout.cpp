@@ -1,0 +1,184 @@
+#include "InvoiceWindowLayout.h"
+
+#include "accounts/ListWindowParts.h"
+#include "accounts/WindowShift.h"
+#include "products/WindowParts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace invoices {
+
+namespace {
+
+using products::named;
+using products::namedButton;
+using products::namedLabel;
+
+// what the box needs at least: the grid's nine columns and the rows of controls
+const QSize kMinContent(960, 560);
+
+QLabel *caption(QWidget *parent, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QLabel *total(QWidget *parent, const char *name)
+{
+    QLabel *label = namedLabel(parent, name, QStringLiteral("0,00"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(150);
+    label->setFont(accounts::largerFont(label->font(), 4));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text, int height = 40)
+{
+    QPushButton *b = namedButton(parent, name, text);
+    b->setMinimumSize(120, height);
+    return b;
+}
+
+} // namespace
+
+InvoiceWindowControls buildInvoiceWindow(QWidget *window)
+{
+    InvoiceWindowControls c;
+    c.GroupBox1 = named<QGroupBox>(window, "GroupBox1");
+    QGroupBox *box = c.GroupBox1;
+    box->setMinimumSize(kMinContent);
+
+    c.ComboFaturaTipi = named<QComboBox>(box, "ComboFaturaTipi");
+    c.ComboFaturaTipi->setMinimumWidth(220);
+    c.ComboMusteriler = named<QComboBox>(box, "ComboMusteriler");
+    c.ComboMusteriler->setEditable(true);
+    c.ComboMusteriler->setInsertPolicy(QComboBox::NoInsert);
+    c.ComboMusteriler->setMinimumWidth(260);
+    c.BitBtn5 = named<QPushButton>(box, "BitBtn5");
+    c.BitBtn5->setIcon(box->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    c.BitBtn5->setToolTip(QStringLiteral("Cari Listesi"));
+    c.EdtbelgeNo = named<QLineEdit>(box, "EdtbelgeNo");
+    c.EdtbelgeNo->setMaxLength(255);
+    c.tarih1 = accounts::makeDateBox("tarih1", box);
+    c.saat1 = named<QTimeEdit>(box, "saat1");
+    c.saat1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    c.SeriNumarasi = named<QLineEdit>(box, "SeriNumarasi");
+    c.SeriNumarasi->setMaxLength(255);
+    c.SeriNumarasi->setMinimumHeight(34);
+    QFont barcodeFont = accounts::largerFont(c.SeriNumarasi->font(), 3);
+    c.SeriNumarasi->setFont(barcodeFont);
+    c.BitBtn1 = button(box, "BitBtn1", QStringLiteral("Stok Listesi"), 34);
+    c.DBGrid1 = named<QTableView>(box, "DBGrid1");
+    c.kdvlifiyat = named<QCheckBox>(box, "kdvlifiyat");
+    c.kdvlifiyat->setText(QStringLiteral("KDV'siz Fiyat"));
+    c.BitBtn2 = button(box, "BitBtn2", QStringLiteral("Seçili Sil"));
+    c.BitBtn8 = button(box, "BitBtn8", QStringLiteral("Temizle"));
+    c.BitBtn3 = button(box, "BitBtn3", QStringLiteral("FATURA LİSTELEME\nDÜZENLEME"), 48);
+    c.BitBtn4 = button(box, "BitBtn4", QStringLiteral("FATURA\nRAPORLARI"), 48);
+    c.BitBtn7 = button(box, "BitBtn7", QStringLiteral("KAYDET"), 48);
+    c.BitBtn6 = button(box, "BitBtn6", QStringLiteral("KAPAT"), 48);
+    c.Label12 = total(box, "Label12");
+    c.Label13 = total(box, "Label13");
+    c.Label14 = total(box, "Label14");
+    c.Label15 = total(box, "Label15");
+
+    // the invoice: kind, customer, number, date
+    auto *head = new QGridLayout;
+    head->setHorizontalSpacing(10);
+    head->addWidget(caption(box, QStringLiteral("Fatura Tipi")), 0, 0);
+    head->addWidget(c.ComboFaturaTipi, 0, 1, 1, 2);
+    head->addWidget(caption(box, QStringLiteral("Belge No")), 0, 4);
+    head->addWidget(c.EdtbelgeNo, 0, 5, 1, 2);
+    head->addWidget(caption(box, QStringLiteral("Cari listesi")), 1, 0);
+    head->addWidget(c.ComboMusteriler, 1, 1);
+    head->addWidget(c.BitBtn5, 1, 2);
+    head->addWidget(caption(box, QStringLiteral("Belge Tarihi")), 1, 4);
+    head->addWidget(c.tarih1, 1, 5);
+    head->addWidget(c.saat1, 1, 6);
+    head->setColumnStretch(1, 2);
+    head->setColumnMinimumWidth(3, 30);
+    head->setColumnStretch(5, 1);
+
+    // adding lines
+    auto *add = new QHBoxLayout;
+    QLabel *urunEkle = caption(box, QStringLiteral("ÜRÜN EKLE"));
+    urunEkle->setFont(accounts::largerFont(urunEkle->font(), 2));
+    add->addWidget(urunEkle);
+    add->addSpacing(16);
+    add->addWidget(caption(box, QStringLiteral("BARKOD")));
+    add->addWidget(c.SeriNumarasi, 1);
+    add->addWidget(c.BitBtn1);
+    add->addStretch(1);
+
+    // under the lines: their keys on the left, the totals on the right
+    auto *keys = new QVBoxLayout;
+    keys->addWidget(c.kdvlifiyat);
+    auto *lineKeys = new QHBoxLayout;
+    lineKeys->addWidget(c.BitBtn2);
+    lineKeys->addWidget(c.BitBtn8);
+    lineKeys->addStretch(1);
+    keys->addLayout(lineKeys);
+    keys->addStretch(1);
+    auto *totals = new QGridLayout;
+    const std::pair<const char *, QLabel *> rows[] = {
+        {"ARA TOPLAM", c.Label12}, {"KDV", c.Label13}, {"İSKONTO", c.Label14}, {"GENEL TOPLAM", c.Label15}};
+    int row = 0;
+    for (const auto &[text, value] : rows) {
+        QLabel *title = caption(box, QString::fromUtf8(text));
+        title->setFont(accounts::largerFont(title->font(), 2));
+        totals->addWidget(title, row, 0, Qt::AlignRight);
+        totals->addWidget(new QLabel(QStringLiteral(":"), box), row, 1);
+        totals->addWidget(value, row++, 2);
+    }
+    auto *under = new QHBoxLayout;
+    under->addLayout(keys, 1);
+    under->addLayout(totals);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(c.BitBtn3);
+    bottom->addWidget(c.BitBtn4);
+    bottom->addStretch(1);
+    bottom->addWidget(c.BitBtn7);
+    bottom->addWidget(c.BitBtn6);
+
+    auto *v = new QVBoxLayout(box);
+    v->setContentsMargins(14, 12, 14, 12);
+    v->addLayout(head);
+    v->addSpacing(6);
+    v->addLayout(add);
+    v->addWidget(c.DBGrid1, 1);
+    v->addLayout(under);
+    v->addLayout(bottom);
+
+    products::setTabChain({c.ComboFaturaTipi, c.ComboMusteriler, c.BitBtn5, c.EdtbelgeNo, c.tarih1, c.saat1,
+                           c.SeriNumarasi, c.BitBtn1, c.DBGrid1, c.kdvlifiyat, c.BitBtn2, c.BitBtn8, c.BitBtn3,
+                           c.BitBtn4, c.BitBtn7, c.BitBtn6});
+    return c;
+}
+
+void placeGroupBox(QWidget *groupBox, const QSize &window, const QSize &screen)
+{
+    constexpr accounts::ControlShift shift{153, 121, 47, 41, 17, true};
+    const QMargins m = accounts::shiftedMargins(shift, screen, window, kMinContent);
+    groupBox->setGeometry(QRect(QPoint(0, 0), window).marginsRemoved(m));
+}
+
+} // namespace invoices

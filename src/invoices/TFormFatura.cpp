@@ -1,0 +1,309 @@
+#include "TFormFatura.h"
+
+#include "InvoiceLineGrid.h"
+
+#include "accounts/Customers.h"
+#include "accounts/TformMusteriBilgileriD.h"
+#include "core/Clock.h"
+#include "core/TurkishText.h"
+#include "db/DataSet.h"
+#include "db/ShopData.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
+#include "platform/Dialogs.h"
+#include "products/Product.h"
+#include "products/TFormUrunListesi.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTimeEdit>
+
+namespace invoices {
+
+namespace {
+
+const QString kNoKind = QStringLiteral("Lütfen Önce Fatura Tipini Seçiniz.");
+
+} // namespace
+
+TFormFatura::TFormFatura(frame::MainWindowServices &main, const core::Clock &clock, QWidget *parent)
+    : QWidget(parent), m_main(main), m_clock(clock), m_lines(main.shop().connection())
+{
+    setObjectName(QStringLiteral("FormFatura"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("FATURA"));
+
+    frame::WorkingWindow::Options duties;
+    duties.large = true;
+    duties.unfilterOnClose = frame::WorkingWindow::standardTables(main);
+    m_duties = new frame::WorkingWindow(this, main, duties);
+
+    // lines left by a crash of this till never join a new invoice
+    emptyWorkingTables(main.shop().connection());
+    m_lines.rows().refresh();
+
+    static_cast<InvoiceWindowControls &>(*this) = buildInvoiceWindow(this);
+    m_model = new InvoiceLineModel(m_lines, this);
+    setUpInvoiceGrid(DBGrid1, m_model);
+    DBGrid1->setEnabled(false);
+
+    const QDateTime now = clock.now();
+    saat1->setTime(now.time());
+    tarih1->setDate(now.date());
+    fillCustomers();
+    ComboFaturaTipi->addItems(invoiceKinds());
+    ComboFaturaTipi->setCurrentIndex(-1);
+    // "KAYDET" and the list and report keys are wired by the save and the invoice lists
+    BitBtn7->setEnabled(false);
+    BitBtn3->setEnabled(false);
+    BitBtn4->setEnabled(false);
+
+    connect(ComboFaturaTipi, &QComboBox::currentIndexChanged, this, &TFormFatura::ComboFaturaTipiChange);
+    connect(ComboMusteriler, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            chooseCustomer(ComboMusteriler->itemData(index).toInt(), ComboMusteriler->itemText(index));
+    });
+    connect(ComboMusteriler, &QComboBox::editTextChanged, this, &TFormFatura::customerTextChanged);
+    connect(SeriNumarasi, &QLineEdit::textChanged, this, &TFormFatura::SeriNumarasiChange);
+    connect(SeriNumarasi, &QLineEdit::returnPressed, this, &TFormFatura::SeriNumarasiKeyDown);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormFatura::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFormFatura::BitBtn2Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TFormFatura::BitBtn5Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &TFormFatura::BitBtn6Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &TFormFatura::BitBtn8Click);
+    connect(kdvlifiyat, &QCheckBox::toggled, this, &TFormFatura::kdvlifiyatClick);
+    connect(m_model, &InvoiceLineModel::linesChanged, this, &TFormFatura::linesChanged);
+    // told once the cell's editor has gone, not from inside its commit
+    connect(m_model, &db::GridModel::editRejected, this,
+            [this](const QString &message) { dialogs::information(message, QString(), this); }, Qt::QueuedConnection);
+    // a scan typed in any control of the window reaches the barcode box
+    qApp->installEventFilter(this);
+    showTotals();
+}
+
+TFormFatura::~TFormFatura() = default;
+
+TFormFatura *TFormFatura::open(frame::MainWindowServices &main, const core::Clock &clock)
+{
+    if (frame::refuseWhileWorkingWindowOpen(main))
+        return nullptr;
+    auto *window = new TFormFatura(main, clock, main.mainWidget());
+    main.addLargeChild(window);
+    window->ComboFaturaTipi->setFocus();
+    return window;
+}
+
+const InvoiceDraft &TFormFatura::draft()
+{
+    m_draft.belgeNo = EdtbelgeNo->text();
+    m_draft.belgeTarihi = tarih1->date();
+    m_draft.belgeSaat = saat1->time();
+    m_draft.kdvsizFiyat = kdvlifiyat->isChecked();
+    return m_draft;
+}
+
+void TFormFatura::fillCustomers()
+{
+    const QSignalBlocker quiet(ComboMusteriler);
+    for (const accounts::CustomerName &c : accounts::Customers(m_main.shop().connection(), {}).names())
+        ComboMusteriler->addItem(c.adiSoyadi, c.musteriNo);
+    ComboMusteriler->setCurrentIndex(-1);
+    ComboMusteriler->setEditText(QString());
+}
+
+void TFormFatura::chooseCustomer(int musteriNo, const QString &name)
+{
+    m_draft.musteriNo = musteriNo;
+    m_draft.customerName = name;
+}
+
+void TFormFatura::customerTextChanged(const QString &text)
+{
+    // a typed name carries no customer until the save finds it by name
+    if (text != m_draft.customerName) {
+        m_draft.musteriNo = 0;
+        m_draft.customerName = text;
+    }
+}
+
+void TFormFatura::customerPicked(const accounts::PickedCustomer &customer)
+{
+    {
+        const QSignalBlocker quiet(ComboMusteriler);
+        const int index = ComboMusteriler->findData(customer.musteriNo);
+        ComboMusteriler->setCurrentIndex(index);
+        ComboMusteriler->setEditText(customer.adiSoyadi);
+    }
+    chooseCustomer(customer.musteriNo, customer.adiSoyadi);
+}
+
+void TFormFatura::ComboFaturaTipiChange()
+{
+    const QString kind = ComboFaturaTipi->currentText();
+    if (kind.isEmpty())
+        return;
+    m_draft.faturaTipi = kind;
+    if (isSalesKind(kind)) {
+        EdtbelgeNo->setText(nextSalesInvoiceNumber(m_main.shop().connection()));
+        EdtbelgeNo->setEnabled(false);
+    }
+    // only "Temizle" lets the kind change again
+    ComboFaturaTipi->setEnabled(false);
+}
+
+void TFormFatura::SeriNumarasiChange()
+{
+    if (m_draft.faturaTipi.isEmpty() && !SeriNumarasi->text().isEmpty()) {
+        dialogs::information(kNoKind, QString(), this);
+        SeriNumarasi->clear();
+    }
+}
+
+void TFormFatura::SeriNumarasiKeyDown()
+{
+    const QString barcode = SeriNumarasi->text();
+    if (barcode.isEmpty())
+        return;
+    const std::optional<products::Product> product = products::productByBarcode(m_main.shop().connection(), barcode);
+    if (!product) {
+        dialogs::information(QStringLiteral("Ürün Stokta Mevcut Değil"), QString(), this);
+    } else {
+        m_lines.add(*product, kindPrice(m_draft.faturaTipi, *product));
+        linesChanged();
+    }
+    SeriNumarasi->clear();
+    SeriNumarasi->setFocus();
+}
+
+void TFormFatura::addPickedProduct(const products::PickedProduct &product, Money price)
+{
+    m_lines.add(product, price);
+    linesChanged();
+    DBGrid1->setFocus();
+}
+
+void TFormFatura::BitBtn2Click()
+{
+    const QModelIndex current = DBGrid1->currentIndex();
+    if (current.isValid() && !m_lines.isEmpty()) {
+        m_lines.remove(m_lines.rows().rowKey(current.row()));
+        linesChanged();
+    }
+    SeriNumarasi->setFocus();
+}
+
+void TFormFatura::kdvlifiyatClick()
+{
+    showTotals();
+}
+
+void TFormFatura::BitBtn8Click()
+{
+    m_lines.clear();
+    clearPrintCopy(m_main.shop().connection());
+    {
+        const QSignalBlocker quiet(kdvlifiyat);
+        kdvlifiyat->setChecked(false);
+    }
+    EdtbelgeNo->clear();
+    SeriNumarasi->clear();
+    {
+        const QSignalBlocker quietKind(ComboFaturaTipi);
+        const QSignalBlocker quietCustomer(ComboMusteriler);
+        ComboFaturaTipi->setCurrentIndex(-1);
+        ComboMusteriler->setCurrentIndex(-1);
+        ComboMusteriler->setEditText(QString());
+    }
+    m_draft = InvoiceDraft();
+    tarih1->setDate(m_clock.now().date());
+    EdtbelgeNo->setEnabled(true);
+    ComboFaturaTipi->setEnabled(true);
+    linesChanged();
+}
+
+void TFormFatura::BitBtn1Click()
+{
+    if (m_draft.faturaTipi.isEmpty()) {
+        dialogs::information(kNoKind, QString(), this);
+        ComboFaturaTipi->setFocus();
+        return;
+    }
+    using Mode = TFormUrunListesi::Mode;
+    TFormUrunListesi::openForInvoice(m_main, *this, this,
+                                     isSalesKind(m_draft.faturaTipi) ? Mode::satisfaturasi : Mode::alisfaturasi);
+}
+
+void TFormFatura::BitBtn5Click()
+{
+    auto *picker = new accounts::TformMusteriBilgileriD(m_main, this);
+    picker->show();
+    picker->faturadangeldi(*this);
+}
+
+void TFormFatura::BitBtn6Click()
+{
+    close();
+}
+
+void TFormFatura::linesChanged()
+{
+    DBGrid1->setEnabled(!m_lines.isEmpty());
+    showTotals();
+}
+
+void TFormFatura::showTotals()
+{
+    const InvoiceTotals t = m_lines.totals();
+    Label12->setText(trtext::formatN2(t.araToplam));
+    Label13->setText(trtext::formatN2(t.kdv));
+    Label14->setText(trtext::formatN2(t.iskonto));
+    Label15->setText(trtext::formatN2(t.genelToplam(kdvlifiyat->isChecked())));
+}
+
+void TFormFatura::closeEvent(QCloseEvent *event)
+{
+    qApp->removeEventFilter(this);
+    // nothing of an unsaved invoice stays behind
+    emptyWorkingTables(m_main.shop().connection());
+    m_duties->release();
+    event->accept();
+}
+
+void TFormFatura::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QScreen *screen = this->screen();
+    placeGroupBox(GroupBox1, size(), screen ? screen->geometry().size() : size());
+}
+
+bool TFormFatura::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        // the focused control of this window (a key climbs from it to the window: look
+        // at it once), not one of a picker or a question over it
+        if (w && w == QApplication::focusWidget() && isAncestorOf(w)) {
+            if (w == SeriNumarasi) {
+                m_scan.reset();
+            } else if (const std::optional<QString> code = m_scan.keyPressed(w, *static_cast<QKeyEvent *>(event))) {
+                SeriNumarasi->setFocus();
+                SeriNumarasi->setText(*code);
+                SeriNumarasiKeyDown();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace invoices

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "InvoiceDraft.h"
+#include "InvoiceLines.h"
+#include "InvoiceWindowLayout.h"
+
+#include "accounts/CustomerPick.h"
+#include "frame/ScanBurst.h"
+#include "products/PickTargets.h"
+
+#include <QWidget>
+
+namespace core {
+class Clock;
+}
+
+namespace frame {
+class MainWindowServices;
+class WorkingWindow;
+}
+
+namespace invoices {
+
+class InvoiceLineModel;
+
+// "FATURA": a purchase or sales invoice, or a return of either, typed in by
+// hand. The window gathers the kind, the customer, the number, the date and
+// the lines into its InvoiceDraft and its InvoiceLines and shows the totals
+// over the lines. A maximised child of the main window, opened by its tool
+// button `BtnFatura` only, holding the one-window claim while open.
+class TFormFatura : public QWidget,
+                    public InvoiceWindowControls,
+                    public products::InvoiceLineTarget,
+                    public accounts::CustomerPickTarget
+{
+    Q_OBJECT
+public:
+    TFormFatura(frame::MainWindowServices &main, const core::Clock &clock, QWidget *parent);
+    ~TFormFatura() override;
+
+    // `BtnFatura`: refused while a working window is open, else the window
+    // opens; returns it (nullptr when refused)
+    static TFormFatura *open(frame::MainWindowServices &main, const core::Clock &clock);
+
+    // the invoice as the controls hold it now
+    const InvoiceDraft &draft();
+    InvoiceLines &lines() { return m_lines; }
+
+    // a product picked in the product picker
+    void addPickedProduct(const products::PickedProduct &product, Money price) override;
+    // a customer picked in the customer picker (`faturadangeldi`)
+    void customerPicked(const accounts::PickedCustomer &customer) override;
+
+public Q_SLOTS:
+    void ComboFaturaTipiChange();
+    void SeriNumarasiChange();
+    void SeriNumarasiKeyDown();
+    void BitBtn2Click(); // "Seçili Sil"
+    void kdvlifiyatClick();
+    void BitBtn8Click(); // "Temizle"
+    void BitBtn1Click(); // "Stok Listesi"
+    void BitBtn5Click(); // the customer picker
+    void BitBtn6Click(); // "KAPAT"
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fillCustomers();
+    void chooseCustomer(int musteriNo, const QString &name);
+    void customerTextChanged(const QString &text);
+    void linesChanged();
+    void showTotals();
+
+    frame::MainWindowServices &m_main;
+    const core::Clock &m_clock;
+    frame::WorkingWindow *m_duties = nullptr;
+    InvoiceDraft m_draft;
+    InvoiceLines m_lines;
+    InvoiceLineModel *m_model = nullptr;
+    frame::ScanRouting m_scan;
+};
+
+} // namespace invoices
