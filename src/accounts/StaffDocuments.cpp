@@ -2,6 +2,7 @@
 
 #include "StaffRegister.h"
 
+#include "core/LiveDatabaseFiles.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "platform/DesktopOpen.h"
@@ -79,6 +80,8 @@ bool StaffDocuments::copy(const QString &chosenFile, const QString &copyPath) co
     // the copy itself chosen again: it stays as it is
     if (target.exists() && QFileInfo(chosenFile).canonicalFilePath() == target.canonicalFilePath())
         return true;
+    if (livedb::isLiveFile(chosenFile) || livedb::isLiveFile(copyPath))
+        return false;
     QFile source(chosenFile);
     if (!source.open(QIODevice::ReadOnly))
         return false;

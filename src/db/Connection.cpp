@@ -5,6 +5,7 @@
 #include "Transaction.h"
 
 #include "core/Error.h"
+#include "core/LiveDatabaseFiles.h"
 #include "core/TurkishText.h"
 
 #include <QAtomicInt>
@@ -57,6 +58,12 @@ Connection::Connection(Engine engine, const QString &connectionName)
 {
 }
 
+void Connection::keepFilePath(const QString &path)
+{
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    livedb::add(m_filePath);
+}
+
 void Connection::setStation(const QString &name)
 {
     m_station = name.trimmed().isEmpty() ? QSysInfo::machineHostName() : name.trimmed();
@@ -65,6 +72,8 @@ void Connection::setStation(const QString &name)
 Connection::~Connection()
 {
     m_statements.clear();
+    if (!m_filePath.isEmpty())
+        livedb::remove(m_filePath);
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen())
@@ -292,6 +301,7 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     const QString name = QStringLiteral("dornika-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1));
     std::unique_ptr<Connection> conn(new Connection(Engine::SQLite, name));
     addFileDatabase(name, path, QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    conn->keepFilePath(path);
     // a file that is not a database fails here, not at the first window
     conn->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     QStringList missing;
@@ -344,6 +354,7 @@ std::unique_ptr<Connection> Connection::openFileReadOnly(const QString &path)
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
         throw Error(QStringLiteral("Veritabanı açılamadı: %1").arg(errorText(db.lastError())));
+    conn->keepFilePath(path);
     const QVariant handle = db.driver()->handle();
     if (!registerTurkish(handle.isValid() ? *static_cast<sqlite3 *const *>(handle.data()) : nullptr))
         throw Error(QStringLiteral("Veritabanı bağlantısı hazırlanamadı."));

@@ -68,6 +68,8 @@ public:
     static QStringList splitScript(const QString &script);
 
     Engine engine() const { return m_engine; }
+    // the SQLite file (absolute); empty on the server
+    const QString &filePath() const { return m_filePath; }
     QSqlDatabase database() const;
 
     // The till this connection works for. Several tills may share one shop
@@ -126,6 +128,8 @@ public:
 
 private:
     Connection(Engine engine, const QString &connectionName);
+    // the file is this connection's from now on: nothing else of the program opens it
+    void keepFilePath(const QString &path);
     // the statement kept for sql, prepared on first use; a fresh one while a
     // Query still reads the kept one
     std::shared_ptr<QSqlQuery> prepared(const QString &sql);
@@ -136,6 +140,7 @@ private:
     std::unique_ptr<Dialect> m_dialect;
     QString m_name;
     QString m_station;
+    QString m_filePath;
     int m_depth = 0;
     bool m_rollbackOnly = false;
     // statements by their text, prepared once per connection (a scan runs

@@ -3,6 +3,7 @@
 #include "Connection.h"
 
 #include "core/Error.h"
+#include "core/LiveDatabaseFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@ void writeDatabaseCopy(Connection &connection, const QString &target)
     if (connection.transactionDepth() > 0)
         throw Error(QStringLiteral("Açık bir işlem sürerken veritabanı kopyalanamaz."));
 
+    livedb::refuse(target);
     const QFileInfo info(target);
     if (info.isDir())
         throw Error(QStringLiteral("Yedek dosyası bir klasörün yerine yazılamaz: %1").arg(target));

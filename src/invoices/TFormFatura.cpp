@@ -1,14 +1,19 @@
 #include "TFormFatura.h"
 
+#include "InvoiceDocument.h"
 #include "InvoiceLineGrid.h"
+#include "InvoicePosting.h"
 
 #include "accounts/Customers.h"
 #include "accounts/TformMusteriBilgileriD.h"
 #include "core/Clock.h"
+#include "core/Error.h"
 #include "core/TurkishText.h"
 #include "db/DataSet.h"
 #include "db/ShopData.h"
+#include "accounts/AccountJournal.h"
 #include "frame/MainWindowServices.h"
+#include "frame/Session.h"
 #include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
 #include "products/Product.h"
@@ -33,6 +38,7 @@ namespace invoices {
 namespace {
 
 const QString kNoKind = QStringLiteral("Lütfen Önce Fatura Tipini Seçiniz.");
+const QString kTitle = QStringLiteral("FATURA");
 
 } // namespace
 
@@ -63,8 +69,7 @@ TFormFatura::TFormFatura(frame::MainWindowServices &main, const core::Clock &clo
     fillCustomers();
     ComboFaturaTipi->addItems(invoiceKinds());
     ComboFaturaTipi->setCurrentIndex(-1);
-    // "KAYDET" and the list and report keys are wired by the save and the invoice lists
-    BitBtn7->setEnabled(false);
+    // the list and report keys are wired by the invoice lists
     BitBtn3->setEnabled(false);
     BitBtn4->setEnabled(false);
 
@@ -80,6 +85,7 @@ TFormFatura::TFormFatura(frame::MainWindowServices &main, const core::Clock &clo
     connect(BitBtn2, &QPushButton::clicked, this, &TFormFatura::BitBtn2Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TFormFatura::BitBtn5Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TFormFatura::BitBtn6Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TFormFatura::BitBtn7Click);
     connect(BitBtn8, &QPushButton::clicked, this, &TFormFatura::BitBtn8Click);
     connect(kdvlifiyat, &QCheckBox::toggled, this, &TFormFatura::kdvlifiyatClick);
     connect(m_model, &InvoiceLineModel::linesChanged, this, &TFormFatura::linesChanged);
@@ -228,6 +234,7 @@ void TFormFatura::BitBtn8Click()
     tarih1->setDate(m_clock.now().date());
     EdtbelgeNo->setEnabled(true);
     ComboFaturaTipi->setEnabled(true);
+    BitBtn7->setEnabled(true);
     linesChanged();
 }
 
@@ -253,6 +260,59 @@ void TFormFatura::BitBtn5Click()
 void TFormFatura::BitBtn6Click()
 {
     close();
+}
+
+void TFormFatura::BitBtn7Click()
+{
+    const InvoiceDraft &invoice = draft();
+    if (const std::optional<QString> refused = InvoicePosting::check(invoice, m_lines)) {
+        dialogs::information(*refused, QString(), this);
+        return;
+    }
+    PostedInvoice posted;
+    try {
+        InvoicePosting posting(m_main.shop().connection(), frame::recordStamp(frame::StampWording::Kasiyer), m_clock);
+        posted = posting.post(invoice, m_lines);
+    } catch (const PostingRefused &refused) {
+        dialogs::information(refused.message(), QString(), this);
+        return;
+    }
+    // stored: "KAYDET" waits for "Temizle", so the invoice on the screen is never stored twice
+    BitBtn7->setEnabled(false);
+    // the number stored, taken anew at the save for the sales kinds
+    EdtbelgeNo->setText(posted.belgeNo);
+    if (invoice.faturaTipi == accounts::invoice::AlisFaturasi)
+        offerPriceUpdate();
+    offerPrint(posted.musteriNo);
+}
+
+void TFormFatura::offerPriceUpdate()
+{
+    if (!dialogs::askYesNo(QStringLiteral("Ürünler Üzerinden yaptığınız Değişikleri Kaydetmek ister misiniz?."), kTitle,
+                           this))
+        return;
+    try {
+        updatePurchasePrices(m_main.shop().connection(), m_lines);
+    } catch (const Error &e) {
+        // the invoice is stored; it can still be printed
+        dialogs::error(e.message(), QString(), this);
+        return;
+    }
+    dialogs::information(QStringLiteral("Güncelleme Başarılı"), QString(), this);
+}
+
+void TFormFatura::offerPrint(int musteriNo)
+{
+    const dialogs::Answer answer = dialogs::yesNoCancel(
+        QStringLiteral("Fatura Başarılı bir şekilde kaydedildi.\r\r  Faturayı yazdırmak ister misiniz?"), kTitle, this);
+    if (answer == dialogs::Answer::Cancel)
+        return; // the saved invoice stays on the screen
+    if (answer == dialogs::Answer::Yes) {
+        InvoiceDocument document = InvoiceDocument::fromSettings(this);
+        document.prepare(m_main.shop().connection(), musteriNo);
+        document.preview(this);
+    }
+    BitBtn8Click();
 }
 
 void TFormFatura::linesChanged()

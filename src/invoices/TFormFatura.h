@@ -61,6 +61,7 @@ public Q_SLOTS:
     void BitBtn1Click(); // "Stok Listesi"
     void BitBtn5Click(); // the customer picker
     void BitBtn6Click(); // "KAPAT"
+    void BitBtn7Click(); // "KAYDET"
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -73,6 +74,8 @@ private:
     void customerTextChanged(const QString &text);
     void linesChanged();
     void showTotals();
+    void offerPriceUpdate();
+    void offerPrint(int musteriNo);
 
     frame::MainWindowServices &m_main;
     const core::Clock &m_clock;

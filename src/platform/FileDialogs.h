@@ -6,7 +6,9 @@
 
 // The program's own file dialog (not the desktop's, which would speak the
 // desktop's language), with Turkish labels, so that it looks the same
-// everywhere and tests can drive it.
+// everywhere and tests can drive it. It lists files by name only, never
+// reading what it lists, and refuses a file of the open shop database
+// (core/LiveDatabaseFiles.h) with a message.
 namespace filedialogs {
 
 // A dialog to open an existing file ("Aç") or to name a file to save ("Kaydet").

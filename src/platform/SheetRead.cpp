@@ -1,5 +1,7 @@
 #include "SheetRead.h"
 
+#include "core/LiveDatabaseFiles.h"
+
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -449,6 +451,8 @@ QString sheetNumberText(double value)
 
 SheetRows readSheet(const QString &path, const QString &sheetName)
 {
+    if (livedb::isLiveFile(path))
+        return {{}, livedb::refusal(path)};
     if (!QFileInfo(path).isFile())
         return {{}, unreadable(path)};
     if (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))

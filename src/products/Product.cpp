@@ -45,4 +45,9 @@ std::optional<Product> productByKey(db::Connection &connection, int urunNo)
     return firstProduct(connection, QStringLiteral("UrunNo"), urunNo);
 }
 
+std::optional<Product> productByName(db::Connection &connection, const QString &urunAdi)
+{
+    return firstProduct(connection, QStringLiteral("UrunAdi"), urunAdi);
+}
+
 } // namespace products

@@ -34,5 +34,7 @@ Product currentProduct(db::DataSet &rows);
 std::optional<Product> productByBarcode(db::Connection &connection, const QString &barcode);
 // the product with this key; nullopt when there is none (it was deleted)
 std::optional<Product> productByKey(db::Connection &connection, int urunNo);
+// the first product, by `UrunNo`, whose name is exactly this text
+std::optional<Product> productByName(db::Connection &connection, const QString &urunAdi);
 
 } // namespace products

@@ -3,6 +3,7 @@
 #include "DesignXmlReader.h"
 #include "DesignXmlWriter.h"
 #include "core/Error.h"
+#include "core/LiveDatabaseFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@ Design DesignFile::load(const QString &path)
 {
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
         throw Error(QStringLiteral("Rapor tasarım dosyası bulunamadı: %1").arg(path));
+    livedb::refuse(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("Rapor tasarım dosyası okunamadı: %1\n%2").arg(path, file.errorString()));
@@ -26,6 +28,7 @@ Design DesignFile::load(const QString &path)
 
 void DesignFile::save(const Design &design, const QString &path)
 {
+    livedb::refuse(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(toXml(design)) < 0 || !file.commit())
         throw Error(QStringLiteral("Rapor tasarım dosyası yazılamadı: %1\n%2").arg(path, file.errorString()));

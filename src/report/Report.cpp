@@ -5,6 +5,7 @@
 #include "PrinterChoice.h"
 #include "ReportLayout.h"
 #include "core/Error.h"
+#include "core/LiveDatabaseFiles.h"
 
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -47,6 +48,7 @@ void Report::exportPdf(const QString &path) const
 {
     if (m_prepared.isEmpty())
         return;
+    livedb::refuse(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw Error(QStringLiteral("PDF dosyası yazılamadı: %1\n%2").arg(path, file.errorString()));

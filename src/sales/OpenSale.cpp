@@ -124,31 +124,19 @@ void OpenSale::linesKnownChanged(Money amountBefore, Money amountAfter, int coun
         *m_count += countDelta;
 }
 
-std::optional<Product> OpenSale::firstProduct(const QString &column, const QVariant &value)
-{
-    db::Query q = m_connection.query(
-        QStringLiteral("SELECT [UrunNo], [UrunAdi], [SeriNumarasi], [BirimSatisFiyati], [BirimAlisFiyati], "
-                       "[KategoriNo] FROM [Urunler] WHERE %1 = ? ORDER BY [UrunNo]")
-            .arg(db::Connection::quoteName(column)),
-        {value});
-    if (!q.next())
-        return std::nullopt;
-    return Product{q.integer(0), q.text(1), q.text(2), q.money(3), q.money(4), q.integer(5)};
-}
-
 std::optional<Product> OpenSale::productByKey(int urunNo)
 {
-    return firstProduct(QStringLiteral("UrunNo"), urunNo);
+    return products::productByKey(m_connection, urunNo);
 }
 
 std::optional<Product> OpenSale::productByBarcode(const QString &code)
 {
-    return firstProduct(QStringLiteral("SeriNumarasi"), code);
+    return products::productByBarcode(m_connection, code);
 }
 
 std::optional<Product> OpenSale::productByName(const QString &name)
 {
-    return firstProduct(QStringLiteral("UrunAdi"), name);
+    return products::productByName(m_connection, name);
 }
 
 AddResult OpenSale::scanBarcode(const QString &code, const EntryFields &entry)

@@ -133,7 +133,6 @@ private:
     AddResult appendLine(const Product &product, const QString &barcode, const EntryFields &entry,
                          const QString *discountText);
     int insertLine(const Product &product, const QString &barcode, Quantity quantity, const QString *discountText);
-    std::optional<Product> firstProduct(const QString &column, const QVariant &value);
     void linesKnownChanged(Money amountBefore, Money amountAfter, int countDelta);
 
     db::Connection &m_connection;

@@ -5,6 +5,7 @@
 #include "Payment.h"
 #include "SalesPictures.h"
 
+#include "core/LiveDatabaseFiles.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/GridModel.h"
@@ -155,7 +156,10 @@ void TForm2::Timer7Timer() { pictureTurn(7); }
 void TForm2::showPicture(int number)
 {
     // a picture missing or unreadable leaves the last one on the screen
-    QImageReader reader(QDir(m_pictures).filePath(QStringLiteral("%1.jpeg").arg(number)));
+    const QString path = QDir(m_pictures).filePath(QStringLiteral("%1.jpeg").arg(number));
+    if (livedb::isLiveFile(path))
+        return;
+    QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull())

@@ -1,6 +1,7 @@
 #include "DatabaseBackup.h"
 
 #include "core/Error.h"
+#include "core/LiveDatabaseFiles.h"
 #include "db/DatabaseCopy.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
@@ -51,8 +52,13 @@ bool DatabaseBackup::run(const QString &chosen, const QDate &today, const QStrin
 {
     if (chosen.isEmpty())
         return false;
+    const QString target = targetPath(chosen, today);
+    if (livedb::isLiveFile(target)) {
+        dialogs::warning(livedb::refusal(target), {}, parent);
+        return false;
+    }
     try {
-        db::writeDatabaseCopy(m_connection, targetPath(chosen, today));
+        db::writeDatabaseCopy(m_connection, target);
     } catch (const Error &) {
         dialogs::message(failureText, {}, parent);
         return false;

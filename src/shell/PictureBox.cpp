@@ -2,6 +2,8 @@
 
 #include "ShellPictures.h"
 
+#include "core/LiveDatabaseFiles.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -12,6 +14,8 @@ PictureBox::PictureBox(Fit fit, QWidget *parent) : QWidget(parent), m_fit(fit)
 
 bool PictureBox::loadFromFile(const QString &path)
 {
+    if (livedb::isLiveFile(path))
+        return false;
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();

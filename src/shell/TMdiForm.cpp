@@ -7,6 +7,7 @@
 #include "TAboutBox3.h"
 
 #include "core/Error.h"
+#include "core/LiveDatabaseFiles.h"
 #include "core/TurkishText.h"
 #include "db/ShopData.h"
 #include "platform/ClickLabel.h"
@@ -305,6 +306,7 @@ void TMdiForm::menuResimSecClick()
     // a cancelled dialog keeps the name it had, which is used again
     if (m_pictureFileName.isEmpty())
         return;
+    livedb::refuse(m_pictureFileName);
     if (!Image1->loadFromFile(m_pictureFileName))
         throw Error(QStringLiteral("Resim dosyası açılamadı: %1").arg(m_pictureFileName));
     Image1->update();

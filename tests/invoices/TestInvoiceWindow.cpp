@@ -8,7 +8,9 @@
 #include "accounts/TformMusteriBilgileriD.h"
 #include "core/Clock.h"
 #include "db/DataSet.h"
+#include "frame/Session.h"
 #include "invoices/InvoiceCommands.h"
+#include "invoices/InvoiceDocument.h"
 #include "invoices/TFormFatura.h"
 #include "products/TFormUrunListesi.h"
 
@@ -24,6 +26,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
+
+#include "report/Report.h"
 
 using invoices::TFormFatura;
 using testshop::m;
@@ -53,21 +57,7 @@ struct Window {
         w->SeriNumarasi->setText(barcode);
         QTest::keyClick(w->SeriNumarasi, Qt::Key_Return);
     }
-    // keys gapMs apart, stamped as the window system stamps them, to the focused control
-    void typeTimed(const QString &text, unsigned long gapMs)
-    {
-        const auto send = [&](int key, const QString &typed) {
-            stamp += gapMs;
-            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent event(type, key, Qt::NoModifier, typed);
-                event.setTimestamp(stamp);
-                QApplication::sendEvent(QApplication::focusWidget(), &event);
-            }
-        };
-        for (QChar c : text)
-            send(Qt::Key_0 + c.digitValue(), QString(c));
-        send(Qt::Key_Return, QStringLiteral("\r"));
-    }
+    void typeTimed(const QString &digits, unsigned long gapMs) { testshop::typeTimed(digits, true, stamp, gapMs); }
     void edit(int row, int column, const QString &text)
     {
         QAbstractItemModel *model = w->DBGrid1->model();
@@ -76,6 +66,17 @@ struct Window {
     }
     QString cell(int row, int column) { return w->DBGrid1->model()->index(row, column).data().toString(); }
     QStringList totals() { return {w->Label12->text(), w->Label13->text(), w->Label14->text(), w->Label15->text()}; }
+    // an invoice ready to save: the kind, "Ali" from the list, a number, a line
+    void fill(const QString &kind)
+    {
+        chooseKind(kind);
+        w->ComboMusteriler->setCurrentIndex(0);
+        if (w->EdtbelgeNo->isEnabled())
+            w->EdtbelgeNo->setText(QStringLiteral("T-1"));
+        scan(QStringLiteral("222"));
+    }
+    QStringList shown() { return f.shop.env.dialogs().texts(); }
+    int stored() { return testshop::count(f.db(), QStringLiteral("Fatura")); }
 
     InvoiceFixture f;
     FakeMainWindow main{*f.shop.shop};
@@ -113,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(w->ComboFaturaTipi->count(), 4);
         QCOMPARE(w->ComboFaturaTipi->itemText(1), QStringLiteral("Alış Iade Faturası"));
         QCOMPARE(w->ComboFaturaTipi->currentIndex(), -1);
-        QVERIFY(!w->BitBtn7->isEnabled());
+        QVERIFY(w->BitBtn7->isEnabled());
 
         main.run(QStringLiteral("BtnFatura"));
         QCOMPARE(f.shop.env.dialogs().lastText(), QStringLiteral("Lütfen Önce Açık Olan Formu Kapatın."));
@@ -273,6 +274,108 @@ private Q_SLOTS:
         QCOMPARE(t.cell(0, UrunAdi), QStringLiteral("Sabun"));
         QCOMPARE(t.cell(0, Fiyat), price);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t.w->DBGrid1));
+    }
+
+    // "KAYDET" tells the first thing missing, in this order, and stores nothing.
+    void saveChecks()
+    {
+        Window t;
+        const QStringList messages{"Lütfen Önce Fatura Tipini Seçiniz.", "Lütfen Müşteri Seçiniz.", "Lütfen Belge No Giriniz.",
+                                   "Lütfen Önce Ürün Ekleyiniz."};
+        t.w->BitBtn7->click();
+        t.chooseKind(QStringLiteral("Alış Faturası"));
+        t.w->BitBtn7->click();
+        t.w->ComboMusteriler->setEditText(QStringLiteral("Ali"));
+        t.w->BitBtn7->click();
+        t.w->EdtbelgeNo->setText(QStringLiteral("T-1"));
+        t.w->BitBtn7->click();
+        QCOMPARE(t.shown(), messages);
+        QCOMPARE(t.stored(), 0);
+    }
+
+    // The questions after a save, by kind and answer: the purchase's price
+    // question, then printing (Yes previews); Yes and No empty the window,
+    // Cancel keeps the saved invoice and "KAYDET" stays off until "Temizle".
+    void afterTheSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("salePrice");
+        QTest::addColumn<int>("previews");
+        QTest::addColumn<bool>("emptied");
+        const int yes = int(dialogs::Answer::Yes), no = int(dialogs::Answer::No), cancel = int(dialogs::Answer::Cancel);
+        const int ok = int(dialogs::Answer::Ok); // "Güncelleme Başarılı"
+        QTest::newRow("purchase, prices taken, printed") << "Alış Faturası" << QList<int>{yes, ok, yes} << "10,8" << 1 << true;
+        QTest::newRow("purchase, prices kept, not printed") << "Alış Faturası" << QList<int>{no, no} << "14,5" << 0 << true;
+        QTest::newRow("sale, cancelled") << "Satış Faturası" << QList<int>{cancel} << "14,5" << 0 << false;
+        QTest::newRow("purchase return, printed") << "Alış Iade Faturası" << QList<int>{yes} << "14,5" << 1 << true;
+    }
+    void afterTheSave()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, salePrice);
+        QFETCH(int, previews);
+        QFETCH(bool, emptied);
+        Window t;
+        int previewed = 0;
+        HookGuard sink(invoices::setInvoicePreviewSink, [&](const report::Report &) { ++previewed; });
+        t.fill(kind);
+        for (int a : answers)
+            t.f.shop.env.dialogs().queue(dialogs::Answer(a));
+        t.w->BitBtn7->click();
+        QCOMPARE(t.stored(), 1);
+        const QString printQuestion = QStringLiteral("Fatura Başarılı bir şekilde kaydedildi.\r\r  Faturayı yazdırmak ister misiniz?");
+        QStringList expected;
+        if (kind == QStringLiteral("Alış Faturası")) {
+            expected << QStringLiteral("Ürünler Üzerinden yaptığınız Değişikleri Kaydetmek ister misiniz?.");
+            if (answers.first() == int(dialogs::Answer::Yes))
+                expected << QStringLiteral("Güncelleme Başarılı");
+        }
+        expected << printQuestion;
+        QCOMPARE(t.shown(), expected);
+        QCOMPARE(t.f.shop.env.dialogs().shown().last().title, QStringLiteral("FATURA"));
+        QCOMPARE(t.f.shop.env.dialogs().shown().last().buttons, dialogs::Buttons::YesNoCancel);
+        QCOMPARE(testshop::rows(t.f.db(), QStringLiteral("SELECT BirimSatisFiyati FROM Urunler WHERE SeriNumarasi = '222'"), 1, {0}),
+                 QStringList(salePrice));
+        QCOMPARE(previewed, previews);
+        QCOMPARE(t.w->DBGrid1->model()->rowCount(), emptied ? 0 : 1);
+        QCOMPARE(testshop::count(t.f.db(), QStringLiteral("GeciciFaturahizli")), emptied ? 0 : 1);
+        QCOMPARE(t.w->BitBtn7->isEnabled(), emptied);
+        if (!emptied) {
+            // the number stored stays on the screen; a second "KAYDET" stores nothing
+            QCOMPARE(t.w->EdtbelgeNo->text(), QStringLiteral("QVN000000001"));
+            t.w->BitBtn7->click();
+            QCOMPARE(t.stored(), 1);
+            t.w->BitBtn8->click();
+            QVERIFY(t.w->BitBtn7->isEnabled());
+        }
+    }
+
+    // The stamp is the logged-in slot's in the invoices' wording, or none.
+    void stamp_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("stamp");
+        QTest::newRow("manager") << int(frame::Slot::Y) << "Yönetici|mehmet";
+        QTest::newRow("third cashier") << int(frame::Slot::K3) << "Kasiyer 3|mehmet";
+        QTest::newRow("nobody") << int(frame::Slot::None) << "|";
+    }
+    void stamp()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, stamp);
+        Window t;
+        if (slot != int(frame::Slot::None))
+            frame::Session::instance().logIn(frame::Slot(slot), QStringLiteral("mehmet"));
+        else
+            frame::Session::instance().clear();
+        t.fill(QStringLiteral("Satış Iade Faturası"));
+        t.f.shop.env.dialogs().queue(dialogs::Answer::Cancel);
+        t.w->BitBtn7->click();
+        for (const char *table : {"Fatura", "GeciciFaturahizli", "cariHareketleri"})
+            QCOMPARE(testshop::rows(t.f.db(), QStringLiteral("SELECT KullaniciTuru, KullaniciAdi FROM %1").arg(QLatin1String(table)), 2),
+                     QStringList(stamp));
     }
 
     // The customer comes from the list, the picker or a typed name; the

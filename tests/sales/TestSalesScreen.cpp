@@ -47,23 +47,7 @@ QStringList changeTexts(const TFormUrunSatis &s)
     return {s.Edit5->text(), s.sEdit3->text(), s.sEdit2->text(), s.sEdit5->text()};
 }
 
-// keys gapMs apart (by their time stamps, as the window system stamps them)
-// to whatever control has the focus, as a scanner or a person types them
-void typeTimed(const QString &text, bool enter, unsigned long &clock, unsigned long gapMs)
-{
-    const auto send = [&](int key, const QString &typed) {
-        clock += gapMs;
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent event(type, key, Qt::NoModifier, typed);
-            event.setTimestamp(clock);
-            QApplication::sendEvent(QApplication::focusWidget(), &event);
-        }
-    };
-    for (QChar c : text)
-        send(c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode(), QString(c));
-    if (enter)
-        send(Qt::Key_Return, QStringLiteral("\r"));
-}
+using testshop::typeTimed;
 
 // whether anything listens to a signal of o
 struct Peek : QObject {

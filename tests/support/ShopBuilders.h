@@ -5,6 +5,8 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSet>
 #include <QStringList>
 #include <QTest>
@@ -76,6 +78,25 @@ inline void typeText(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_A, QString(ch), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_A, QString(ch), Qt::NoModifier);
     }
+}
+
+// Keys gapMs apart (by their time stamps, as the window system stamps them) to
+// whatever control has the focus, as a scanner or a person types them; clock
+// holds the last stamp.
+inline void typeTimed(const QString &text, bool enter, unsigned long &clock, unsigned long gapMs)
+{
+    const auto send = [&](int key, const QString &typed) {
+        clock += gapMs;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, typed);
+            event.setTimestamp(clock);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        }
+    };
+    for (QChar c : text)
+        send(c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode(), QString(c));
+    if (enter)
+        send(Qt::Key_Return, QStringLiteral("\r"));
 }
 
 } // namespace testshop

@@ -1,0 +1,189 @@
+#include "InvoicePosting.h"
+
+#include "InvoiceLines.h"
+
+#include "accounts/AccountJournal.h"
+#include "accounts/Customers.h"
+#include "core/Error.h"
+#include "core/TurkishText.h"
+#include "db/Connection.h"
+#include "db/Transaction.h"
+#include "products/Product.h"
+#include "products/Stock.h"
+
+namespace invoices {
+
+namespace {
+
+QVariant money(Money m) { return QVariant::fromValue(m); }
+
+const QString kNoCustomer = QStringLiteral("Lütfen Müşteri Seçiniz.");
+
+Money discountOf(const QString &text) { return trtext::parseAmountOrZero(text).value_or(Money()); }
+
+// the customer the invoice goes to, with the name stored beside its key
+accounts::CustomerName findCustomer(db::Connection &connection, const InvoiceDraft &draft)
+{
+    accounts::Customers customers(connection, {});
+    int musteriNo = draft.musteriNo;
+    if (musteriNo == 0) {
+        const QList<int> named = customers.keysNamed(draft.customerName.trimmed());
+        if (named.isEmpty())
+            throw PostingRefused(kNoCustomer);
+        if (named.size() > 1)
+            throw PostingRefused(QStringLiteral("Bu isimde birden fazla cari bulunmaktadır.\r"
+                                                "Lütfen Cari Listesinden Seçiniz."));
+        musteriNo = named.first();
+    }
+    const std::optional<accounts::CustomerDetails> found = customers.load(musteriNo);
+    if (!found)
+        throw PostingRefused(kNoCustomer);
+    return {musteriNo, found->adiSoyadi};
+}
+
+bool alreadyStored(db::Connection &connection, const QString &belgeNo, const QString &kind, int musteriNo)
+{
+    return connection
+        .scalar(QStringLiteral("SELECT 1 FROM [Fatura] WHERE [belgeNo] = ? AND [FaturaTipi] = ? AND [CariNo] = ?"),
+                {belgeNo, kind, musteriNo})
+        .isValid();
+}
+
+} // namespace
+
+InvoicePosting::InvoicePosting(db::Connection &connection, core::RecordStamp stamp, const core::Clock &clock)
+    : m_connection(connection), m_stamp(std::move(stamp)), m_clock(clock)
+{
+}
+
+std::optional<QString> InvoicePosting::check(const InvoiceDraft &draft, InvoiceLines &lines)
+{
+    if (draft.faturaTipi.isEmpty())
+        return QStringLiteral("Lütfen Önce Fatura Tipini Seçiniz.");
+    if (draft.customerName.trimmed().isEmpty())
+        return kNoCustomer;
+    if (draft.belgeNo.trimmed().isEmpty())
+        return QStringLiteral("Lütfen Belge No Giriniz.");
+    if (lines.isEmpty())
+        return QStringLiteral("Lütfen Önce Ürün Ekleyiniz.");
+    return std::nullopt;
+}
+
+Money InvoicePosting::storedVat(Money tutar, int kdv)
+{
+    return Money::fromQuotient(static_cast<__int128>(tutar.raw()) * kdv, 100);
+}
+
+Money InvoicePosting::storedDiscount(Money tutar, Money iskonto1, Money iskonto2)
+{
+    // each rate in ten-thousandths of a percent
+    return Money::fromQuotient(static_cast<__int128>(tutar.raw()) * (iskonto1.raw() + iskonto2.raw()),
+                               100 * Money::Scale);
+}
+
+PostedInvoice InvoicePosting::post(const InvoiceDraft &draft, InvoiceLines &lines)
+{
+    if (const std::optional<QString> refused = check(draft, lines))
+        throw PostingRefused(*refused);
+    const QString &kind = draft.faturaTipi;
+    const bool raises = accounts::AccountJournal::invoiceRaisesBalance(kind);
+    // the kinds that raise the balance (a sale, a purchase returned) take goods out
+    const bool takesStock = raises;
+    const QDateTime at = m_clock.now();
+
+    db::Transaction tx(m_connection);
+    // -- look-ups: nothing is written unless every one succeeds
+    const accounts::CustomerName customer = findCustomer(m_connection, draft);
+    const QList<WorkingLine> working = lines.lines();
+    if (working.isEmpty())
+        throw PostingRefused(QStringLiteral("Lütfen Önce Ürün Ekleyiniz."));
+    QList<int> products;
+    for (const WorkingLine &line : working) {
+        bool ok = false;
+        const int urunNo = line.urunNo.toInt(&ok);
+        if (!ok || !products::productByKey(m_connection, urunNo))
+            throw PostingRefused(QStringLiteral("Ürün Stokta Mevcut Değil"));
+        products << urunNo;
+    }
+    // a sales kind's number is the one free now, whatever the window showed
+    const QString belgeNo = isSalesKind(kind) ? nextSalesInvoiceNumber(m_connection) : draft.belgeNo.trimmed();
+    if (alreadyStored(m_connection, belgeNo, kind, customer.musteriNo))
+        throw PostingRefused(QStringLiteral("Bu cariye ait aynı Belge No ve Fatura Tipi ile kayıtlı bir fatura "
+                                            "bulunmaktadır."));
+    const InvoiceTotals totals = lines.totals();
+    const Money genelToplam = totals.genelToplam(draft.kdvsizFiyat);
+
+    // -- the header and its print copy
+    QVariantMap header{{QStringLiteral("belgeNo"), belgeNo},
+                       {QStringLiteral("CariAdi"), customer.adiSoyadi},
+                       {QStringLiteral("CariNo"), customer.musteriNo},
+                       {QStringLiteral("KDV"), money(totals.kdv)},
+                       {QStringLiteral("iskonto"), money(totals.iskonto)},
+                       {QStringLiteral("GenelToplam"), money(genelToplam)},
+                       {QStringLiteral("AraToplam"), money(totals.araToplam)},
+                       {QStringLiteral("Belgetarihi"), draft.belgeTarihi},
+                       {QStringLiteral("BelgeSaat"), draft.belgeSaat},
+                       {QStringLiteral("tarih"), at.date()},
+                       {QStringLiteral("FaturaTipi"), kind}};
+    m_stamp.putOn(header);
+    PostedInvoice posted{m_connection.insert(QStringLiteral("Fatura"), header), belgeNo, customer.musteriNo,
+                         genelToplam};
+    clearPrintCopy(m_connection);
+    header.insert(QStringLiteral("Istasyon"), m_connection.station());
+    m_connection.insert(QStringLiteral("GeciciFaturahizli"), header);
+
+    // -- the lines and their products' stock
+    products::Stock stock(tx);
+    for (qsizetype i = 0; i < working.size(); ++i) {
+        const WorkingLine &line = working[i];
+        const Money tutar = line.amounts.tutar;
+        m_connection.insert(
+            QStringLiteral("FaturayaAitUrunler"),
+            {{QStringLiteral("belgeNo"), belgeNo},
+             {QStringLiteral("CariAdi"), customer.adiSoyadi},
+             {QStringLiteral("CariNo"), customer.musteriNo},
+             {QStringLiteral("UrunAdi"), line.urunAdi},
+             {QStringLiteral("UrunNo"), line.urunNo},
+             {QStringLiteral("Barkod"), line.barkod},
+             {QStringLiteral("Miktar"), money(Money::fromInt(line.miktar))},
+             {QStringLiteral("Birim"), line.birim},
+             {QStringLiteral("KDV"), line.kdv},
+             {QStringLiteral("iskonto1"), line.iskonto1},
+             {QStringLiteral("iskonto2"), line.iskonto2},
+             {QStringLiteral("tutar"), money(tutar)},
+             {QStringLiteral("fiyat"), money(line.fiyat)},
+             {QStringLiteral("Belgetarihi"), draft.belgeTarihi},
+             {QStringLiteral("BelgeSaat"), draft.belgeSaat},
+             {QStringLiteral("Tarih"), at.date()},
+             {QStringLiteral("FaturaTipi"), kind},
+             {QStringLiteral("KDVtutar"), money(storedVat(tutar, line.kdv))},
+             {QStringLiteral("iskontotutar"),
+              money(storedDiscount(tutar, discountOf(line.iskonto1), discountOf(line.iskonto2)))}});
+        const Quantity moved = Money::fromInt(line.miktar);
+        if (takesStock)
+            stock.take(products[i], moved);
+        else
+            stock.add(products[i], moved);
+    }
+
+    // -- the journal row and the balance, the balance before read inside this transaction
+    accounts::AccountJournal journal(
+        m_connection, [this](core::StampWording) { return m_stamp; }, m_clock);
+    journal.postInvoice(customer.musteriNo, belgeNo, kind, genelToplam);
+    tx.commit();
+    return posted;
+}
+
+void updatePurchasePrices(db::Connection &connection, InvoiceLines &lines)
+{
+    db::Transaction tx(connection);
+    for (const WorkingLine &line : lines.lines()) {
+        const Money sale = line.fiyat + InvoicePosting::storedVat(line.fiyat, line.kdv);
+        connection.exec(QStringLiteral("UPDATE [Urunler] SET [BirimAlisFiyati] = ?, [BirimSatisFiyati] = ?, [KDV] = ? "
+                                       "WHERE [UrunNo] = ?"),
+                        {money(line.fiyat), money(sale), line.kdv, line.urunNo.toInt()});
+    }
+    tx.commit();
+}
+
+} // namespace invoices

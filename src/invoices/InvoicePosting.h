@@ -1,0 +1,88 @@
+#pragma once
+
+#include "InvoiceDraft.h"
+
+#include "core/Clock.h"
+#include "core/RecordStamp.h"
+
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+namespace db {
+class Connection;
+}
+
+namespace invoices {
+
+class InvoiceLines;
+
+// What the save stored.
+struct PostedInvoice {
+    int no = 0;            // `Fatura.no`
+    QString belgeNo;       // as stored (a sales kind's number taken at the save)
+    int musteriNo = 0;
+    Money genelToplam;
+};
+
+// A save the user must change something for; its message is shown as it is.
+class PostingRefused : public std::runtime_error
+{
+public:
+    explicit PostingRefused(QString message)
+        : std::runtime_error(message.toStdString()), m_message(std::move(message)) {}
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// "KAYDET": turns the invoice on the screen into stored records. By the kind
+// (see below) it writes the header `Fatura`, the print copy
+// `GeciciFaturahizli` (this till's one row), a row of `FaturayaAitUrunler` per
+// working line, both stock fields of each line's product, the "FATURA" row of
+// the account journal and the customer's balance:
+//
+//   "Satış Faturası"       stock − Miktar   journal `Borc`   G    balance + G
+//   "Satış Iade Faturası"  stock + Miktar   journal `Alacak` G    balance − G
+//   "Alış Faturası"        stock + Miktar   journal `Alacak` G    balance − G
+//   "Alış Iade Faturası"   stock − Miktar   journal `Borc`   G    balance + G
+//
+// with G the grand total as shown (it follows "KDV'siz Fiyat"). All of it is
+// one transaction, its look-ups first: the customer (the key the draft carries,
+// or the one customer of the typed name), every line's product, a sales kind's
+// number taken anew (two tills never store one number) and that no stored
+// invoice has this number, kind and customer. A look-up that fails throws
+// PostingRefused and writes nothing; a failed write throws Error and leaves
+// nothing written.
+class InvoicePosting
+{
+public:
+    // stamp: the writer's, in the invoices' wording ("Yönetici", "Kasiyer 1".."Kasiyer 5");
+    // clock: read once, for every date and time the save writes
+    InvoicePosting(db::Connection &connection, core::RecordStamp stamp, const core::Clock &clock);
+
+    // The checks before anything is looked up, in their order: the kind, the
+    // customer's name, the number, a line. The first that fails gives its message.
+    static std::optional<QString> check(const InvoiceDraft &draft, InvoiceLines &lines);
+
+    PostedInvoice post(const InvoiceDraft &draft, InvoiceLines &lines);
+
+    // the stored line's amounts, from the undiscounted amount: `KDVtutar` =
+    // tutar × KDV / 100, `iskontotutar` = tutar × (iskonto1 + iskonto2) / 100
+    static Money storedVat(Money tutar, int kdv);
+    static Money storedDiscount(Money tutar, Money iskonto1, Money iskonto2);
+
+private:
+    db::Connection &m_connection;
+    core::RecordStamp m_stamp;
+    const core::Clock &m_clock;
+};
+
+// "Alış Faturası", answered Yes: each line's product (by `UrunNo`) takes the
+// line's price as its purchase price, that price plus the line's VAT as its
+// sale price, and the line's VAT rate; nothing else of the product changes.
+// One transaction of its own.
+void updatePurchasePrices(db::Connection &connection, InvoiceLines &lines);
+
+} // namespace invoices
