@@ -9,6 +9,7 @@
 #include "core/TurkishText.h"
 
 #include <QAtomicInt>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -152,22 +153,51 @@ void addAlertIndexes(Connection &conn)
         conn.exec(QString::fromLatin1(sql));
 }
 
-// The script's statement that begins with head ("CREATE TABLE \"Tablo4\""); empty when none does.
-QString scriptStatement(const QString &head)
+// The engine's script statement that begins with head ("CREATE TABLE \"Tablo4\""
+// on SQLite, "CREATE TABLE [Tablo4]" on the server); empty when none does.
+QString scriptStatement(const QString &head, Connection::Engine engine = Connection::Engine::SQLite)
 {
-    for (const QString &statement : Connection::splitScript(Connection::schemaScript(Connection::Engine::SQLite)))
+    for (const QString &statement : Connection::splitScript(Connection::schemaScript(engine)))
         if (statement.startsWith(head))
             return statement;
     return {};
 }
 
-// Files made before the third hold slot get its table; files whose returns
-// table counted whole pieces only get the amount type there, so a weighed
-// 1,250 kg is kept exactly (the stored whole numbers become the same amounts).
-void upgradeHoldAndReturns(Connection &conn)
+// The tables later versions added: the third hold slot's, the undo record of
+// the bulk price change. Both engines.
+const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi"};
+
+void addMissingTables(Connection &conn)
 {
-    if (!conn.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Tablo4'")).isValid())
-        conn.exec(scriptStatement(QStringLiteral("CREATE TABLE \"Tablo4\"")));
+    const bool server = conn.engine() == Connection::Engine::SqlServer;
+    const auto serverHas = [&conn](const QString &table) {
+        try {
+            conn.dialect().readTable(conn, table);
+            return true;
+        } catch (const Error &) {
+            return false;
+        }
+    };
+    // a server database whose tables are not made yet gets them all from the script
+    if (server && !serverHas(QStringLiteral("Urunler")))
+        return;
+    for (const char *name : kAddedTables) {
+        const QString table = QString::fromLatin1(name);
+        if (server) {
+            if (!serverHas(table))
+                conn.exec(scriptStatement(QStringLiteral("CREATE TABLE [%1]").arg(table), Connection::Engine::SqlServer));
+        } else if (!conn.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
+                        .isValid()) {
+            conn.exec(scriptStatement(QStringLiteral("CREATE TABLE \"%1\"").arg(table)));
+        }
+    }
+}
+
+// Files whose returns table counted whole pieces only get the amount type
+// there, so a weighed 1,250 kg is kept exactly (the stored whole numbers
+// become the same amounts).
+void upgradeReturns(Connection &conn)
+{
     const QVariant declared = conn.scalar(
         QStringLiteral("SELECT type FROM pragma_table_info('Uruniade') WHERE name = 'AlisAdedi'"));
     if (declared.toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) != 0)
@@ -306,7 +336,9 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     conn->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     QStringList missing;
     for (const QString &table : scriptTables(schemaScript(Engine::SQLite))) {
-        if (table == QLatin1String("Tablo4")) // the upgrade below adds it to a shop file made before it
+        if (std::find_if(std::begin(kAddedTables), std::end(kAddedTables),
+                         [&table](const char *added) { return table == QLatin1String(added); })
+            != std::end(kAddedTables)) // the upgrade below adds it to a shop file made before it
             continue;
         if (!conn->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
                           {table}).isValid())
@@ -321,7 +353,8 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     conn->exec(QStringLiteral("PRAGMA synchronous=FULL"));
     upgradeNameIndexes(*conn);
     addAlertIndexes(*conn);
-    upgradeHoldAndReturns(*conn);
+    addMissingTables(*conn);
+    upgradeReturns(*conn);
     addStationColumns(*conn);
     return conn;
 }
@@ -378,6 +411,7 @@ std::unique_ptr<Connection> Connection::openServer(const ServerLogin &login)
     if (!db.open())
         throw Error(errorText(db.lastError()));
     addStationColumns(*conn);
+    addMissingTables(*conn);
     return conn;
 }
 

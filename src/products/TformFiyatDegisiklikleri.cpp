@@ -114,7 +114,7 @@ TformFiyatDegisiklikleri::TformFiyatDegisiklikleri(frame::MainWindowServices &ma
         connect(frame, &QObject::destroyed, this, &QObject::deleteLater);
 
     fillGroups();
-    Label2->setEnabled(!BulkPriceChange::lastChange().isEmpty());
+    Label2->setEnabled(!BulkPriceChange(m_main.shop().connection()).lastChange().isEmpty());
     setFixedSize(608, 239);
     screenscale::centreOnScreen(this);
 }
@@ -153,7 +153,7 @@ void TformFiyatDegisiklikleri::run(const std::function<int(const std::function<v
     m_main.shop().tableUrunler.refresh();
     // the cashier sees the prices now stored, on the quick buttons too
     refreshQuickButtonCaptions(m_main.shop().connection());
-    Label2->setEnabled(!BulkPriceChange::lastChange().isEmpty());
+    Label2->setEnabled(!BulkPriceChange(m_main.shop().connection()).lastChange().isEmpty());
     if (finished)
         dialogs::information(done, {}, this);
 }
@@ -181,7 +181,7 @@ void TformFiyatDegisiklikleri::degistirClick()
 
 void TformFiyatDegisiklikleri::Label2Click()
 {
-    const LastPriceChange record = BulkPriceChange::lastChange();
+    const LastPriceChange record = BulkPriceChange(m_main.shop().connection()).lastChange();
     if (record.isEmpty())
         return;
     if (!dialogs::askOkCancel(BulkPriceChange::undoQuestion(record), kTitle, this))
