@@ -2,6 +2,7 @@
 
 #include "BulkPriceChange.h"
 #include "ListLook.h"
+#include "QuickButtonCaptions.h"
 #include "WindowParts.h"
 
 #include "core/Error.h"
@@ -150,6 +151,8 @@ void TformFiyatDegisiklikleri::run(const std::function<int(const std::function<v
     });
     pBar->setVisible(false);
     m_main.shop().tableUrunler.refresh();
+    // the cashier sees the prices now stored, on the quick buttons too
+    refreshQuickButtonCaptions(m_main.shop().connection());
     Label2->setEnabled(!BulkPriceChange(m_main.shop().connection()).lastChange().isEmpty());
     if (finished)
         dialogs::information(done, {}, this);

@@ -289,6 +289,8 @@ private Q_SLOTS:
     {
         PriceFixture f;
         FakeMainWindow main(*f.shop);
+        FakeSalesScreen sales;
+        f.connection->exec(QStringLiteral("UPDATE [Urunler] SET [HizliButonNo] = '101' WHERE [UrunNo] = ?"), {f.elma});
         products::installProductCommands(main);
         auto &dialogs = f.env.dialogs();
         QVERIFY(main.run(QStringLiteral("menuFiyatDegisiklikleri")));
@@ -318,6 +320,7 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Grup : Manav,   Zam Oranı : %10"), QStringLiteral("Fiyatlar Değiştirildi.")}));
         QCOMPARE(f.prices(), (QList<Money>{m("13,585"), m("3,85"), m("10")}));
         QVERIFY(w->Label2->isEnabled());
+        QCOMPARE(sales.captions.value(QStringLiteral("hizli1")), QStringLiteral("Elma\r\n13,59")); // at once
 
         dialogs.queue({dialogs::Answer::Ok, dialogs::Answer::Ok});
         w->Label2Click();
@@ -325,6 +328,7 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Kategori : Manav,   Zam Oranı : %10"), QStringLiteral("Değişiklik Geri Alındı.")}));
         QCOMPARE(f.prices(), (QList<Money>{m("12,35"), m("3,5"), m("10")}));
         QVERIFY(!w->Label2->isEnabled());
+        QCOMPARE(sales.captions.value(QStringLiteral("hizli1")), QStringLiteral("Elma\r\n12,35"));
 
         w->Button3Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
