@@ -434,6 +434,14 @@ CREATE TABLE "GeciciFatura" (
     "Miktar" INTEGER,
     "Istasyon" VARCHAR(255) CHECK (length("Istasyon") <= 255)
 );
+-- the last bulk price change, for its undo: one row, written in the prices'
+-- own transaction; an empty Kapsam means nothing to undo
+CREATE TABLE "FiyatDegisikligi" (
+    "FiyatDegisikligiNo" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "Kapsam" VARCHAR(255) CHECK (length("Kapsam") <= 255),
+    "Oran" VARCHAR(50) CHECK (length("Oran") <= 50),
+    "KategoriNo" INTEGER
+);
 
 -- lookups the windows make
 CREATE INDEX "ix_Urunler_SeriNumarasi" ON "Urunler" ("SeriNumarasi");

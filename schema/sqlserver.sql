@@ -458,6 +458,15 @@ CREATE TABLE [GeciciFatura] (
     [Istasyon] nvarchar(255) NULL
 );
 GO
+-- the last bulk price change, for its undo: one row, written in the prices'
+-- own transaction; an empty Kapsam means nothing to undo
+CREATE TABLE [FiyatDegisikligi] (
+    [FiyatDegisikligiNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    [Kapsam] nvarchar(255) NULL,
+    [Oran] nvarchar(50) NULL,
+    [KategoriNo] int NULL
+);
+GO
 
 -- lookups the windows make
 CREATE INDEX [ix_Urunler_SeriNumarasi] ON [Urunler] ([SeriNumarasi]);

@@ -27,11 +27,10 @@ Statement AccountStatement::read(const QString &where, const QVariantList &param
 
 Statement AccountStatement::whole(int musteriNo)
 {
+    // The sum, not the last row's stored `Bakiye`: an edit or a delete of an
+    // earlier row leaves the later rows' `Bakiye` as it was written.
     Statement s = read(QStringLiteral("[MusteriNo] = ?"), {QString::number(musteriNo)});
-    if (!s.rows.isEmpty()) {
-        const StatementRow &last = s.rows.last();
-        s.balance = last.bakiye + last.borc - last.alacak;
-    }
+    s.balance = s.borc - s.alacak;
     return s;
 }
 

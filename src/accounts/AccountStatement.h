@@ -31,7 +31,7 @@ struct Statement {
     QList<StatementRow> rows;
     Money alacak;  // sum of `Alacak`
     Money borc;    // sum of `Borc`
-    Money balance; // whole account: after the last row; a range: its net movement
+    Money balance; // sum of `Borc` - sum of `Alacak`: the balance, or a range's net movement
 };
 
 // The account statement's rows and totals, always by the customer's key:

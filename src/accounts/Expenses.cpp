@@ -3,6 +3,7 @@
 #include "ScopeSums.h"
 
 #include "core/Clock.h"
+#include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 
@@ -27,28 +28,29 @@ QString Expenses::message(Refusal refusal)
 {
     switch (refusal) {
     case Refusal::NoAmount: return QStringLiteral("LÜTFEN TUTARI BOŞ BIRAKMAYINIZ.");
+    case Refusal::BadAmount: return QStringLiteral("LÜTFEN GEÇERLİ BİR TUTAR GİRİNİZ. ÖRNEĞİN : 150,75");
     case Refusal::NoName: return QStringLiteral("LÜTFEN GİDERİN NE OLDUĞUNU BOŞ BIRAKMAYINIZ.");
     case Refusal::None: break;
     }
     return {};
 }
 
-std::optional<Money> Expenses::parseWholeAmount(const QString &text)
+std::optional<Money> Expenses::parseAmount(const QString &text)
 {
-    // twelve digits stay far inside what an amount can hold
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,12}$"));
-    if (!digits.match(text).hasMatch())
+    // twelve whole digits stay far inside what an amount can hold
+    static const QRegularExpression shape(QStringLiteral("^[0-9.]{1,16}(,[0-9]{0,2})?$"));
+    if (!shape.match(text.trimmed()).hasMatch())
         return std::nullopt;
-    return Money::fromInt(text.toLongLong());
+    return trtext::parseTypedQuantity(text);
 }
 
 Expenses::Saved Expenses::add(const NewExpense &expense, const core::RecordStamp &stamp)
 {
     if (expense.amount.isEmpty())
         return {Refusal::NoAmount, 0};
-    const std::optional<Money> amount = parseWholeAmount(expense.amount);
+    const std::optional<Money> amount = parseAmount(expense.amount);
     if (!amount)
-        return {Refusal::NoAmount, 0};
+        return {Refusal::BadAmount, 0};
     if (expense.name.isEmpty())
         return {Refusal::NoName, 0};
     const QDateTime now = m_clock.now();

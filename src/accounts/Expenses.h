@@ -19,7 +19,7 @@ namespace accounts {
 
 // What the add box of "Masraflar & Giderler" holds.
 struct NewExpense {
-    QString amount; // "Tutar*": whole number, digits only
+    QString amount; // "Tutar*": an amount with a decimal comma, at most two decimals
     QString name;   // "Gider Adı Ne Olduğu *"
     QString note;   // "NOT*"
     QString group;  // "Grup*": a group's name or free text
@@ -34,7 +34,7 @@ class Expenses
 public:
     Expenses(db::Connection &connection, const core::Clock &clock);
 
-    enum class Refusal { None, NoAmount, NoName };
+    enum class Refusal { None, NoAmount, BadAmount, NoName };
     static QString message(Refusal refusal);
     struct Saved {
         Refusal refusal = Refusal::None;
@@ -43,8 +43,9 @@ public:
     // writes one row dated now (`Tarih` the day, `DetayliTarih` the time of
     // day), open-day flag 1, stamped when someone is logged in
     Saved add(const NewExpense &expense, const core::RecordStamp &stamp);
-    // the typed amount as a whole number; nullopt for anything but digits
-    static std::optional<Money> parseWholeAmount(const QString &text);
+    // the typed amount: digits, one decimal comma with up to two decimals,
+    // thousands points only between groups of three; nullopt otherwise
+    static std::optional<Money> parseAmount(const QString &text);
 
     // -- the list's filters ("Tarih" holds the day of the save) ------------
     db::Filter today() const;               // "Günlük Gider"

@@ -62,39 +62,89 @@ void SaleReversal::cancelSale(int satisNo)
     tx.commit();
 }
 
+SaleReversal::Line SaleReversal::readLine(int urunSatisNo)
+{
+    Line l;
+    {
+        db::Query q = m_connection.query(QStringLiteral("SELECT [SatisNo], [UrunNo], [BirimAdedi], [UrunSatisTutari], "
+                                                        "[BirimAlisFiyati], [barkod] FROM [SatilanUrunler] "
+                                                        "WHERE [UrunSatisNo] = ?"),
+                                         {urunSatisNo});
+        if (!q.next())
+            gone();
+        l.satisNo = q.integer(0);
+        l.urunNo = q.integer(1);
+        l.quantity = q.money(2);
+        l.amount = q.money(3);
+        l.cost = q.money(4).times(l.quantity);
+        l.amountLine = products::Stock::isStoredAmountLine(l.urunNo, q.raw(5));
+    }
+    db::Query sale = m_connection.query(
+        QStringLiteral("SELECT [s].[Kazanc], COUNT([l].[UrunSatisNo]), SUM([l].[UrunSatisTutari]), [s].[ToplamTutar] "
+                       "FROM [Satislar] [s] LEFT JOIN [SatilanUrunler] [l] ON [l].[SatisNo] = [s].[SatisNo] "
+                       "WHERE [s].[SatisNo] = ? GROUP BY [s].[SatisNo], [s].[Kazanc], [s].[ToplamTutar]"),
+        {l.satisNo});
+    if (!sale.next())
+        gone();
+    const Money discount = sale.money(0);
+    const Money lines = sale.money(2);
+    l.last = sale.integer(1) <= 1;
+    if (l.last) {
+        // what the cancellation gives back
+        l.discountShare = discount;
+        l.refund = sale.money(3);
+        return l;
+    }
+    if (lines > Money() && l.amount > Money())
+        l.discountShare = std::clamp(discount.times(l.amount).dividedBy(lines).value_or(Money()).roundedToCents(),
+                                     std::min(discount, Money()), std::max(discount, Money()));
+    l.refund = l.amount - l.discountShare;
+    return l;
+}
+
+Money SaleReversal::lineRefund(int urunSatisNo)
+{
+    return readLine(urunSatisNo).refund;
+}
+
 SaleReversal::LineReturned SaleReversal::returnLine(int urunSatisNo)
 {
     db::Transaction tx(m_connection);
-    db::Query line = m_connection.query(QStringLiteral("SELECT [SatisNo], [UrunNo], [BirimAdedi], [UrunSatisTutari], "
-                                                       "[BirimAlisFiyati], [barkod] FROM [SatilanUrunler] WHERE [UrunSatisNo] = ?"),
-                                        {urunSatisNo});
-    if (!line.next())
-        gone();
-    const int satisNo = line.integer(0);
-    const int urunNo = line.integer(1);
-    const Money quantity = line.money(2);
-    const Money amount = line.money(3);
-    const Money cost = line.money(4).times(quantity);
-    const bool amountLine = products::Stock::isStoredAmountLine(urunNo, line.raw(5));
+    const Line line = readLine(urunSatisNo);
+    const int satisNo = line.satisNo;
     const Sale sale = readSale(satisNo);
+    LineReturned done{satisNo, line.refund, Money(), false};
 
-    if (!amountLine)
-        products::Stock(tx).add(urunNo, quantity);
+    if (line.last) {
+        // nothing of the sale is left: no sale of minus its discount stays behind
+        {
+            db::Query debt = m_connection.query(
+                QStringLiteral("SELECT [borc] FROM [satisHareketleri] WHERE [satisNo] = ? ORDER BY [no]"),
+                {QString::number(satisNo)});
+            if (debt.next())
+                done.fromDebt = debt.money(0);
+        }
+        cancelSale(satisNo);
+        done.saleDeleted = true;
+        tx.commit();
+        return done;
+    }
 
+    if (!line.amountLine)
+        products::Stock(tx).add(line.urunNo, line.quantity);
     m_connection.exec(QStringLiteral("UPDATE [Satislar] SET [ToplamTutar] = COALESCE([ToplamTutar], 0) - ?, "
+                                     "[Kazanc] = COALESCE([Kazanc], 0) - ?, "
                                      "[AlisFiyati] = COALESCE([AlisFiyati], 0) - ? WHERE [SatisNo] = ?"),
-                      {money(amount), money(cost), satisNo});
-    const Money total = readSale(satisNo).toplamTutar;
+                      {money(done.refund), money(line.discountShare), money(line.cost), satisNo});
 
-    // the split row: the line amount comes off debt first, then card, then cash
-    LineReturned done{satisNo, Money(), false};
-    db::Query split = m_connection.query(QStringLiteral("SELECT [no], [borc], [kart], [nakit] FROM [satisHareketleri] "
-                                                        "WHERE [satisNo] = ? ORDER BY [no]"),
+    // the split row: the refund comes off debt first, then card, then cash
+    db::Query split = m_connection.query(QStringLiteral("SELECT [no], [borc], [kart], [nakit], [indirim] "
+                                                        "FROM [satisHareketleri] WHERE [satisNo] = ? ORDER BY [no]"),
                                          {QString::number(satisNo)});
     if (split.next()) {
         const int no = split.integer(0);
         Money parts[3] = {split.money(1), split.money(2), split.money(3)};
-        Money left = std::max(amount, Money());
+        Money left = std::max(done.refund, Money());
         for (Money &part : parts) {
             const Money taken = std::clamp(left, Money(), std::max(part, Money()));
             part -= taken;
@@ -104,15 +154,12 @@ SaleReversal::LineReturned SaleReversal::returnLine(int urunSatisNo)
         m_connection.updateByKey(QStringLiteral("satisHareketleri"), no,
                                  {{QStringLiteral("borc"), money(parts[0])},
                                   {QStringLiteral("kart"), money(parts[1])},
-                                  {QStringLiteral("nakit"), money(parts[2])}});
+                                  {QStringLiteral("nakit"), money(parts[2])},
+                                  {QStringLiteral("indirim"), money(split.money(4) - line.discountShare)}});
     }
     if (sale.musteriNo != 0 && !done.fromDebt.isZero())
         journal().reduceSale(sale.musteriNo, satisNo, done.fromDebt);
 
-    if (total.isZero()) {
-        m_connection.exec(QStringLiteral("DELETE FROM [Satislar] WHERE [SatisNo] = ?"), {satisNo});
-        done.saleDeleted = true;
-    }
     if (m_connection.exec(QStringLiteral("DELETE FROM [SatilanUrunler] WHERE [UrunSatisNo] = ?"), {urunSatisNo}) == 0)
         gone();
     tx.commit();

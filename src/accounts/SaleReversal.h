@@ -33,13 +33,23 @@ public:
     // Error when the sale is not there (cancelled meanwhile).
     void cancelSale(int satisNo);
 
+    // What a line gives back: its amount less its share of the discount still
+    // on the sale (`Kazanc`), the share in proportion to the line's part of the
+    // lines left, rounded to the kuruş; the last line left gives back what is
+    // left of the sale's total, so the lines given back one by one add up to
+    // what the cancellation gives back. Error when the line is not there.
+    Money lineRefund(int urunSatisNo);
+
     // "Stok İade Al": one line (`UrunSatisNo`) taken back. The sale's total
-    // and purchase value go down by the line's; the split parts go down by the
-    // line amount in the order borc, kart, nakit, each to 0 at most; the
-    // journal row's `Borc` and the balance go down by what came off borc.
-    // The sale goes with its line when its total is then exactly 0.
+    // goes down by the line's refund, its discount by the line's share, its
+    // purchase value by the line's; the split parts go down by the refund in
+    // the order borc, kart, nakit, each to 0 at most; the journal row's `Borc`
+    // and the balance go down by what came off borc. The last line left goes
+    // as cancelSale() would take the sale: the sale, its split row and its
+    // journal rows go with it.
     struct LineReturned {
         int satisNo = 0;
+        Money refund;            // what the customer gets back
         Money fromDebt;          // what came off borc (and the balance)
         bool saleDeleted = false;
     };
@@ -52,6 +62,18 @@ private:
         Money toplamTutar;
     };
     Sale readSale(int satisNo);
+    struct Line {
+        int satisNo = 0;
+        int urunNo = 0;
+        Money quantity;
+        Money amount;
+        Money cost;
+        Money discountShare;
+        Money refund;
+        bool amountLine = false; // sold by amount: no stock behind it
+        bool last = false;       // no other line of the sale is left
+    };
+    Line readLine(int urunSatisNo);
     AccountJournal journal() const;
 
     db::Connection &m_connection;

@@ -32,27 +32,34 @@ StaffDocuments::StaffDocuments(db::Connection &connection, const QString &shopFo
 
 QString StaffDocuments::folder() const { return m_shopFolder + QLatin1Char('/') + kFolder; }
 
-std::optional<QString> StaffDocuments::nameRefusal(const QString &name)
+std::optional<QString> StaffDocuments::nameRefusal(const QString &name, const QString &chosenFile)
 {
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("Lütfen Belge Adı Giriniz.");
     const bool refused = name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String(".."))
                          || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
                          || name.contains(QLatin1Char(':')) || std::any_of(name.begin(), name.end(), isControl);
-    if (!refused)
-        return std::nullopt;
-    return QStringLiteral("Belge Adı Geçersiz. Belge adında / \\ : işaretleri, \"..\" ve denetim karakterleri "
-                          "bulunamaz, ad nokta ile başlayamaz.");
+    if (refused)
+        return QStringLiteral("Belge Adı Geçersiz. Belge adında / \\ : işaretleri, \"..\" ve denetim karakterleri "
+                              "bulunamaz, ad nokta ile başlayamaz.");
+    // a file name takes 255 bytes, a Turkish letter two of them
+    if (copyFileName(name, chosenFile).toUtf8().size() > 255)
+        return QStringLiteral("Belge Adı Çok Uzun. Lütfen daha kısa bir ad giriniz.");
+    return std::nullopt;
 }
 
-QString StaffDocuments::copyPath(const QString &name, const QString &chosenFile) const
+QString StaffDocuments::copyFileName(const QString &name, const QString &chosenFile)
 {
     // the chosen file's own name: a "." in a folder of its path is no extension
     const QString fileName = QFileInfo(chosenFile).fileName();
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? QString() : fileName.mid(dot + 1);
-    QString path = folder() + QLatin1Char('/') + name;
-    if (!extension.isEmpty())
-        path += QLatin1Char('.') + extension;
-    return path;
+    return extension.isEmpty() ? name : name + QLatin1Char('.') + extension;
+}
+
+QString StaffDocuments::copyPath(const QString &name, const QString &chosenFile) const
+{
+    return folder() + QLatin1Char('/') + copyFileName(name, chosenFile);
 }
 
 bool StaffDocuments::isStoredCopy(const QString &copyPath)

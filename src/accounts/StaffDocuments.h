@@ -32,12 +32,14 @@ public:
 
     QString folder() const;
 
-    // why a document name cannot be the copy's file name ("/", "\", ":",
-    // control characters, "..", a leading dot); nullopt when it can
-    static std::optional<QString> nameRefusal(const QString &name);
+    // why a document name cannot be the copy's file name (empty or blank,
+    // "/", "\", ":", control characters, "..", a leading dot, longer than a
+    // file name may be with the chosen file's extension); nullopt when it can
+    static std::optional<QString> nameRefusal(const QString &name, const QString &chosenFile = {});
     // the copy of a chosen file: the document name and the chosen file's own
     // extension (none when its name has no ".")
     QString copyPath(const QString &name, const QString &chosenFile) const;
+    static QString copyFileName(const QString &name, const QString &chosenFile);
     // a saved document's copy is at that path
     bool isStoredCopy(const QString &copyPath);
     // copies the chosen file over copyPath, making the folder when missing;

@@ -132,11 +132,18 @@ void TFormCariHesapEkstresi::build()
 void TFormCariHesapEkstresi::showCustomer(int musteriNo)
 {
     m_musteriNo = musteriNo;
+    m_range.reset();
     Label11->setText(QString::number(musteriNo));
     db::Connection &c = m_connection;
     Label2->setText(c.scalar(QStringLiteral("SELECT [AdiSoyadi] FROM [Musteriler] WHERE [MusteriNo] = ?"), {musteriNo})
                         .toString());
     showStatement(AccountStatement(c).whole(musteriNo));
+}
+
+void TFormCariHesapEkstresi::reload()
+{
+    AccountStatement statement(m_connection);
+    showStatement(m_range ? statement.range(m_musteriNo, m_range->from, m_range->to) : statement.whole(m_musteriNo));
 }
 
 void TFormCariHesapEkstresi::showStatement(const Statement &statement)
@@ -180,7 +187,8 @@ void TFormCariHesapEkstresi::BitBtn4Click()
         dialogs::information(QStringLiteral("Şimdiye Kadar hiç tahsilat veya ödeme yapılmamış."), {}, this);
         return;
     }
-    showStatement(statement.range(m_musteriNo, tarih1->date(), tarih2->date()));
+    m_range = Range{tarih1->date(), tarih2->date()};
+    reload();
 }
 
 void TFormCariHesapEkstresi::BitBtn1Click()
@@ -237,8 +245,8 @@ void TFormCariHesapEkstresi::DBGrid1DblClick()
                                m_musteriNo, core::systemClock());
     w->edit({m_musteriNo, row.satisNo, row.islemTipi, row.aciklama, collection ? row.alacak : row.borc});
     connect(w, &FinansWindow::recordDeleted, this, &QWidget::close);
-    // an edit shows at once in the statement it came from
-    connect(w, &QObject::destroyed, this, [this] { showCustomer(m_musteriNo); });
+    // an edit shows at once in the statement it came from, in the range it showed
+    connect(w, &QObject::destroyed, this, &TFormCariHesapEkstresi::reload);
     w->present();
 }
 

@@ -4,6 +4,8 @@
 #include "DatePicker.h"
 
 #include <QPointer>
+
+#include <optional>
 #include <QWidget>
 
 class QLabel;
@@ -60,6 +62,8 @@ protected:
 private:
     void build();
     void showStatement(const Statement &statement);
+    // the account or the range shown, read again
+    void reload();
     bool refuseRange();
     const StatementRow *selectedRow() const;
 
@@ -70,6 +74,10 @@ private:
     QDate m_today;
     bool m_twin;
     Statement m_shown;
+    struct Range {
+        QDate from, to;
+    };
+    std::optional<Range> m_range; // set by "Tamam"
 };
 
 void installStatementWindow();

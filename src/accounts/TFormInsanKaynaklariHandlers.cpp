@@ -207,17 +207,18 @@ void TFormInsanKaynaklari::sLabelFX3Click()
         return;
     }
     const QString name = Edit12->text();
-    if (name.isEmpty()) {
-        dialogs::information(QStringLiteral("Lütfen Belge Adı Giriniz."), {}, this);
-        return;
-    }
     if (const auto refused = StaffDocuments::nameRefusal(name)) {
-        dialogs::warning(*refused, {}, this);
+        dialogs::information(*refused, {}, this);
         return;
     }
     const QString chosen = chooseDocumentFile();
     if (chosen.isEmpty())
         return;
+    // with the chosen file's extension the name may grow too long
+    if (const auto refused = StaffDocuments::nameRefusal(name, chosen)) {
+        dialogs::information(*refused, {}, this);
+        return;
+    }
     StaffDocuments docs = documents();
     const QString copyPath = docs.copyPath(name, chosen);
     // another saved document's copy is replaced only when the user says so
@@ -236,6 +237,10 @@ void TFormInsanKaynaklari::sLabelFX3Click()
 
 void TFormInsanKaynaklari::BitBtn11Click()
 {
+    if (const auto refused = StaffDocuments::nameRefusal(Edit12->text(), m_chosenPath)) {
+        dialogs::information(*refused, {}, this);
+        return;
+    }
     StaffDocument d;
     d.calisanAdi = ComboBox5->currentText();
     d.calisanNo = chosenStaffNo(ComboBox5);

@@ -11,6 +11,7 @@
 #include "frame/MainWindowServices.h"
 #include "frame/Session.h"
 #include "frame/WorkingWindow.h"
+#include "platform/AmountKeyFilter.h"
 #include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
 
@@ -27,7 +28,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -124,9 +124,9 @@ void TFormMasraflarGiderler::build()
     EdtGiderAciklamasi->setMaximumHeight(60);
     EdtGiderMiktari = new QLineEdit(add);
     EdtGiderMiktari->setObjectName(QStringLiteral("EdtGiderMiktari"));
-    // whole amounts: digits only, typed or pasted
-    EdtGiderMiktari->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,12}")), EdtGiderMiktari));
+    // digits and one decimal comma; the save reads it strictly
+    platform::AmountKeyFilter::install(EdtGiderMiktari);
+    EdtGiderMiktari->setMaxLength(20);
     masrafGrup = makeGroupBox("masrafGrup", add);
     BitBtn1 = makeButton("BitBtn1", "Masraf && Gideri Kaydet", add);
     Button1 = makeButton("Button1", "Button1", add);
@@ -272,6 +272,7 @@ void TFormMasraflarGiderler::BitBtn1Click()
     dialogs::guarded([&] { saved = m_expenses.add(expense, frame::recordStamp(frame::StampWording::Admin)); });
     switch (saved.refusal) {
     case Expenses::Refusal::NoAmount:
+    case Expenses::Refusal::BadAmount:
         dialogs::information(Expenses::message(saved.refusal), QString(), this);
         EdtGiderMiktari->setFocus();
         EdtGiderMiktari->selectAll();

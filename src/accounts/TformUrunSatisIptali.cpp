@@ -298,10 +298,11 @@ void TformUrunSatisIptali::Button1Click()
     if (!followGridRow(tableSatislar, DBGrid1) || !followGridRow(lines, DBGrid2))
         return;
     const int urunSatisNo = lines.currentKey();
-    if (!dialogs::askYesNo(returnQuestion(saleHasCustomer(), lines.money(QStringLiteral("UrunSatisTutari"))),
-                           kQuestionTitle, this))
+    SaleReversal reversal(m_main.shop().connection(), core::systemClock());
+    // a discounted sale gives the line back less its share of the discount
+    if (!dialogs::askYesNo(returnQuestion(saleHasCustomer(), reversal.lineRefund(urunSatisNo)), kQuestionTitle, this))
         return;
-    SaleReversal(m_main.shop().connection(), core::systemClock()).returnLine(urunSatisNo);
+    reversal.returnLine(urunSatisNo);
     reloadAfterChange();
 }
 

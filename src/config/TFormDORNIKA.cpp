@@ -164,6 +164,11 @@ void TFormDORNIKA::FormCreate()
         sComboBox1->setCurrentIndex(0);
 
     m_settings.create();
+    showStored();
+}
+
+void TFormDORNIKA::showStored()
+{
     const QHash<QString, QString> values = readAtStart(m_settings);
     for (const SettingRow &row : settingRows()) {
         for (const RowEdit &e : row.edits) {
@@ -216,6 +221,8 @@ void TFormDORNIKA::BitBtn1Click()
 
 void TFormDORNIKA::report(bool done)
 {
+    // what the file holds now, whatever went
+    showStored();
     if (done) {
         dialogs::message(kDone, kTitle, this);
         return;

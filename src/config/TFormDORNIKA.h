@@ -16,7 +16,7 @@ namespace config {
 
 // DORNIKACONFIG's one window: the settings DORNIKA keeps, each shown with a
 // "Sil" button, the factory reset and the theme choice. The edits show what
-// was stored when the window was made; they are never read back.
+// the settings file holds, read again after every change; they are never read back.
 class TFormDORNIKA : public QWidget
 {
     Q_OBJECT
@@ -44,6 +44,7 @@ protected:
 
 private:
     void FormCreate();
+    void showStored();
     void buildSettingsTab();
     void buildResetTab();
     void buildThemeTab();

@@ -9,6 +9,7 @@
 #include "core/TurkishText.h"
 
 #include <QAtomicInt>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -25,14 +26,56 @@ namespace {
 
 QAtomicInt g_connectionCounter;
 
-QString errorText(const QSqlError &error)
+// What is wrong with the shop file and what to do, in Turkish, for the
+// errors of the file itself; SQLite's own words follow on the next line.
+// Other errors (a value the table refuses, ...) keep the driver's text.
+QString fileProblem(int sqliteCode)
+{
+    switch (sqliteCode & 0xFF) {
+    case SQLITE_NOTADB:
+        return QStringLiteral("Dosya bir SQLite veritabanı değil; dükkân veritabanı bu olamaz. Doğru dosyayı "
+                              "\"veritabani.db\" adıyla dükkân klasörüne koyun ya da son yedeği geri yükleyin.");
+    case SQLITE_CORRUPT:
+        return QStringLiteral("Veritabanı dosyası bozuk (yarım kalmış ya da hasar görmüş). Programı kapatın, "
+                              "dosyanın bir kopyasını saklayın ve son yedeği geri yükleyin.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Veritabanı dosyası açılamıyor: dosya yok, bir klasör ya da erişim izni yok. "
+                              "Dükkân klasörünü ve dosyanın izinlerini denetleyin.");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("Veritabanı dosyasına erişim izni yok. Dosyanın ve klasörün izinlerini denetleyin.");
+    case SQLITE_READONLY:
+        return QStringLiteral("Veritabanına yazılamıyor (salt okunur dosya ya da klasör). Dosyanın ve klasörün "
+                              "yazma iznini denetleyin.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Veritabanı başka bir kasa ya da program tarafından kullanılıyor ve beklenen sürede "
+                              "bırakılmadı. Biraz sonra tekrar deneyin.");
+    case SQLITE_FULL:
+        return QStringLiteral("Disk dolu: veritabanına yazılamıyor. Diskte yer açıp tekrar deneyin.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Veritabanı dosyası okunurken ya da yazılırken disk hatası oluştu. Diski ve "
+                              "bağlantısını denetleyin; sorun sürerse son yedeği geri yükleyin.");
+    case SQLITE_NOLFS:
+    case SQLITE_PROTOCOL:
+        return QStringLiteral("Veritabanı dosyası bu sistemde kilitlenemiyor (ağ klasörü olabilir). Dosyayı bu "
+                              "bilgisayarın diskine alın ya da sunucu seçeneğini kullanın.");
+    default:
+        return {};
+    }
+}
+
+QString errorText(const QSqlError &error, bool sqlite)
 {
     QString text = error.databaseText();
     if (text.isEmpty())
         text = error.driverText();
     if (text.isEmpty())
         text = error.text();
-    return text;
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number);
+    const QString problem = sqlite && number ? fileProblem(code) : QString();
+    return problem.isEmpty() ? text : problem + QStringLiteral("\r") + text;
 }
 
 QString odbcValue(const QString &value)
@@ -152,22 +195,51 @@ void addAlertIndexes(Connection &conn)
         conn.exec(QString::fromLatin1(sql));
 }
 
-// The script's statement that begins with head ("CREATE TABLE \"Tablo4\""); empty when none does.
-QString scriptStatement(const QString &head)
+// The engine's script statement that begins with head ("CREATE TABLE \"Tablo4\""
+// on SQLite, "CREATE TABLE [Tablo4]" on the server); empty when none does.
+QString scriptStatement(const QString &head, Connection::Engine engine = Connection::Engine::SQLite)
 {
-    for (const QString &statement : Connection::splitScript(Connection::schemaScript(Connection::Engine::SQLite)))
+    for (const QString &statement : Connection::splitScript(Connection::schemaScript(engine)))
         if (statement.startsWith(head))
             return statement;
     return {};
 }
 
-// Files made before the third hold slot get its table; files whose returns
-// table counted whole pieces only get the amount type there, so a weighed
-// 1,250 kg is kept exactly (the stored whole numbers become the same amounts).
-void upgradeHoldAndReturns(Connection &conn)
+// The tables later versions added: the third hold slot's, the undo record of
+// the bulk price change. Both engines.
+const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi"};
+
+void addMissingTables(Connection &conn)
 {
-    if (!conn.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Tablo4'")).isValid())
-        conn.exec(scriptStatement(QStringLiteral("CREATE TABLE \"Tablo4\"")));
+    const bool server = conn.engine() == Connection::Engine::SqlServer;
+    const auto serverHas = [&conn](const QString &table) {
+        try {
+            conn.dialect().readTable(conn, table);
+            return true;
+        } catch (const Error &) {
+            return false;
+        }
+    };
+    // a server database whose tables are not made yet gets them all from the script
+    if (server && !serverHas(QStringLiteral("Urunler")))
+        return;
+    for (const char *name : kAddedTables) {
+        const QString table = QString::fromLatin1(name);
+        if (server) {
+            if (!serverHas(table))
+                conn.exec(scriptStatement(QStringLiteral("CREATE TABLE [%1]").arg(table), Connection::Engine::SqlServer));
+        } else if (!conn.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
+                        .isValid()) {
+            conn.exec(scriptStatement(QStringLiteral("CREATE TABLE \"%1\"").arg(table)));
+        }
+    }
+}
+
+// Files whose returns table counted whole pieces only get the amount type
+// there, so a weighed 1,250 kg is kept exactly (the stored whole numbers
+// become the same amounts).
+void upgradeReturns(Connection &conn)
+{
     const QVariant declared = conn.scalar(
         QStringLiteral("SELECT type FROM pragma_table_info('Uruniade') WHERE name = 'AlisAdedi'"));
     if (declared.toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) != 0)
@@ -245,7 +317,7 @@ QSqlDatabase addFileDatabase(const QString &name, const QString &path, const QSt
     db.setDatabaseName(path);
     db.setConnectOptions(options);
     if (!db.open())
-        throw Error(errorText(db.lastError()));
+        throw Error(errorText(db.lastError(), true));
     const QVariant handle = db.driver()->handle();
     sqlite3 *raw = handle.isValid() ? *static_cast<sqlite3 *const *>(handle.data()) : nullptr;
     if (!registerTurkish(raw))
@@ -267,7 +339,7 @@ void createShopFile(const QString &path)
             QSqlQuery q(db);
             auto run = [&q](const QString &sql) {
                 if (!q.exec(sql))
-                    throw Error(errorText(q.lastError()));
+                    throw Error(errorText(q.lastError(), true));
             };
             run(QStringLiteral("BEGIN"));
             for (const QString &statement : Connection::splitScript(Connection::schemaScript(Connection::Engine::SQLite)))
@@ -306,7 +378,9 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     conn->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     QStringList missing;
     for (const QString &table : scriptTables(schemaScript(Engine::SQLite))) {
-        if (table == QLatin1String("Tablo4")) // the upgrade below adds it to a shop file made before it
+        if (std::find_if(std::begin(kAddedTables), std::end(kAddedTables),
+                         [&table](const char *added) { return table == QLatin1String(added); })
+            != std::end(kAddedTables)) // the upgrade below adds it to a shop file made before it
             continue;
         if (!conn->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
                           {table}).isValid())
@@ -321,7 +395,8 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     conn->exec(QStringLiteral("PRAGMA synchronous=FULL"));
     upgradeNameIndexes(*conn);
     addAlertIndexes(*conn);
-    upgradeHoldAndReturns(*conn);
+    addMissingTables(*conn);
+    upgradeReturns(*conn);
     addStationColumns(*conn);
     return conn;
 }
@@ -353,7 +428,7 @@ std::unique_ptr<Connection> Connection::openFileReadOnly(const QString &path)
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        throw Error(QStringLiteral("Veritabanı açılamadı: %1").arg(errorText(db.lastError())));
+        throw Error(QStringLiteral("Veritabanı açılamadı: %1").arg(errorText(db.lastError(), true)));
     conn->keepFilePath(path);
     const QVariant handle = db.driver()->handle();
     if (!registerTurkish(handle.isValid() ? *static_cast<sqlite3 *const *>(handle.data()) : nullptr))
@@ -376,8 +451,9 @@ std::unique_ptr<Connection> Connection::openServer(const ServerLogin &login)
     db.setDatabaseName(odbcConnectionString(login));
     db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(login.loginTimeoutSeconds));
     if (!db.open())
-        throw Error(errorText(db.lastError()));
+        throw Error(errorText(db.lastError(), false));
     addStationColumns(*conn);
+    addMissingTables(*conn);
     return conn;
 }
 
@@ -427,7 +503,8 @@ void Connection::bindAll(QSqlQuery &query, const QVariantList &params) const
 
 void Connection::fail(const QSqlQuery &query, const QString &sql)
 {
-    QString text = errorText(query.lastError());
+    const QSqlDriver *driver = query.driver();
+    QString text = errorText(query.lastError(), driver && driver->dbmsType() == QSqlDriver::SQLite);
     if (text.isEmpty())
         text = QStringLiteral("Veritabanı hatası");
     Q_UNUSED(sql);
@@ -588,7 +665,7 @@ void Connection::begin()
         exec(QStringLiteral("BEGIN IMMEDIATE"));
     } else if (!database().transaction()) {
         m_depth = 0;
-        throw Error(errorText(database().lastError()));
+        throw Error(errorText(database().lastError(), false));
     }
 }
 
@@ -614,7 +691,7 @@ void Connection::commit()
             throw;
         }
     } else if (!database().commit()) {
-        const QString text = errorText(database().lastError());
+        const QString text = errorText(database().lastError(), false);
         database().rollback();
         throw Error(text);
     }

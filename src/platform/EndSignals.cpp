@@ -33,7 +33,11 @@ void install()
         char buffer[16];
         while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
         }
-        QCoreApplication::quit();
+        // every running event loop ends, a modal window's (the login, a
+        // message, a file dialog) with the main one, and a modal window opened
+        // on the way out returns at once: quit() would leave a modal loop
+        // running, and it does nothing before the main loop has started
+        QCoreApplication::exit(0);
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;

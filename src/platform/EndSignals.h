@@ -1,8 +1,10 @@
 #pragma once
 
 // SIGTERM, SIGINT and SIGHUP (the session ending, Ctrl+C, `kill`) end the
-// program as closing it does: the event loop is left and what follows it runs.
-// The handler only writes to a pipe; the quit happens in the event loop.
+// program as closing it does, whatever window is open: every event loop is
+// left, modal ones included, and what follows the main one runs. The open sale
+// stays as a power cut leaves it. The handler only writes to a pipe; the
+// ending happens in the event loop.
 namespace endsignals {
 
 void install();

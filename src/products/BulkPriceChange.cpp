@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QPair>
+#include <optional>
 
 namespace products {
 
@@ -16,24 +17,28 @@ namespace {
 
 const Money kHundred = Money::fromInt(100);
 
-SettingsStore undoStore() { return SettingsStore(SettingsStore::Key::System); }
+SettingsStore settingsStore() { return SettingsStore(SettingsStore::Key::System); }
 
-void writeRecord(const LastPriceChange &record)
+// the record an older version kept in the settings
+LastPriceChange settingsRecord()
 {
-    SettingsStore store = undoStore();
-    // an empty scope means nothing to undo: it is written last when a record
-    // is made and first when it is emptied, so a half-written record never counts
-    const auto write = [&store](QLatin1StringView name, const QString &value) { return store.write(name, value); };
-    const bool written = record.isEmpty()
-                             ? write(setting::SystemStartOptions2, record.scope)
-                                   && write(setting::SystemStartOptions3, record.rate)
-                                   && write(setting::SystemStartOptions4, record.kategoriNo)
-                             : write(setting::SystemStartOptions4, record.kategoriNo)
-                                   && write(setting::SystemStartOptions3, record.rate)
-                                   && write(setting::SystemStartOptions2, record.scope);
-    if (!written)
-        throw Error(QStringLiteral("Fiyatlar değişti, ancak son değişiklik kaydı yazılamadı: ") + store.filePath());
+    const SettingsStore store = settingsStore();
+    return {store.read(setting::SystemStartOptions2), store.read(setting::SystemStartOptions3),
+            store.read(setting::SystemStartOptions4)};
 }
+
+// once the record is in the database the settings' copy is never read again:
+// emptied only so that it does not mislead whoever looks at the settings
+void forgetSettingsRecord()
+{
+    if (settingsRecord().isEmpty())
+        return;
+    SettingsStore store = settingsStore();
+    for (QLatin1StringView name : {setting::SystemStartOptions2, setting::SystemStartOptions3, setting::SystemStartOptions4})
+        store.write(name, QString());   // a failure leaves a copy nobody reads
+}
+
+const QString kRecordTable = QStringLiteral("FiyatDegisikligi");
 
 } // namespace
 
@@ -53,16 +58,29 @@ QString BulkPriceChange::undoQuestion(const LastPriceChange &record)
     return QStringLiteral("Kategori : ") + record.scope + QStringLiteral(",   Zam Oranı : %") + record.rate;
 }
 
-LastPriceChange BulkPriceChange::lastChange()
+LastPriceChange BulkPriceChange::lastChange() { return readRecord(); }
+
+LastPriceChange BulkPriceChange::readRecord()
 {
-    const SettingsStore store = undoStore();
-    return {store.read(setting::SystemStartOptions2), store.read(setting::SystemStartOptions3),
-            store.read(setting::SystemStartOptions4)};
+    std::optional<LastPriceChange> record;
+    db::Query q = m_connection.query(QStringLiteral("SELECT [Kapsam], [Oran], [KategoriNo] FROM [FiyatDegisikligi]"));
+    while (q.next()) // one row
+        record = LastPriceChange{q.text(0), q.text(1), q.isNull(2) ? QString() : QString::number(q.integer(2))};
+    return record ? *record : settingsRecord();
+}
+
+void BulkPriceChange::writeRecord(const LastPriceChange &record)
+{
+    // an empty row too: it says the record is here now, not in the settings
+    m_connection.exec(QStringLiteral("DELETE FROM [FiyatDegisikligi]"));
+    m_connection.insert(kRecordTable, {{QStringLiteral("Kapsam"), record.scope},
+                                       {QStringLiteral("Oran"), record.rate},
+                                       {QStringLiteral("KategoriNo"),
+                                        record.kategoriNo.isEmpty() ? QVariant() : QVariant(record.kategoriNo.toInt())}});
 }
 
 int BulkPriceChange::reprice(int kategoriNo, const std::function<Money(Money)> &newPrice, const Progress &progress)
 {
-    db::Transaction tx(m_connection);
     // read whole before writing: the server takes no statement while a result is open
     QList<QPair<int, Money>> prices;
     {
@@ -83,7 +101,6 @@ int BulkPriceChange::reprice(int kategoriNo, const std::function<Money(Money)> &
         if (progress)
             progress(++done, int(prices.size()));
     }
-    tx.commit();
     return int(prices.size());
 }
 
@@ -91,15 +108,21 @@ int BulkPriceChange::change(const PriceScope &scope, Money rate, const Progress 
 {
     if (rate <= -kHundred)
         throw Error(QStringLiteral("Zam Oranı -100'den büyük olmalıdır."));
+    db::Transaction tx(m_connection);
     const int changed = reprice(scope.kategoriNo, [rate](Money p) { return p + p.percent(rate); }, progress);
     writeRecord({scope.everyProduct() ? everyProductName() : scope.groupName, trtext::formatShort(rate),
                  scope.everyProduct() ? QString() : QString::number(scope.kategoriNo)});
+    tx.commit();
+    forgetSettingsRecord();
     return changed;
 }
 
 int BulkPriceChange::undo(const Progress &progress)
 {
-    const LastPriceChange record = lastChange();
+    // the record is read inside the transaction: another till's undo of the
+    // same change waits, then finds it gone
+    db::Transaction tx(m_connection);
+    const LastPriceChange record = readRecord();
     if (record.isEmpty())
         return 0;
     const std::optional<Money> rate = trtext::parseAmount(record.rate);
@@ -123,6 +146,8 @@ int BulkPriceChange::undo(const Progress &progress)
     const Money factor = kHundred + *rate;
     const int changed = reprice(kategoriNo, [factor](Money p) { return *(p * 100).dividedBy(factor); }, progress);
     writeRecord({});
+    tx.commit();
+    forgetSettingsRecord();
     return changed;
 }
 

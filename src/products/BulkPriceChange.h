@@ -20,10 +20,14 @@ struct PriceScope {
     bool everyProduct() const { return kategoriNo == 0; }
 };
 
-// The undo record of the last change, in the "Software\System" key:
-// SystemStartOptions2 the scope as shown ("Tüm Kategoriler" or the group's
-// name), SystemStartOptions3 the rate text, SystemStartOptions4 the group's
-// KategoriNo (empty for every product). An empty scope: nothing to undo.
+// The undo record of the last change: the scope as shown ("Tüm Kategoriler"
+// or the group's name), the rate text, the group's KategoriNo (empty for every
+// product). An empty scope: nothing to undo. It lives in the shop database
+// (`FiyatDegisikligi`), written in the prices' own transaction, so no ending
+// of the program at any moment leaves prices changed without their record, or
+// a record that would undo them twice. Versions before kept it in the
+// "Software\System" key (SystemStartOptions2, 3 and 4): such a record is
+// moved into the database by the first change or undo, in its transaction.
 struct LastPriceChange {
     QString scope;
     QString rate;
@@ -34,8 +38,8 @@ struct LastPriceChange {
 
 // Raises or lowers the sale price `BirimSatisFiyati` of every product, or of
 // the products of one group, by a percentage, and undoes the last such change.
-// Each runs in one transaction; the undo record changes only after the prices
-// are committed, so a failure leaves the prices and the record as they were.
+// Each runs in one transaction with its undo record, so a failure or an end
+// at any point leaves the prices and the record as they were, or both done.
 // Only the sale price changes: the derived columns stay (they belong to the
 // product windows).
 class BulkPriceChange
@@ -50,7 +54,7 @@ public:
     static QString changeQuestion(const PriceScope &scope, const QString &rateText);
     static QString undoQuestion(const LastPriceChange &record);
 
-    static LastPriceChange lastChange();
+    LastPriceChange lastChange();
 
     // new price = p + p × rate / 100, rounded to four decimals; returns the
     // number of products changed. Error for a rate of -100 or less.
@@ -64,6 +68,9 @@ public:
 
 private:
     int reprice(int kategoriNo, const std::function<Money(Money)> &newPrice, const Progress &progress);
+    // inside the transaction: the database's record, else the older settings' one
+    LastPriceChange readRecord();
+    void writeRecord(const LastPriceChange &record);
 
     db::Connection &m_connection;
 };

@@ -212,10 +212,9 @@ void ProductAddTab::kaydet2Click()
         return;
     }
     const SavedProduct &saved = outcome.saved;
+    refreshQuickButtonCaptions(m_main.shop().connection());
     if (saved.inserted)
         dialogs::information(QStringLiteral("Yeni Stok Kaydedildi."), {}, this);
-    else
-        refreshQuickButtonCaption(saved.hizliButonNo, saved.urunAdi, saved.birimSatisFiyati);
 
     const dialogs::Answer answer = dialogs::yesNoCancel(ProductEntryFields::labelQuestion(saved.inserted),
                                                         QStringLiteral(" DORNIKA"), this, dialogs::Icon::None);

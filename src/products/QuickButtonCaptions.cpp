@@ -4,7 +4,9 @@
 
 #include "core/Error.h"
 #include "core/TurkishText.h"
+#include "db/Connection.h"
 #include "db/DataSet.h"
+#include "db/Query.h"
 
 namespace products {
 
@@ -53,19 +55,29 @@ QString quickButtonCaption(const QString &urunAdi, Money birimSatisFiyati)
     return urunAdi + QStringLiteral("\r\n") + trtext::formatN2(toSignificantDigits(birimSatisFiyati, 10));
 }
 
-void refreshQuickButtonCaption(const QString &code, const QString &urunAdi, Money birimSatisFiyati)
+QHash<QString, QString> quickButtonCaptions(db::Connection &connection)
 {
-    const QString button = quickButtonName(code);
-    SalesScreenLink *sales = salesScreen();
-    if (button.isEmpty() || !sales)
-        return;
-    sales->setQuickButtonCaption(button, quickButtonCaption(urunAdi, birimSatisFiyati));
+    QHash<QString, QString> result;
+    db::Query q = connection.query(
+        // "> ''" and a computed order let the quick-button index answer, not a scan of every product
+        QStringLiteral("SELECT [HizliButonNo], [UrunAdi], [BirimSatisFiyati] FROM [Urunler] "
+                       "WHERE [HizliButonNo] > '' ORDER BY [UrunNo] + 0"));
+    while (q.next()) {
+        const QString button = quickButtonName(q.text(0));
+        if (!button.isEmpty() && !result.contains(button))
+            result.insert(button, quickButtonCaption(q.text(1), q.money(2)));
+    }
+    return result;
+}
+
+void refreshQuickButtonCaptions(db::Connection &connection)
+{
+    if (SalesScreenLink *sales = salesScreen())
+        sales->setQuickButtonCaptions(quickButtonCaptions(connection));
 }
 
 void placeOnQuickButton(db::DataSet &tableUrunler, int urunNo, const QString &code)
 {
-    QString name;
-    Money price;
     {
         auto narrowed = tableUrunler.narrow(db::eq(QStringLiteral("UrunNo"), urunNo));
         if (tableUrunler.isEmpty())
@@ -73,10 +85,8 @@ void placeOnQuickButton(db::DataSet &tableUrunler, int urunNo, const QString &co
         auto editing = tableUrunler.editing();
         tableUrunler.setText(QStringLiteral("HizliButonNo"), code);
         tableUrunler.post();
-        name = tableUrunler.text(QStringLiteral("UrunAdi"));
-        price = tableUrunler.money(QStringLiteral("BirimSatisFiyati"));
     }
-    refreshQuickButtonCaption(code, name, price);
+    refreshQuickButtonCaptions(tableUrunler.connection());
 }
 
 } // namespace products

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <QHash>
+
 namespace db {
+class Connection;
 class DataSet;
 }
 
@@ -24,15 +27,18 @@ QString quickButtonName(const QString &code);
 // currency symbol, rounded to ten significant digits.
 QString quickButtonCaption(const QString &urunAdi, Money birimSatisFiyati);
 
-// Writes the caption of the button the code selects on the registered sales
-// screen. A code that selects no button, or no sales screen, changes nothing.
-// Only that one button is written: a button that showed the product under an
-// earlier code keeps its caption.
-void refreshQuickButtonCaption(const QString &code, const QString &urunAdi, Money birimSatisFiyati);
+// The caption of every button some product's code selects, by button name;
+// where several products hold one code, the first by key.
+QHash<QString, QString> quickButtonCaptions(db::Connection &connection);
+
+// Gives the registered sales screen every caption as the stored products make
+// them: a button no product holds any more is emptied, a changed name or price
+// shows at once. Nothing without a sales screen.
+void refreshQuickButtonCaptions(db::Connection &connection);
 
 // Places a product on a quick-sale button: stores the code exactly as given in
 // its `HizliButonNo` (found by `UrunNo`; Error when the product is gone) and
-// refreshes that button's caption from the stored row.
+// refreshes the captions, the button it leaves too.
 void placeOnQuickButton(db::DataSet &tableUrunler, int urunNo, const QString &code);
 
 } // namespace products

@@ -2,6 +2,7 @@
 
 #include "products/Product.h"
 
+#include <QHash>
 #include <QString>
 
 class QWidget;
@@ -28,9 +29,10 @@ public:
     // (mode `postangeldi`) to the open sale, as a scanned barcode of it would be.
     virtual void listedengelenurun(const PickedProduct &product) = 0;
 
-    // Writes the caption of one quick-sale button, named "hizli1".."hizli232"
-    // or "Button1".."Button192" (see QuickButtonCaptions.h).
-    virtual void setQuickButtonCaption(const QString &buttonName, const QString &caption) = 0;
+    // Writes the captions of the quick-sale buttons, by button name ("hizli1"..
+    // "hizli232", "Button1".."Button192", see QuickButtonCaptions.h); a button
+    // not named is emptied.
+    virtual void setQuickButtonCaptions(const QHash<QString, QString> &captions) = 0;
 };
 
 SalesScreenLink *salesScreen();

@@ -306,8 +306,7 @@ void TFormUrunKayit::kaydetClick()
     }
     const SavedProduct &saved = outcome.saved;
     m_loadedStock = stoktakiBirimMiktari->text();
-    if (!saved.inserted)
-        refreshQuickButtonCaption(saved.hizliButonNo, saved.urunAdi, saved.birimSatisFiyati);
+    refreshQuickButtonCaptions(m_main.shop().connection());
 
     const dialogs::Answer answer = dialogs::yesNoCancel(ProductEntryFields::labelQuestion(saved.inserted),
                                                         QStringLiteral(" DORNIKA"), this, dialogs::Icon::None);

@@ -2,6 +2,7 @@
 
 #include "BulkPriceChange.h"
 #include "ListLook.h"
+#include "QuickButtonCaptions.h"
 #include "WindowParts.h"
 
 #include "core/Error.h"
@@ -113,7 +114,7 @@ TformFiyatDegisiklikleri::TformFiyatDegisiklikleri(frame::MainWindowServices &ma
         connect(frame, &QObject::destroyed, this, &QObject::deleteLater);
 
     fillGroups();
-    Label2->setEnabled(!BulkPriceChange::lastChange().isEmpty());
+    Label2->setEnabled(!BulkPriceChange(m_main.shop().connection()).lastChange().isEmpty());
     setFixedSize(608, 239);
     screenscale::centreOnScreen(this);
 }
@@ -150,7 +151,9 @@ void TformFiyatDegisiklikleri::run(const std::function<int(const std::function<v
     });
     pBar->setVisible(false);
     m_main.shop().tableUrunler.refresh();
-    Label2->setEnabled(!BulkPriceChange::lastChange().isEmpty());
+    // the cashier sees the prices now stored, on the quick buttons too
+    refreshQuickButtonCaptions(m_main.shop().connection());
+    Label2->setEnabled(!BulkPriceChange(m_main.shop().connection()).lastChange().isEmpty());
     if (finished)
         dialogs::information(done, {}, this);
 }
@@ -178,7 +181,7 @@ void TformFiyatDegisiklikleri::degistirClick()
 
 void TformFiyatDegisiklikleri::Label2Click()
 {
-    const LastPriceChange record = BulkPriceChange::lastChange();
+    const LastPriceChange record = BulkPriceChange(m_main.shop().connection()).lastChange();
     if (record.isEmpty())
         return;
     if (!dialogs::askOkCancel(BulkPriceChange::undoQuestion(record), kTitle, this))

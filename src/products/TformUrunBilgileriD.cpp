@@ -4,6 +4,7 @@
 #include "ListLook.h"
 #include "ProductAddTab.h"
 #include "ProductEditorLists.h"
+#include "QuickButtonCaptions.h"
 #include "TFormUrunKayit.h"
 #include "WindowParts.h"
 
@@ -419,6 +420,7 @@ void TformUrunBilgileriD::N1Click()
         if (dialogs::askYesNo(QStringLiteral("Seçili Kaydı Silmek İstediğinizden Emin misiniz ?"),
                               QStringLiteral("Ürün Bilgileri Değişikliği"), this)) {
             m_list->remove();
+            refreshQuickButtonCaptions(m_list->connection());
             moveToFirstRow(DBGrid1);
         }
     }

@@ -53,6 +53,14 @@ bool lineWithinBounds(Money price, Quantity quantity)
 
 db::Filter ownRows(const db::Connection &connection) { return db::eq(QStringLiteral("Istasyon"), connection.station()); }
 
+Money openSaleTotal(db::Connection &connection)
+{
+    db::Query q = connection.query(
+        QStringLiteral("SELECT SUM([UrunSatisTutari]) FROM [GeciciSatilanUrunler] WHERE [Istasyon] = ?"),
+        {connection.station()});
+    return q.next() ? q.money(0) : Money();
+}
+
 void claimUnownedRows(db::Connection &connection)
 {
     // the hold slots' tables also keep other windows' scratch rows, which belong to no till
@@ -103,12 +111,8 @@ int OpenSale::lineCount()
 
 Money OpenSale::total()
 {
-    if (!m_total) {
-        db::Query q = m_connection.query(
-            QStringLiteral("SELECT SUM([UrunSatisTutari]) FROM [GeciciSatilanUrunler] WHERE [Istasyon] = ?"),
-            {m_connection.station()});
-        m_total = q.next() ? q.money(0) : Money();
-    }
+    if (!m_total)
+        m_total = openSaleTotal(m_connection);
     return *m_total;
 }
 

@@ -61,6 +61,8 @@ int nextSaleNumber(db::Connection &connection);
 void deleteOpenSaleRows(db::Connection &connection);
 // The rows of a working table that belong to this connection's till.
 db::Filter ownRows(const db::Connection &connection);
+// The sum of this till's stored open-sale line amounts.
+Money openSaleTotal(db::Connection &connection);
 // Working rows that no till owns yet (written before tills were told apart:
 // an open sale, held sales) become this till's.
 void claimUnownedRows(db::Connection &connection);

@@ -1,8 +1,5 @@
 #include "QuickButtons.h"
 
-#include "products/QuickButtonCaptions.h"
-
-#include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
 
@@ -38,27 +35,6 @@ int codeOf(const QString &buttonName)
 QString pageName(int panel, int page)
 {
     return (panel == 0 ? QStringLiteral("hizlisatis%1") : QStringLiteral("TabSheet%1")).arg(page + 1);
-}
-
-QString caption(const QString &productName, Money price)
-{
-    return products::quickButtonCaption(productName, price);
-}
-
-QHash<int, QString> captions(db::Connection &connection)
-{
-    QHash<int, QString> result;
-    db::Query q = connection.query(
-        // "> ''" and a computed order let the quick-button index answer, not a scan of every product
-        QStringLiteral("SELECT [HizliButonNo], [UrunAdi], [BirimSatisFiyati] FROM [Urunler] "
-                       "WHERE [HizliButonNo] > '' ORDER BY [UrunNo] + 0"));
-    while (q.next()) {
-        bool ok = false;
-        const int code = q.text(0).toInt(&ok);
-        if (ok && !result.contains(code))
-            result.insert(code, caption(q.text(1), q.money(2)));
-    }
-    return result;
 }
 
 void createSecondPanelRows(db::Connection &connection)

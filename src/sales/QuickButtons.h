@@ -27,12 +27,6 @@ int codeOf(const QString &buttonName);
 // the page names: "hizlisatis1".."hizlisatis6", "TabSheet1".."TabSheet6"
 QString pageName(int panel, int page);
 
-// name, a line break, the sale price in the money format
-QString caption(const QString &productName, Money price);
-// the caption of every button code some product holds (the first product by
-// key where several hold one code)
-QHash<int, QString> captions(db::Connection &connection);
-
 // The twelve page names live in rows 2 to 13 of `hizlisatisGruplar`
 // (row 2: the first panel's first page ... row 13: the second panel's last).
 inline constexpr int FirstPageRow = 2;

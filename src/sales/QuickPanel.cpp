@@ -138,6 +138,17 @@ void QuickPanel::setCaption(int code, const QString &caption)
         b->setText(caption);
 }
 
+void QuickPanel::setCaptions(const QHash<int, QString> &captions)
+{
+    m_captions.clear();
+    for (auto c = captions.cbegin(); c != captions.cend(); ++c) {
+        if (m_pageOfCode.contains(c.key()))
+            m_captions.insert(c.key(), c.value());
+    }
+    for (QuickButton *b : std::as_const(m_buttons))
+        b->setText(m_captions.value(b->code()));
+}
+
 void QuickPanel::layOutButtons(int height, int fontPoints)
 {
     m_buttonFont = font();

@@ -60,6 +60,8 @@ public:
     // The caption of the button with this code (a code of the other panel
     // changes nothing); kept for a page not made yet.
     void setCaption(int code, const QString &caption);
+    // every caption at once, by code: a button of this panel not given one is emptied
+    void setCaptions(const QHash<int, QString> &captions);
     // 8 rows of 4 on every page, for the given page height
     void layOutButtons(int pageHeight, int fontPoints);
 

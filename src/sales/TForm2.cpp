@@ -1,6 +1,7 @@
 #include "TForm2.h"
 
 #include "DrawnPicture.h"
+#include "OpenSale.h"
 #include "Payment.h"
 #include "SalesPictures.h"
 
@@ -64,7 +65,9 @@ TForm2::TForm2(db::Connection &connection, const QString &pictures)
     labelToplamTutar->setAlignment(Qt::AlignCenter);
     labelToplamTutar->setStyleSheet(QStringLiteral("color: #7dff7a;"));
 
+    // this till's sale only: another till's customer is not shown here
     tableGeciciSatilanUrunler = std::make_unique<db::DataSet>(connection, QStringLiteral("GeciciSatilanUrunler"));
+    tableGeciciSatilanUrunler->setFilter(ownRows(connection));
     tableGeciciSatilanUrunler->open();
     m_model = new db::GridModel(*tableGeciciSatilanUrunler, this);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -173,11 +176,7 @@ void TForm2::Timer8Timer()
     tableGeciciSatilanUrunler->close();
     tableGeciciSatilanUrunler->open();
     // the plain sum of the lines: a discount typed on the sales screen is not taken off here
-    Money total;
-    db::Query q = m_connection.query(QStringLiteral("SELECT [UrunSatisTutari] FROM [GeciciSatilanUrunler]"));
-    while (q.next())
-        total += q.money(0);
-    labelToplamTutar->setText(shownAmount(total));
+    labelToplamTutar->setText(shownAmount(openSaleTotal(m_connection)));
 }
 
 // -- layout ------------------------------------------------------------------------

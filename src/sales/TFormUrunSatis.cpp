@@ -28,6 +28,7 @@
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
+#include "products/QuickButtonCaptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,10 +90,13 @@ TFormUrunSatis::~TFormUrunSatis()
         products::setSalesScreen(nullptr);
 }
 
-void TFormUrunSatis::setQuickButtonCaption(const QString &buttonName, const QString &caption)
+void TFormUrunSatis::setQuickButtonCaptions(const QHash<QString, QString> &captions)
 {
+    QHash<int, QString> byCode;
+    for (auto c = captions.cbegin(); c != captions.cend(); ++c)
+        byCode.insert(quick::codeOf(c.key()), c.value());
     for (QuickPanel *p : {sayfaQova, sayfaQova2})
-        p->setCaption(quick::codeOf(buttonName), caption);
+        p->setCaptions(byCode);
 }
 
 // -- creation -------------------------------------------------------------------
@@ -174,11 +178,7 @@ void TFormUrunSatis::fillNameBoxes()
 
 void TFormUrunSatis::setQuickCaptions()
 {
-    const QHash<int, QString> captions = quick::captions(m_sale->connection());
-    for (auto c = captions.cbegin(); c != captions.cend(); ++c) {
-        for (QuickPanel *p : {sayfaQova, sayfaQova2})
-            p->setCaption(c.key(), c.value());
-    }
+    setQuickButtonCaptions(products::quickButtonCaptions(m_sale->connection()));
     const QStringList pages = quick::pageCaptions(m_sale->connection());
     for (int i = 0; i < pages.size(); ++i)
         (i < quick::PagesPerPanel ? sayfaQova : sayfaQova2)->setTabText(i % quick::PagesPerPanel, pages[i]);

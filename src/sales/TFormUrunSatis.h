@@ -125,7 +125,7 @@ public Q_SLOTS:
     // what the product windows use of the sales screen
     QWidget *salesScreenWindow() override { return this; }
     void listedengelenurun(const products::PickedProduct &product) override { listedengelenurunClick(product.urunNo); }
-    void setQuickButtonCaption(const QString &buttonName, const QString &caption) override;
+    void setQuickButtonCaptions(const QHash<QString, QString> &captions) override;
     void BitBtn1Click();                 // product picker
     void BitBtn11Click();                // product window
     void BitBtn12Click();                // sell by amount

@@ -141,7 +141,15 @@ int runDornika(Application &app)
         dialogs::error(QStringLiteral("Dükkân veritabanı açılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));
         return 1;
     }
-    StartWindows windows(*connection);
+    // a file damaged past what its opening reads fails at the first window's reading
+    std::unique_ptr<StartWindows> started;
+    try {
+        started = std::make_unique<StartWindows>(*connection);
+    } catch (const Error &e) {
+        dialogs::error(QStringLiteral("Program başlatılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));
+        return 1;
+    }
+    StartWindows &windows = *started;
     if (!windows.salesScreen())
         return 0;
     if (endsignals::received())

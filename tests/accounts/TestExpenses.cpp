@@ -94,52 +94,94 @@ private Q_SLOTS:
         QCOMPARE(w->LabelGunluk->text(), QStringLiteral("0,00"));
         QCOMPARE(w->LabelAylik->text(), QStringLiteral("100,00"));
 
-        // a comma cannot be typed: the amount stays whole
-        f.save(w, QStringLiteral("12,50"), QStringLiteral("Elektrik"), QStringLiteral("KİRA"));
+        // a decimal comma is an amount's, as in the price boxes
+        f.save(w, QStringLiteral("150,75"), QStringLiteral("Elektrik"), QStringLiteral("KİRA"));
         QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("YENİ GİDER BAŞARIYLA KAYDEDİLDİ."));
         f.save(w, QStringLiteral("1250"), QStringLiteral("Su"), QStringLiteral("Yok Böyle"));
         QCOMPARE(f.saved(), (QStringList{QStringLiteral("100|gider|||1||"),
-                                         QStringLiteral("1250|Elektrik|KİRA|1|1||"),
+                                         QStringLiteral("150,75|Elektrik|KİRA|1|1||"),
                                          QStringLiteral("1250|Su|Yok Böyle||1||")}));
         // the day of the save and the time of day apart
         QCOMPARE(f.rows(QStringLiteral("SELECT [Tarih], [DetayliTarih] FROM [MasrafGiderler] WHERE [GiderAdi] = 'Su'"), 2),
                  QStringList{f.today().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00|1899-12-30 12:30:15")});
-        QCOMPARE(w->LabelGunluk->text(), QStringLiteral("2.500,00"));
-        QCOMPARE(w->LabelAylik->text(), QStringLiteral("2.600,00"));
+        QCOMPARE(w->LabelGunluk->text(), QStringLiteral("1.400,75"));
+        QCOMPARE(w->LabelAylik->text(), QStringLiteral("1.500,75"));
         // and in the open day of the day summary (closed yesterday evening)
         const accounts::OpenDay day(f.today().addDays(-1).toString(QStringLiteral("dd.MM.yyyy")),
                                     QStringLiteral("23:00:00"), f.clock.now());
         QVERIFY(day.isOpenDayMode());
-        QCOMPARE(accounts::DayFigures::compute(f.db(), day).expenses, CustomerFixture::m("2600"));
+        QCOMPARE(accounts::DayFigures::compute(f.db(), day).expenses, CustomerFixture::m("1500,75"));
         // the add box is empty again, the list shows the newest first
         QVERIFY(w->EdtGiderAdi->text().isEmpty() && w->EdtGiderMiktari->text().isEmpty());
         QCOMPARE(CustomerFixture::column(w->DBGrid1, 1).constFirst(), QStringLiteral("Su"));
         w->close();
     }
 
+    // pasted: the text is put in the box whole, past the key filter
     void refusals_data()
     {
         QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no amount") << QString() << QStringLiteral("Su") << QStringLiteral("LÜTFEN TUTARI BOŞ BIRAKMAYINIZ.");
-        QTest::newRow("no name") << QStringLiteral("5") << QString()
+        const QString bad = QStringLiteral("LÜTFEN GEÇERLİ BİR TUTAR GİRİNİZ. ÖRNEĞİN : 150,75");
+        QTest::newRow("no amount") << QString() << false << QStringLiteral("Su")
+                                   << QStringLiteral("LÜTFEN TUTARI BOŞ BIRAKMAYINIZ.");
+        QTest::newRow("no name") << QStringLiteral("5") << false << QString()
                                  << QStringLiteral("LÜTFEN GİDERİN NE OLDUĞUNU BOŞ BIRAKMAYINIZ.");
-        QTest::newRow("neither") << QString() << QString() << QStringLiteral("LÜTFEN TUTARI BOŞ BIRAKMAYINIZ.");
+        QTest::newRow("neither") << QString() << false << QString() << QStringLiteral("LÜTFEN TUTARI BOŞ BIRAKMAYINIZ.");
+        QTest::newRow("three decimals") << QStringLiteral("150,755") << true << QStringLiteral("Su") << bad;
+        QTest::newRow("a point for a comma") << QStringLiteral("150.75") << true << QStringLiteral("Su") << bad;
+        QTest::newRow("letters") << QStringLiteral("1e3") << true << QStringLiteral("Su") << bad;
+        QTest::newRow("negative") << QStringLiteral("-5") << true << QStringLiteral("Su") << bad;
+        QTest::newRow("two commas") << QStringLiteral("1,5,0") << true << QStringLiteral("Su") << bad;
     }
     void refusals()
     {
         QFETCH(QString, amount);
+        QFETCH(bool, pasted);
         QFETCH(QString, name);
         QFETCH(QString, message);
         ExpenseFixture f;
         TFormMasraflarGiderler *w = f.openWindow();
-        f.save(w, amount, name);
+        if (pasted) {
+            w->EdtGiderMiktari->setText(amount);
+            CustomerFixture::type(w->EdtGiderAdi, name);
+            QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        } else {
+            f.save(w, amount, name);
+        }
         QCOMPARE(f.env.dialogs().texts(), QStringList{message});
         QVERIFY(f.saved().isEmpty());
-        // a pasted text with letters is no amount either
-        QVERIFY(!Expenses::parseWholeAmount(QStringLiteral("12,5")));
-        QVERIFY(!Expenses::parseWholeAmount(QStringLiteral("1e3")));
+        w->close();
+    }
+
+    // the amounts the box takes, thousands points too; typed keys that make
+    // no amount never reach it
+    void amounts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("decimal comma") << "150,75" << "150,75" << "150,75";
+        QTest::newRow("whole") << "1250" << "1250" << "1250";
+        QTest::newRow("one decimal") << "0,5" << "0,5" << "0,5";
+        QTest::newRow("comma first, second comma, letters") << ",12,a5" << "12,5" << "12,5";
+    }
+    void amounts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        ExpenseFixture f;
+        TFormMasraflarGiderler *w = f.openWindow();
+        w->Button1Click();
+        CustomerFixture::type(w->EdtGiderMiktari, typed);
+        QCOMPARE(w->EdtGiderMiktari->text(), shown);
+        CustomerFixture::type(w->EdtGiderAdi, QStringLiteral("Su"));
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        QCOMPARE(f.saved().value(0).section(QLatin1Char('|'), 0, 0), stored);
+        QCOMPARE(Expenses::parseAmount(QStringLiteral("1.250,5")), CustomerFixture::m("1250,5"));
         w->close();
     }
 

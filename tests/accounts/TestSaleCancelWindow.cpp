@@ -172,6 +172,11 @@ private Q_SLOTS:
             << 4 << false
             << "Seçili Stoğu Iade Almak İstediğinizden Emin misiniz ? Bu İşlem Karşılığında Müşteriye 50,00 TL Ödemeniz "
                "Gerekiyor.";
+        // the line less its share of the sale's discount of 5: 50 - 4,17
+        QTest::newRow("line of a discounted sale")
+            << 5 << false
+            << "Seçili Stoğu Iade Almak İstediğinizden Emin misiniz ? Bu İşlem Karşılığında Müşteriye 45,83 TL Ödemeniz "
+               "Gerekiyor.";
     }
     void questions()
     {

@@ -19,44 +19,37 @@ private Q_SLOTS:
         QCOMPARE(f.balance(f.ali), CustomerFixture::m("245"));
     }
 
-    // Each sale of the fixture cancelled whole, and taken back line by line.
+    // Each sale of the fixture cancelled whole, and taken back line by line:
+    // once no line is left both end alike, the sale, its split row and its
+    // journal rows gone.
     void reverse_data()
     {
         QTest::addColumn<int>("sale");
         QTest::addColumn<bool>("lineByLine");
         QTest::addColumn<QString>("stock");    // Çay s1|s2, Tuz s1|s2
-        QTest::addColumn<QString>("header");   // ToplamTutar|AlisFiyati; empty: the sale is gone
-        QTest::addColumn<QString>("split");    // nakit|kart|borc; empty: the row is gone
         QTest::addColumn<QString>("balance");  // Ali Veli's
-        QTest::addColumn<QString>("journal");  // Borc of the sale's "POS Satış" rows
         const QString back = QStringLiteral("88|38, 15|5");
         const QString teaOnly = QStringLiteral("88|38, 14|4");
-        QTest::newRow("cash, cancelled") << 1 << false << back << "" << "" << "245" << "";
-        QTest::newRow("cash, line by line") << 1 << true << back << "" << "0|0|0" << "245" << "";
-        // money paid at the till is not put on the customer's account
-        QTest::newRow("cash of a customer, cancelled") << 2 << false << back << "" << "" << "245" << "";
-        QTest::newRow("cash of a customer, line by line") << 2 << true << back << "" << "0|0|0" << "245" << "";
-        QTest::newRow("on account, cancelled") << 3 << false << back << "" << "" << "185" << "";
-        QTest::newRow("on account, line by line") << 3 << true << back << "" << "0|0|0" << "185" << "0";
-        // only the debt part was on the account
-        QTest::newRow("split, cancelled") << 4 << false << back << "" << "" << "215" << "";
-        QTest::newRow("split, line by line") << 4 << true << back << "" << "0|0|0" << "215" << "0";
-        // the total does not reach 0: the sale stays, without lines
-        QTest::newRow("discounted, cancelled") << 5 << false << back << "" << "" << "190" << "";
-        QTest::newRow("discounted, line by line") << 5 << true << back << "-5|0" << "0|0|0" << "190" << "0";
-        // the completion took no stock for the amount line, but took the Çay
-        QTest::newRow("by amount, cancelled") << 6 << false << teaOnly << "" << "" << "245" << "";
-        QTest::newRow("by amount, line by line") << 6 << true << teaOnly << "" << "0|0|0" << "245" << "";
+        for (const bool lineByLine : {false, true}) {
+            const char *how = lineByLine ? ", line by line" : ", cancelled";
+            QTest::addRow("cash%s", how) << 1 << lineByLine << back << "245";
+            // money paid at the till is not put on the customer's account
+            QTest::addRow("cash of a customer%s", how) << 2 << lineByLine << back << "245";
+            QTest::addRow("on account%s", how) << 3 << lineByLine << back << "185";
+            // only the debt part was on the account
+            QTest::addRow("split%s", how) << 4 << lineByLine << back << "215";
+            // 60 less 5: what was put on the account, no more
+            QTest::addRow("discounted%s", how) << 5 << lineByLine << back << "190";
+            // the completion took no stock for the amount line, but took the Çay
+            QTest::addRow("by amount%s", how) << 6 << lineByLine << teaOnly << "245";
+        }
     }
     void reverse()
     {
         QFETCH(int, sale);
         QFETCH(bool, lineByLine);
         QFETCH(QString, stock);
-        QFETCH(QString, header);
-        QFETCH(QString, split);
         QFETCH(QString, balance);
-        QFETCH(QString, journal);
         PastSalesFixture f;
         const QStringList others = f.otherSales(sale);
         SaleReversal reversal(f.db(), f.clock);
@@ -70,20 +63,15 @@ private Q_SLOTS:
         QCOMPARE(f.stock(), stock);
         QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) FROM [Urunler]"), 1), QStringList{"2"});
         QCOMPARE(f.lineKeys(sale), QList<int>());
-        QCOMPARE(f.rows(QStringLiteral("SELECT [ToplamTutar], [AlisFiyati] FROM [Satislar] WHERE [SatisNo] = ") + n, 2, {0, 1})
-                     .join(u';'),
-                 header);
-        QCOMPARE(f.rows(QStringLiteral("SELECT [nakit], [kart], [borc] FROM [satisHareketleri] WHERE [satisNo] = '%1'").arg(n),
-                        3, {0, 1, 2})
-                     .join(u';'),
-                 split);
+        QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) FROM [Satislar] WHERE [SatisNo] = ") + n, 1), QStringList{"0"});
+        QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) FROM [satisHareketleri] WHERE [satisNo] = '%1'").arg(n), 1),
+                 QStringList{"0"});
         QCOMPARE(f.balance(f.ali), CustomerFixture::m(balance.toUtf8()));
-        QCOMPARE(f.rows(QStringLiteral("SELECT [Borc] FROM [cariHareketleri] WHERE [HareketTipi] = 'POS Satış' "
+        QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) FROM [cariHareketleri] WHERE [HareketTipi] = 'POS Satış' "
                                        "AND [SatisNo] = '%1'")
                             .arg(n),
-                        1, {0})
-                     .join(u';'),
-                 journal);
+                        1),
+                 QStringList{"0"});
         // nothing of another sale, nor the collection and invoice numbered 3
         QCOMPARE(f.otherSales(sale), others);
     }
@@ -108,6 +96,39 @@ private Q_SLOTS:
         QCOMPARE(salt.fromDebt, Money());
         QVERIFY(salt.saleDeleted);
         QCOMPARE(f.balance(f.ali), CustomerFixture::m("215"));
+    }
+
+    // A line of the sale on account less 5 gives back its amount less its
+    // share of the discount (5 × 50 / 60 = 4,17): the sale, its discount, the
+    // split, the journal row and the balance move by it; the last line gives
+    // back what is left, and the day counts the sale no more.
+    void discountedLineReturn()
+    {
+        PastSalesFixture f;
+        SaleReversal reversal(f.db(), f.clock);
+        const QList<int> lines = f.lineKeys(5);
+        QCOMPARE(reversal.lineRefund(lines[0]), CustomerFixture::m("45,83"));
+        const SaleReversal::LineReturned tea = reversal.returnLine(lines[0]);
+        QCOMPARE(tea.refund, CustomerFixture::m("45,83"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [ToplamTutar], [Kazanc] FROM [Satislar] WHERE [SatisNo] = 5"), 2, {0, 1}),
+                 QStringList{"9,17|0,83"});
+        QCOMPARE(f.rows(QStringLiteral("SELECT [nakit], [kart], [borc], [indirim] FROM [satisHareketleri] "
+                                       "WHERE [satisNo] = '5'"),
+                        4, {0, 1, 2, 3}),
+                 QStringList{"0|0|9,17|0,83"});
+        QCOMPARE(f.balance(f.ali), CustomerFixture::m("199,17"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [Borc] FROM [cariHareketleri] WHERE [HareketTipi] = 'POS Satış' "
+                                       "AND [SatisNo] = '5'"),
+                        1, {0}),
+                 QStringList{"9,17"});
+
+        QCOMPARE(reversal.lineRefund(lines[1]), CustomerFixture::m("9,17"));
+        const SaleReversal::LineReturned salt = reversal.returnLine(lines[1]);
+        QCOMPARE(salt.refund, CustomerFixture::m("9,17"));
+        QVERIFY(salt.saleDeleted);
+        QCOMPARE(f.balance(f.ali), CustomerFixture::m("190"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*), SUM([Kazanc]) FROM [Satislar] WHERE [SatisNo] <> 7"), 2, {1}),
+                 QStringList{"5|0"});
     }
 
     // A failure at the last write leaves everything as it was.

@@ -74,15 +74,28 @@ class TestStaffDocuments : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // refused before any copy: most before a file is asked for, a name that
+    // only the chosen file's extension makes too long once it is chosen;
+    // "KAYDET" refuses the names refused alone
     void namesThatAreNoPlainFileName_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("asked"); // the file dialog was shown
+        const QString invalid = QStringLiteral("Belge Adı Geçersiz.");
+        const QString tooLong = QStringLiteral("Belge Adı Çok Uzun.");
         for (const char *name : {"../x", "a/b", "..", ".gizli", "C:x", "a\\b", "sat\tır", "/etc/passwd"})
-            QTest::newRow(name) << QString::fromUtf8(name);
+            QTest::newRow(name) << QString::fromUtf8(name) << invalid << false;
+        QTest::newRow("empty") << QString() << QStringLiteral("Lütfen Belge Adı Giriniz.") << false;
+        QTest::newRow("blank") << QStringLiteral("   ") << QStringLiteral("Lütfen Belge Adı Giriniz.") << false;
+        QTest::newRow("128 Turkish letters") << QString(128, QChar(u'ş')) << tooLong << false;
+        QTest::newRow("too long with .pdf") << QString(252, QLatin1Char('a')) << tooLong << true;
     }
     void namesThatAreNoPlainFileName()
     {
         QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(bool, asked);
         StaffFixture f;
         f.addStaff(QStringLiteral("Ali Veli"));
         TFormInsanKaynaklari *w = f.openStaff();
@@ -90,9 +103,14 @@ private Q_SLOTS:
         w->ComboBox5->setCurrentIndex(0);
         w->Edit12->setText(name);
         chooseDocument(w, chosen);
-        QVERIFY(f.env.dialogs().lastText().startsWith(QStringLiteral("Belge Adı Geçersiz.")));
-        QVERIFY(!w->OpenDialog1); // refused before a file is asked for
+        QVERIFY2(f.env.dialogs().lastText().startsWith(message), qPrintable(f.env.dialogs().lastText()));
+        QCOMPARE(bool(w->OpenDialog1), asked);
         QVERIFY(!QDir(f.env.path(QStringLiteral("BELGE"))).exists());
+        if (asked)
+            return; // without a file the name alone would do
+        QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+        QVERIFY(f.env.dialogs().lastText().startsWith(message));
+        QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) FROM [PersonelDosyalari]"), 1), QStringList{"0"});
     }
 
     void documentCopiedSavedOpenedAndFiltered()

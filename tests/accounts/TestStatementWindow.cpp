@@ -252,6 +252,71 @@ private Q_SLOTS:
         QVERIFY(!w);
     }
 
+    // The figure is the journal's sum, equal to the stored balance after an edit
+    // or a delete of any row; an edit made from a range keeps the range.
+    // Rows: an old sale of 100 (outside the range), a payment of 330,05, a
+    // collection of 101 and one of 40.
+    void figureAfterEditsAndDeletes_data()
+    {
+        QTest::addColumn<int>("row");         // in the range shown
+        QTest::addColumn<QString>("typed");   // empty: deleted
+        QTest::addColumn<QString>("balance"); // whole account, after
+        QTest::addColumn<QString>("net");     // the range, after
+        QTest::newRow("first edited") << 0 << "300" << "259,00" << "159,00";
+        QTest::newRow("middle edited") << 1 << "50" << "340,05" << "240,05";
+        QTest::newRow("last edited") << 2 << "10" << "319,05" << "219,05";
+        QTest::newRow("middle deleted") << 1 << QString() << "390,05" << QString();
+    }
+    void figureAfterEditsAndDeletes()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, balance);
+        QFETCH(QString, net);
+        CustomerFixture f;
+        const int ali = f.addCustomer(QStringLiteral("Ali"), "0");
+        accounts::AccountJournal journal = journalOf(f);
+        const int old = journal.write({ali, accounts::kind::PosSatis, QStringLiteral("Veresiye"), CustomerFixture::m("100"),
+                                       std::nullopt, QStringLiteral("9"), QStringLiteral("9 nolu fişe ait ürünler.")});
+        f.db().exec(QStringLiteral("UPDATE [cariHareketleri] SET [Tarih] = ? WHERE [no] = ?"),
+                    {today().addDays(-40), old});
+        journal.postPayment(ali, CustomerFixture::m("330,05"), QStringLiteral("Nakit"), {});
+        journal.postCollection({ali, CustomerFixture::m("101"), std::nullopt, false, QStringLiteral("Nakit"), {}});
+        journal.postCollection({ali, CustomerFixture::m("40"), std::nullopt, false, QStringLiteral("Nakit"), {}});
+
+        QPointer<TFormCariHesapEkstresi> w = openStatement(f, ali);
+        QCOMPARE(w->Label9->text(), QStringLiteral("289,05"));
+        w->tarih1->setDate(today().addDays(-1));
+        w->tarih2->setDate(today());
+        QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
+        QCOMPARE(figures(w), (QStringList{"141,00", "330,05", "189,05"}));
+
+        w->DBGrid1->setCurrentCell(row, 0);
+        w->DBGrid1DblClick();
+        auto *edit = w->parentWidget()->findChild<FinansWindow *>();
+        QVERIFY(edit);
+        if (typed.isEmpty()) {
+            f.env.dialogs().queue(dialogs::Answer::Yes);
+            QTest::mouseClick(edit->BitBtn2, Qt::LeftButton);
+        } else {
+            edit->amount->selectAll();
+            CustomerFixture::type(edit->amount, typed);
+            QTest::mouseClick(edit->kaydet, Qt::LeftButton);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(trtext::formatN2(f.balance(ali)), balance);
+        QCOMPARE(trtext::formatN2(AccountStatement(f.db()).whole(ali).balance), balance);
+        if (typed.isEmpty()) {
+            QVERIFY(!w); // a delete closes the statement
+            return;
+        }
+        QCOMPARE(w->DBGrid1->rowCount(), 3);
+        QCOMPARE(w->Label9->text(), net);
+        w->showCustomer(ali);
+        QCOMPARE(w->DBGrid1->rowCount(), 4);
+        QCOMPARE(w->Label9->text(), balance);
+    }
+
     // over the sales screen the twins keep the list from input and stay usable themselves
     void twinsOverTheSalesScreen()
     {

@@ -240,7 +240,8 @@ private Q_SLOTS:
 
         QCOMPARE(env.dialogs().texts(), QStringList{kDone});
         QCOMPARE(present(kDeleted + kKept), without(namesOf(kDeleted + kKept), lowered(deleted)));
-        QCOMPARE(::edit(form, edit)->text(), before);
+        QCOMPARE(::edit(form, edit)->text(), QString()); // what the file holds now
+        QCOMPARE(::edit(form, QStringLiteral("sEdit1"))->text(), QStringLiteral("sql")); // the others as they are
 
         // again, with the values gone: still a success
         click(form, button);
@@ -274,7 +275,8 @@ private Q_SLOTS:
             QCOMPARE(shown.size(), 1);
             QCOMPARE(present(kDeleted), namesOf(kDeleted));
         }
-        QCOMPARE(edit(form, QStringLiteral("sEdit1"))->text(), QStringLiteral("sql"));
+        QCOMPARE(edit(form, QStringLiteral("sEdit1"))->text(),
+                 answer == Answer::Yes ? QString() : QStringLiteral("sql"));
     }
 
     void factoryResetKeepsWhatIsNotItsOwn_data() { yesAndNo(); }
@@ -306,7 +308,12 @@ private Q_SLOTS:
         }
         QCOMPARE(system.read(setting::SystemStartOptions2), QStringLiteral("Tüm Kategoriler"));
         QCOMPARE(system.read(setting::SystemStartOptions3), QStringLiteral("10"));
-        QCOMPARE(edit(form, QStringLiteral("sEdit17"))->text(), QStringLiteral("GECE.asz"));
+        QCOMPARE(edit(form, QStringLiteral("sEdit17"))->text(),
+                 answer == Answer::Yes ? QString() : QStringLiteral("GECE.asz"));
+        if (answer == Answer::Yes) {
+            for (const QLineEdit *e : form.sTabSheet1->findChildren<QLineEdit *>())
+                QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+        }
     }
 
     void themeListPreviewAndApply()
@@ -336,6 +343,7 @@ private Q_SLOTS:
 
         click(form, QStringLiteral("BitBtn1"));
         QCOMPARE(env.settings().read(setting::TEMA), QStringLiteral("b.asz"));
+        QCOMPARE(edit(form, QStringLiteral("sEdit17"))->text(), QStringLiteral("b.asz"));
         QCOMPARE(env.dialogs().texts(), QStringList{kDone});
     }
 

@@ -45,7 +45,7 @@ private Q_SLOTS:
     {
         const auto lite = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlite.sql"));
         const auto server = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlserver.sql"));
-        QCOMPARE(lite.size(), 30);
+        QCOMPARE(lite.size(), 31);
         QCOMPARE(lite, server);
     }
 
@@ -127,7 +127,8 @@ private Q_SLOTS:
         sqlite3_close(plain);
     }
 
-    // A file from before the third hold slot and weighed returns opens with both, its returns kept.
+    // A file from before the third hold slot, weighed returns and the price change's record in the
+    // database opens with all three, its returns kept.
     void olderFileGainsTheHoldTableAndAmountReturns()
     {
         TestEnvironment env;
@@ -135,6 +136,7 @@ private Q_SLOTS:
         {
             auto conn = db::Connection::openFile(path);
             conn->exec(QStringLiteral("DROP TABLE Tablo4"));
+            conn->exec(QStringLiteral("DROP TABLE FiyatDegisikligi"));
             conn->exec(QStringLiteral("DROP TABLE Uruniade"));
             conn->exec(QStringLiteral("CREATE TABLE Uruniade (No INTEGER PRIMARY KEY AUTOINCREMENT, UrunAdi VARCHAR(255), "
                                       "AlisAdedi INTEGER, Tutar MONEY, deger INTEGER)"));
@@ -142,6 +144,7 @@ private Q_SLOTS:
         }
         auto conn = db::Connection::openFile(path);
         QVERIFY(conn->hasTable(QStringLiteral("Tablo4")));
+        QVERIFY(conn->hasTable(QStringLiteral("FiyatDegisikligi")));
         QCOMPARE(conn->table(QStringLiteral("Uruniade")).column(QStringLiteral("AlisAdedi")).type, db::ColumnType::Money);
         db::Query q = conn->query(QStringLiteral("SELECT No, UrunAdi, AlisAdedi, Tutar FROM Uruniade"));
         QVERIFY(q.next());

@@ -53,7 +53,7 @@ public:
     }
     QWidget *salesScreenWindow() override { return &window; }
     void listedengelenurun(const products::PickedProduct &product) override { added << product; }
-    void setQuickButtonCaption(const QString &button, const QString &caption) override { captions[button] = caption; }
+    void setQuickButtonCaptions(const QHash<QString, QString> &all) override { captions = all; }
 
     QWidget window;
     QList<products::PickedProduct> added;

@@ -6,6 +6,7 @@
 #include "core/Error.h"
 #include "platform/ClickLabel.h"
 #include "platform/SettingsNames.h"
+#include "platform/SettingsStore.h"
 #include "products/BulkPriceChange.h"
 #include "products/ProductCommands.h"
 #include "products/TformFiyatDegisiklikleri.h"
@@ -14,7 +15,12 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlDriver>
 #include <QTest>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace producttest;
 using products::BulkPriceChange;
@@ -55,12 +61,53 @@ void failWhenWriting(db::Connection &c, int urunNo)
                           "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END").arg(urunNo));
 }
 
-void compareRecord(const QString &scope, const QString &rate, const QString &kategoriNo)
+void compareRecord(db::Connection &c, const QString &scope, const QString &rate, const QString &kategoriNo)
 {
-    const LastPriceChange record = BulkPriceChange::lastChange();
+    const LastPriceChange record = BulkPriceChange(c).lastChange();
     QCOMPARE(record.scope, scope);
     QCOMPARE(record.rate, rate);
     QCOMPARE(record.kategoriNo, kategoriNo);
+}
+
+enum class Step { Change, Undo };
+
+// where the step's process ends
+constexpr int AtTheCommit = -1;   // the moment its transaction is in the file
+constexpr int AfterTheStep = 0;   // once it has returned
+// n > 0: after the n-th product is written
+
+int killSelf(void *, sqlite3 *, const char *, int)
+{
+    ::kill(::getpid(), SIGKILL);
+    return SQLITE_OK;
+}
+
+// The step in a child process that is killed at the point. Nothing of this
+// process's connection may live across the fork.
+void killedAt(const QString &database, Step step, int point)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto c = db::Connection::openFile(database);
+        if (point == AtTheCommit) {
+            const QVariant handle = c->database().driver()->handle();
+            sqlite3_wal_hook(*static_cast<sqlite3 *const *>(handle.data()), killSelf, nullptr);
+        }
+        const BulkPriceChange::Progress kill = [point](int done, int) {
+            if (done == point)
+                ::kill(::getpid(), SIGKILL);
+        };
+        try {
+            if (step == Step::Change)
+                BulkPriceChange(*c).change({}, Money::fromInt(10), kill);
+            else
+                BulkPriceChange(*c).undo(kill);
+        } catch (...) {
+        }
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
 }
 
 } // namespace
@@ -91,11 +138,11 @@ private Q_SLOTS:
         QCOMPARE(f.prices(), changed);
         QVERIFY(f.connection->scalar(QStringLiteral("SELECT [BirimSatisFiyati] FROM [Urunler] WHERE [UrunNo] = ?"),
                                      {f.seker}).isNull());
-        compareRecord(QStringLiteral("Tüm Kategoriler"), QString::number(rate), QString());
+        compareRecord(*f.connection, QStringLiteral("Tüm Kategoriler"), QString::number(rate), QString());
 
         QCOMPARE(f.change().undo(), 3);
         QCOMPARE(f.prices(), before);
-        QVERIFY(BulkPriceChange::lastChange().isEmpty());
+        QVERIFY(f.change().lastChange().isEmpty());
         QCOMPARE(f.change().undo(), 0); // nothing left to undo
         QCOMPARE(f.prices(), before);
     }
@@ -105,7 +152,7 @@ private Q_SLOTS:
         PriceFixture f;
         QCOMPARE(f.change().change(f.group(), Money::fromInt(10)), 2);
         QCOMPARE(f.prices(), (QList<Money>{m("13,585"), m("3,85"), m("10")}));
-        compareRecord(QStringLiteral("Manav"), QStringLiteral("10"), QString::number(f.manav));
+        compareRecord(*f.connection, QStringLiteral("Manav"), QStringLiteral("10"), QString::number(f.manav));
 
         // renamed, and another group now carries the old name
         f.connection->exec(QStringLiteral("UPDATE [Kategoriler] SET [KategoriAdi] = 'Meyve' WHERE [KategoriNo] = ?"), {f.manav});
@@ -119,7 +166,7 @@ private Q_SLOTS:
         PriceFixture f;
         const int empty = f.connection->insert(QStringLiteral("Kategoriler"), {{QStringLiteral("KategoriAdi"), QStringLiteral("Boş")}});
         QCOMPARE(f.change().change({empty, QStringLiteral("Boş")}, Money::fromInt(20)), 0);
-        compareRecord(QStringLiteral("Boş"), QStringLiteral("20"), QString::number(empty));
+        compareRecord(*f.connection, QStringLiteral("Boş"), QStringLiteral("20"), QString::number(empty));
         QCOMPARE(f.prices(), (QList<Money>{m("12,35"), m("3,5"), m("10")}));
     }
 
@@ -143,13 +190,13 @@ private Q_SLOTS:
 
         QVERIFY_THROWS_EXCEPTION(Error, f.change().change({}, Money::fromInt(50)));
         QCOMPARE(f.prices(), before);
-        compareRecord(QStringLiteral("Manav"), QStringLiteral("10"), QString::number(f.manav));
+        compareRecord(*f.connection, QStringLiteral("Manav"), QStringLiteral("10"), QString::number(f.manav));
 
         f.connection->exec(QStringLiteral("DROP TRIGGER [fail]"));
         failWhenWriting(*f.connection, f.armut);
         QVERIFY_THROWS_EXCEPTION(Error, f.change().undo());
         QCOMPARE(f.prices(), before);
-        compareRecord(QStringLiteral("Manav"), QStringLiteral("10"), QString::number(f.manav));
+        compareRecord(*f.connection, QStringLiteral("Manav"), QStringLiteral("10"), QString::number(f.manav));
     }
 
     void aDeletedGroupIsNotUndone()
@@ -166,13 +213,84 @@ private Q_SLOTS:
                                                  "Değişiklik geri alınmadı."));
         }
         QCOMPARE(f.prices(), (QList<Money>{m("13,585"), m("3,85"), m("10")}));
-        QCOMPARE(BulkPriceChange::lastChange().scope, QStringLiteral("Manav"));
+        QCOMPARE(f.change().lastChange().scope, QStringLiteral("Manav"));
+    }
+
+    // A change or an undo ended at any point (power cut, kill): the prices and
+    // the record agree, and one undo always brings the prices back exactly once.
+    void anEndAtAnyPointKeepsOneUndo_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("point");
+        QTest::addColumn<bool>("fromSettings");  // the change recorded by a version that kept it in the settings
+        for (int point : {1, 3, AtTheCommit, AfterTheStep}) {
+            const QByteArray at = point > 0            ? "after product " + QByteArray::number(point)
+                                  : point == AtTheCommit ? QByteArray("at the commit")
+                                                         : QByteArray("after the step");
+            QTest::newRow("change, " + at) << int(Step::Change) << point << false;
+            QTest::newRow("undo, " + at) << int(Step::Undo) << point << false;
+            QTest::newRow("undo of a settings record, " + at) << int(Step::Undo) << point << true;
+        }
+    }
+    void anEndAtAnyPointKeepsOneUndo()
+    {
+        QFETCH(int, step);
+        QFETCH(int, point);
+        QFETCH(bool, fromSettings);
+        QList<Money> start, raised;
+        QString database;
+        auto f = std::make_unique<PriceFixture>();
+        database = f->env.path(QStringLiteral("veritabani.db"));
+        start = f->prices();
+        if (Step(step) == Step::Undo) {
+            f->change().change({}, Money::fromInt(10));
+            if (fromSettings) {
+                // where an older version left it
+                f->connection->exec(QStringLiteral("DELETE FROM [FiyatDegisikligi]"));
+                SettingsStore system(SettingsStore::Key::System);
+                system.write(setting::SystemStartOptions2, BulkPriceChange::everyProductName());
+                system.write(setting::SystemStartOptions3, QStringLiteral("10"));
+                system.write(setting::SystemStartOptions4, QString());
+            }
+        }
+        raised = {m("13,585"), m("3,85"), m("11")};
+        f->shop.reset();
+        f->connection.reset();
+
+        killedAt(database, Step(step), point);
+
+        f->connection = db::Connection::openFile(database);
+        const bool recorded = !f->change().lastChange().isEmpty();
+        QCOMPARE(f->prices(), recorded ? raised : start);
+        if (recorded)
+            QCOMPARE(f->change().undo(), 3);
+        QCOMPARE(f->prices(), start);
+        QCOMPARE(f->change().undo(), 0);
+        QCOMPARE(f->prices(), start);
+    }
+
+    // once moved, a settings record that was not emptied (an end just after the move) is never used again
+    void aMovedSettingsRecordIsNotUsedAgain()
+    {
+        PriceFixture f;
+        const QList<Money> start = f.prices();
+        f.change().change({}, Money::fromInt(10));
+        SettingsStore system(SettingsStore::Key::System);
+        f.change().undo();
+        QCOMPARE(f.prices(), start);
+        system.write(setting::SystemStartOptions2, BulkPriceChange::everyProductName());
+        system.write(setting::SystemStartOptions3, QStringLiteral("10"));
+        QVERIFY(f.change().lastChange().isEmpty());
+        QCOMPARE(f.change().undo(), 0);
+        QCOMPARE(f.prices(), start);
     }
 
     void theWindowAsksChangesAndUndoes()
     {
         PriceFixture f;
         FakeMainWindow main(*f.shop);
+        FakeSalesScreen sales;
+        f.connection->exec(QStringLiteral("UPDATE [Urunler] SET [HizliButonNo] = '101' WHERE [UrunNo] = ?"), {f.elma});
         products::installProductCommands(main);
         auto &dialogs = f.env.dialogs();
         QVERIFY(main.run(QStringLiteral("menuFiyatDegisiklikleri")));
@@ -190,7 +308,7 @@ private Q_SLOTS:
         w->degistirClick();
         QCOMPARE(dialogs.lastText(), QStringLiteral("Kategori : Tüm Gruplar,   Zam Oranı : %-5"));
         QCOMPARE(f.price(f.tuz), m("10"));
-        QVERIFY(BulkPriceChange::lastChange().isEmpty());
+        QVERIFY(f.change().lastChange().isEmpty());
 
         w->sadeceBuKategori->click();
         QVERIFY(w->ComboKategoriler->isEnabled());
@@ -202,6 +320,7 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Grup : Manav,   Zam Oranı : %10"), QStringLiteral("Fiyatlar Değiştirildi.")}));
         QCOMPARE(f.prices(), (QList<Money>{m("13,585"), m("3,85"), m("10")}));
         QVERIFY(w->Label2->isEnabled());
+        QCOMPARE(sales.captions.value(QStringLiteral("hizli1")), QStringLiteral("Elma\r\n13,59")); // at once
 
         dialogs.queue({dialogs::Answer::Ok, dialogs::Answer::Ok});
         w->Label2Click();
@@ -209,6 +328,7 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Kategori : Manav,   Zam Oranı : %10"), QStringLiteral("Değişiklik Geri Alındı.")}));
         QCOMPARE(f.prices(), (QList<Money>{m("12,35"), m("3,5"), m("10")}));
         QVERIFY(!w->Label2->isEnabled());
+        QCOMPARE(sales.captions.value(QStringLiteral("hizli1")), QStringLiteral("Elma\r\n12,35"));
 
         w->Button3Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

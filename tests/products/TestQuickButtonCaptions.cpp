@@ -55,7 +55,8 @@ private Q_SLOTS:
                  QStringLiteral("Simit\r\n") + shown);
     }
 
-    void placingAProductCaptionsOnlyItsButton()
+    // the button the product leaves is emptied at once
+    void placingAProductMovesItsCaption()
     {
         ShopFixture f;
         FakeSalesScreen sales;
@@ -64,14 +65,13 @@ private Q_SLOTS:
                                    {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(m("7,5"))}});
         placeOnQuickButton(f.shop->tableUrunler, no, QStringLiteral("505"));
         QCOMPARE(column(*f.connection, no, "HizliButonNo").toString(), QStringLiteral("505"));
-        QCOMPARE(sales.captions.size(), 1); // the old button keeps its caption
-        QCOMPARE(sales.captions.value(QStringLiteral("Button5")), QStringLiteral("Ayran\r\n7,50"));
+        QCOMPARE(sales.captions, (QHash<QString, QString>{{QStringLiteral("Button5"), QStringLiteral("Ayran\r\n7,50")}}));
         QVERIFY(f.shop->tableUrunler.filter().isEmpty());
 
         // a code of no button is stored as given, and captions nothing
         placeOnQuickButton(f.shop->tableUrunler, no, QStringLiteral("999"));
         QCOMPARE(column(*f.connection, no, "HizliButonNo").toString(), QStringLiteral("999"));
-        QCOMPARE(sales.captions.size(), 1);
+        QVERIFY(sales.captions.isEmpty());
 
         QVERIFY_THROWS_EXCEPTION(Error, placeOnQuickButton(f.shop->tableUrunler, no + 1, QStringLiteral("101")));
     }

@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "products/ProductRecord.h"
+#include "products/QuickButtonCaptions.h"
 #include "sales/QuickPanel.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormUrunSatis.h"
@@ -173,6 +174,11 @@ private Q_SLOTS:
         QTest::mouseClick(button(screen, "hizli2"), Qt::LeftButton);
         QCOMPARE(picker.codes.size(), 2); // empty now: a press opens the picker
         QVERIFY(f.lines().isEmpty());
+
+        // the picker puts the milk of the first button here: the first is emptied at once
+        products::placeOnQuickButton(f.main.shop().tableUrunler, 1, QStringLiteral("102"));
+        QCOMPARE(button(screen, "hizli2")->text(), QStringLiteral("Süt 1 L\r\n32,50"));
+        QCOMPARE(button(screen, "hizli1")->text(), QString());
     }
 
     void panelsKeepTheirPages()
@@ -213,8 +219,11 @@ private Q_SLOTS:
         QVERIFY(!button(screen, "hizli41"));
         QVERIFY(!button(screen, "Button2"));
         // changed while the pages are not made yet
-        screen.setQuickButtonCaption(QStringLiteral("hizli42"), QStringLiteral("Kola\r\n30,00"));
-        screen.setQuickButtonCaption(QStringLiteral("Button3"), QStringLiteral("Su\r\n5,00"));
+        f.addProduct(QStringLiteral("Kola"), QStringLiteral("8690000000059"), QStringLiteral("30"), QStringLiteral("9"), 1,
+                     QStringLiteral("142"));
+        f.addProduct(QStringLiteral("Su"), QStringLiteral("8690000000066"), QStringLiteral("5"), QStringLiteral("9"), 1,
+                     QStringLiteral("503"));
+        products::refreshQuickButtonCaptions(f.db());
 
         QTest::keyClick(screen.seriNumarasi, Qt::Key_F9);
         QCOMPARE(screen.sayfaQova->currentIndex(), 1);

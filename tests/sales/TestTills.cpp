@@ -5,13 +5,17 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/ShopData.h"
 #include "products/ProductSave.h"
 #include "sales/HoldSlots.h"
 #include "sales/Payment.h"
 #include "sales/SaleCompletion.h"
+#include "sales/TForm2.h"
 
+#include <QLabel>
+#include <QTableView>
 #include <QtTest>
 #include <sqlite3.h>
 #include <thread>
@@ -71,6 +75,13 @@ private Q_SLOTS:
         QCOMPARE(t.a.open->total(), Money::fromInt(75));
         QCOMPARE(t.b.open->lineCount(), 1);
         QCOMPARE(t.b.open->lines().recordCount(), 1);
+        // and each till's customer display shows its own sale only
+        for (Till *till : {&t.a, &t.b}) {
+            TForm2 display(till->db, t.f.shop.env.path(QStringLiteral("RESIMLER")));
+            display.Timer8Timer();
+            QCOMPARE(display.DBGrid1->model()->rowCount(), till->open->lineCount());
+            QCOMPARE(display.labelToplamTutar->text(), trtext::formatN2(till->open->total()));
+        }
 
         // the customer on account pays for till B's goods only
         const int customer = t.f.addCustomer(QStringLiteral("Ali"), QStringLiteral("0"));

@@ -5,6 +5,7 @@
 #include "platform/SettingsNames.h"
 #include "shell/DatabaseStart.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -54,14 +55,19 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(env.path(QStringLiteral("veritabani.db"))));
     }
 
-    // Each bad shop file: a Turkish message with the detail, a clean exit, the file as it was.
+    // Each bad shop file: a message saying in Turkish what is wrong and what to do (SQLite's
+    // words may follow on the next line), a clean exit, the file as it was.
     void badShopFilesEndTheStartWithAMessage_data()
     {
-        QTest::addColumn<QByteArray>("content");      // "-" for a file missing two tables
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("content");   // "-" a file missing two tables, "/" a folder, "~" a damaged page,
+                                                   // "<" the first 20 KB of a shop file
+        QTest::addColumn<QString>("message");      // its first line after the title
         QTest::newRow("zero bytes") << QByteArray() << "Veritabanı dosyası boş, bir dükkân veritabanı değil:";
-        QTest::newRow("not a database") << QByteArray(4096, 'x') << "file is not a database";
-        QTest::newRow("tables missing") << QByteArray("-") << "dükkânın tabloları eksik: GeciciSatilanUrunler, Musteriler";
+        QTest::newRow("not a database") << QByteArray(4096, 'x') << "Dosya bir SQLite veritabanı değil;";
+        QTest::newRow("tables missing") << QByteArray("-") << "Veritabanı dosyasında dükkânın tabloları eksik: GeciciSatilanUrunler, Musteriler";
+        QTest::newRow("a folder") << QByteArray("/") << "Veritabanı dosyası açılamıyor: dosya yok, bir klasör ya da erişim izni yok.";
+        QTest::newRow("truncated") << QByteArray("<") << "Veritabanı dosyası bozuk (yarım kalmış ya da hasar görmüş).";
+        QTest::newRow("a damaged page") << QByteArray("~") << "Veritabanı dosyası bozuk (yarım kalmış ya da hasar görmüş).";
     }
     void badShopFilesEndTheStartWithAMessage()
     {
@@ -69,27 +75,39 @@ private Q_SLOTS:
         QFETCH(QString, message);
         TestEnvironment env;
         const QString path = env.path(QStringLiteral("veritabani.db"));
-        if (content == "-") {
-            auto conn = openShopDatabase();
-            conn->exec(QStringLiteral("DROP TABLE [Musteriler]"));
-            conn->exec(QStringLiteral("DROP TABLE [GeciciSatilanUrunler]"));
+        if (content == "-" || content == "~" || content == "<") {
+            {
+                auto conn = openShopDatabase();
+                if (content == "-") {
+                    conn->exec(QStringLiteral("DROP TABLE [Musteriler]"));
+                    conn->exec(QStringLiteral("DROP TABLE [GeciciSatilanUrunler]"));
+                }
+            }
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            if (content == "~") { // the shop details' table, read by the first window
+                QVERIFY(f.seek(4096));
+                f.write(QByteArray(80, 'X'));
+            } else if (content == "<") {
+                QVERIFY(f.resize(20000));
+            }
+        } else if (content == "/") {
+            QVERIFY(QDir().mkpath(path));
         } else {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
         QFile before(path);
-        QVERIFY(before.open(QIODevice::ReadOnly));
-        const QByteArray bytes = before.readAll();
+        const QByteArray bytes = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
         before.close();
 
         const RunResult run = runDornika(env);
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.dialogs.contains(QStringLiteral("Dükkân veritabanı açılamadı.")), qPrintable(run.dialogs));
-        QVERIFY2(run.dialogs.contains(message), qPrintable(run.dialogs));
+        const QStringList lines = run.dialogs.split(QStringLiteral("\\n"));
+        QVERIFY2(lines.size() > 2 && lines.at(2).startsWith(message), qPrintable(run.dialogs));
         QFile after(path);
-        QVERIFY(after.open(QIODevice::ReadOnly));
-        QCOMPARE(after.readAll(), bytes);
+        QCOMPARE(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), bytes);
     }
 
     // A first start killed while it makes the file leaves only a scratch file,

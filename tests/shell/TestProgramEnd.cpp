@@ -2,9 +2,11 @@
 #include "TestRegistry.h"
 
 #include "frame/AccountSlots.h"
+#include "shell/DatabaseStart.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <signal.h>
 
@@ -44,6 +46,60 @@ private Q_SLOTS:
         QCOMPARE(dornika.exitStatus(), QProcess::NormalExit);
         QCOMPARE(dornika.exitCode(), 0);
         QVERIFY(!frame::AccountSlots().isActive(Slot::K2));
+    }
+
+    // Whatever window is open, a modal one included, the program ends at once;
+    // an open sale stays as a power cut leaves it, for the next start.
+    void signalEndsTheProgramAtAnyWindow_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QStringList>("steps");   // the driven program's, up to the window
+        const QStringList login{QStringLiteral("shown:TformSifreGirisi")};
+        const QStringList fileDialog{QStringLiteral("click:VeritabannYedekle1"), QStringLiteral("shown:SaveDialog1")};
+        const QStringList openSale{QStringLiteral("text:seriNumarasi=111"), QStringLiteral("key:Return@seriNumarasi"),
+                                   QStringLiteral("say:shown")};
+        QTest::newRow("SIGTERM at the login window") << int(SIGTERM) << login;
+        QTest::newRow("SIGINT at the login window") << int(SIGINT) << login;
+        QTest::newRow("SIGTERM at a file dialog") << int(SIGTERM) << fileDialog;
+        QTest::newRow("SIGTERM at an open sale") << int(SIGTERM) << openSale;
+    }
+    void signalEndsTheProgramAtAnyWindow()
+    {
+        QFETCH(int, signal);
+        QFETCH(QStringList, steps);
+        TestEnvironment env;
+        {
+            auto c = openShopDatabase();
+            c->insert(QStringLiteral("Urunler"), {{QStringLiteral("UrunAdi"), QStringLiteral("Çay")},
+                                                  {QStringLiteral("SeriNumarasi"), QStringLiteral("111")},
+                                                  {QStringLiteral("KategoriNo"), 1},
+                                                  {QStringLiteral("BirimSatisFiyati"), QStringLiteral("25")}});
+        }
+        if (steps.constFirst().contains(QStringLiteral("TformSifreGirisi")))
+            frame::AccountSlots().setUp(Slot::Y, QStringLiteral("Ayşe"), QStringLiteral("1234"),
+                                        QStringLiteral("En Sevdiğin Hayvanın Adı"), QStringLiteral("Karabaş"));
+
+        QProcess dornika;
+        dornika.setProcessEnvironment(env.programEnvironment());
+        dornika.setWorkingDirectory(env.path());
+        dornika.start(QStringLiteral(DORNIKA_DRIVEN_BINARY), steps);
+        QVERIFY(dornika.waitForStarted());
+        auto end = qScopeGuard([&] {
+            dornika.kill();
+            dornika.waitForFinished();
+        });
+        QString output;
+        QTRY_VERIFY2_WITH_TIMEOUT((output += QString::fromUtf8(dornika.readAllStandardOutput())).contains(u"shown"),
+                                  qPrintable(output), 60000);
+
+        ::kill(pid_t(dornika.processId()), signal);
+        QVERIFY2(dornika.waitForFinished(30000), "the program did not end");
+        QCOMPARE(dornika.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(dornika.exitCode(), 0);
+        auto c = openShopDatabase();
+        QCOMPARE(c->scalar(QStringLiteral("SELECT COUNT(*) FROM [GeciciSatilanUrunler]")).toInt(),
+                 steps.contains(QStringLiteral("say:shown")) ? 1 : 0);
+        QCOMPARE(c->scalar(QStringLiteral("SELECT COUNT(*) FROM [SatilanUrunler]")).toInt(), 0);
     }
 };
 
