@@ -34,6 +34,9 @@ public:
     // A text column (given quoted) holding short dates "dd.MM.yyyy" as
     // "yyyyMMdd" text, so that it compares by date with a bound "yyyyMMdd".
     virtual QString shortDateKey(const QString &quotedColumn) const = 0;
+    // The date part of a stored date-time column (given quoted) as the lists
+    // show it, "dd.MM.yyyy", so a search matches what the user sees.
+    virtual QString shownDate(const QString &quotedColumn) const = 0;
     // A condition matching a search over a quoted column, its value appended to params.
     virtual QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const = 0;
 
@@ -86,6 +89,7 @@ public:
     QString turkishOrder(const QString &quotedColumn) const override;
     QString dateOf(const QString &expression) const override;
     QString shortDateKey(const QString &quotedColumn) const override;
+    QString shownDate(const QString &quotedColumn) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;
     QString insertSql(const TableSchema &table, const QStringList &columns) const override;
@@ -114,6 +118,7 @@ public:
     QString turkishOrder(const QString &quotedColumn) const override;
     QString dateOf(const QString &expression) const override;
     QString shortDateKey(const QString &quotedColumn) const override;
+    QString shownDate(const QString &quotedColumn) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;
     QString insertSql(const TableSchema &table, const QStringList &columns) const override;

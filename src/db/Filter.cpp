@@ -51,7 +51,11 @@ QString Filter::toSql(const Connection &connection, const TableSchema &table, QV
 
 QString Search::toSql(const Connection &connection, const TableSchema &table, QVariantList &params) const
 {
-    return connection.dialect().searchSql(Connection::quoteName(table.column(column).name), *this, params);
+    const Column &searched = table.column(column);
+    const QString quoted = Connection::quoteName(searched.name);
+    const Dialect &dialect = connection.dialect();
+    // a date is searched as the lists show it
+    return dialect.searchSql(searched.type == ColumnType::DateTime ? dialect.shownDate(quoted) : quoted, *this, params);
 }
 
 Filter eq(const QString &column, const QVariant &value) { return make(column, Op::Eq, value); }

@@ -60,7 +60,7 @@ Filter daysBetween(const QString &column, const QDate &from, const QDate &to);
 
 // A list's search: the typed text matched under Turkish case rules, bound as a
 // value, its own "%", "_" and "[" matched literally. A row whose column is
-// empty (null) never matches.
+// empty (null) never matches. A date column matches its shown text "dd.MM.yyyy".
 enum class Match { Contains, StartsWith, Whole };
 
 struct Search {
