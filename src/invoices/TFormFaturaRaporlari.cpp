@@ -24,6 +24,8 @@
 #include <QStyle>
 #include <QTimeEdit>
 
+#include <tuple>
+
 namespace invoices {
 
 namespace {
@@ -89,21 +91,17 @@ void TFormFaturaRaporlari::build()
     place(namedLabel(this, "Label4", QStringLiteral("Bitiş")), 300, 102, 150, 20);
 
     // each box is ticked to use the range beside it
-    kayitTarihi = named<QCheckBox>(this, "kayitTarihi");
-    kayitTarihi->setText(QStringLiteral("Kayıt Tarihi"));
-    place(kayitTarihi, 20, 124, 105, 26);
-    Ktarih1 = accounts::makeDateBox("Ktarih1", this);
-    place(Ktarih1, 130, 124, 150, 26);
-    Ktarih2 = accounts::makeDateBox("Ktarih2", this);
-    place(Ktarih2, 300, 124, 150, 26);
-
-    belgeTarihi = named<QCheckBox>(this, "belgeTarihi");
-    belgeTarihi->setText(QStringLiteral("Belge Tarihi"));
-    place(belgeTarihi, 20, 166, 105, 26);
-    tarih1 = accounts::makeDateBox("tarih1", this);
-    place(tarih1, 130, 166, 150, 26);
-    tarih2 = accounts::makeDateBox("tarih2", this);
-    place(tarih2, 300, 166, 150, 26);
+    auto range = [this, &place](const char *box, const QString &text, const char *from, const char *to, int y) {
+        auto *tick = named<QCheckBox>(this, box);
+        tick->setText(text);
+        place(tick, 20, y, 105, 26);
+        std::pair<QDateEdit *, QDateEdit *> dates{accounts::makeDateBox(from, this), accounts::makeDateBox(to, this)};
+        place(dates.first, 130, y, 150, 26);
+        place(dates.second, 300, y, 150, 26);
+        return std::make_tuple(tick, dates.first, dates.second);
+    };
+    std::tie(kayitTarihi, Ktarih1, Ktarih2) = range("kayitTarihi", QStringLiteral("Kayıt Tarihi"), "Ktarih1", "Ktarih2", 124);
+    std::tie(belgeTarihi, tarih1, tarih2) = range("belgeTarihi", QStringLiteral("Belge Tarihi"), "tarih1", "tarih2", 166);
     saat1 = named<QTimeEdit>(this, "saat1");
     saat2 = named<QTimeEdit>(this, "saat2");
     for (QTimeEdit *t : {saat1, saat2})
