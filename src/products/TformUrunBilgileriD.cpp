@@ -38,7 +38,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
-using namespace products;
+namespace products {
 
 namespace {
 
@@ -536,3 +536,5 @@ void TformUrunBilgileriD::closeEvent(QCloseEvent *event)
     }
     event->accept();
 }
+
+} // namespace products
