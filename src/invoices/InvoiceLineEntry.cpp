@@ -63,9 +63,9 @@ InvoiceLineEntry::Entered InvoiceLineEntry::enterBarcode(const QString &faturaTi
     return Entered::Line;
 }
 
-void InvoiceLineEntry::openPicker(TFormUrunListesi::Mode mode)
+void InvoiceLineEntry::openPicker(products::TFormUrunListesi::Mode mode)
 {
-    TFormUrunListesi::openForInvoice(m_main, *this, m_window, mode);
+    products::TFormUrunListesi::openForInvoice(m_main, *this, m_window, mode);
 }
 
 void InvoiceLineEntry::addPickedProduct(const products::PickedProduct &product, Money price)

@@ -35,7 +35,7 @@ public:
     // line or one counted up, or "Ürün Stokta Mevcut Değil". The box is emptied.
     Entered enterBarcode(const QString &faturaTipi);
     // "Stok Listesi": the product picker hands its picks to these lines
-    void openPicker(TFormUrunListesi::Mode mode);
+    void openPicker(products::TFormUrunListesi::Mode mode);
     // a pick: a line added or counted up; the grid takes the keys
     void addPickedProduct(const products::PickedProduct &product, Money price) override;
 

@@ -4,6 +4,7 @@
 #include "InvoicePosting.h"
 #include "InvoiceQuestions.h"
 #include "TformFaturaListRapor.h"
+#include "TFormFaturaRaporlari.h"
 
 #include "accounts/Customers.h"
 #include "accounts/TformMusteriBilgileriD.h"
@@ -64,8 +65,6 @@ TFormFatura::TFormFatura(frame::MainWindowServices &main, const core::Clock &clo
     fillCustomers();
     ComboFaturaTipi->addItems(invoiceKinds());
     ComboFaturaTipi->setCurrentIndex(-1);
-    // the report key is wired by the invoice reports
-    BitBtn4->setEnabled(false);
 
     connect(ComboFaturaTipi, &QComboBox::currentIndexChanged, this, &TFormFatura::ComboFaturaTipiChange);
     connect(ComboMusteriler, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -78,6 +77,7 @@ TFormFatura::TFormFatura(frame::MainWindowServices &main, const core::Clock &clo
     connect(BitBtn1, &QPushButton::clicked, this, &TFormFatura::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormFatura::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TFormFatura::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TFormFatura::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TFormFatura::BitBtn5Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TFormFatura::BitBtn6Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TFormFatura::BitBtn7Click);
@@ -217,7 +217,7 @@ void TFormFatura::BitBtn1Click()
         ComboFaturaTipi->setFocus();
         return;
     }
-    using Mode = TFormUrunListesi::Mode;
+    using Mode = products::TFormUrunListesi::Mode;
     m_entry->openPicker(isSalesKind(m_draft.faturaTipi) ? Mode::satisfaturasi : Mode::alisfaturasi);
 }
 
@@ -228,6 +228,12 @@ void TFormFatura::BitBtn3Click()
     const core::Clock &clock = m_clock;
     close();
     TformFaturaListRapor::open(main, clock);
+}
+
+void TFormFatura::BitBtn4Click()
+{
+    // the reports open beside this window, which stays open
+    TFormFaturaRaporlari::openFromInvoiceWindow(m_main, m_clock);
 }
 
 void TFormFatura::BitBtn5Click()

@@ -127,7 +127,7 @@ void TFormFaturaDuzenle::kdvlifiyatClick()
 
 void TFormFaturaDuzenle::BitBtn1Click()
 {
-    using Mode = TFormUrunListesi::Mode;
+    using Mode = products::TFormUrunListesi::Mode;
     m_entry->openPicker(isSalesKind(m_draft.faturaTipi) ? Mode::satisfaturasi2 : Mode::alisfaturasi2);
 }
 

@@ -279,9 +279,9 @@ private Q_SLOTS:
         QCOMPARE(e->focusWidget(), static_cast<QWidget *>(e->DBGrid1));
         QCOMPARE(e->Label15->text(), QStringLiteral("69,00"));
         e->BitBtn1->click();
-        QVERIFY(TFormUrunListesi::current());
-        QCOMPARE(TFormUrunListesi::current()->mode(), TFormUrunListesi::Mode::alisfaturasi2);
-        TFormUrunListesi::current()->close();
+        QVERIFY(products::TFormUrunListesi::current());
+        QCOMPARE(products::TFormUrunListesi::current()->mode(), products::TFormUrunListesi::Mode::alisfaturasi2);
+        products::TFormUrunListesi::current()->close();
         e->BitBtn3->click(); // "RAPOR": nothing
         QVERIFY(t.dialogs().texts().isEmpty());
 
