@@ -271,11 +271,6 @@ QString SqliteDialect::shortDateKey(const QString &quotedColumn) const
     return QStringLiteral("(substr(%1, 7, 4) || substr(%1, 4, 2) || substr(%1, 1, 2))").arg(quotedColumn);
 }
 
-QString SqliteDialect::shownDate(const QString &quotedColumn) const
-{
-    return QStringLiteral("strftime('%d.%m.%Y', %1)").arg(quotedColumn);
-}
-
 QString SqliteDialect::searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const
 {
     params << (search.text.isNull() ? QStringLiteral("") : search.text); // a null binds NULL, which matches nothing
@@ -404,11 +399,6 @@ QString SqlServerDialect::dateAndTimeOf(const QString &quotedDate, const QString
 QString SqlServerDialect::shortDateKey(const QString &quotedColumn) const
 {
     return QStringLiteral("(SUBSTRING(%1, 7, 4) + SUBSTRING(%1, 4, 2) + SUBSTRING(%1, 1, 2))").arg(quotedColumn);
-}
-
-QString SqlServerDialect::shownDate(const QString &quotedColumn) const
-{
-    return QStringLiteral("CONVERT(varchar(10), %1, 104)").arg(quotedColumn); // 104: dd.mm.yyyy
 }
 
 QString SqlServerDialect::searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const

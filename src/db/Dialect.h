@@ -37,9 +37,6 @@ public:
     // A text column (given quoted) holding short dates "dd.MM.yyyy" as
     // "yyyyMMdd" text, so that it compares by date with a bound "yyyyMMdd".
     virtual QString shortDateKey(const QString &quotedColumn) const = 0;
-    // The date part of a stored date-time column (given quoted) as the lists
-    // show it, "dd.MM.yyyy", so a search matches what the user sees.
-    virtual QString shownDate(const QString &quotedColumn) const = 0;
     // A condition matching a search over a quoted column, its value appended to params.
     virtual QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const = 0;
 
@@ -93,7 +90,6 @@ public:
     QString dateOf(const QString &expression) const override;
     QString dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const override;
     QString shortDateKey(const QString &quotedColumn) const override;
-    QString shownDate(const QString &quotedColumn) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;
     QString insertSql(const TableSchema &table, const QStringList &columns) const override;
@@ -123,7 +119,6 @@ public:
     QString dateOf(const QString &expression) const override;
     QString dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const override;
     QString shortDateKey(const QString &quotedColumn) const override;
-    QString shownDate(const QString &quotedColumn) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;
     QString insertSql(const TableSchema &table, const QStringList &columns) const override;

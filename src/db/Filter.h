@@ -67,7 +67,7 @@ Filter momentsBetween(const QString &dateColumn, const QString &timeColumn, cons
 
 // A list's search: the typed text matched under Turkish case rules, bound as a
 // value, its own "%", "_" and "[" matched literally. A row whose column is
-// empty (null) never matches. A date column matches its shown text "dd.MM.yyyy".
+// empty (null) never matches.
 enum class Match { Contains, StartsWith, Whole };
 
 struct Search {
