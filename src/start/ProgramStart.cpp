@@ -35,6 +35,8 @@
 #include "sales/TForm2.h"
 #include "sales/TFormUrunSatis.h"
 
+#include <cstdio>
+
 // Each subsystem wires the main window's commands of its own windows here,
 // through its install...Commands(MainWindowServices &) function.
 void installCommands(frame::MainWindowServices &main)
@@ -94,6 +96,13 @@ int endRun(int exitCode)
     return exitCode;
 }
 
+// A start that ends before the sales screen also says why on the terminal:
+// the box may be on a virtual screen nobody watches yet.
+void endingAtStart(const QString &text)
+{
+    std::fprintf(stderr, "DORNIKA: %s\n", qUtf8Printable(QString(text).replace(u'\r', u' ').simplified()));
+}
+
 } // namespace
 
 StartWindows::StartWindows(db::Connection &connection) : m_shop(std::make_unique<db::ShopData>(connection))
@@ -128,6 +137,7 @@ int runDornika(Application &app)
 
     SingleInstance instance;
     if (!instance.tryLock()) {
+        endingAtStart(QStringLiteral("UYARI ! Program kullanımda... "));
         dialogs::warning(QStringLiteral("UYARI ! Program kullanımda... "), QStringLiteral("DORNIKA"));
         return 0;
     }
@@ -138,6 +148,7 @@ int runDornika(Application &app)
     try {
         connection = openShopDatabase();
     } catch (const Error &e) {
+        endingAtStart(QStringLiteral("Dükkân veritabanı açılamadı. ") + e.message());
         dialogs::error(QStringLiteral("Dükkân veritabanı açılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));
         return 1;
     }
@@ -146,6 +157,7 @@ int runDornika(Application &app)
     try {
         started = std::make_unique<StartWindows>(*connection);
     } catch (const Error &e) {
+        endingAtStart(QStringLiteral("Program başlatılamadı. ") + e.message());
         dialogs::error(QStringLiteral("Program başlatılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));
         return 1;
     }
