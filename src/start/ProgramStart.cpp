@@ -43,6 +43,8 @@ void installCommands(frame::MainWindowServices &main)
 {
     shell::installAccountCommands(main);
     shell::installSettingsCommands(main);
+    // the product editor's import key opens the settings window on its import tab
+    TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &m) { shell::openSettingsOnImport(m); });
     accounts::installCustomerCommands(main);
     products::installProductCommands(main);
     invoices::installInvoiceCommands(main);
@@ -110,7 +112,6 @@ StartWindows::StartWindows(db::Connection &connection) : m_shop(std::make_unique
     registerDocuments(report::DocumentCatalogue::program());
     // the stock strips show the product windows' A4 list
     shell::MainAlerts::setProductListDesign(products::productListDesign);
-    TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &main) { shell::openSettingsOnImport(main); });
     // the customer display, which the main window puts on a second monitor
     shell::TMdiForm::setCustomerDisplayFactory([&connection] { return new sales::TForm2(connection); });
     // the start windows, in this order; the main window owns the others
