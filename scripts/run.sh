@@ -74,9 +74,10 @@ x11vnc -display ":$num" -localhost -rfbport "$port" -forever -shared -passwdfile
 cat <<TXT
 No desktop found: DORNIKA runs on a virtual screen ($size, display :$num).
 To see and use it, point a VNC viewer at port $port of this machine and give
-the password $password (kept in $passfile; delete that file for a new
-one at the next start). The port listens on this machine only: from another
-computer, tunnel it first, e.g.
+the password $password. It was made at the first start and is kept in
+    $passfile
+(delete that file for a new one). The port listens on this machine only:
+from another computer, tunnel it first, e.g.
     ssh -L $port:localhost:$port $(whoami)@$(hostname)
 and open localhost:$port in the viewer. To stop DORNIKA, use its ÇIKIŞ
 command in the viewer, or press Ctrl+C here.
