@@ -14,17 +14,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 namespace {
 
-// A window of the given class is open (shown), wherever it lies.
-bool isOpen(const char *className)
+// the shown windows of the given class, wherever they lie
+QSet<QWidget *> shownOf(const char *className)
 {
+    QSet<QWidget *> out;
     for (QWidget *w : QApplication::allWidgets())
         if (w->inherits(className) && w->isVisible())
-            return true;
-    return false;
+            out.insert(w);
+    return out;
 }
 
 // a key as the cashier presses it: to the control that has the focus
@@ -155,11 +157,15 @@ private Q_SLOTS:
         QFETCH(bool, silentWhenRefused);
         const bool manager = QByteArray(QTest::currentDataTag()).endsWith("manager");
         Till till(manager ? frame::Slot::Y : frame::Slot::K2);
+        const QSet<QWidget *> before = shownOf(window.constData());
         route(till);
         if (QTest::currentTestFailed())
             return;
         QCoreApplication::processEvents();
-        QCOMPARE(isOpen(window.constData()), manager);
+        const QSet<QWidget *> opened = shownOf(window.constData()) - before;
+        QCOMPARE(opened.size(), manager ? 1 : 0);
+        for (QWidget *w : opened)
+            w->close();
         const QStringList refusals =
             till.f.env.dialogs().texts().filter(QStringLiteral("Yetkiniz bulunmamaktadır."));
         QCOMPARE(refusals.size(), manager || silentWhenRefused ? 0 : 1);
