@@ -44,7 +44,7 @@ void installCommands(frame::MainWindowServices &main)
     shell::installAccountCommands(main);
     shell::installSettingsCommands(main);
     // the product editor's import key opens the settings window on its import tab
-    TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &m) { shell::openSettingsOnImport(m); });
+    products::TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &m) { shell::openSettingsOnImport(m); });
     accounts::installCustomerCommands(main);
     products::installProductCommands(main);
     invoices::installInvoiceCommands(main);
@@ -66,15 +66,15 @@ void connectSalesScreen(frame::MainWindowServices &main)
 {
     sales::SalesScreenHooks &hooks = sales::salesScreenHooks();
     hooks.openLogin = [](sales::TFormUrunSatis &screen) { return shell::runLogin(&screen); };
-    hooks.openProductPicker = [&main](sales::TFormUrunSatis &) { TFormUrunListesi::openForSale(main); };
+    hooks.openProductPicker = [&main](sales::TFormUrunSatis &) { products::TFormUrunListesi::openForSale(main); };
     hooks.openQuickButtonPicker = [&main](sales::TFormUrunSatis &, const QString &code) {
-        TFormUrunListesi::openForQuickButton(main, code);
+        products::TFormUrunListesi::openForQuickButton(main, code);
     };
     hooks.openProductWindow = [&main](sales::TFormUrunSatis &, const QString &barcode) {
         if (barcode.isEmpty())
-            TFormUrunKayit::openFromSalesScreen(main);
+            products::TFormUrunKayit::openFromSalesScreen(main);
         else
-            TFormUrunKayit::openForUnknownBarcode(main, barcode);
+            products::TFormUrunKayit::openForUnknownBarcode(main, barcode);
     };
     hooks.openCustomerFinance = [&main](sales::TFormUrunSatis &screen) {
         accounts::TformAylikOdemeler::openOverSalesScreen(main, &screen);

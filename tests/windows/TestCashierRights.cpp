@@ -122,9 +122,9 @@ private Q_SLOTS:
             {"product editor: Ürünler Excel İçe Ekle/Güncelle",
              [](Till &t) {
                  t.item("menuUrunBilgileriD")->trigger();
-                 TformUrunBilgileriD *editor = openOne<TformUrunBilgileriD>();
+                 auto *editor = openOne<products::TformUrunBilgileriD>();
                  if (!editor)
-                     editor = t.form.findChild<TformUrunBilgileriD *>();
+                     editor = t.form.findChild<products::TformUrunBilgileriD *>();
                  QVERIFY(editor);
                  editor->BitBtn8->click();
              },
