@@ -110,6 +110,9 @@ TformAylikOdemeler::~TformAylikOdemeler() = default;
 
 TformAylikOdemeler *TformAylikOdemeler::openOverSalesScreen(frame::MainWindowServices &main, QWidget *salesWindow)
 {
+    // "Cari Finans" of the main window, whichever key of the sales screen asks
+    if (frame::refuseWithoutRight(main, frame::kCustomerFinanceRight))
+        return nullptr;
     auto *list = new TformAylikOdemeler(main, Variant::OverSalesScreen, salesWindow);
     // kept over the full-screen sales screen by the window manager, not under it with the main window
     list->winId();

@@ -2,7 +2,8 @@
 // the exchange with the scale lives in ScaleReader.
 #include "TFormUrunSatis.h"
 
-#include "CashierRights.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 #include "ScaleReader.h"
 #include "TFormHIZLIMENULER.h"
 #include "TFormRenkSecimi.h"
@@ -78,9 +79,8 @@ void TFormUrunSatis::buildScale()
 
 void TFormUrunSatis::applyCashierRights()
 {
-    const bool cashier = cashierLoggedIn();
-    T1->setVisible(!cashier);
-    C1->setVisible(!cashier);
+    T1->setVisible(m_main.isCommandAllowed(frame::kScaleSettingsRight));
+    C1->setVisible(m_main.isCommandAllowed(frame::kCustomerFinanceRight));
 }
 
 void TFormUrunSatis::connectScale()
@@ -130,6 +130,8 @@ void TFormUrunSatis::showWeight(const QString &weight)
 
 void TFormUrunSatis::openScaleSettings()
 {
+    if (frame::refuseWithoutRight(m_main, frame::kScaleSettingsRight))
+        return;
     showOver(new TFormTeraziAyar(*this), this);
 }
 void TFormUrunSatis::openColourWindow()

@@ -59,6 +59,9 @@ TFormFisAyar *TFormFisAyar::openFromMenu(frame::MainWindowServices &main)
 
 TFormFisAyar *TFormFisAyar::openOnImport(frame::MainWindowServices &main)
 {
+    // the whole settings window opens, so its right is "Genel Ayarlar"'s
+    if (frame::refuseWithoutRight(main, QStringLiteral("MaazaFiAyar1")))
+        return nullptr;
     auto *window = new TFormFisAyar(main, main.mainWidget());
     window->PageControl1->setCurrentIndex(ImportTabIndex);
     window->showInFront();

@@ -35,12 +35,16 @@
 #include "sales/TForm2.h"
 #include "sales/TFormUrunSatis.h"
 
+#include <cstdio>
+
 // Each subsystem wires the main window's commands of its own windows here,
 // through its install...Commands(MainWindowServices &) function.
 void installCommands(frame::MainWindowServices &main)
 {
     shell::installAccountCommands(main);
     shell::installSettingsCommands(main);
+    // the product editor's import key opens the settings window on its import tab
+    products::TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &m) { shell::openSettingsOnImport(m); });
     accounts::installCustomerCommands(main);
     products::installProductCommands(main);
     invoices::installInvoiceCommands(main);
@@ -94,6 +98,13 @@ int endRun(int exitCode)
     return exitCode;
 }
 
+// A start that ends before the sales screen also says why on the terminal:
+// the box may be on a virtual screen nobody watches yet.
+void endingAtStart(const QString &text)
+{
+    std::fprintf(stderr, "DORNIKA: %s\n", qUtf8Printable(QString(text).replace(u'\r', u' ').simplified()));
+}
+
 } // namespace
 
 StartWindows::StartWindows(db::Connection &connection) : m_shop(std::make_unique<db::ShopData>(connection))
@@ -101,7 +112,6 @@ StartWindows::StartWindows(db::Connection &connection) : m_shop(std::make_unique
     registerDocuments(report::DocumentCatalogue::program());
     // the stock strips show the product windows' A4 list
     shell::MainAlerts::setProductListDesign(products::productListDesign);
-    products::TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &main) { shell::openSettingsOnImport(main); });
     // the customer display, which the main window puts on a second monitor
     shell::TMdiForm::setCustomerDisplayFactory([&connection] { return new sales::TForm2(connection); });
     // the start windows, in this order; the main window owns the others
@@ -128,6 +138,7 @@ int runDornika(Application &app)
 
     SingleInstance instance;
     if (!instance.tryLock()) {
+        endingAtStart(QStringLiteral("UYARI ! Program kullanımda... "));
         dialogs::warning(QStringLiteral("UYARI ! Program kullanımda... "), QStringLiteral("DORNIKA"));
         return 0;
     }
@@ -138,6 +149,7 @@ int runDornika(Application &app)
     try {
         connection = openShopDatabase();
     } catch (const Error &e) {
+        endingAtStart(QStringLiteral("Dükkân veritabanı açılamadı. ") + e.message());
         dialogs::error(QStringLiteral("Dükkân veritabanı açılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));
         return 1;
     }
@@ -146,6 +158,7 @@ int runDornika(Application &app)
     try {
         started = std::make_unique<StartWindows>(*connection);
     } catch (const Error &e) {
+        endingAtStart(QStringLiteral("Program başlatılamadı. ") + e.message());
         dialogs::error(QStringLiteral("Program başlatılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));
         return 1;
     }

@@ -15,6 +15,7 @@
 #include "sales/WindowLook.h"
 
 #include "accounts/TformMusteriKayit2.h"
+#include "frame/WorkingWindow.h"
 #include "platform/SettingsNames.h"
 
 #include <QAbstractButton>
@@ -815,6 +816,11 @@ private Q_SLOTS:
             ++logins;
             if (loginAs >= 0)
                 frame::Session::instance().logIn(frame::Slot(loginAs), QStringLiteral("x"));
+            // what a cashier's profile withholds, as the login applies it to the main window
+            if (loginAs > int(frame::Slot::Y)) {
+                f.main.setCommandAllowed(QString(frame::kScaleSettingsRight), false);
+                f.main.setCommandAllowed(QString(frame::kCustomerFinanceRight), false);
+            }
             return shown.isVisible();
         };
         const auto screen = sales::createSalesScreen(f.main);

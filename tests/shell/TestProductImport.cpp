@@ -214,7 +214,15 @@ private Q_SLOTS:
         QVERIFY(testbook::writeXls(wrongSheet, {titles()}, other));
         const QString narrow = writeBook(f.env, false, {{QStringLiteral("Ad"), QStringLiteral("Barkod")},
                                                         {QStringLiteral("Elma"), 869001.0}});
+        // a row number no sheet holds, after rows that would have been staged
+        const QString hostile = f.env.path(QStringLiteral("kotu.xlsx"));
+        QVERIFY(testbook::writeRawXlsx(
+            hostile, "<sheetData><row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>Elma</t></is></c><c r=\"B2\"><v>869001"
+                     "</v></c></row><row r=\"2147483647\"><c r=\"A2147483647\"><v>1</v></c></row></sheetData>"));
         const QList<Case> cases = {
+            {hostile, QStringLiteral("\"kotu.xlsx\" dosyası okunamayacak kadar büyük: bir sayfada en çok 1.048.576 "
+                                     "satır ve 16.384 sütun, açıldığında en çok 200 MB okunur. Lütfen listenizi bölüp "
+                                     "tekrar deneyiniz.")},
             {junk.fileName(), QStringLiteral("\"bozuk.xlsx\" dosyası okunamadı. Dosyanın bozuk olmadığından ve Excel "
                                              "dosyası olduğundan emin olup tekrar deneyiniz.")},
             {wrongSheet, QStringLiteral("Excel dosyanızda \"Sayfa1\" adlı sayfa bulunamadı. Lütfen sayfanızın adını "
@@ -229,6 +237,7 @@ private Q_SLOTS:
             QCOMPARE(read.message, c.message);
             QVERIFY(!f.import.isOpen());
             QVERIFY(foreignRowsAlone(*f.connection));
+            QVERIFY(f.scratch.keys(Table::Staging).isEmpty());
         }
     }
 
