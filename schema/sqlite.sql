@@ -442,6 +442,11 @@ CREATE TABLE "FiyatDegisikligi" (
     "Oran" VARCHAR(50) CHECK (length("Oran") <= 50),
     "KategoriNo" INTEGER
 );
+CREATE TABLE "FiyatDegisikligiUrunleri" (
+    "UrunNo" INTEGER PRIMARY KEY,
+    "EskiFiyat" MONEY,
+    "YeniFiyat" MONEY
+);
 
 -- lookups the windows make
 CREATE INDEX "ix_Urunler_SeriNumarasi" ON "Urunler" ("SeriNumarasi");

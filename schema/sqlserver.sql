@@ -467,6 +467,12 @@ CREATE TABLE [FiyatDegisikligi] (
     [KategoriNo] int NULL
 );
 GO
+CREATE TABLE [FiyatDegisikligiUrunleri] (
+    [UrunNo] int NOT NULL PRIMARY KEY,
+    [EskiFiyat] money NULL,
+    [YeniFiyat] money NULL
+);
+GO
 
 -- lookups the windows make
 CREATE INDEX [ix_Urunler_SeriNumarasi] ON [Urunler] ([SeriNumarasi]);

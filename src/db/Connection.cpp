@@ -206,8 +206,8 @@ QString scriptStatement(const QString &head, Connection::Engine engine = Connect
 }
 
 // The tables later versions added: the third hold slot's, the undo record of
-// the bulk price change. Both engines.
-const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi"};
+// the bulk price change and its old prices. Both engines.
+const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi", "FiyatDegisikligiUrunleri"};
 
 void addMissingTables(Connection &conn)
 {
