@@ -1,6 +1,7 @@
 #include "ShopFixture.h"
 #include "TestRegistry.h"
 
+#include "accounts/TFormCARIDETAY.h"
 #include "accounts/TformMusteriBilgileriD.h"
 #include "accounts/TformMusteriKayit2.h"
 #include "frame/Session.h"
@@ -30,6 +31,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLayout>
+#include <QLocale>
+#include <QWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -75,6 +78,50 @@ void checkFits(QWidget *window, const QRect &area, const QString &label, QString
     }
 }
 
+// the visible keys that close a window from inside it
+bool isCloseKey(const QAbstractButton *b)
+{
+    static const QStringList texts{QStringLiteral("KAPAT"), QStringLiteral("ÇIKIŞ"), QStringLiteral("İPTAL"),
+                                   QStringLiteral("VAZGEÇ"), QStringLiteral("TAMAM")};
+    const QString text = b->text().remove(QLatin1Char('&')).simplified();
+    return texts.contains(QLocale(QLocale::Turkish).toUpper(text));
+}
+
+// Without a window manager the window must close from inside: by Esc or by a
+// visible close key (a question first is answered Yes). Placed on the screen,
+// not in its corner, unless it fills it; and in front of its opener.
+void checkClosesFromInside(QWidget *window, QWidget *main, const QRect &area, const QString &label,
+                           dialogs::ScriptedAnswers &answers, QStringList &faults)
+{
+    const QString name = label + QLatin1Char(' ') + window->objectName();
+    if (window->isWindow() && window != main) {
+        const QRect outer = window->frameGeometry();
+        const bool fills = outer.width() * 9 >= area.width() * 8 || outer.height() * 9 >= area.height() * 8;
+        if (!fills && outer.topLeft() == area.topLeft())
+            faults << QStringLiteral("%1: left in the screen's corner").arg(name);
+        if (!window->parentWidget() && !(window->windowHandle() && window->windowHandle()->transientParent()))
+            faults << QStringLiteral("%1: not kept in front of the window that opened it").arg(name);
+    }
+    QPointer<QWidget> alive(window);
+    const auto open = [&] { return alive && alive->isVisible(); };
+    answers.queue({dialogs::Answer::Yes, dialogs::Answer::Yes, dialogs::Answer::Yes});
+    QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    if (open()) {
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+            if (b->isVisibleTo(window) && b->isEnabled() && b->window() == window && isCloseKey(b)) {
+                b->click();
+                break;
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+    answers.clear(); // answers left over are not for the next window
+    if (open())
+        faults << QStringLiteral("%1: closes neither by Esc nor by a visible close key").arg(name);
+}
+
 } // namespace
 
 class TestWindowsFitTheScreen : public QObject
@@ -84,6 +131,7 @@ class TestWindowsFitTheScreen : public QObject
     QRect m_screen;
     QStringList m_faults;
     shell::TMdiForm *m_form = nullptr;
+    dialogs::ScriptedAnswers *m_answers = nullptr;
 
     // opens windows through open, then checks and closes every window that
     // came up (a modal one from inside its own event loop)
@@ -97,14 +145,19 @@ class TestWindowsFitTheScreen : public QObject
             checked = true;
             for (QWidget *w : visibleWindows() - before) {
                 checkFits(w, m_screen, label, m_faults);
+                checkClosesFromInside(w, m_form, m_screen, label, *m_answers, m_faults);
+                if (!w->isVisible())
+                    continue;
                 if (auto *d = qobject_cast<QDialog *>(w))
                     d->reject();
                 else
                     w->close();
             }
             for (QMdiSubWindow *child : m_form->MdiClient->subWindowList()) {
-                if (child->widget())
+                if (child->widget()) {
                     checkFits(child->widget(), m_form->MdiClient->viewport()->rect(), label, m_faults);
+                    checkClosesFromInside(child->widget(), m_form, m_screen, label, *m_answers, m_faults);
+                }
                 child->close();
             }
         };
@@ -126,6 +179,7 @@ private Q_SLOTS:
                      expected);
 
         ShopFixture f;
+        m_answers = &f.env.dialogs();
         frame::Session::instance().clear();
         shell::TMdiForm form(*f.shop);
         m_form = &form;
@@ -163,6 +217,8 @@ private Q_SLOTS:
             (new TformGrupEkstresi(editor, form))->show();
         });
 
+        openAndCheck(QStringLiteral("Veresiye Detay"),
+                     [&form] { accounts::TFormCARIDETAY::openForRange(form, &form, std::nullopt); });
         openAndCheck(QStringLiteral("invoice"),
                      [&form] { form.findChild<QAbstractButton *>(QStringLiteral("BtnFatura"))->click(); });
 
