@@ -39,7 +39,7 @@
 #include <QTimer>
 #include <QTableView>
 
-using namespace products;
+namespace products {
 
 namespace {
 
@@ -548,3 +548,5 @@ void TformUrunBilgileriD::closeEvent(QCloseEvent *event)
     }
     event->accept();
 }
+
+} // namespace products
