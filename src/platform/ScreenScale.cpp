@@ -94,6 +94,9 @@ void inFrontOf(QWidget *window, QWidget *opener)
         if (top->windowHandle())
             window->windowHandle()->setTransientParent(top->windowHandle());
     }
+    // centred at the size it will show with, not at the size before its layout ran
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
     centreOnScreen(window);
 }
 

@@ -5,6 +5,7 @@
 #include "accounts/TformMusteriBilgileriD.h"
 #include "accounts/TformMusteriKayit2.h"
 #include "frame/Session.h"
+#include "platform/CloseFromInside.h"
 #include "products/TFormSatisFiyatiHesabi.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
@@ -88,7 +89,7 @@ bool isCloseKey(const QAbstractButton *b)
 }
 
 // Without a window manager the window must close from inside: by Esc or by a
-// visible close key (a question first is answered Yes). Placed on the screen,
+// visible close key. Placed on the screen,
 // not in its corner, unless it fills it; and in front of its opener.
 void checkClosesFromInside(QWidget *window, QWidget *main, const QRect &area, const QString &label,
                            dialogs::ScriptedAnswers &answers, QStringList &faults)
@@ -104,10 +105,19 @@ void checkClosesFromInside(QWidget *window, QWidget *main, const QRect &area, co
     }
     QPointer<QWidget> alive(window);
     const auto open = [&] { return alive && alive->isVisible(); };
-    answers.queue({dialogs::Answer::Yes, dialogs::Answer::Yes, dialogs::Answer::Yes});
-    QWidget *target = window->focusWidget() ? window->focusWidget() : window;
-    QTest::keyClick(target, Qt::Key_Escape);
-    QCoreApplication::processEvents();
+    // boxes are answered No (Yes could start another job, a backup's file dialog);
+    // the question about typed input alone is answered Yes
+    answers.clear();
+    const auto escape = [&] {
+        QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    };
+    escape();
+    if (open() && answers.lastText() == closefrominside::question()) {
+        answers.queue(dialogs::Answer::Yes);
+        escape();
+    }
     if (open()) {
         for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
             if (b->isVisibleTo(window) && b->isEnabled() && b->window() == window && isCloseKey(b)) {
@@ -132,6 +142,7 @@ class TestWindowsFitTheScreen : public QObject
     QStringList m_faults;
     shell::TMdiForm *m_form = nullptr;
     dialogs::ScriptedAnswers *m_answers = nullptr;
+    bool m_checkClosing = true;
 
     // opens windows through open, then checks and closes every window that
     // came up (a modal one from inside its own event loop)
@@ -143,22 +154,30 @@ class TestWindowsFitTheScreen : public QObject
             if (checked)
                 return;
             checked = true;
-            for (QWidget *w : visibleWindows() - before) {
+            // closing one window may close and free another
+            QList<QPointer<QWidget>> opened;
+            for (QWidget *w : visibleWindows() - before)
+                opened << w;
+            for (const QPointer<QWidget> &w : opened) {
+                if (!w || !w->isVisible())
+                    continue;
                 checkFits(w, m_screen, label, m_faults);
-                checkClosesFromInside(w, m_form, m_screen, label, *m_answers, m_faults);
-                if (!w->isVisible())
+                if (m_checkClosing && w != m_form)
+                    checkClosesFromInside(w, m_form, m_screen, label, *m_answers, m_faults);
+                if (!w || !w->isVisible())
                     continue;
                 if (auto *d = qobject_cast<QDialog *>(w))
                     d->reject();
                 else
                     w->close();
             }
-            for (QMdiSubWindow *child : m_form->MdiClient->subWindowList()) {
-                if (child->widget()) {
+            for (QPointer<QMdiSubWindow> child : m_form->MdiClient->subWindowList()) {
+                if (child && child->widget()) {
                     checkFits(child->widget(), m_form->MdiClient->viewport()->rect(), label, m_faults);
                     checkClosesFromInside(child->widget(), m_form, m_screen, label, *m_answers, m_faults);
                 }
-                child->close();
+                if (child)
+                    child->close();
             }
         };
         QTimer::singleShot(0, this, checkNew);
@@ -259,6 +278,8 @@ private Q_SLOTS:
                  display->show();
              }},
         };
+        // the windows over the sales screen: fit only (their keys follow the till's rules)
+        m_checkClosing = false;
         for (const auto &[label, open] : overSales)
             openAndCheck(label, open);
 
