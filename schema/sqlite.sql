@@ -448,6 +448,11 @@ CREATE TABLE "FiyatDegisikligi" (
     "Oran" VARCHAR(50) CHECK (length("Oran") <= 50),
     "KategoriNo" INTEGER
 );
+CREATE TABLE "FiyatDegisikligiUrunleri" (
+    "UrunNo" INTEGER PRIMARY KEY,
+    "EskiFiyat" MONEY,
+    "YeniFiyat" MONEY
+);
 
 -- each product's sold lines summed, with the name of its last line; kept by
 -- the triggers below, so a statement over all sales reads one row per product

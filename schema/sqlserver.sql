@@ -471,6 +471,12 @@ CREATE TABLE [FiyatDegisikligi] (
     [KategoriNo] int NULL
 );
 GO
+CREATE TABLE [FiyatDegisikligiUrunleri] (
+    [UrunNo] int NOT NULL PRIMARY KEY,
+    [EskiFiyat] money NULL,
+    [YeniFiyat] money NULL
+);
+GO
 -- each product's sold lines summed, with the name of its last line; kept by
 -- the trigger below, so a statement over all sales reads one row per product
 -- and not every line

@@ -155,11 +155,8 @@ void TformAylikOdemeler::build()
     lBorc = new QLabel(QStringLiteral("0,00 "), GroupBox1);
     lBorc->setObjectName(QStringLiteral("lBorc"));
     lBorc->setAlignment(Qt::AlignCenter);
-    lBorc->setAutoFillBackground(true);
-    QPalette red = lBorc->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    red.setColor(QPalette::WindowText, Qt::white);
-    lBorc->setPalette(red);
+    // its own style sheet: a theme's label colours would leave white on pale
+    lBorc->setStyleSheet(QStringLiteral("QLabel#lBorc { background-color: red; color: white; }"));
     QFont big = font;
     big.setBold(true);
     big.setPointSizeF(font.pointSizeF() * 1.6);

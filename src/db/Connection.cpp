@@ -188,8 +188,8 @@ QString scriptStatement(const QString &head, Connection::Engine engine = Connect
 }
 
 // The tables later versions added: the third hold slot's, the undo record of
-// the bulk price change, the sold lines' per-product sums. Both engines.
-const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi", "SatilanUrunToplamlari"};
+// the bulk price change and its old prices, the sold lines' per-product sums. Both engines.
+const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi", "FiyatDegisikligiUrunleri", "SatilanUrunToplamlari"};
 
 void addMissingTables(Connection &conn)
 {

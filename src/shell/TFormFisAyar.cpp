@@ -101,7 +101,7 @@ TFormFisAyar::~TFormFisAyar()
 void TFormFisAyar::connectHandlers()
 {
     connect(BitBtn1, &QPushButton::clicked, this, &TFormFisAyar::BitBtn1Click);
-    for (QPushButton *closeKey : {kapat, BitBtn21, BitBtn22})
+    for (QPushButton *closeKey : {kapat, kapat2, BitBtn21, kapat4, BitBtn22})
         connect(closeKey, &QPushButton::clicked, this, &TFormFisAyar::kapatClick);
     connect(BitBtn5, &QPushButton::clicked, this, &TFormFisAyar::BitBtn5Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TFormFisAyar::BitBtn6Click);

@@ -46,7 +46,7 @@ private Q_SLOTS:
     {
         const auto lite = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlite.sql"));
         const auto server = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlserver.sql"));
-        QCOMPARE(lite.size(), 32);
+        QCOMPARE(lite.size(), 33);
         QCOMPARE(lite, server);
     }
 
@@ -194,6 +194,7 @@ private Q_SLOTS:
             auto conn = db::Connection::openFile(path);
             conn->exec(QStringLiteral("DROP TABLE Tablo4"));
             conn->exec(QStringLiteral("DROP TABLE FiyatDegisikligi"));
+            conn->exec(QStringLiteral("DROP TABLE FiyatDegisikligiUrunleri"));
             conn->exec(QStringLiteral("DROP TABLE Uruniade"));
             conn->exec(QStringLiteral("CREATE TABLE Uruniade (No INTEGER PRIMARY KEY AUTOINCREMENT, UrunAdi VARCHAR(255), "
                                       "AlisAdedi INTEGER, Tutar MONEY, deger INTEGER)"));
@@ -202,6 +203,7 @@ private Q_SLOTS:
         auto conn = db::Connection::openFile(path);
         QVERIFY(conn->hasTable(QStringLiteral("Tablo4")));
         QVERIFY(conn->hasTable(QStringLiteral("FiyatDegisikligi")));
+        QVERIFY(conn->hasTable(QStringLiteral("FiyatDegisikligiUrunleri")));
         QCOMPARE(conn->table(QStringLiteral("Uruniade")).column(QStringLiteral("AlisAdedi")).type, db::ColumnType::Money);
         db::Query q = conn->query(QStringLiteral("SELECT No, UrunAdi, AlisAdedi, Tutar FROM Uruniade"));
         QVERIFY(q.next());

@@ -1,9 +1,11 @@
 #include "ShopFixture.h"
 #include "TestRegistry.h"
 
+#include "accounts/TFormCARIDETAY.h"
 #include "accounts/TformMusteriBilgileriD.h"
 #include "accounts/TformMusteriKayit2.h"
 #include "frame/Session.h"
+#include "platform/CloseFromInside.h"
 #include "products/TFormSatisFiyatiHesabi.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
@@ -30,6 +32,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLayout>
+#include <QLocale>
+#include <QWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -75,6 +79,59 @@ void checkFits(QWidget *window, const QRect &area, const QString &label, QString
     }
 }
 
+// the visible keys that close a window from inside it
+bool isCloseKey(const QAbstractButton *b)
+{
+    static const QStringList texts{QStringLiteral("KAPAT"), QStringLiteral("ÇIKIŞ"), QStringLiteral("İPTAL"),
+                                   QStringLiteral("VAZGEÇ"), QStringLiteral("TAMAM")};
+    const QString text = b->text().remove(QLatin1Char('&')).simplified();
+    return texts.contains(QLocale(QLocale::Turkish).toUpper(text));
+}
+
+// Without a window manager the window must close from inside: by Esc or by a
+// visible close key. Placed on the screen,
+// not in its corner, unless it fills it; and in front of its opener.
+void checkClosesFromInside(QWidget *window, QWidget *main, const QRect &area, const QString &label,
+                           dialogs::ScriptedAnswers &answers, QStringList &faults)
+{
+    const QString name = label + QLatin1Char(' ') + window->objectName();
+    if (window->isWindow() && window != main) {
+        const QRect outer = window->frameGeometry();
+        const bool fills = outer.width() * 9 >= area.width() * 8 || outer.height() * 9 >= area.height() * 8;
+        if (!fills && outer.topLeft() == area.topLeft())
+            faults << QStringLiteral("%1: left in the screen's corner").arg(name);
+        if (!window->parentWidget() && !(window->windowHandle() && window->windowHandle()->transientParent()))
+            faults << QStringLiteral("%1: not kept in front of the window that opened it").arg(name);
+    }
+    QPointer<QWidget> alive(window);
+    const auto open = [&] { return alive && alive->isVisible(); };
+    // boxes are answered No (Yes could start another job, a backup's file dialog);
+    // the question about typed input alone is answered Yes
+    answers.clear();
+    const auto escape = [&] {
+        QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    };
+    escape();
+    if (open() && answers.lastText() == closefrominside::question()) {
+        answers.queue(dialogs::Answer::Yes);
+        escape();
+    }
+    if (open()) {
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+            if (b->isVisibleTo(window) && b->isEnabled() && b->window() == window && isCloseKey(b)) {
+                b->click();
+                break;
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+    answers.clear(); // answers left over are not for the next window
+    if (open())
+        faults << QStringLiteral("%1: closes neither by Esc nor by a visible close key").arg(name);
+}
+
 } // namespace
 
 class TestWindowsFitTheScreen : public QObject
@@ -84,6 +141,8 @@ class TestWindowsFitTheScreen : public QObject
     QRect m_screen;
     QStringList m_faults;
     shell::TMdiForm *m_form = nullptr;
+    dialogs::ScriptedAnswers *m_answers = nullptr;
+    bool m_checkClosing = true;
 
     // opens windows through open, then checks and closes every window that
     // came up (a modal one from inside its own event loop)
@@ -95,17 +154,30 @@ class TestWindowsFitTheScreen : public QObject
             if (checked)
                 return;
             checked = true;
-            for (QWidget *w : visibleWindows() - before) {
+            // closing one window may close and free another
+            QList<QPointer<QWidget>> opened;
+            for (QWidget *w : visibleWindows() - before)
+                opened << w;
+            for (const QPointer<QWidget> &w : opened) {
+                if (!w || !w->isVisible())
+                    continue;
                 checkFits(w, m_screen, label, m_faults);
+                if (m_checkClosing && w != m_form)
+                    checkClosesFromInside(w, m_form, m_screen, label, *m_answers, m_faults);
+                if (!w || !w->isVisible())
+                    continue;
                 if (auto *d = qobject_cast<QDialog *>(w))
                     d->reject();
                 else
                     w->close();
             }
-            for (QMdiSubWindow *child : m_form->MdiClient->subWindowList()) {
-                if (child->widget())
+            for (QPointer<QMdiSubWindow> child : m_form->MdiClient->subWindowList()) {
+                if (child && child->widget()) {
                     checkFits(child->widget(), m_form->MdiClient->viewport()->rect(), label, m_faults);
-                child->close();
+                    checkClosesFromInside(child->widget(), m_form, m_screen, label, *m_answers, m_faults);
+                }
+                if (child)
+                    child->close();
             }
         };
         QTimer::singleShot(0, this, checkNew);
@@ -126,6 +198,7 @@ private Q_SLOTS:
                      expected);
 
         ShopFixture f;
+        m_answers = &f.env.dialogs();
         frame::Session::instance().clear();
         shell::TMdiForm form(*f.shop);
         m_form = &form;
@@ -163,6 +236,8 @@ private Q_SLOTS:
             (new products::TformGrupEkstresi(editor, form))->show();
         });
 
+        openAndCheck(QStringLiteral("Veresiye Detay"),
+                     [&form] { accounts::TFormCARIDETAY::openForRange(form, &form, std::nullopt); });
         openAndCheck(QStringLiteral("invoice"),
                      [&form] { form.findChild<QAbstractButton *>(QStringLiteral("BtnFatura"))->click(); });
 
@@ -203,6 +278,8 @@ private Q_SLOTS:
                  display->show();
              }},
         };
+        // the windows over the sales screen: fit only (their keys follow the till's rules)
+        m_checkClosing = false;
         for (const auto &[label, open] : overSales)
             openAndCheck(label, open);
 
