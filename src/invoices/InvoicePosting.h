@@ -82,7 +82,8 @@ private:
 // "Alış Faturası", answered Yes: each line's product (by `UrunNo`) takes the
 // line's price as its purchase price, that price plus the line's VAT as its
 // sale price, and the line's VAT rate; nothing else of the product changes.
-// One transaction of its own.
+// One transaction of its own; a product deleted since the save throws Error
+// and no price changes.
 void updatePurchasePrices(db::Connection &connection, InvoiceLines &lines);
 
 } // namespace invoices

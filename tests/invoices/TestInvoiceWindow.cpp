@@ -210,6 +210,33 @@ private Q_SLOTS:
         QCOMPARE(t.cell(0, Miktar), QStringLiteral("1"));
     }
 
+    // The grid has the keys after a pick: a burst typed there opens a cell's
+    // editor with its first digit, and the scan must leave that cell as it was.
+    void scannerBurstIntoTheGrid_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("quantity") << int(Miktar) << "1";
+        QTest::newRow("price") << int(Fiyat) << "100,00";
+        QTest::newRow("VAT from its pick list") << int(Kdv) << "18";
+    }
+    void scannerBurstIntoTheGrid()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, kept);
+        Window t;
+        t.chooseKind(QStringLiteral("Alış Faturası"));
+        t.scan(QStringLiteral("111"));
+        t.w->DBGrid1->setFocus();
+        t.w->DBGrid1->setCurrentIndex(t.w->DBGrid1->model()->index(0, column));
+        t.typeTimed(QStringLiteral("222"), 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(t.w->DBGrid1->model()->rowCount(), 2);
+        QCOMPARE(t.cell(0, column), kept);
+        QCOMPARE(t.totals().first(), QStringLiteral("110,00"));
+        QVERIFY(t.shown().isEmpty());
+    }
+
     // Edits in the grid recompute the line and the totals at once; the
     // example's figures, "KDV'siz Fiyat", refusals and "Seçili Sil".
     void gridEdits()
