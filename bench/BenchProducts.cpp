@@ -78,7 +78,7 @@ void drawFirstScreen(QAbstractItemModel *model)
 void PickerSearchKeystroke(benchmark::State &state)
 {
     const QList<QPair<int, QString>> keys = typingKeys();
-    TFormUrunListesi *picker = TFormUrunListesi::openForQuickButton(*shop().main, QStringLiteral("101"));
+    products::TFormUrunListesi *picker = products::TFormUrunListesi::openForQuickButton(*shop().main, QStringLiteral("101"));
     QAbstractItemModel *model = picker->DBGrid1->model();
     int i = 0;
     for (auto _ : state) {
@@ -93,7 +93,7 @@ void PickerSearchKeystroke(benchmark::State &state)
 void EditorOpen(benchmark::State &state)
 {
     for (auto _ : state) {
-        TformUrunBilgileriD *w = TformUrunBilgileriD::open(*shop().main);
+        products::TformUrunBilgileriD *w = products::TformUrunBilgileriD::open(*shop().main);
         drawFirstScreen(w->DBGrid1->model());
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -104,7 +104,7 @@ void EditorOpen(benchmark::State &state)
 void EditorNameSearchKeystroke(benchmark::State &state)
 {
     const QList<QPair<int, QString>> keys = typingKeys();
-    TformUrunBilgileriD *w = TformUrunBilgileriD::open(*shop().main);
+    products::TformUrunBilgileriD *w = products::TformUrunBilgileriD::open(*shop().main);
     int i = 0;
     for (auto _ : state) {
         const auto &[key, text] = keys[i++ % keys.size()];
@@ -134,7 +134,7 @@ void ProductListPdf(benchmark::State &state)
 // product found and its fields, groups, unit and rate shown
 void ProductWindowBarcodeLookup(benchmark::State &state)
 {
-    TFormUrunKayit *w = TFormUrunKayit::openFromMainMenu(*shop().main);
+    products::TFormUrunKayit *w = products::TFormUrunKayit::openFromMainMenu(*shop().main);
     QRandomGenerator rng(7);
     for (auto _ : state) {
         w->seriNumarasi->setText(largeshop::barcodeOf(int(rng.bounded(100000))));

@@ -245,8 +245,8 @@ void TFormFatura::BitBtn1Click()
         ComboFaturaTipi->setFocus();
         return;
     }
-    using Mode = TFormUrunListesi::Mode;
-    TFormUrunListesi::openForInvoice(m_main, *this, this,
+    using Mode = products::TFormUrunListesi::Mode;
+    products::TFormUrunListesi::openForInvoice(m_main, *this, this,
                                      isSalesKind(m_draft.faturaTipi) ? Mode::satisfaturasi : Mode::alisfaturasi);
 }
 

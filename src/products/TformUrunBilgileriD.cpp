@@ -37,7 +37,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
-using namespace products;
+namespace products {
 
 namespace {
 
@@ -531,3 +531,5 @@ void TformUrunBilgileriD::closeEvent(QCloseEvent *event)
     }
     event->accept();
 }
+
+} // namespace products
