@@ -57,7 +57,10 @@ struct Window {
         w->SeriNumarasi->setText(barcode);
         QTest::keyClick(w->SeriNumarasi, Qt::Key_Return);
     }
-    void typeTimed(const QString &digits, unsigned long gapMs) { testshop::typeTimed(digits, true, stamp, gapMs); }
+    void typeTimed(const QString &digits, unsigned long gapMs, QWidget *window = nullptr)
+    {
+        testshop::typeTimed(digits, true, stamp, gapMs, window);
+    }
     void edit(int row, int column, const QString &text)
     {
         QAbstractItemModel *model = w->DBGrid1->model();
@@ -216,20 +219,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("quantity") << int(Miktar) << "1";
-        QTest::newRow("price") << int(Fiyat) << "100,00";
-        QTest::newRow("VAT from its pick list") << int(Kdv) << "18";
+        QTest::addColumn<bool>("active");
+        QTest::newRow("quantity") << int(Miktar) << "1" << true;
+        QTest::newRow("price") << int(Fiyat) << "100,00" << true;
+        QTest::newRow("VAT from its pick list") << int(Kdv) << "18" << true;
+        // with no window manager the program is not made active again when the picker closes
+        QTest::newRow("barcode, program not active") << int(Barkod) << "111" << false;
     }
     void scannerBurstIntoTheGrid()
     {
         QFETCH(int, column);
         QFETCH(QString, kept);
+        QFETCH(bool, active);
         Window t;
         t.chooseKind(QStringLiteral("Alış Faturası"));
         t.scan(QStringLiteral("111"));
         t.w->DBGrid1->setFocus();
         t.w->DBGrid1->setCurrentIndex(t.w->DBGrid1->model()->index(0, column));
-        t.typeTimed(QStringLiteral("222"), 3);
+        if (!active)
+            QApplication::setActiveWindow(nullptr);
+        t.typeTimed(QStringLiteral("222"), 3, active ? nullptr : t.w->window());
         QCoreApplication::processEvents();
         QCOMPARE(t.w->DBGrid1->model()->rowCount(), 2);
         QCOMPARE(t.cell(0, column), kept);
