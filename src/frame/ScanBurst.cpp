@@ -1,5 +1,7 @@
 #include "ScanBurst.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -52,18 +54,38 @@ QString typedText(QWidget *w)
     return {};
 }
 
+// A grid's cell takes a typed key by opening its editor, where the rest of
+// the run went: the editor goes without storing them.
+void dropOpenedEditor(QAbstractItemView *view)
+{
+    QWidget *editor = QApplication::focusWidget();
+    while (editor && editor->parentWidget() != view->viewport())
+        editor = editor->parentWidget();
+    if (!editor)
+        return;
+    if (QAbstractItemDelegate *delegate = view->itemDelegateForIndex(view->currentIndex()))
+        Q_EMIT delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void putBack(QWidget *w, const QString &text)
 {
     if (auto *e = qobject_cast<QLineEdit *>(w))
         e->setText(text);
     else if (auto *c = qobject_cast<QComboBox *>(w); c && c->isEditable())
         c->setEditText(text);
+    else if (auto *view = qobject_cast<QAbstractItemView *>(w))
+        dropOpenedEditor(view);
 }
 
 } // namespace
 
 std::optional<QString> ScanRouting::keyPressed(QWidget *receiver, const QKeyEvent &key)
 {
+    if (&key == m_lastKey && key.timestamp() == m_lastStamp && key.key() == m_lastCode)
+        return std::nullopt;
+    m_lastKey = &key;
+    m_lastStamp = key.timestamp();
+    m_lastCode = key.key();
     const QString typed = key.text();
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
         if (!m_burst.enter(key.timestamp()))

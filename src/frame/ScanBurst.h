@@ -62,6 +62,11 @@ private:
     ScanBurst m_burst;
     QPointer<QWidget> m_target;  // the control a run of digits began in
     QString m_targetText;        // its text before the run
+    // the last key looked at, compared by address only: a control may hand a
+    // key on (a grid opening a cell's editor with it), and it counts once
+    const void *m_lastKey = nullptr;
+    unsigned long m_lastStamp = 0;
+    int m_lastCode = 0;
 };
 
 } // namespace frame

@@ -95,8 +95,9 @@ bool InvoiceLineEntry::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *w = qobject_cast<QWidget *>(watched);
         // the focused control of this window (a key climbs from it to the window: look
-        // at it once), not one of a picker or a question over it
-        if (w && w == QApplication::focusWidget() && m_window->isAncestorOf(w)) {
+        // at it once), not one of a picker or a question over it; asked of the window,
+        // which keeps it while the program is not the active one (no window manager)
+        if (w && m_window->isAncestorOf(w) && w == w->window()->focusWidget()) {
             if (w == m_c.SeriNumarasi) {
                 m_scan.reset();
             } else if (const std::optional<QString> code = m_scan.keyPressed(w, *static_cast<QKeyEvent *>(event))) {

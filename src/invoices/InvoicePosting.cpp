@@ -191,9 +191,13 @@ void updatePurchasePrices(db::Connection &connection, InvoiceLines &lines)
     db::Transaction tx(connection);
     for (const WorkingLine &line : lines.lines()) {
         const Money sale = line.fiyat + InvoicePosting::storedVat(line.fiyat, line.kdv);
-        connection.exec(QStringLiteral("UPDATE [Urunler] SET [BirimAlisFiyati] = ?, [BirimSatisFiyati] = ?, [KDV] = ? "
-                                       "WHERE [UrunNo] = ?"),
-                        {money(line.fiyat), money(sale), line.kdv, line.urunNo.toInt()});
+        const int changed = connection.exec(
+            QStringLiteral("UPDATE [Urunler] SET [BirimAlisFiyati] = ?, [BirimSatisFiyati] = ?, [KDV] = ? "
+                           "WHERE [UrunNo] = ?"),
+            {money(line.fiyat), money(sale), line.kdv, line.urunNo.toInt()});
+        // deleted since the save: no price of this invoice is taken
+        if (changed != 1)
+            throw Error(QStringLiteral("Ürün Stokta Mevcut Değil"));
     }
     tx.commit();
 }

@@ -109,7 +109,8 @@ void moveInvoiceStock(products::Stock &stock, const QString &faturaTipi, int uru
 // "Alış Faturası", answered Yes: each line's product (by `UrunNo`) takes the
 // line's price as its purchase price, that price plus the line's VAT as its
 // sale price, and the line's VAT rate; nothing else of the product changes.
-// One transaction of its own.
+// One transaction of its own; a product deleted since the save throws Error
+// and no price changes.
 void updatePurchasePrices(db::Connection &connection, InvoiceLines &lines);
 
 } // namespace invoices
