@@ -26,9 +26,9 @@ bool ScanBurst::digit(QChar c, unsigned long timestamp)
     return starts;
 }
 
-bool ScanBurst::enter(unsigned long timestamp)
+bool ScanBurst::enter()
 {
-    const bool scan = m_digits.size() >= MinDigits && follows(m_last, timestamp);
+    const bool scan = m_digits.size() >= MinDigits;
     if (!scan)
         reset();
     return scan;
@@ -41,6 +41,8 @@ void ScanBurst::reset()
 }
 
 namespace {
+
+const char *const kBarcodeField = "dornikaBarcodeField";
 
 // the text a typed key would change, to put back when the key was part of a scan
 QString typedText(QWidget *w)
@@ -62,11 +64,22 @@ void putBack(QWidget *w, const QString &text)
 
 } // namespace
 
+void markBarcodeField(QLineEdit *field) { field->setProperty(kBarcodeField, true); }
+
+QLineEdit *barcodeFieldOf(const QWidget *window)
+{
+    for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+        if (field->property(kBarcodeField).toBool() && field->isVisibleTo(window) && field->isEnabled())
+            return field;
+    }
+    return nullptr;
+}
+
 std::optional<QString> ScanRouting::keyPressed(QWidget *receiver, const QKeyEvent &key)
 {
     const QString typed = key.text();
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        if (!m_burst.enter(key.timestamp()))
+        if (!m_burst.enter())
             return std::nullopt;
         // the digits went into the wrong control: they leave it as it was, and make the scan
         if (m_target)

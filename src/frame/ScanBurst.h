@@ -5,6 +5,7 @@
 #include <optional>
 
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace frame {
@@ -34,8 +35,10 @@ public:
     // a digit key at timestamp (ms; 0: unknown, never part of a scan); true
     // when it starts a new run, so the control it goes to is as it was before
     bool digit(QChar c, unsigned long timestamp);
-    // Enter at timestamp: true when it ends a scan, whose code is digits()
-    bool enter(unsigned long timestamp);
+    // Enter: true when it ends a scan, whose code is digits(). However late the
+    // Enter comes (a slow scanner suffix, a Bluetooth link, a busy machine), the
+    // burst of digits before it was no person's.
+    bool enter();
     // any other key
     void reset();
     const QString &digits() const { return m_digits; }
@@ -44,6 +47,12 @@ private:
     QString m_digits;
     unsigned long m_last = 0;
 };
+
+// A window's own barcode field: a scan typed anywhere in that window lands
+// there, never in the sales screen behind it.
+void markBarcodeField(QLineEdit *field);
+// the window's shown barcode field, or nullptr
+QLineEdit *barcodeFieldOf(const QWidget *window);
 
 // A window with a barcode field takes a scan typed anywhere in it: the keys of
 // the window's other controls pass through keyPressed(), and an Enter that
