@@ -139,6 +139,13 @@ std::optional<Product> OpenSale::productByName(const QString &name)
     return products::productByName(m_connection, name);
 }
 
+bool OpenSale::knowsCode(const QString &code)
+{
+    if (const auto weighed = decodeWeighedBarcode(code); weighed && productByBarcode(weighed->productBarcode))
+        return true;
+    return productByBarcode(code).has_value();
+}
+
 AddResult OpenSale::scanBarcode(const QString &code, const EntryFields &entry)
 {
     if (const auto weighed = decodeWeighedBarcode(code)) {

@@ -92,6 +92,8 @@ public:
     std::optional<Product> productByKey(int urunNo);
     // first product (by key) whose `SeriNumarasi` is exactly code
     std::optional<Product> productByBarcode(const QString &code);
+    // whether scanning code would ring up a product (its barcode, or a weighed label's)
+    bool knowsCode(const QString &code);
     // first product (by key) whose `UrunAdi` is exactly name
     std::optional<Product> productByName(const QString &name);
 

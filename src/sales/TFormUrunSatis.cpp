@@ -77,6 +77,8 @@ TFormUrunSatis::TFormUrunSatis(frame::MainWindowServices &main, QSize screenSize
     }
     setSalesScreen(this);
     products::setSalesScreen(this);
+    // a scan a busy machine stalled halfway is put back together by the codes the shop knows
+    m_scan.setKnownCode([this](const QString &code) { return m_sale->knowsCode(code); });
     buildDesign();
     FormCreate();
 }

@@ -201,9 +201,57 @@ private Q_SLOTS:
         QVERIFY(screen.urunAdi->currentText().isEmpty());
     }
 
-    // 500 scans of known codes, a random 0-80 ms apart, with digits typed and
-    // erased by hand or as fast as a scanner between them, in the barcode field
-    // and the name box: exactly the codes sent, in order, and nothing else.
+    // A busy machine stalls a scanner's keys anywhere in a code: the pieces make
+    // the one code again, and a digit typed by hand before the scan stays its own.
+    void aStalledScan_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("byHand");     // typed there first, 400 ms apart
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("stallAfter");     // digits before the stall
+        QTest::addColumn<QString>("line");       // empty: the code in the unknown-barcode note
+        const QString bread = QStringLiteral("8690000000028");
+        QTest::newRow("name box, after 8") << "urunAdi" << "" << bread << 8 << "8690000000028|1|10,00";
+        QTest::newRow("name box, after 1") << "urunAdi" << "" << bread << 1 << "8690000000028|1|10,00";
+        QTest::newRow("name box, before the last") << "urunAdi" << "" << bread << 12 << "8690000000028|1|10,00";
+        QTest::newRow("name box, unknown") << "urunAdi" << "" << "8690000009999" << 6 << "";
+        QTest::newRow("multiplier typed first") << "Edit2" << "3" << bread << 1 << "8690000000028|3|30,00";
+        QTest::newRow("discount box") << "indirim" << "" << bread << 5 << "8690000000028|1|10,00";
+    }
+    void aStalledScan()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, byHand);
+        QFETCH(QString, code);
+        QFETCH(int, stallAfter);
+        QFETCH(QString, line);
+        Shop f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("8690000000011")); // a box's handlers see a sale
+        auto *box = screen.findChild<QWidget *>(control);
+        box->setFocus();
+        if (auto *edit = qobject_cast<QLineEdit *>(box); edit && !byHand.isEmpty())
+            edit->clear();
+        unsigned long clock = 1000;
+        typeTimed(byHand, false, clock, 400);
+        clock += 400;
+        typeTimed(code.left(stallAfter), false, clock, 3);
+        clock += 250; // the stall
+        typeTimed(code.mid(stallAfter), true, clock, 3);
+        if (line.isEmpty()) {
+            QCOMPARE(f.lines().size(), 1);
+            QCOMPARE(screen.Memo1->toPlainText().section(u'\n', 0, 0), code);
+        } else {
+            QCOMPARE(f.lines().first(), line);
+        }
+        QVERIFY(screen.urunAdi->currentText().isEmpty() && screen.indirim->text().isEmpty());
+    }
+
+    // 500 scans of known codes, a random 0-80 ms apart, some stalled halfway,
+    // with digits typed and erased by hand or as fast as a scanner between them,
+    // in the barcode field and the name box: exactly the codes sent, in order,
+    // and nothing else.
     void fiveHundredBurstsAmongNoise()
     {
         Shop f;
@@ -224,9 +272,10 @@ private Q_SLOTS:
             }
         };
         for (int i = 0; i < 500; ++i) {
+            // the scan, and the noise before it, into the name box or the barcode field
+            (random.bounded(2) ? static_cast<QWidget *>(screen.urunAdi) : screen.seriNumarasi)->setFocus();
             if (random.bounded(3) == 0) {
-                // noise: the name box or the barcode field, a person's keys or a machine's
-                (random.bounded(2) ? static_cast<QWidget *>(screen.urunAdi) : screen.seriNumarasi)->setFocus();
+                // noise: a person's keys or a machine's, typed and erased
                 const unsigned long gap = random.bounded(2) ? 2 : 90 + random.bounded(60);
                 const int length = 1 + random.bounded(13);
                 QString digits;
@@ -240,7 +289,15 @@ private Q_SLOTS:
             if (pause > frame::ScanBurst::MaxGapMs)
                 QTest::qWait(int(pause)); // the held repaint lets go as it would between them
             const QString code = codes.at(random.bounded(codes.size()));
-            typeTimed(code, true, clock, random.bounded(2) ? 2 : 0);
+            if (random.bounded(5) == 0) {
+                // the machine stalls the scanner's keys somewhere in the code
+                const int at = 1 + random.bounded(code.size() - 1);
+                typeTimed(code.left(at), false, clock, 2);
+                clock += 51 + random.bounded(350);
+                typeTimed(code.mid(at), true, clock, 2);
+            } else {
+                typeTimed(code, true, clock, random.bounded(2) ? 2 : 0);
+            }
             sent.prepend(code + QStringLiteral("|1|1,00"));
             QCoreApplication::processEvents();
         }
