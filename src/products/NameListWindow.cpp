@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
-using namespace products;
+namespace products {
 
 NameListWindow::NameListWindow(QWidget *owner, Setup setup)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), m_setup(std::move(setup)),
@@ -137,3 +137,5 @@ void NameListWindow::closeEvent(QCloseEvent *event)
     m_duties->release();
     event->accept();
 }
+
+} // namespace products

@@ -24,6 +24,8 @@ class MainWindowServices;
 class WorkingWindow;
 }
 
+namespace products {
+
 // What the group and unit windows have in common: a list of named rows of one
 // table on a data set of its own, an add area above it, a search field that
 // narrows the list by name, a grid that edits rows in place, and "Sil",
@@ -95,3 +97,5 @@ private:
     QBoxLayout *m_footer = nullptr;
     frame::WorkingWindow *m_duties = nullptr;
 };
+
+} // namespace products

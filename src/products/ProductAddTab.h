@@ -11,7 +11,6 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
-class TFormSatisFiyatiHesabi;
 
 namespace frame {
 class MainWindowServices;
@@ -24,6 +23,7 @@ class Report;
 namespace products {
 
 class ProductEntryFields;
+class TFormSatisFiyatiHesabi;
 struct SavedProduct;
 struct StoredProduct;
 

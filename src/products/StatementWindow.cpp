@@ -22,7 +22,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-using namespace products;
+namespace products {
 
 StatementWindow::StatementWindow(QWidget *owner, frame::MainWindowServices &main, const char *objectName,
                                  const QString &title, const QString &firstColumn)
@@ -195,3 +195,5 @@ void StatementWindow::closeEvent(QCloseEvent *event)
     m_duties->release();
     event->accept();
 }
+
+} // namespace products

@@ -19,6 +19,8 @@ class MainWindowServices;
 class WorkingWindow;
 }
 
+namespace products {
+
 // What the two sales statements share: "Tüm Kayıtlar" / "Zaman Aralığı" with
 // the pickers, "Göster", the two-column grid `sg`, the progress bar and
 // "KAPAT". A stay-on-top window owned by the product editor; it takes part in
@@ -73,3 +75,5 @@ private:
 
     frame::WorkingWindow *m_duties = nullptr;
 };
+
+} // namespace products

@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QShortcut>
 
-using namespace products;
+namespace products {
 
 namespace {
 
@@ -301,3 +301,5 @@ void TFormSatisFiyatiHesabi::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
     Q_EMIT closed();
 }
+
+} // namespace products

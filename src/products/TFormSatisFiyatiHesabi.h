@@ -9,9 +9,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace products {
-class SalePriceFormulas;
-}
 
+class SalePriceFormulas;
 // "SATIŞ HESAPLAMA": works out a sale price from a list price, a discount, the
 // VAT rate and a margin, or the margin from a typed sale price, and with
 // "Fiyatı Uygula" writes the purchase and sale prices into the window that
@@ -77,3 +76,5 @@ private:
     QPointer<QLineEdit> m_saleTarget;
     QString m_rateText; // R as read from Label10
 };
+
+} // namespace products

@@ -14,7 +14,7 @@
 #include <QShortcut>
 #include <QTableView>
 
-using namespace products;
+namespace products {
 
 namespace {
 
@@ -103,3 +103,5 @@ void TFormUrunBirimleri::closing()
 {
     main().shop().tableUrunBirimleri.refresh();
 }
+
+} // namespace products

@@ -2,6 +2,8 @@
 
 #include "NameListWindow.h"
 
+namespace products {
+
 // "Ürün Birimleri": lists, searches, adds, edits in place and deletes the
 // units of measure (`UrunBirimleri`). Opened from the main menu
 // "Stok Birim Ekle && Listele" (`N2`). Closing reads the shared unit table
@@ -28,3 +30,5 @@ protected:
 private:
     explicit TFormUrunBirimleri(frame::MainWindowServices &main);
 };
+
+} // namespace products

@@ -26,7 +26,7 @@
 #include <QPainterPath>
 #include <QShortcut>
 
-using namespace products;
+namespace products {
 
 namespace {
 
@@ -407,3 +407,5 @@ void TFormUrunKayit::closeEvent(QCloseEvent *event)
         m_editor->showMaximized();
     event->accept();
 }
+
+} // namespace products

@@ -11,7 +11,6 @@ class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TFormSatisFiyatiHesabi;
 
 namespace frame {
 class MainWindowServices;
@@ -19,10 +18,11 @@ class WorkingWindow;
 }
 
 namespace products {
+
 class ProductEntryFields;
 struct SavedProduct;
 struct StoredProduct;
-}
+class TFormSatisFiyatiHesabi;
 
 // "Stok Ekle/Düzenle": the small window in which a product is created or
 // changed. A barcode that belongs to a stored product loads it (update mode,
@@ -118,3 +118,5 @@ private:
     std::unique_ptr<products::ProductEntryFields> m_fields; // dropped before the controls it watches
     bool m_lookupDone = false; // the barcode text was looked up since it last changed
 };
+
+} // namespace products

@@ -19,7 +19,7 @@
 #include <QShortcut>
 #include <QTableView>
 
-using namespace products;
+namespace products {
 
 namespace {
 
@@ -250,3 +250,5 @@ void TFormUrunListesi::closeEvent(QCloseEvent *event)
         g_current = nullptr;
     event->accept();
 }
+
+} // namespace products

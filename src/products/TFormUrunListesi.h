@@ -20,6 +20,8 @@ namespace frame {
 class MainWindowServices;
 }
 
+namespace products {
+
 // "Ürün/Stok Listesi": the product picker through which the sales screen, its
 // quick buttons, the product record window, the product editor's add tab and
 // both invoice windows choose a product. It lists every product by name,
@@ -100,3 +102,5 @@ private:
     db::GridModel *m_model = nullptr;
     QString m_searched; // the text of the last search
 };
+
+} // namespace products

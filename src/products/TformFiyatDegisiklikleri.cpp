@@ -23,7 +23,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-using namespace products;
+namespace products {
 
 namespace {
 
@@ -221,3 +221,5 @@ void TformFiyatDegisiklikleri::closeEvent(QCloseEvent *event)
     m_duties->release();
     event->accept();
 }
+
+} // namespace products

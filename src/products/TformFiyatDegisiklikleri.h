@@ -16,6 +16,8 @@ class MainWindowServices;
 class WorkingWindow;
 }
 
+namespace products {
+
 // "Fiyat Değişiklikleri": raises or lowers the sale prices of every product or
 // of one group by a rate, and undoes the last change (BulkPriceChange does
 // the work). Stays on top and disables the main window while it is open.
@@ -57,3 +59,5 @@ private:
     frame::MainWindowServices &m_main;
     frame::WorkingWindow *m_duties = nullptr;
 };
+
+} // namespace products

@@ -12,7 +12,7 @@
 #include <QGroupBox>
 #include <QTableWidget>
 
-using namespace products;
+namespace products {
 
 TformGrupEkstresi::TformGrupEkstresi(QWidget *editor, frame::MainWindowServices &main)
     : StatementWindow(editor, main, "formGrupEkstresi", QStringLiteral("Grup Ekstresi"), QStringLiteral("Ürün Adı"))
@@ -74,3 +74,5 @@ void TformGrupEkstresi::showStatement(const StatementRange &range)
     Label2->setText(trtext::formatCurrency(s.revenue));
     Label7->setText(trtext::formatCurrency(s.profit));
 }
+
+} // namespace products

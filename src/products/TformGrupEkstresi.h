@@ -4,6 +4,8 @@
 
 class QComboBox;
 
+namespace products {
+
 // "Grup Ekstresi": how much of each product of a group was sold, for all
 // sales or a range of days, with the group's quantity, revenue and profit.
 // Opened from the product editor, which names the group by its number.
@@ -33,3 +35,5 @@ private:
     // the group the box names; 0 when it names none
     int chosenGroup() const;
 };
+
+} // namespace products

@@ -16,7 +16,7 @@
 #include <QShortcut>
 #include <QTableView>
 
-using namespace products;
+namespace products {
 
 namespace {
 
@@ -145,3 +145,5 @@ void TformKategoriBilgileriD::closing()
 {
     main().shop().tableKategoriler.refresh();
 }
+
+} // namespace products

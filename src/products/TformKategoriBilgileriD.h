@@ -4,6 +4,8 @@
 
 class QComboBox;
 
+namespace products {
+
 // "STOK GRUP": lists, searches, adds, edits in place and deletes the product
 // groups (`Kategoriler`) whose `yetki` is "0". Opened from the main menu
 // "Stok Grup Ekle && Listele" (`menuKategoriBilgileriD`), whose check mark it
@@ -33,3 +35,5 @@ protected:
 private:
     explicit TformKategoriBilgileriD(frame::MainWindowServices &main);
 };
+
+} // namespace products

@@ -12,8 +12,6 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-class TformGrupEkstresi;
-class TformUrunlereGoreS;
 
 namespace db {
 class DataSet;
@@ -30,8 +28,10 @@ class Report;
 }
 
 namespace products {
+
 class ProductAddTab;
-}
+class TformGrupEkstresi;
+class TformUrunlereGoreS;
 
 // "Ürün Ekle, Detay": the product editor. Its list tab lists every product
 // (newest first at opening, by name after any search), finds them by barcode,
@@ -128,3 +128,5 @@ private:
     QPointer<TformUrunlereGoreS> m_stokEkstresi;
     QPointer<TformGrupEkstresi> m_grupEkstresi;
 };
+
+} // namespace products

@@ -15,7 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 
-using namespace products;
+namespace products {
 
 void TformUrunBilgileriD::stokEkstreClick()
 {
@@ -57,3 +57,5 @@ void TformUrunBilgileriD::BitBtnTxtClick()
         dialogs::information(ScaleFile::successMessage(folder), {}, this);
     });
 }
+
+} // namespace products

@@ -13,7 +13,7 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 
-using namespace products;
+namespace products {
 
 namespace {
 
@@ -111,3 +111,5 @@ void TformUrunlereGoreS::showStatement(const StatementRange &range)
     Label6->setText(s.marginText());
     Label7->setText(trtext::formatCurrency(s.profit));
 }
+
+} // namespace products

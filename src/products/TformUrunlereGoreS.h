@@ -4,6 +4,8 @@
 
 class QComboBox;
 
+namespace products {
+
 // "Stok Ekstresi": how much of one product was sold per day, for all sales or
 // a range of days, with its prices, margin, revenue and profit. Opened from
 // the product editor, which names the product by its number.
@@ -39,3 +41,5 @@ private:
 
     int m_urunNo = 0;
 };
+
+} // namespace products

@@ -140,7 +140,7 @@ private:
                 field->setFocus();
             if (auto *screen = qobject_cast<TFormUrunSatis *>(m_owner))
                 screen->seriNumarasiKeyDown();
-            else if (auto *record = qobject_cast<TFormUrunKayit *>(m_owner))
+            else if (auto *record = qobject_cast<products::TFormUrunKayit *>(m_owner))
                 record->seriNumarasiKeyDown(Qt::Key_Return);
             break;
         case OnClose::WriteText:

@@ -62,15 +62,15 @@ void connectSalesScreen(frame::MainWindowServices &main)
 {
     sales::SalesScreenHooks &hooks = sales::salesScreenHooks();
     hooks.openLogin = [](sales::TFormUrunSatis &screen) { return shell::runLogin(&screen); };
-    hooks.openProductPicker = [&main](sales::TFormUrunSatis &) { TFormUrunListesi::openForSale(main); };
+    hooks.openProductPicker = [&main](sales::TFormUrunSatis &) { products::TFormUrunListesi::openForSale(main); };
     hooks.openQuickButtonPicker = [&main](sales::TFormUrunSatis &, const QString &code) {
-        TFormUrunListesi::openForQuickButton(main, code);
+        products::TFormUrunListesi::openForQuickButton(main, code);
     };
     hooks.openProductWindow = [&main](sales::TFormUrunSatis &, const QString &barcode) {
         if (barcode.isEmpty())
-            TFormUrunKayit::openFromSalesScreen(main);
+            products::TFormUrunKayit::openFromSalesScreen(main);
         else
-            TFormUrunKayit::openForUnknownBarcode(main, barcode);
+            products::TFormUrunKayit::openForUnknownBarcode(main, barcode);
     };
     hooks.openCustomerFinance = [&main](sales::TFormUrunSatis &screen) {
         accounts::TformAylikOdemeler::openOverSalesScreen(main, &screen);
@@ -101,7 +101,7 @@ StartWindows::StartWindows(db::Connection &connection) : m_shop(std::make_unique
     registerDocuments(report::DocumentCatalogue::program());
     // the stock strips show the product windows' A4 list
     shell::MainAlerts::setProductListDesign(products::productListDesign);
-    TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &main) { shell::openSettingsOnImport(main); });
+    products::TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &main) { shell::openSettingsOnImport(main); });
     // the customer display, which the main window puts on a second monitor
     shell::TMdiForm::setCustomerDisplayFactory([&connection] { return new sales::TForm2(connection); });
     // the start windows, in this order; the main window owns the others

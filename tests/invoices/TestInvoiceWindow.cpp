@@ -175,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(t.w->SeriNumarasi->text(), QString());
         t.w->BitBtn1->click(); // "Stok Listesi"
         QCOMPARE(t.f.shop.env.dialogs().texts().size(), 2);
-        QVERIFY(!TFormUrunListesi::current());
+        QVERIFY(!products::TFormUrunListesi::current());
 
         t.chooseKind(QStringLiteral("Alış Faturası"));
         t.scan(QStringLiteral("111"));
@@ -254,8 +254,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("price");
-        QTest::newRow("purchase return") << "Alış Iade Faturası" << int(TFormUrunListesi::Mode::alisfaturasi) << "10,00";
-        QTest::newRow("sale") << "Satış Faturası" << int(TFormUrunListesi::Mode::satisfaturasi) << "14,50";
+        QTest::newRow("purchase return") << "Alış Iade Faturası" << int(products::TFormUrunListesi::Mode::alisfaturasi) << "10,00";
+        QTest::newRow("sale") << "Satış Faturası" << int(products::TFormUrunListesi::Mode::satisfaturasi) << "14,50";
     }
     void productPicker()
     {
@@ -265,12 +265,12 @@ private Q_SLOTS:
         Window t;
         t.chooseKind(kind);
         t.w->BitBtn1->click();
-        TFormUrunListesi *picker = TFormUrunListesi::current();
+        products::TFormUrunListesi *picker = products::TFormUrunListesi::current();
         QVERIFY(picker);
         QCOMPARE(int(picker->mode()), mode);
         picker->DBGrid1->setCurrentIndex(picker->DBGrid1->model()->index(1, 0)); // "Çay" before "Sabun"
         picker->DBGrid1DblClick();
-        QTRY_VERIFY(!TFormUrunListesi::current());
+        QTRY_VERIFY(!products::TFormUrunListesi::current());
         QCOMPARE(t.cell(0, UrunAdi), QStringLiteral("Sabun"));
         QCOMPARE(t.cell(0, Fiyat), price);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t.w->DBGrid1));

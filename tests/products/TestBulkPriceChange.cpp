@@ -294,7 +294,7 @@ private Q_SLOTS:
         products::installProductCommands(main);
         auto &dialogs = f.env.dialogs();
         QVERIFY(main.run(QStringLiteral("menuFiyatDegisiklikleri")));
-        QPointer<TformFiyatDegisiklikleri> w = TformFiyatDegisiklikleri::current();
+        QPointer<products::TformFiyatDegisiklikleri> w = products::TformFiyatDegisiklikleri::current();
         QVERIFY(w);
         QVERIFY(!main.widget.isEnabled());
         QCOMPARE(main.claims, 1);

@@ -49,7 +49,7 @@ private Q_SLOTS:
     {
         ShopFixture f;
         FakeMainWindow main(*f.shop);
-        auto *w = TformKategoriBilgileriD::open(main);
+        auto *w = products::TformKategoriBilgileriD::open(main);
         QCOMPARE(w->DBGrid1->model()->rowCount(), 0); // the seed groups carry no yetki "0"
         auto &dialogs = f.env.dialogs();
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
                                     {{QStringLiteral("KategoriAdi"), QStringLiteral("İçecek")}, {QStringLiteral("yetki"), "0"}});
         c.insert(QStringLiteral("Kategoriler"), {{QStringLiteral("KategoriAdi"), QStringLiteral("Gizli")}, {QStringLiteral("yetki"), "1"}});
         addProduct(c, QStringLiteral("Simit"), QStringLiteral("501"), {{QStringLiteral("KategoriNo"), bakery}});
-        QPointer<TformKategoriBilgileriD> w = TformKategoriBilgileriD::open(main);
+        QPointer<products::TformKategoriBilgileriD> w = products::TformKategoriBilgileriD::open(main);
         QCOMPARE(column(w->DBGrid1, 1), (QStringList{"Fırın", "GENEL", "İçecek", "Terazili Ürün Grubu"}));
         auto &dialogs = f.env.dialogs();
 
@@ -142,7 +142,7 @@ private Q_SLOTS:
         c.insert(QStringLiteral("Kategoriler"), {{QStringLiteral("KategoriAdi"), QStringLiteral("Kurutulmuş")}, {QStringLiteral("yetki"), "1"}});
         main.setCommandChecked(QStringLiteral("menuKategoriBilgileriD"), true);
         const int sharedBefore = f.shop->tableKategoriler.recordCount();
-        QPointer<TformKategoriBilgileriD> w = TformKategoriBilgileriD::open(main);
+        QPointer<products::TformKategoriBilgileriD> w = products::TformKategoriBilgileriD::open(main);
         QCOMPARE(main.openWorkingWindows(), 1);
         QCOMPARE(w->GrupAdi->text(), QStringLiteral("Kurabiye")); // follows the current row
 
@@ -181,7 +181,7 @@ private Q_SLOTS:
         ShopFixture f;
         FakeMainWindow main(*f.shop);
         db::Connection &c = *f.connection;
-        QPointer<TFormUrunBirimleri> w = TFormUrunBirimleri::open(main);
+        QPointer<products::TFormUrunBirimleri> w = products::TFormUrunBirimleri::open(main);
         auto &dialogs = f.env.dialogs();
         QCOMPARE(column(w->DBGrid2, 1), (QStringList{"Adet", "Kg"}));
 

@@ -111,7 +111,7 @@ private Q_SLOTS:
     {
         ShopFixture f;
         FakeMainWindow main(*f.shop);
-        TformUrunBilgileriD *w = TformUrunBilgileriD::open(main);
+        products::TformUrunBilgileriD *w = products::TformUrunBilgileriD::open(main);
         QVERIFY(w->BitBtnTxt->isEnabled());
         w->BitBtnTxtClick();
         QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("Lütfen Önce Terazili Ürün Ekleyiniz."));

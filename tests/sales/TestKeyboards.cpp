@@ -362,11 +362,11 @@ private Q_SLOTS:
         QVERIFY(showActive(screen));
         QPointer<QWidget> w;
         if (window == QLatin1String("urunListesi"))
-            w = TFormUrunListesi::openForSale(f.main);
+            w = products::TFormUrunListesi::openForSale(f.main);
         else if (window == QLatin1String("MusteriListesi"))
             w = accounts::TformMusteriBilgileriD::openForSalesScreen(f.main, screen, &screen);
         else
-            w = TFormUrunKayit::openFromSalesScreen(f.main);
+            w = products::TFormUrunKayit::openFromSalesScreen(f.main);
         QVERIFY(w);
         QVERIFY(screen.isInputBlocked());
         screenscale::centreOnScreen(w);
@@ -386,7 +386,7 @@ private Q_SLOTS:
         QVERIFY(screen.isInputBlocked());
         QCOMPARE(w->pos(), centred);
         QCOMPARE(textOf(w->findChild<QWidget *>(checked)), reads);
-        if (auto *picker = qobject_cast<TFormUrunListesi *>(w.data())) // the picker searched as the keys went
+        if (auto *picker = qobject_cast<products::TFormUrunListesi *>(w.data())) // the picker searched as the keys went
             QCOMPARE(picker->dsetUrunler().recordCount(), 2);
         if (auto *picker = qobject_cast<accounts::TformMusteriBilgileriD *>(w.data()))
             QCOMPARE(picker->dSetMusteriler.recordCount(), 1);
@@ -398,7 +398,7 @@ private Q_SLOTS:
     void recordWindowGivenBackByTitleBar()
     {
         Shop f;
-        QPointer<TFormUrunKayit> w = TFormUrunKayit::openFromMainMenu(f.main);
+        QPointer<products::TFormUrunKayit> w = products::TFormUrunKayit::openFromMainMenu(f.main);
         QVERIFY(w);
         w->BitBtn5->click();
         QPointer<KeyboardWindow> keyboard = sales::openKeyboardWindow();

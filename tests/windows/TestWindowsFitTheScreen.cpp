@@ -153,14 +153,14 @@ private Q_SLOTS:
             form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
         });
         openAndCheck(QStringLiteral("sale-price calculator"), [&form] {
-            TFormSatisFiyatiHesabi::open(&form, TFormSatisFiyatiHesabi::Target::ProductRecord, nullptr, nullptr,
+            products::TFormSatisFiyatiHesabi::open(&form, products::TFormSatisFiyatiHesabi::Target::ProductRecord, nullptr, nullptr,
                                          QStringLiteral("18"));
         });
         // the product editor's statement windows
         openAndCheck(QStringLiteral("statements"), [&form] {
-            TformUrunBilgileriD *editor = TformUrunBilgileriD::open(form);
-            (new TformUrunlereGoreS(editor, form))->show();
-            (new TformGrupEkstresi(editor, form))->show();
+            products::TformUrunBilgileriD *editor = products::TformUrunBilgileriD::open(form);
+            (new products::TformUrunlereGoreS(editor, form))->show();
+            (new products::TformGrupEkstresi(editor, form))->show();
         });
 
         openAndCheck(QStringLiteral("invoice"),
@@ -182,8 +182,8 @@ private Q_SLOTS:
              [screen] { (new sales::TFormTUTARGIR(*screen, sales::TFormTUTARGIR::Mode::Price, 0))->show(); }},
             {QStringLiteral("price check"),
              [screen] { (new sales::TFormFiyatGor(*screen, QStringLiteral("Süt"), QStringLiteral("12,40")))->show(); }},
-            {QStringLiteral("product over sales"), [&form] { TFormUrunKayit::openFromSalesScreen(form); }},
-            {QStringLiteral("product picker"), [&form] { TFormUrunListesi::openForSale(form); }},
+            {QStringLiteral("product over sales"), [&form] { products::TFormUrunKayit::openFromSalesScreen(form); }},
+            {QStringLiteral("product picker"), [&form] { products::TFormUrunListesi::openForSale(form); }},
             {QStringLiteral("customer picker"),
              [&form, screen] { accounts::TformMusteriBilgileriD::openForSalesScreen(form, *screen, screen); }},
             {QStringLiteral("customer over sales"),
