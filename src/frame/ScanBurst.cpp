@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace frame {
 
 bool ScanBurst::isDigitKey(const QString &typed)
@@ -18,31 +20,9 @@ bool ScanBurst::follows(unsigned long previous, unsigned long timestamp)
     return timestamp != 0 && previous != 0 && timestamp >= previous && timestamp - previous <= MaxGapMs;
 }
 
-bool ScanBurst::digit(QChar c, unsigned long timestamp)
-{
-    const bool starts = m_digits.isEmpty() || !follows(m_last, timestamp);
-    if (starts)
-        m_digits.clear();
-    m_digits += c;
-    m_last = timestamp;
-    return starts;
-}
-
-bool ScanBurst::enter(unsigned long timestamp)
-{
-    const bool scan = m_digits.size() >= MinDigits && follows(m_last, timestamp);
-    if (!scan)
-        reset();
-    return scan;
-}
-
-void ScanBurst::reset()
-{
-    m_digits.clear();
-    m_last = 0;
-}
-
 namespace {
+
+const char *const kBarcodeField = "dornikaBarcodeField";
 
 // the text a typed key would change, to put back when the key was part of a scan
 QString typedText(QWidget *w)
@@ -79,6 +59,24 @@ void putBack(QWidget *w, const QString &text)
 
 } // namespace
 
+void markBarcodeField(QLineEdit *field) { field->setProperty(kBarcodeField, true); }
+
+QLineEdit *barcodeFieldOf(const QWidget *window)
+{
+    for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+        if (field->property(kBarcodeField).toBool() && field->isVisibleTo(window) && field->isEnabled())
+            return field;
+    }
+    return nullptr;
+}
+
+void ScanRouting::reset()
+{
+    m_runs.clear();
+    m_target.clear();
+    m_last = 0;
+}
+
 std::optional<QString> ScanRouting::keyPressed(QWidget *receiver, const QKeyEvent &key)
 {
     if (&key == m_lastKey && key.timestamp() == m_lastStamp && key.key() == m_lastCode)
@@ -88,23 +86,47 @@ std::optional<QString> ScanRouting::keyPressed(QWidget *receiver, const QKeyEven
     m_lastCode = key.key();
     const QString typed = key.text();
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        if (!m_burst.enter(key.timestamp()))
+        const bool scan = std::any_of(m_runs.cbegin(), m_runs.cend(),
+                                      [](const Run &r) { return r.digits.size() >= ScanBurst::MinDigits; });
+        if (!scan || !m_target) {
+            reset();
             return std::nullopt;
+        }
+        qsizetype first = m_runs.size() - 1;
+        while (first > 0 && m_runs.at(first - 1).digits.size() >= 2)
+            --first;
+        const auto from = [this](qsizetype i) {
+            QString code;
+            for (; i < m_runs.size(); ++i)
+                code += m_runs.at(i).digits;
+            return code;
+        };
+        if (m_known) {
+            for (qsizetype i = 0; i < m_runs.size(); ++i) {
+                if (m_known(from(i))) {
+                    first = i;
+                    break;
+                }
+            }
+        }
         // the digits went into the wrong control: they leave it as it was, and make the scan
-        if (m_target)
-            putBack(m_target, m_targetText);
-        const QString code = m_burst.digits();
-        m_burst.reset();
+        const QString code = from(first);
+        putBack(m_target, m_runs.at(first).textBefore);
+        reset();
         return code;
     }
     if (ScanBurst::isDigitKey(typed)) {
-        if (m_burst.digit(typed.at(0), key.timestamp())) {
+        if (receiver != m_target) {
+            m_runs.clear();
             m_target = receiver;
-            m_targetText = typedText(receiver);
         }
+        if (m_runs.isEmpty() || !ScanBurst::follows(m_last, key.timestamp()))
+            m_runs.append(Run{QString(), typedText(receiver)});
+        m_runs.last().digits += typed;
+        m_last = key.timestamp();
         return std::nullopt;
     }
-    m_burst.reset();
+    reset();
     return std::nullopt;
 }
 

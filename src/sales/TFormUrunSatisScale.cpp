@@ -101,6 +101,9 @@ void TFormUrunSatis::connectScale()
 void TFormUrunSatis::Label8Click()
 {
     ComPort1->close();
+    // a weight no longer shown is not rung up: a weighed product asks as without a scale
+    Edit1.clear();
+    Label8->setText(QString());
     Label8->hide();
     Label9->hide();
     TeraziButon->show();

@@ -397,8 +397,8 @@ private Q_SLOTS:
         QTest::newRow("cart row clicked") << "DBGrid1" << "" << "8690000000028" << 8 << 2 << 0;
         QTest::newRow("discount box") << "indirim" << "5" << "8690000000028" << 5 << 2 << 0;
         QTest::newRow("multiplier") << "Edit2" << "" << "8690000000028" << 30 << 2 << 0;
-        // a person typing digits into the name box: a name, and it matches nothing
-        QTest::newRow("by hand in the name box") << "urunAdi" << "" << "8690000000028" << 120 << 1 << 1;
+        // digits typed by hand into the name box name no product: they are a barcode all the same
+        QTest::newRow("by hand in the name box") << "urunAdi" << "" << "8690000000028" << 120 << 2 << 0;
         QTest::newRow("two digits are no scan") << "urunAdi" << "" << "86" << 5 << 1 << 1;
     }
     void aScanReachesTheBarcodeFieldFromAnyControl()
