@@ -79,11 +79,16 @@ void ScanRouting::reset()
 
 std::optional<QString> ScanRouting::keyPressed(QWidget *receiver, const QKeyEvent &key)
 {
-    if (&key == m_lastKey && key.timestamp() == m_lastStamp && key.key() == m_lastCode)
-        return std::nullopt;
+    // a control may hand a key on to one it opened (a grid to its cell's editor): it
+    // counts once; the same key typed again at once reaches the same control and counts
+    const bool handedOn = &key == m_lastKey && key.timestamp() == m_lastStamp && key.key() == m_lastCode
+        && m_lastReceiver && receiver != m_lastReceiver && m_lastReceiver->isAncestorOf(receiver);
     m_lastKey = &key;
     m_lastStamp = key.timestamp();
     m_lastCode = key.key();
+    m_lastReceiver = receiver;
+    if (handedOn)
+        return std::nullopt;
     const QString typed = key.text();
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
         const bool scan = std::any_of(m_runs.cbegin(), m_runs.cend(),
@@ -116,7 +121,8 @@ std::optional<QString> ScanRouting::keyPressed(QWidget *receiver, const QKeyEven
         return code;
     }
     if (ScanBurst::isDigitKey(typed)) {
-        if (receiver != m_target) {
+        // the editor a grid opened with the run's first digit is still the grid's
+        if (receiver != m_target && !(m_target && m_target->isAncestorOf(receiver))) {
             m_runs.clear();
             m_target = receiver;
         }

@@ -77,6 +77,7 @@ private:
     const void *m_lastKey = nullptr;
     unsigned long m_lastStamp = 0;
     int m_lastCode = 0;
+    QPointer<QWidget> m_lastReceiver;
 };
 
 } // namespace frame
