@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 #include <QShortcut>
 #include <QTableView>
 #include <QTimer>
@@ -115,12 +114,7 @@ TformAylikOdemeler *TformAylikOdemeler::openOverSalesScreen(frame::MainWindowSer
         return nullptr;
     auto *list = new TformAylikOdemeler(main, Variant::OverSalesScreen, salesWindow);
     // kept over the full-screen sales screen by the window manager, not under it with the main window
-    list->winId();
-    if (salesWindow && salesWindow->windowHandle() && list->windowHandle())
-        list->windowHandle()->setTransientParent(salesWindow->windowHandle());
-    list->show();
-    list->raise();
-    list->activateWindow();
+    screenscale::showAbove(list, salesWindow);
     return list;
 }
 

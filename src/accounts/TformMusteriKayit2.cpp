@@ -10,7 +10,6 @@
 #include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
-#include <QWindow>
 
 namespace accounts {
 
@@ -31,12 +30,7 @@ TformMusteriKayit2 *TformMusteriKayit2::openOverSalesScreen(frame::MainWindowSer
         return nullptr;
     auto *window = new TformMusteriKayit2(main, salesScreen, main.mainWidget());
     // kept over the full-screen sales screen by the window manager, not under it with the main window
-    window->winId();
-    if (salesScreen && salesScreen->windowHandle() && window->windowHandle())
-        window->windowHandle()->setTransientParent(salesScreen->windowHandle());
-    window->show();
-    window->raise();
-    window->activateWindow();
+    screenscale::showAbove(window, salesScreen);
     return window;
 }
 
