@@ -3,7 +3,7 @@
 #include "InvoiceLines.h"
 
 #include "db/DataSet.h"
-#include "products/ListLook.h"
+#include "frame/WindowKit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -78,7 +78,7 @@ bool InvoiceLineModel::setData(const QModelIndex &index, const QVariant &value, 
 
 void setUpInvoiceGrid(QTableView *grid, InvoiceLineModel *model)
 {
-    products::setUpListGrid(grid, model, {130, 300, 70, 70, 100, 60, 60, 60, 110});
+    frame::kit::setUpListGrid(grid, model, {130, 300, 70, 70, 100, 60, 60, 60, 110});
     // cells are chosen and typed in one by one
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed

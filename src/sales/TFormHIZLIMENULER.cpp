@@ -5,7 +5,7 @@
 #include "TFormUrunSatis.h"
 #include "WindowLook.h"
 
-#include "accounts/TformMusteriKayit2.h"
+#include "accounts/CustomerWindows.h"
 #include "platform/ScreenScale.h"
 
 #include <QApplication>
@@ -69,8 +69,6 @@ void TFormHIZLIMENULER::FormCreate()
         sBitBtn2->setEnabled(false);
         sBitBtn3->setEnabled(false);
     }
-    if (!salesScreenHooks().openCustomerFinance)
-        sBitBtn3->setEnabled(false);
     setRoundedRegion(this, QRect(7, 7, width() - 7, height() - 7), 27, 27);
 }
 
@@ -84,14 +82,14 @@ void TFormHIZLIMENULER::sBitBtn2Click()
 void TFormHIZLIMENULER::sBitBtn3Click()
 {
     m_openedOver = true;
-    salesScreenHooks().openCustomerFinance(*m_sales);
+    accounts::openCustomerFinanceOverSalesScreen(m_main, m_sales);
     close();
 }
 
 void TFormHIZLIMENULER::sBitBtn4Click()
 {
     m_openedOver = true;
-    accounts::TformMusteriKayit2::openOverSalesScreen(m_main, m_sales);
+    accounts::openCustomerRecordOverSalesScreen(m_main, m_sales);
     close();
 }
 

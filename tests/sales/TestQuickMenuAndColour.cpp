@@ -35,11 +35,6 @@ W *shown()
 // closed windows are freed at the next turn
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-struct Hooks {
-    Hooks() { sales::salesScreenHooks() = {}; }
-    ~Hooks() { sales::salesScreenHooks() = {}; }
-};
-
 } // namespace
 
 class TestQuickMenuAndColour : public QObject
@@ -78,29 +73,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("slot");  // logged in for this run, -1 nobody
         QTest::addColumn<QStringList>("flags");
-        QTest::addColumn<bool>("financeHook");
         QTest::addColumn<bool>("scale");
         QTest::addColumn<bool>("finance");
-        QTest::newRow("nobody") << -1 << QStringList() << true << true << true;
-        QTest::newRow("nobody, a cashier's old flag") << -1 << QStringList{"K4Aktif"} << true << true << true;
-        QTest::newRow("manager, cashier flag too") << int(frame::Slot::Y) << QStringList{"YAktif", "K1Aktif"} << true << true
+        QTest::newRow("nobody") << -1 << QStringList() << true << true;
+        QTest::newRow("nobody, a cashier's old flag") << -1 << QStringList{"K4Aktif"} << true << true;
+        QTest::newRow("manager, cashier flag too") << int(frame::Slot::Y) << QStringList{"YAktif", "K1Aktif"} << true
                                                    << true;
-        QTest::newRow("cashier") << int(frame::Slot::K2) << QStringList{"K2Aktif"} << true << false << false;
-        QTest::newRow("cashier, manager's flag left") << int(frame::Slot::K3) << QStringList{"YAktif", "K3Aktif"} << true
+        QTest::newRow("cashier") << int(frame::Slot::K2) << QStringList{"K2Aktif"} << false << false;
+        QTest::newRow("cashier, manager's flag left") << int(frame::Slot::K3) << QStringList{"YAktif", "K3Aktif"}
                                                       << false << false;
-        QTest::newRow("no finance window") << -1 << QStringList() << false << true << false;
     }
     void quickMenuRights()
     {
         QFETCH(int, slot);
         QFETCH(QStringList, flags);
-        QFETCH(bool, financeHook);
         QFETCH(bool, scale);
         QFETCH(bool, finance);
         SalesFixture f;
-        Hooks hooks;
-        if (financeHook)
-            sales::salesScreenHooks().openCustomerFinance = [](TFormUrunSatis &) {};
         for (const QString &flag : flags)
             f.shop.env.settings().write(flag, QStringLiteral("1"));
         if (slot >= 0)
@@ -125,10 +114,6 @@ private Q_SLOTS:
     void quickMenuOpensItsWindows()
     {
         SalesFixture f;
-        Hooks hooks;
-        sales::salesScreenHooks().openCustomerFinance = [&f](TFormUrunSatis &s) {
-            accounts::TformAylikOdemeler::openOverSalesScreen(f.main, &s);
-        };
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         const auto through = [&](QPushButton *TFormHIZLIMENULER::*button) {
             screen.sSpeedButton3->click();
