@@ -8,7 +8,6 @@
 #include "db/ShopData.h"
 
 #include <QCoreApplication>
-#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -33,9 +32,9 @@ Shop &shop()
 void BarcodeLookup(benchmark::State &state)
 {
     db::DataSet &products = shop().data->tableUrunler;
-    QRandomGenerator rng(1);
+    largeshop::BarcodeDraw barcodes(*shop().connection);
     for (auto _ : state) {
-        const QString barcode = largeshop::barcodeOf(rng.bounded(100000));
+        const QString barcode = barcodes.next();
         auto narrowed = products.narrow(db::eq(QStringLiteral("SeriNumarasi"), barcode));
         benchmark::DoNotOptimize(products.integer(QStringLiteral("UrunNo")));
     }

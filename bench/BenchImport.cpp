@@ -38,9 +38,10 @@ void prepare()
     b.connection = db::Connection::openFile(largeshop::ensure(largeshop::defaultPath()));
     QList<QVariantList> rows = {{QStringLiteral("Ürün Adı"), QStringLiteral("Barkod"), QStringLiteral("Alış"),
                                  QStringLiteral("Satış"), QStringLiteral("Miktar"), QStringLiteral("KDV")}};
+    largeshop::BarcodeDraw barcodes(*b.connection, 7);
     for (int i = 0; i < Rows; ++i) {
         const bool known = i % 2 == 0;
-        const QVariant barcode = known ? QVariant(largeshop::barcodeOf(i * 7))
+        const QVariant barcode = known ? QVariant(barcodes.next())
                                        : QVariant(double(8699000000000LL + i));
         rows << QVariantList{QStringLiteral("Aktarılan Ürün %1").arg(i), barcode, 10 + i % 50 * 0.25,
                              15 + i % 70 * 0.5, i % 40, i % 3 == 0 ? 1 : 18};

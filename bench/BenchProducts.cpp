@@ -8,6 +8,7 @@
 #include "FakeMainWindow.h"
 
 #include "db/Connection.h"
+#include "db/Dialect.h"
 #include "db/ShopData.h"
 #include "products/TFormUrunKayit.h"
 #include "products/ProductEditorLists.h"
@@ -16,13 +17,14 @@
 #include "report/Report.h"
 
 #include <QApplication>
+#include <QSqlDriver>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -66,6 +68,21 @@ QList<QPair<int, QString>> typingKeys()
     return keys;
 }
 
+// the search field's text after each of those keys
+QStringList typedTexts()
+{
+    QStringList texts;
+    QString field;
+    for (const auto &[key, text] : typingKeys()) {
+        if (key == Qt::Key_Backspace)
+            field.chop(1);
+        else
+            field += text;
+        texts << field;
+    }
+    return texts;
+}
+
 void drawFirstScreen(QAbstractItemModel *model)
 {
     const int rows = qMin(model->rowCount(), 30);
@@ -87,6 +104,48 @@ void PickerSearchKeystroke(benchmark::State &state)
         drawFirstScreen(model);
     }
     picker->close();
+}
+
+// The floor of a search keystroke in either window: the same name search on
+// the connection's own SQLite handle, prepared once, and the first screen's
+// rows read column by column.
+void RawSqliteNameSearchFloor(benchmark::State &state)
+{
+    db::Connection &c = *shop().connection;
+    QList<QVariantList> params;
+    QString where;
+    for (const QString &text : typedTexts()) {
+        params << QVariantList();
+        where = c.dialect().searchSql(QStringLiteral("[UrunAdi]"),
+                                      db::Search{QStringLiteral("UrunAdi"), db::Match::Contains, text}, params.last());
+    }
+    const QByteArray sql = QStringLiteral("SELECT * FROM [Urunler] WHERE %1 ORDER BY %2, [UrunNo]")
+                               .arg(where, c.turkishOrder(QStringLiteral("[UrunAdi]")))
+                               .toUtf8();
+    const QVariant handle = c.database().driver()->handle();
+    sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.data());
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        return state.SkipWithError(sqlite3_errmsg(raw));
+    int i = 0;
+    for (auto _ : state) {
+        const QVariantList &bound = params[i++ % params.size()];
+        for (int k = 0; k < bound.size(); ++k) {
+            const QByteArray text = bound[k].toString().toUtf8();
+            if (bound[k].typeId() == QMetaType::QString)
+                sqlite3_bind_text(st, k + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            else
+                sqlite3_bind_int64(st, k + 1, bound[k].toLongLong());
+        }
+        for (int r = 0; r < 30 && sqlite3_step(st) == SQLITE_ROW; ++r)
+            for (int col = 0; col < sqlite3_column_count(st); ++col)
+                if (sqlite3_column_type(st, col) == SQLITE_TEXT)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, col));
+                else
+                    benchmark::DoNotOptimize(sqlite3_column_int64(st, col));
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
 }
 
 // the product editor opened, its first rows shown, and closed
@@ -135,9 +194,9 @@ void ProductListPdf(benchmark::State &state)
 void ProductWindowBarcodeLookup(benchmark::State &state)
 {
     products::TFormUrunKayit *w = products::TFormUrunKayit::openFromMainMenu(*shop().main);
-    QRandomGenerator rng(7);
+    largeshop::BarcodeDraw barcodes(*shop().connection, 7);
     for (auto _ : state) {
-        w->seriNumarasi->setText(largeshop::barcodeOf(int(rng.bounded(100000))));
+        w->seriNumarasi->setText(barcodes.next());
         press(w->seriNumarasi, Qt::Key_Return);
         if (w->UrunNoGizli == 0)
             state.SkipWithError("the barcode was not found");
@@ -148,6 +207,7 @@ void ProductWindowBarcodeLookup(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(RawSqliteNameSearchFloor)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(PickerSearchKeystroke)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProductWindowBarcodeLookup)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EditorOpen)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);

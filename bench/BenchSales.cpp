@@ -29,7 +29,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -44,7 +43,6 @@ struct Shop {
     std::unique_ptr<db::Connection> connection;
     std::unique_ptr<db::ShopData> data;
     std::unique_ptr<FakeMainWindow> main;
-    int products = 0; // the shop's size: barcodes are drawn from it
 };
 
 Shop &shop()
@@ -55,7 +53,6 @@ Shop &shop()
         shop.path = shop.dir.filePath(QStringLiteral("veritabani.db"));
         QFile::copy(largeshop::ensure(largeshop::defaultPath()), shop.path);
         shop.connection = db::Connection::openFile(shop.path);
-        shop.products = shop.connection->scalar(QStringLiteral("SELECT COUNT(*) FROM [Urunler]")).toInt();
         // every quick button holds a product
         QList<int> codes;
         for (int panel = 0; panel < 2; ++panel)
@@ -159,14 +156,14 @@ void ScanToCart(benchmark::State &state)
     sales::TFormUrunSatis screen(*shop().main, QSize(1366, 768));
     showExposed(screen);
     screen.seriNumarasi->setFocus();
-    QRandomGenerator rng(7);
+    largeshop::BarcodeDraw barcodes(*shop().connection, 7);
     PaintCounter counter(screen.DBGrid1->viewport(), screen.labelToplamTutar);
     int lines = 0;
     long scans = 0, paints = 0;
     qint64 handlingNs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        screen.seriNumarasi->setText(largeshop::barcodeOf(rng.bounded(shop().products)));
+        screen.seriNumarasi->setText(barcodes.next());
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         counter.paints = 0;
         state.ResumeTiming();
@@ -199,10 +196,10 @@ void ScanToCart(benchmark::State &state)
 void ScanToCartUnpainted(benchmark::State &state)
 {
     sales::TFormUrunSatis screen(*shop().main, QSize(1366, 768));
-    QRandomGenerator rng(7);
+    largeshop::BarcodeDraw barcodes(*shop().connection, 7);
     int lines = 0;
     for (auto _ : state) {
-        screen.seriNumarasi->setText(largeshop::barcodeOf(rng.bounded(shop().products)));
+        screen.seriNumarasi->setText(barcodes.next());
         screen.seriNumarasiKeyDown();
         if (++lines == LinesPerSale) {
             state.PauseTiming();
@@ -260,10 +257,10 @@ void RawSqliteScanFloor(benchmark::State &state)
                        -1, &insert, nullptr);
     sqlite3_prepare_v2(db, "SELECT SUM(UrunSatisTutari) FROM GeciciSatilanUrunler", -1, &total, nullptr);
     sqlite3_prepare_v2(db, "DELETE FROM GeciciSatilanUrunler", -1, &empty, nullptr);
-    QRandomGenerator rng(7);
+    largeshop::BarcodeDraw barcodes(*shop().connection, 7);
     int lines = 0;
     for (auto _ : state) {
-        const QByteArray code = largeshop::barcodeOf(rng.bounded(shop().products)).toUtf8();
+        const QByteArray code = barcodes.next().toUtf8();
         sqlite3_bind_text(find, 1, code.constData(), int(code.size()), SQLITE_TRANSIENT);
         if (sqlite3_step(find) == SQLITE_ROW) {
             sqlite3_step(number);
@@ -320,14 +317,14 @@ void CompleteSale(benchmark::State &state)
 {
     sales::TFormUrunSatis screen(*shop().main, QSize(1366, 768));
     showExposed(screen);
-    QRandomGenerator rng(11);
+    largeshop::BarcodeDraw barcodes(*shop().connection, 11);
     PaintCounter counter(screen.DBGrid1->viewport(), screen.labelToplamTutar);
     long paints = 0, sales = 0;
     qint64 closingNs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < SaleLines; ++i) {
-            screen.seriNumarasi->setText(largeshop::barcodeOf(rng.bounded(shop().products)));
+            screen.seriNumarasi->setText(barcodes.next());
             screen.seriNumarasiKeyDown();
         }
         screen.BitBtnNakitClick();
@@ -393,11 +390,11 @@ void RawSqliteCompletionFloor(benchmark::State &state)
         sqlite3_step(s);
         sqlite3_reset(s);
     };
-    QRandomGenerator rng(11);
+    largeshop::BarcodeDraw barcodes(*shop().connection, 11);
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < SaleLines; ++i) {
-            const QByteArray code = largeshop::barcodeOf(rng.bounded(shop().products)).toUtf8();
+            const QByteArray code = barcodes.next().toUtf8();
             sqlite3_bind_text(addLine, 1, code.constData(), int(code.size()), SQLITE_TRANSIENT);
             run(addLine);
         }

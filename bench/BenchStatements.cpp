@@ -1,7 +1,8 @@
 // The product and group sales statements and the bulk price change on the
 // large shop: "Göster" of one product over all sales, of the group holding
-// every product over all 1,000,000 sold lines, each beside the same grouped
-// query on raw SQLite; a change of all 100,000 sale prices in one transaction.
+// every product over all sales (its per-product sums) and over a range of days
+// holding all 1,000,000 sold lines, each beside the same query on raw SQLite;
+// a change of all 100,000 sale prices in one transaction.
 #include "BenchMain.h"
 #include "LargeShop.h"
 
@@ -86,7 +87,27 @@ void GroupStatementAllLines(benchmark::State &state)
         benchmark::DoNotOptimize(statements.group(1, products::StatementRange::allSales()).total);
 }
 
+// over all sales: the per-product sums of the group's products
 void GroupStatementRawSqlite(benchmark::State &state)
+{
+    RawShop raw;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rawSum(raw.db,
+            "SELECT t.UrunNo, t.BirimAdedi, t.UrunSatisTutari, t.UrunAdi, u.BirimSatisFiyati, u.BirimAlisFiyati "
+            "FROM Urunler u JOIN SatilanUrunToplamlari t ON t.UrunNo = u.UrunNo WHERE u.KategoriNo = ? ORDER BY u.UrunNo",
+            1));
+}
+
+// a range of days holding every sale: all 1,000,000 lines summed
+void GroupStatementRangeOfAllLines(benchmark::State &state)
+{
+    products::SalesStatements statements(*shop().connection);
+    const auto range = products::StatementRange::days(QDate(2026, 11, 1), QDate(2026, 12, 1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statements.group(1, range).total);
+}
+
+void GroupStatementRangeRawSqlite(benchmark::State &state)
 {
     RawShop raw;
     for (auto _ : state)
@@ -94,7 +115,8 @@ void GroupStatementRawSqlite(benchmark::State &state)
             "SELECT g.UrunNo, g.adet, g.ciro, n.UrunAdi, u.BirimSatisFiyati, u.BirimAlisFiyati FROM "
             "(SELECT l.UrunNo AS UrunNo, SUM(l.BirimAdedi) AS adet, SUM(l.UrunSatisTutari) AS ciro, "
             "MAX(l.UrunSatisNo) AS son FROM SatilanUrunler l JOIN Urunler p ON p.UrunNo = l.UrunNo "
-            "WHERE p.KategoriNo = ? GROUP BY l.UrunNo) g "
+            "WHERE p.KategoriNo = ? AND l.SatisTarihi >= '2026-11-01' AND l.SatisTarihi < '2026-12-02' "
+            "GROUP BY l.UrunNo) g "
             "JOIN SatilanUrunler n ON n.UrunSatisNo = g.son JOIN Urunler u ON u.UrunNo = g.UrunNo ORDER BY g.UrunNo",
             1));
 }
@@ -117,6 +139,8 @@ BENCHMARK(ProductStatementAllSales)->Unit(benchmark::kMillisecond)->Repetitions(
 BENCHMARK(ProductStatementRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementAllLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(GroupStatementRangeOfAllLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(GroupStatementRangeRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BulkPriceChangeAllProducts)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
 
 int main(int argc, char **argv) { return runBenchmarks<QCoreApplication>(argc, argv, [] { shop(); }); }

@@ -2,6 +2,7 @@
 
 #include "core/Money.h"
 #include "db/Connection.h"
+#include "db/Query.h"
 #include "db/Transaction.h"
 
 #include <QDateTime>
@@ -47,11 +48,42 @@ void insertAll(db::Connection &c, const QString &sql, int count, const std::func
 
 qlonglong raw(qint64 kurus) { return kurus * 100; } // kuruş to ten-thousandths
 
-} // namespace
-
 QString barcodeOf(int i)
 {
     return QStringLiteral("869%1").arg(1000000000LL + i, 10, 10, QLatin1Char('0'));
+}
+
+// The filled tables' indexes are dropped while the rows go in and made again
+// after: one sorted build instead of millions of scattered inserts.
+QStringList dropIndexes(db::Connection &c)
+{
+    QStringList made;
+    QStringList names;
+    db::Query q = c.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                                         "AND tbl_name IN ('Urunler', 'Musteriler', 'Satislar', 'SatilanUrunler')"));
+    while (q.next()) {
+        names << q.text(0);
+        made << q.text(1);
+    }
+    for (const QString &name : names)
+        c.exec(QStringLiteral("DROP INDEX %1").arg(db::Connection::quoteName(name)));
+    return made;
+}
+
+} // namespace
+
+BarcodeDraw::BarcodeDraw(db::Connection &shop, quint32 seed) : m_rng(seed)
+{
+    db::Query q = shop.query(QStringLiteral("SELECT [SeriNumarasi] FROM [Urunler] WHERE [SeriNumarasi] <> ''"));
+    while (q.next())
+        m_barcodes << q.text(0);
+    if (m_barcodes.isEmpty())
+        m_barcodes << QString(); // a shop without barcodes: every lookup misses
+}
+
+QString BarcodeDraw::next()
+{
+    return m_barcodes[qsizetype(m_rng.bounded(quint32(m_barcodes.size())))];
 }
 
 QString defaultPath()
@@ -68,10 +100,15 @@ QString ensure(const QString &path, const Size &size)
     QFile::remove(building);
     {
         auto conn = db::Connection::openFile(building);
+        // a scratch file: no journal to write, a large page cache
+        conn->exec(QStringLiteral("PRAGMA journal_mode=OFF"));
+        conn->exec(QStringLiteral("PRAGMA synchronous=OFF"));
+        conn->exec(QStringLiteral("PRAGMA cache_size=-1000000"));
         QRandomGenerator rng(20261212);
         const QString now = QDateTime(QDate(2026, 12, 1), QTime(9, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         std::fprintf(stderr, "making the large shop at %s ...\n", qPrintable(path));
         db::Transaction tx(*conn);
+        const QStringList indexes = dropIndexes(*conn);
         insertAll(*conn,
                   QStringLiteral("INSERT INTO [Urunler] ([UrunAdi], [KategoriNo], [SeriNumarasi], [BirimAlisFiyati], "
                                  "[BirimSatisFiyati], [GrupAdi], [UrunBirim], [KDV], [StoktakiBirimMiktari], "
@@ -120,6 +157,9 @@ QString ensure(const QString &path, const Size &size)
                       }
                       return QVariantList{customer, now, raw(total), raw(total * 8 / 10)};
                   });
+        std::fprintf(stderr, "rows written, making the indexes ...\n");
+        for (const QString &sql : indexes)
+            conn->exec(sql);
         tx.commit();
         conn->exec(QStringLiteral("ANALYZE"));
     }

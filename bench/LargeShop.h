@@ -1,6 +1,11 @@
 #pragma once
 
-#include <QString>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace db {
+class Connection;
+}
 
 // The large shop the benchmarks run on: 100,000 products, 5,000 customers,
 // 200,000 sales with 1,000,000 sold lines. Made once and kept beside the
@@ -17,8 +22,19 @@ struct Size {
 // Creates the shop database at path unless it is there already; returns path.
 QString ensure(const QString &path, const Size &size = Size());
 
-// a barcode that exists in the large shop (i from 0 to products-1)
-QString barcodeOf(int i);
+// Barcodes drawn at random from those the shop holds, whatever its size, so
+// a lookup measures a hit and not a miss.
+class BarcodeDraw
+{
+public:
+    explicit BarcodeDraw(db::Connection &shop, quint32 seed = 1);
+    QString next();
+    qsizetype size() const { return m_barcodes.size(); }
+
+private:
+    QStringList m_barcodes;
+    QRandomGenerator m_rng;
+};
 // the default place: $DORNIKA_LARGE_SHOP, else large-shop.db in the working directory
 QString defaultPath();
 

@@ -1,10 +1,12 @@
 // Makes the large shop database at the given path (default: large-shop.db),
-// for benchmarks and for trying the program on a big shop by hand. A second
-// argument sets the number of products (default 100,000), so growth with the
-// catalogue can be measured: make-large-shop shop-1k.db 1000
+// for benchmarks and for trying the program on a big shop by hand. Further
+// arguments set the number of products (default 100,000), of sales (200,000,
+// five lines each) and of customers (5,000), so growth can be measured:
+//   make-large-shop shop-1m.db 1000000 2000000 50000
 #include "LargeShop.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -12,14 +14,18 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : largeshop::defaultPath();
     largeshop::Size size;
-    if (argc > 2) {
+    int *const counts[] = {&size.products, &size.sales, &size.customers};
+    for (int a = 2; a < argc && a < 5; ++a) {
         bool ok = false;
-        size.products = QString::fromLocal8Bit(argv[2]).toInt(&ok);
-        if (!ok || size.products < 1) {
-            std::fprintf(stderr, "make-large-shop [PATH [PRODUCTS]]: PRODUCTS must be a positive number\n");
+        *counts[a - 2] = QString::fromLocal8Bit(argv[a]).toInt(&ok);
+        if (!ok || *counts[a - 2] < 1) {
+            std::fprintf(stderr, "make-large-shop [PATH [PRODUCTS [SALES [CUSTOMERS]]]]: counts are positive numbers\n");
             return 2;
         }
     }
+    QElapsedTimer timer;
+    timer.start();
     std::printf("%s\n", qPrintable(largeshop::ensure(path, size)));
+    std::fprintf(stderr, "%.1f s\n", timer.elapsed() / 1000.0);
     return 0;
 }

@@ -443,6 +443,17 @@ CREATE TABLE "FiyatDegisikligi" (
     "KategoriNo" INTEGER
 );
 
+-- each product's sold lines summed, with the name of its last line; kept by
+-- the triggers below, so a statement over all sales reads one row per product
+-- and not every line
+CREATE TABLE "SatilanUrunToplamlari" (
+    "UrunNo" INTEGER PRIMARY KEY,
+    "BirimAdedi" MONEY,
+    "UrunSatisTutari" MONEY,
+    "SonUrunSatisNo" INTEGER,
+    "UrunAdi" VARCHAR(255) CHECK (length("UrunAdi") <= 255)
+);
+
 -- lookups the windows make
 CREATE INDEX "ix_Urunler_SeriNumarasi" ON "Urunler" ("SeriNumarasi");
 CREATE INDEX "ix_Urunler_UrunAdi" ON "Urunler" (TR_KEY("UrunAdi"), "UrunAdi");
@@ -453,7 +464,8 @@ CREATE INDEX "ix_Urunler_SonKullanmaTarihi" ON "Urunler" ("SonKullanmaTarihi");
 CREATE INDEX "ix_Satislar_SatisTarihi" ON "Satislar" ("SatisTarihi");
 CREATE INDEX "ix_Satislar_deger" ON "Satislar" ("deger");
 CREATE INDEX "ix_SatilanUrunler_SatisNo" ON "SatilanUrunler" ("SatisNo");
-CREATE INDEX "ix_SatilanUrunler_UrunNo" ON "SatilanUrunler" ("UrunNo");
+-- covering: a statement over a range of days reads its sums from the index alone
+CREATE INDEX "ix_SatilanUrunler_UrunNo" ON "SatilanUrunler" ("UrunNo", "SatisTarihi", "BirimAdedi", "UrunSatisTutari");
 CREATE INDEX "ix_SatilanUrunler_deger" ON "SatilanUrunler" ("deger");
 CREATE INDEX "ix_satisHareketleri_satisNo" ON "satisHareketleri" ("satisNo");
 CREATE INDEX "ix_satisHareketleri_deger" ON "satisHareketleri" ("deger");
@@ -470,6 +482,52 @@ CREATE INDEX "ix_Fatura_belgeNo" ON "Fatura" ("belgeNo");
 CREATE INDEX "ix_FaturayaAitUrunler_belgeNo" ON "FaturayaAitUrunler" ("belgeNo");
 CREATE INDEX "ix_FaturayaAitUrunler_UrunNo" ON "FaturayaAitUrunler" ("UrunNo");
 CREATE INDEX "ix_Odemeler_MusteriNo" ON "Odemeler" ("MusteriNo");
+
+-- the sums of SatilanUrunToplamlari follow every written line
+CREATE TRIGGER "tr_SatilanUrunler_ekle" AFTER INSERT ON "SatilanUrunler" WHEN NEW."UrunNo" IS NOT NULL
+BEGIN
+    INSERT INTO "SatilanUrunToplamlari" ("UrunNo", "BirimAdedi", "UrunSatisTutari", "SonUrunSatisNo", "UrunAdi")
+        VALUES (NEW."UrunNo", 0, 0, NEW."UrunSatisNo", NEW."UrunAdi") ON CONFLICT ("UrunNo") DO NOTHING;
+    UPDATE "SatilanUrunToplamlari" SET
+        "BirimAdedi" = "BirimAdedi" + coalesce(NEW."BirimAdedi", 0),
+        "UrunSatisTutari" = "UrunSatisTutari" + coalesce(NEW."UrunSatisTutari", 0),
+        "UrunAdi" = CASE WHEN NEW."UrunSatisNo" >= coalesce("SonUrunSatisNo", 0) THEN NEW."UrunAdi" ELSE "UrunAdi" END,
+        "SonUrunSatisNo" = max(coalesce("SonUrunSatisNo", 0), NEW."UrunSatisNo")
+        WHERE "UrunNo" = NEW."UrunNo";
+END;
+CREATE TRIGGER "tr_SatilanUrunler_sil" AFTER DELETE ON "SatilanUrunler" WHEN OLD."UrunNo" IS NOT NULL
+BEGIN
+    UPDATE "SatilanUrunToplamlari" SET
+        "BirimAdedi" = "BirimAdedi" - coalesce(OLD."BirimAdedi", 0),
+        "UrunSatisTutari" = "UrunSatisTutari" - coalesce(OLD."UrunSatisTutari", 0)
+        WHERE "UrunNo" = OLD."UrunNo";
+    UPDATE "SatilanUrunToplamlari" SET
+        "SonUrunSatisNo" = (SELECT l."UrunSatisNo" FROM "SatilanUrunler" l WHERE l."UrunNo" = OLD."UrunNo"
+                            ORDER BY l."UrunSatisNo" DESC LIMIT 1),
+        "UrunAdi" = (SELECT l."UrunAdi" FROM "SatilanUrunler" l WHERE l."UrunNo" = OLD."UrunNo"
+                     ORDER BY l."UrunSatisNo" DESC LIMIT 1)
+        WHERE "UrunNo" = OLD."UrunNo" AND "SonUrunSatisNo" = OLD."UrunSatisNo";
+END;
+CREATE TRIGGER "tr_SatilanUrunler_degistir"
+    AFTER UPDATE OF "UrunNo", "BirimAdedi", "UrunSatisTutari", "UrunAdi" ON "SatilanUrunler"
+BEGIN
+    UPDATE "SatilanUrunToplamlari" SET
+        "BirimAdedi" = "BirimAdedi" - coalesce(OLD."BirimAdedi", 0),
+        "UrunSatisTutari" = "UrunSatisTutari" - coalesce(OLD."UrunSatisTutari", 0)
+        WHERE "UrunNo" = OLD."UrunNo";
+    INSERT INTO "SatilanUrunToplamlari" ("UrunNo", "BirimAdedi", "UrunSatisTutari")
+        SELECT NEW."UrunNo", 0, 0 WHERE NEW."UrunNo" IS NOT NULL ON CONFLICT ("UrunNo") DO NOTHING;
+    UPDATE "SatilanUrunToplamlari" SET
+        "BirimAdedi" = "BirimAdedi" + coalesce(NEW."BirimAdedi", 0),
+        "UrunSatisTutari" = "UrunSatisTutari" + coalesce(NEW."UrunSatisTutari", 0)
+        WHERE "UrunNo" = NEW."UrunNo";
+    UPDATE "SatilanUrunToplamlari" SET
+        "SonUrunSatisNo" = (SELECT l."UrunSatisNo" FROM "SatilanUrunler" l
+                            WHERE l."UrunNo" = "SatilanUrunToplamlari"."UrunNo" ORDER BY l."UrunSatisNo" DESC LIMIT 1),
+        "UrunAdi" = (SELECT l."UrunAdi" FROM "SatilanUrunler" l
+                     WHERE l."UrunNo" = "SatilanUrunToplamlari"."UrunNo" ORDER BY l."UrunSatisNo" DESC LIMIT 1)
+        WHERE "UrunNo" IN (OLD."UrunNo", NEW."UrunNo");
+END;
 
 -- seed rows the program reads and never creates
 INSERT INTO "Kategoriler" ("KategoriNo", "KategoriAdi") VALUES (1, 'GENEL');

@@ -467,6 +467,17 @@ CREATE TABLE [FiyatDegisikligi] (
     [KategoriNo] int NULL
 );
 GO
+-- each product's sold lines summed, with the name of its last line; kept by
+-- the trigger below, so a statement over all sales reads one row per product
+-- and not every line
+CREATE TABLE [SatilanUrunToplamlari] (
+    [UrunNo] int NOT NULL PRIMARY KEY,
+    [BirimAdedi] money NULL,
+    [UrunSatisTutari] money NULL,
+    [SonUrunSatisNo] int NULL,
+    [UrunAdi] nvarchar(255) NULL
+);
+GO
 
 -- lookups the windows make
 CREATE INDEX [ix_Urunler_SeriNumarasi] ON [Urunler] ([SeriNumarasi]);
@@ -487,7 +498,9 @@ CREATE INDEX [ix_Satislar_deger] ON [Satislar] ([deger]);
 GO
 CREATE INDEX [ix_SatilanUrunler_SatisNo] ON [SatilanUrunler] ([SatisNo]);
 GO
-CREATE INDEX [ix_SatilanUrunler_UrunNo] ON [SatilanUrunler] ([UrunNo]);
+-- covering: a statement over a range of days reads its sums from the index alone
+CREATE INDEX [ix_SatilanUrunler_UrunNo] ON [SatilanUrunler] ([UrunNo], [SatisTarihi])
+    INCLUDE ([BirimAdedi], [UrunSatisTutari]);
 GO
 CREATE INDEX [ix_SatilanUrunler_deger] ON [SatilanUrunler] ([deger]);
 GO
@@ -520,6 +533,31 @@ GO
 CREATE INDEX [ix_FaturayaAitUrunler_UrunNo] ON [FaturayaAitUrunler] ([UrunNo]);
 GO
 CREATE INDEX [ix_Odemeler_MusteriNo] ON [Odemeler] ([MusteriNo]);
+GO
+-- the sums of SatilanUrunToplamlari follow every written line
+CREATE TRIGGER [tr_SatilanUrunler_Toplamlar] ON [SatilanUrunler] AFTER INSERT, UPDATE, DELETE
+AS
+BEGIN
+    SET NOCOUNT ON;
+    INSERT INTO [SatilanUrunToplamlari] ([UrunNo], [BirimAdedi], [UrunSatisTutari])
+        SELECT DISTINCT i.[UrunNo], 0, 0 FROM inserted i
+        WHERE i.[UrunNo] IS NOT NULL
+          AND NOT EXISTS (SELECT 1 FROM [SatilanUrunToplamlari] t WHERE t.[UrunNo] = i.[UrunNo]);
+    UPDATE t SET t.[BirimAdedi] = t.[BirimAdedi] + d.[BirimAdedi],
+                 t.[UrunSatisTutari] = t.[UrunSatisTutari] + d.[UrunSatisTutari]
+        FROM [SatilanUrunToplamlari] t
+        JOIN (SELECT x.[UrunNo], SUM(x.[BirimAdedi]) AS [BirimAdedi], SUM(x.[UrunSatisTutari]) AS [UrunSatisTutari]
+              FROM (SELECT [UrunNo], ISNULL([BirimAdedi], 0) AS [BirimAdedi],
+                           ISNULL([UrunSatisTutari], 0) AS [UrunSatisTutari] FROM inserted
+                    UNION ALL
+                    SELECT [UrunNo], -ISNULL([BirimAdedi], 0), -ISNULL([UrunSatisTutari], 0) FROM deleted) x
+              GROUP BY x.[UrunNo]) d ON d.[UrunNo] = t.[UrunNo];
+    UPDATE t SET t.[SonUrunSatisNo] = s.[UrunSatisNo], t.[UrunAdi] = s.[UrunAdi]
+        FROM [SatilanUrunToplamlari] t
+        OUTER APPLY (SELECT TOP 1 l.[UrunSatisNo], l.[UrunAdi] FROM [SatilanUrunler] l
+                     WHERE l.[UrunNo] = t.[UrunNo] ORDER BY l.[UrunSatisNo] DESC) s
+        WHERE t.[UrunNo] IN (SELECT [UrunNo] FROM inserted UNION SELECT [UrunNo] FROM deleted);
+END;
 GO
 
 -- seed rows the program reads and never creates

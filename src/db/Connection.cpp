@@ -151,7 +151,9 @@ QStringList Connection::splitScript(const QString &script)
         if (trimmed.compare(u"GO", Qt::CaseInsensitive) == 0)
             continue;
         current += line.toString() + QLatin1Char('\n');
-        if (trimmed.endsWith(u';')) {
+        // a trigger's body holds statements of its own: it ends at its END
+        const bool inTrigger = current.startsWith(QLatin1String("CREATE TRIGGER"), Qt::CaseInsensitive);
+        if (inTrigger ? trimmed.compare(u"END;", Qt::CaseInsensitive) == 0 : trimmed.endsWith(u';')) {
             statements << current.trimmed();
             current.clear();
         }
@@ -206,8 +208,8 @@ QString scriptStatement(const QString &head, Connection::Engine engine = Connect
 }
 
 // The tables later versions added: the third hold slot's, the undo record of
-// the bulk price change. Both engines.
-const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi"};
+// the bulk price change, the sold lines' per-product sums. Both engines.
+const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi", "SatilanUrunToplamlari"};
 
 void addMissingTables(Connection &conn)
 {
@@ -293,6 +295,49 @@ void addStationColumns(Connection &conn)
         }
         if (table == QLatin1String("gecicisatisHareketleri") && layout->indexOf(QStringLiteral("SatisNo")) < 0)
             conn.exec(QStringLiteral("ALTER TABLE [gecicisatisHareketleri] ADD [SatisNo] %1").arg(number));
+    }
+    tx.commit();
+}
+
+// Files made before the sold lines had their per-product sums get the sums
+// filled from the lines they hold and the triggers that keep them (the table
+// itself comes with the added tables), and the covering index the statements
+// over a range of days read. Both engines.
+void addSoldTotals(Connection &conn)
+{
+    const bool server = conn.engine() == Connection::Engine::SqlServer;
+    if (!server) {
+        const QString index = conn.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                                          {QStringLiteral("ix_SatilanUrunler_UrunNo")}).toString();
+        if (!index.contains(QLatin1String("UrunSatisTutari"))) {
+            Transaction tx(conn);
+            conn.exec(QStringLiteral("DROP INDEX IF EXISTS [ix_SatilanUrunler_UrunNo]"));
+            conn.exec(scriptStatement(QStringLiteral("CREATE INDEX \"ix_SatilanUrunler_UrunNo\"")));
+            tx.commit();
+        }
+    }
+    const QString triggers = server ? QStringLiteral("SELECT 1 FROM sys.triggers WHERE name = 'tr_SatilanUrunler_Toplamlar'")
+                                    : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' "
+                                                     "AND name = 'tr_SatilanUrunler_ekle'");
+    if (conn.scalar(triggers).isValid())
+        return;
+    // a server database whose tables are not made yet gets them all from the script
+    if (server && !conn.scalar(QStringLiteral("SELECT 1 FROM sys.tables WHERE name = 'SatilanUrunToplamlari'")).isValid())
+        return;
+    Transaction tx(conn);
+    conn.exec(QStringLiteral("DELETE FROM [SatilanUrunToplamlari]"));
+    conn.exec(QStringLiteral(
+        "INSERT INTO [SatilanUrunToplamlari] ([UrunNo], [BirimAdedi], [UrunSatisTutari], [SonUrunSatisNo]) "
+        "SELECT [UrunNo], coalesce(SUM([BirimAdedi]), 0), coalesce(SUM([UrunSatisTutari]), 0), MAX([UrunSatisNo]) "
+        "FROM [SatilanUrunler] WHERE [UrunNo] IS NOT NULL GROUP BY [UrunNo]"));
+    conn.exec(QStringLiteral("UPDATE [SatilanUrunToplamlari] SET [UrunAdi] = (SELECT l.[UrunAdi] FROM [SatilanUrunler] l "
+                             "WHERE l.[UrunSatisNo] = [SatilanUrunToplamlari].[SonUrunSatisNo])"));
+    if (server) {
+        conn.exec(scriptStatement(QStringLiteral("CREATE TRIGGER [tr_SatilanUrunler_Toplamlar]"),
+                                  Connection::Engine::SqlServer));
+    } else {
+        for (const char *trigger : {"ekle", "sil", "degistir"})
+            conn.exec(scriptStatement(QStringLiteral("CREATE TRIGGER \"tr_SatilanUrunler_%1\"").arg(QLatin1String(trigger))));
     }
     tx.commit();
 }
@@ -398,6 +443,7 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     addMissingTables(*conn);
     upgradeReturns(*conn);
     addStationColumns(*conn);
+    addSoldTotals(*conn);
     return conn;
 }
 
@@ -454,6 +500,7 @@ std::unique_ptr<Connection> Connection::openServer(const ServerLogin &login)
         throw Error(errorText(db.lastError(), false));
     addStationColumns(*conn);
     addMissingTables(*conn);
+    addSoldTotals(*conn);
     return conn;
 }
 

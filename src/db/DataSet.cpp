@@ -11,6 +11,9 @@ namespace db {
 
 namespace {
 constexpr int kBlock = 256;
+// A grid's first screen: the rows a search shows first are read before the
+// rest, which a selective search would otherwise walk the index for.
+constexpr int kFirstBlock = 40;
 }
 
 DataSet::DataSet(Connection &connection, const QString &table, QObject *parent)
@@ -228,7 +231,7 @@ bool DataSet::ensureRow(int index)
     if (index < 0)
         return false;
     while (index >= m_rows.size() && !m_allFetched)
-        fetchBlock(qMax(kBlock, index - int(m_rows.size()) + 1));
+        fetchBlock(qMax(m_rows.isEmpty() ? kFirstBlock : kBlock, index - int(m_rows.size()) + 1));
     return index < m_rows.size();
 }
 

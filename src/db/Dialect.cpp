@@ -260,6 +260,12 @@ QString SqliteDialect::turkishOrder(const QString &quotedColumn) const
 
 QString SqliteDialect::dateOf(const QString &expression) const { return QStringLiteral("date(%1)").arg(expression); }
 
+QString SqliteDialect::dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const
+{
+    // the stored ISO text; time() also reads a time stored without its 1899-12-30
+    return QStringLiteral("(date(%1) || ' ' || time(%2))").arg(quotedDate, quotedTime);
+}
+
 QString SqliteDialect::shortDateKey(const QString &quotedColumn) const
 {
     return QStringLiteral("(substr(%1, 7, 4) || substr(%1, 4, 2) || substr(%1, 1, 2))").arg(quotedColumn);
@@ -382,6 +388,12 @@ QString SqlServerDialect::turkishOrder(const QString &quotedColumn) const
 QString SqlServerDialect::dateOf(const QString &expression) const
 {
     return QStringLiteral("CAST(%1 AS date)").arg(expression);
+}
+
+QString SqlServerDialect::dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const
+{
+    return QStringLiteral("(CAST(CAST(%1 AS date) AS datetime) + CAST(CAST(%2 AS time) AS datetime))")
+        .arg(quotedDate, quotedTime);
 }
 
 QString SqlServerDialect::shortDateKey(const QString &quotedColumn) const

@@ -31,6 +31,9 @@ public:
     virtual QString turkishOrder(const QString &quotedColumn) const = 0;
     // The date part of a stored date-time expression, comparable to a bound date.
     virtual QString dateOf(const QString &expression) const = 0;
+    // The moment made of the day of one stored date-time and the time of day
+    // of another (both given quoted), comparable to a bound date-time.
+    virtual QString dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const = 0;
     // A text column (given quoted) holding short dates "dd.MM.yyyy" as
     // "yyyyMMdd" text, so that it compares by date with a bound "yyyyMMdd".
     virtual QString shortDateKey(const QString &quotedColumn) const = 0;
@@ -85,6 +88,7 @@ public:
     QString turkishCollation() const override;
     QString turkishOrder(const QString &quotedColumn) const override;
     QString dateOf(const QString &expression) const override;
+    QString dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const override;
     QString shortDateKey(const QString &quotedColumn) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;
@@ -113,6 +117,7 @@ public:
     QString turkishCollation() const override;
     QString turkishOrder(const QString &quotedColumn) const override;
     QString dateOf(const QString &expression) const override;
+    QString dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const override;
     QString shortDateKey(const QString &quotedColumn) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;

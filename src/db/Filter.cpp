@@ -34,7 +34,11 @@ QString Filter::toSql(const Connection &connection, const TableSchema &table, QV
     for (const Condition &c : m_conditions) {
         const Column &col = table.column(c.column);
         const QString name = Connection::quoteName(col.name);
-        if (c.op == Op::IsNull || (c.op == Op::Eq && c.value.isNull())) {
+        if (!c.timeColumn.isEmpty()) {
+            const QString time = Connection::quoteName(table.column(c.timeColumn).name);
+            parts << QStringLiteral("(%1 %2 ?)").arg(connection.dialect().dateAndTimeOf(name, time), opText(c.op));
+            params << connection.toSql(c.value, ColumnType::DateTime);
+        } else if (c.op == Op::IsNull || (c.op == Op::Eq && c.value.isNull())) {
             parts << QStringLiteral("(%1 IS NULL)").arg(name);
         } else if (c.op == Op::NotNull || (c.op == Op::Ne && c.value.isNull())) {
             parts << QStringLiteral("(%1 IS NOT NULL)").arg(name);
@@ -71,6 +75,11 @@ Filter onDay(const QString &column, const QDate &day)
 Filter daysBetween(const QString &column, const QDate &from, const QDate &to)
 {
     return ge(column, from) && lt(column, to.addDays(1));
+}
+
+Filter momentsBetween(const QString &dateColumn, const QString &timeColumn, const QDateTime &from, const QDateTime &to)
+{
+    return Filter(Condition{dateColumn, Op::Ge, from, timeColumn}) && Filter(Condition{dateColumn, Op::Le, to, timeColumn});
 }
 
 } // namespace db

@@ -3,6 +3,7 @@
 #include "Schema.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -19,6 +20,9 @@ struct Condition {
     // converted to the column's type; a date means midnight of that day, and
     // against a text column it compares the column's "dd.MM.yyyy" text as a date
     QVariant value;
+    // when set, the condition is on the moment made of the day of `column` and
+    // the time of day of this column (a document's date and time kept apart)
+    QString timeColumn;
 };
 
 // Conditions joined by "and", compiled to SQL with bound values. Text
@@ -57,6 +61,9 @@ Filter notNull(const QString &column);
 Filter onDay(const QString &column, const QDate &day);
 // from the first moment of `from` through the last moment of `to`
 Filter daysBetween(const QString &column, const QDate &from, const QDate &to);
+// the moments from `from` through `to`, both included, where a moment is the day
+// of dateColumn at the time of day of timeColumn
+Filter momentsBetween(const QString &dateColumn, const QString &timeColumn, const QDateTime &from, const QDateTime &to);
 
 // A list's search: the typed text matched under Turkish case rules, bound as a
 // value, its own "%", "_" and "[" matched literally. A row whose column is

@@ -2,6 +2,7 @@
 
 #include "report/DesignCheck.h"
 
+#include <QSignalBlocker>
 #include <QUndoCommand>
 #include <cmath>
 
@@ -33,7 +34,9 @@ DesignModel::DesignModel(report::Design design, QHash<QString, QStringList> colu
 
 DesignModel::~DesignModel()
 {
-    // the steps refer to the model; they go before it does
+    // the steps refer to the model; they go before it does, quietly, since the
+    // window listening to the stack may already be half destroyed
+    const QSignalBlocker quiet(&m_undo);
     m_undo.clear();
 }
 

@@ -104,6 +104,8 @@ void PropertyPanel::build()
     lineWidth->setSingleStep(0.1);
     showText = named(new QCheckBox(QStringLiteral("Barkodun altında yazsın"), this), QStringLiteral("showText"));
     pictureButton = named(new QPushButton(QStringLiteral("Resim Seç..."), this), QStringLiteral("pictureButton"));
+    // Enter after a typed position must not open the file dialog
+    pictureButton->setAutoDefault(false);
 
     m_form = new QFormLayout(this);
     m_form->setContentsMargins(8, 8, 8, 8);

@@ -3,6 +3,7 @@
 #include "InvoiceDocument.h"
 #include "InvoiceLineGrid.h"
 #include "InvoicePosting.h"
+#include "TFormFaturaRaporlari.h"
 
 #include "accounts/Customers.h"
 #include "accounts/TformMusteriBilgileriD.h"
@@ -69,9 +70,8 @@ TFormFatura::TFormFatura(frame::MainWindowServices &main, const core::Clock &clo
     fillCustomers();
     ComboFaturaTipi->addItems(invoiceKinds());
     ComboFaturaTipi->setCurrentIndex(-1);
-    // the list and report keys are wired by the invoice lists
+    // the list key is wired by the invoice lists
     BitBtn3->setEnabled(false);
-    BitBtn4->setEnabled(false);
 
     connect(ComboFaturaTipi, &QComboBox::currentIndexChanged, this, &TFormFatura::ComboFaturaTipiChange);
     connect(ComboMusteriler, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -83,6 +83,7 @@ TFormFatura::TFormFatura(frame::MainWindowServices &main, const core::Clock &clo
     connect(SeriNumarasi, &QLineEdit::returnPressed, this, &TFormFatura::SeriNumarasiKeyDown);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormFatura::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormFatura::BitBtn2Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TFormFatura::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TFormFatura::BitBtn5Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TFormFatura::BitBtn6Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TFormFatura::BitBtn7Click);
@@ -248,6 +249,12 @@ void TFormFatura::BitBtn1Click()
     using Mode = products::TFormUrunListesi::Mode;
     products::TFormUrunListesi::openForInvoice(m_main, *this, this,
                                      isSalesKind(m_draft.faturaTipi) ? Mode::satisfaturasi : Mode::alisfaturasi);
+}
+
+void TFormFatura::BitBtn4Click()
+{
+    // the reports open beside this window, which stays open
+    TFormFaturaRaporlari::openFromInvoiceWindow(m_main, m_clock);
 }
 
 void TFormFatura::BitBtn5Click()

@@ -59,6 +59,7 @@ public Q_SLOTS:
     void kdvlifiyatClick();
     void BitBtn8Click(); // "Temizle"
     void BitBtn1Click(); // "Stok Listesi"
+    void BitBtn4Click(); // "FATURA RAPORLARI"
     void BitBtn5Click(); // the customer picker
     void BitBtn6Click(); // "KAPAT"
     void BitBtn7Click(); // "KAYDET"

@@ -79,15 +79,22 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
 {
     GroupStatement out;
     QVariantList params{kategoriNo};
+    // Over all sales the per-product sums kept beside the lines answer, one
+    // row per product; a range of days sums its lines from the covering index.
     const QString sql =
-        QStringLiteral("SELECT g.[UrunNo], g.[adet], g.[ciro], n.[UrunAdi], u.[BirimSatisFiyati], u.[BirimAlisFiyati] "
-                       "FROM (SELECT l.[UrunNo] AS [UrunNo], SUM(l.[BirimAdedi]) AS [adet], "
-                       "SUM(l.[UrunSatisTutari]) AS [ciro], MAX(l.[UrunSatisNo]) AS [son] "
-                       "FROM [SatilanUrunler] l JOIN [Urunler] p ON p.[UrunNo] = l.[UrunNo] WHERE p.[KategoriNo] = ?")
-        + rangeSql(QStringLiteral("l.[SatisTarihi]"), range, params)
-        + QStringLiteral(" GROUP BY l.[UrunNo]) g "
-                         "JOIN [SatilanUrunler] n ON n.[UrunSatisNo] = g.[son] "
-                         "JOIN [Urunler] u ON u.[UrunNo] = g.[UrunNo] ORDER BY g.[UrunNo]");
+        range.all
+            ? QStringLiteral("SELECT t.[UrunNo], t.[BirimAdedi], t.[UrunSatisTutari], t.[UrunAdi], u.[BirimSatisFiyati], "
+                             "u.[BirimAlisFiyati] FROM [Urunler] u JOIN [SatilanUrunToplamlari] t ON t.[UrunNo] = u.[UrunNo] "
+                             "WHERE u.[KategoriNo] = ? ORDER BY u.[UrunNo]")
+            : QStringLiteral(
+                  "SELECT g.[UrunNo], g.[adet], g.[ciro], n.[UrunAdi], u.[BirimSatisFiyati], u.[BirimAlisFiyati] "
+                  "FROM (SELECT l.[UrunNo] AS [UrunNo], SUM(l.[BirimAdedi]) AS [adet], "
+                  "SUM(l.[UrunSatisTutari]) AS [ciro], MAX(l.[UrunSatisNo]) AS [son] "
+                  "FROM [SatilanUrunler] l JOIN [Urunler] p ON p.[UrunNo] = l.[UrunNo] WHERE p.[KategoriNo] = ?")
+                  + rangeSql(QStringLiteral("l.[SatisTarihi]"), range, params)
+                  + QStringLiteral(" GROUP BY l.[UrunNo]) g "
+                                   "JOIN [SatilanUrunler] n ON n.[UrunSatisNo] = g.[son] "
+                                   "JOIN [Urunler] u ON u.[UrunNo] = g.[UrunNo] ORDER BY g.[UrunNo]");
     db::Query q = m_connection.query(sql, params);
     while (q.next()) {
         const Quantity quantity = q.money(1);

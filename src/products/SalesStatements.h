@@ -68,7 +68,8 @@ struct GroupStatement {
     Money profit;             // Σ (current sale − current purchase price) × quantity
 };
 
-// The sums of the two statements, each one grouped query over the sold lines.
+// The sums of the two statements: the product's over its sold lines, the
+// group's over all sales from the per-product sums the database keeps.
 // Quantities keep their decimals (0,5 kg counts 0,5).
 class SalesStatements
 {

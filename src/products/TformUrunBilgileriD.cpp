@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -330,11 +331,15 @@ void TformUrunBilgileriD::currentRowChanged()
 void TformUrunBilgileriD::relist(const std::function<void()> &narrow)
 {
     m_model->commitPendingRow();
-    narrow();
-    // each change reads the list again: the order changes once, at the first search
+    // the order changes once, at the first search, and unannounced: the
+    // change that follows reads the rows once, in name order, where the name
+    // index serves the search
     const QList<db::Order> &order = m_list->order();
-    if (order.size() != 1 || order.first().column != kUrunAdi || !order.first().ascending)
+    if (order.size() != 1 || order.first().column != kUrunAdi || !order.first().ascending) {
+        const QSignalBlocker unannounced(m_list.get());
         m_list->setOrder(kUrunAdi);
+    }
+    narrow();
     moveToFirstRow(DBGrid1);
 }
 

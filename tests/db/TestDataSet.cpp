@@ -306,6 +306,9 @@ private Q_SLOTS:
             tx.commit();
         }
         DataSet &t = f.shop->tableMusteriler;
+        // what a grid shows first comes before the rest is read
+        QVERIFY(t.first());
+        QVERIFY(t.fetchedCount() < 100);
         QCOMPARE(t.recordCount(), 1000);
         QVERIFY(t.fetchedCount() < 1000);
         QVERIFY(t.setRecNo(900));

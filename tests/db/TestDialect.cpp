@@ -55,6 +55,9 @@ private Q_SLOTS:
         QTest::newRow("page without order") << d.pageSql(QStringLiteral("SELECT [a] FROM [t]"))
                                             << "SELECT [a] FROM [t] ORDER BY (SELECT NULL) OFFSET ? ROWS FETCH NEXT ? ROWS ONLY";
         QTest::newRow("date of") << d.dateOf(QStringLiteral("[Tarih]")) << "CAST([Tarih] AS date)";
+        QTest::newRow("day of one column at the time of another")
+            << d.dateAndTimeOf(QStringLiteral("[Belgetarihi]"), QStringLiteral("[BelgeSaat]"))
+            << "(CAST(CAST([Belgetarihi] AS date) AS datetime) + CAST(CAST([BelgeSaat] AS time) AS datetime))";
         QTest::newRow("short-date text by date") << d.shortDateKey(QStringLiteral("[OdenenTarih]"))
                                                  << "(SUBSTRING([OdenenTarih], 7, 4) + SUBSTRING([OdenenTarih], 4, 2) + "
                                                     "SUBSTRING([OdenenTarih], 1, 2))";

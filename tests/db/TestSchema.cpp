@@ -45,7 +45,7 @@ private Q_SLOTS:
     {
         const auto lite = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlite.sql"));
         const auto server = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlserver.sql"));
-        QCOMPARE(lite.size(), 31);
+        QCOMPARE(lite.size(), 32);
         QCOMPARE(lite, server);
     }
 

@@ -41,7 +41,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("told");
         QTest::newRow("another format") << QByteArray("<?xml version=\"1.0\"?><report><page/></report>")
                                         << "Rapor tasarım dosyası okunamadı";
-        QTest::newRow("not text at all") << QByteArray("PK\x03\x04\x00\x00binary", 14) << "Rapor tasarım dosyası okunamadı";
+        QTest::newRow("not text at all") << QByteArray("PK\x03\x04\x00\x00" "binary", 12) << "Rapor tasarım dosyası okunamadı";
         QTest::newRow("cut short") << QByteArray("<dornika-report version=\"1\"><page width=\"80\" height=\"40\"/><page-items><text x=\"1\"")
                                    << "Rapor tasarım dosyası okunamadı";
         QTest::newRow("item off its band") << QByteArray() << "öğesinin yeri bandın dışında.\rTasarım açılmadı.";

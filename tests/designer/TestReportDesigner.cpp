@@ -145,6 +145,14 @@ private Q_SLOTS:
         QCOMPARE(f.model().selectedItem()->kind, report::ItemKind::Line);
     }
 
+    void enterInATypedValuePressesNoKey()
+    {
+        DesignerFixture f;
+        // inside a dialog a push button takes Enter by default: none of the designer's may
+        for (const QPushButton *b : f.window->findChildren<QPushButton *>())
+            QVERIFY2(!b->autoDefault() && !b->isDefault(), qPrintable(b->objectName()));
+    }
+
     void aResizeStaysOnTheBandAndThePageTakesTypedSizes()
     {
         DesignerFixture f(QStringLiteral("frxReportFisim"));

@@ -194,6 +194,87 @@ private Q_SLOTS:
         QCOMPARE(f.statements().group(1, StatementRange::allSales()).total, m("5"));
     }
 
+    // Over all sales the statement reads the per-product sums the database
+    // keeps; whatever writes the lines, they must agree with the lines summed
+    // over every day.
+    void allSalesAgreesWithTheLines_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<QString>("domatesName");
+        QTest::addColumn<Money>("domatesQuantity");
+        const QString lastSale = QStringLiteral("(SELECT MAX([SatisNo]) FROM [SatilanUrunler])");
+        const QString biber = QStringLiteral("(SELECT [UrunNo] FROM [Urunler] WHERE [UrunAdi] = 'Biber')");
+        QTest::newRow("as sold") << QStringList() << QStringLiteral("Domates İri") << m("4,5");
+        QTest::newRow("the last sale taken back")
+            << QStringList{QStringLiteral("DELETE FROM [SatilanUrunler] WHERE [SatisNo] = %1").arg(lastSale)}
+            << QStringLiteral("Domates") << m("2");
+        QTest::newRow("an earlier line taken back")
+            << QStringList{QStringLiteral("DELETE FROM [SatilanUrunler] WHERE [UrunSatisNo] = "
+                                          "(SELECT MIN([UrunSatisNo]) FROM [SatilanUrunler])")}
+            << QStringLiteral("Domates İri") << m("4");
+        QTest::newRow("the last line moved to another product")
+            << QStringList{QStringLiteral("UPDATE [SatilanUrunler] SET [UrunNo] = %1 WHERE [UrunAdi] = 'Domates İri'").arg(biber)}
+            << QStringLiteral("Domates") << m("2");
+        QTest::newRow("a quantity and a name corrected")
+            << QStringList{QStringLiteral("UPDATE [SatilanUrunler] SET [BirimAdedi] = 30000, [UrunAdi] = 'Domates Pembe' "
+                                          "WHERE [UrunAdi] = 'Domates İri'")}
+            << QStringLiteral("Domates Pembe") << m("5");
+        QTest::newRow("a new line, then every line gone")
+            << QStringList{QStringLiteral("INSERT INTO [SatilanUrunler] ([UrunNo], [UrunAdi], [BirimAdedi], [UrunSatisTutari], "
+                                          "[SatisTarihi]) VALUES (%1, 'Biber Sivri', 10000, 40000, '2026-03-05 09:00:00')")
+                               .arg(biber),
+                           QStringLiteral("DELETE FROM [SatilanUrunler]")}
+            << QString() << Money();
+    }
+    void allSalesAgreesWithTheLines()
+    {
+        QFETCH(QStringList, writes);
+        QFETCH(QString, domatesName);
+        QFETCH(Money, domatesQuantity);
+        StatementShop f;
+        for (const QString &sql : writes)
+            f.connection->exec(sql);
+        const GroupStatement all = f.statements().group(f.manav, StatementRange::allSales());
+        const GroupStatement lines = f.statements().group(f.manav, StatementRange::days(day(1), day(31)));
+        QCOMPARE(all.products.size(), lines.products.size());
+        for (int i = 0; i < all.products.size(); ++i) {
+            QCOMPARE(all.products[i].urunNo, lines.products[i].urunNo);
+            QCOMPARE(all.products[i].name, lines.products[i].name);
+            QCOMPARE(all.products[i].quantity, lines.products[i].quantity);
+        }
+        QCOMPARE(all.total, lines.total);
+        QCOMPARE(all.revenue, lines.revenue);
+        QCOMPARE(all.profit, lines.profit);
+        const auto domates = std::find_if(all.products.cbegin(), all.products.cend(),
+                                          [&f](const GroupStatement::Product &p) { return p.urunNo == f.domates; });
+        QCOMPARE(domates == all.products.cend() ? QString() : domates->name, domatesName);
+        QCOMPARE(domates == all.products.cend() ? Money() : domates->quantity, domatesQuantity);
+    }
+
+    // A file from before the sums: they are made from its lines at its opening
+    // and kept from then on.
+    void anOlderFileGainsTheSums()
+    {
+        StatementShop f;
+        for (const char *sql : {"DROP TRIGGER [tr_SatilanUrunler_ekle]", "DROP TRIGGER [tr_SatilanUrunler_sil]",
+                                "DROP TRIGGER [tr_SatilanUrunler_degistir]", "DROP TABLE [SatilanUrunToplamlari]",
+                                "DROP INDEX [ix_SatilanUrunler_UrunNo]",
+                                "CREATE INDEX [ix_SatilanUrunler_UrunNo] ON [SatilanUrunler] ([UrunNo])"})
+            f.connection->exec(QString::fromLatin1(sql));
+        f.shop.reset();
+        f.connection = db::Connection::openFile(f.env.path(QStringLiteral("veritabani.db")));
+        const GroupStatement all = f.statements().group(f.manav, StatementRange::allSales());
+        QCOMPARE(all.products.size(), 2);
+        QCOMPARE(all.products[0].name, QStringLiteral("Domates İri"));
+        QCOMPARE(all.total, m("6,5"));
+        QCOMPARE(all.revenue, m("53"));
+        f.sell(day(5), {{f.biber, "Biber", "1", "4"}});
+        QCOMPARE(f.statements().group(f.manav, StatementRange::allSales()).total, m("7,5"));
+        const QString index = f.connection->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
+                                                   {QStringLiteral("ix_SatilanUrunler_UrunNo")}).toString();
+        QVERIFY2(index.contains(QStringLiteral("UrunSatisTutari")), qPrintable(index));
+    }
+
     void dateChecks_data()
     {
         QTest::addColumn<int>("from");   // days from today

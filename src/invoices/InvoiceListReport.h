@@ -1,0 +1,46 @@
+#pragma once
+
+#include "report/Report.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace db {
+class DataSet;
+}
+
+namespace invoices {
+
+// The invoice list (`frxReportFaturaListesi`, "Fatura Listesi"): one framed
+// row per invoice header with the four sums under the last one, on A4. It
+// always prints its built-in design on the default printer: no design file
+// replaces it.
+class InvoiceListReport
+{
+public:
+    InvoiceListReport();
+
+    // the source the design reads: "frxDBDatasetfatura"
+    static const QString &source();
+
+    // lays out the headers as the table shows them now (its filter and order)
+    const report::PreparedReport &prepare(db::DataSet &headers);
+    // the modal preview, from which the user prints or saves a PDF
+    void preview(QWidget *parent) const;
+    const report::Report &report() const { return m_report; }
+
+private:
+    report::Report m_report;
+};
+
+report::Design invoiceListDesign();
+
+// Prepares the list over the headers and previews it; an error of the report
+// engine is shown, never thrown.
+void previewInvoiceList(db::DataSet &headers, QWidget *parent);
+
+// test hook: while set, a previewed list goes here instead of the preview window
+void setInvoiceListPreviewSink(std::function<void(const report::Report &)> sink);
+
+} // namespace invoices
