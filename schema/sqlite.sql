@@ -6,7 +6,11 @@
 -- enforced so that an over-long value fails as it would on the server.
 -- Names are always quoted: "Birim No" has a blank and "Not" is a reserved word.
 -- TR_KEY (a Turkish sort key) and TR_MATCH are functions the program registers on
--- every connection; plain SQLite tools read the file but cannot add shop names.
+-- every connection. No table, index or trigger of the file needs them, so plain
+-- SQLite tools check, change, dump and restore it: the Turkish order of product
+-- and customer names is kept in a key column beside the name ("UrunAdiSira",
+-- "AdiSoyadiSira"), indexed plainly, which the program writes and fills at
+-- opening for rows that lack it.
 CREATE TABLE "ayarlar" (
     "AyarlarNo" INTEGER PRIMARY KEY AUTOINCREMENT,
     "magazaAdi" VARCHAR(50) CHECK (length("magazaAdi") <= 50),
@@ -41,7 +45,8 @@ CREATE TABLE "Urunler" (
     "KDVtutariAlis" MONEY,
     "KDVtutariSatis" MONEY,
     "StoktakiBirimMiktari" MONEY,
-    "StoktakiBirimMiktari2" MONEY
+    "StoktakiBirimMiktari2" MONEY,
+    "UrunAdiSira" BLOB
 );
 CREATE TABLE "Kategoriler" (
     "KategoriNo" INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -249,7 +254,8 @@ CREATE TABLE "Musteriler" (
     "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255),
     "VergiNo" VARCHAR(255) CHECK (length("VergiNo") <= 255),
     "mail" VARCHAR(255) CHECK (length("mail") <= 255),
-    "OdemeTarihi" DATETIME
+    "OdemeTarihi" DATETIME,
+    "AdiSoyadiSira" BLOB
 );
 CREATE TABLE "MusteriGruplari" (
     "MusteriGrupNo" INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -442,6 +448,11 @@ CREATE TABLE "FiyatDegisikligi" (
     "Oran" VARCHAR(50) CHECK (length("Oran") <= 50),
     "KategoriNo" INTEGER
 );
+CREATE TABLE "FiyatDegisikligiUrunleri" (
+    "UrunNo" INTEGER PRIMARY KEY,
+    "EskiFiyat" MONEY,
+    "YeniFiyat" MONEY
+);
 
 -- each product's sold lines summed, with the name of its last line; kept by
 -- the triggers below, so a statement over all sales reads one row per product
@@ -456,7 +467,7 @@ CREATE TABLE "SatilanUrunToplamlari" (
 
 -- lookups the windows make
 CREATE INDEX "ix_Urunler_SeriNumarasi" ON "Urunler" ("SeriNumarasi");
-CREATE INDEX "ix_Urunler_UrunAdi" ON "Urunler" (TR_KEY("UrunAdi"), "UrunAdi");
+CREATE INDEX "ix_Urunler_UrunAdi" ON "Urunler" ("UrunAdiSira");
 CREATE INDEX "ix_Urunler_HizliButonNo" ON "Urunler" ("HizliButonNo");
 CREATE INDEX "ix_Urunler_KategoriNo" ON "Urunler" ("KategoriNo");
 CREATE INDEX "ix_Urunler_StoktakiBirimMiktari2" ON "Urunler" ("StoktakiBirimMiktari2");
@@ -475,7 +486,7 @@ CREATE INDEX "ix_Finans_MusteriNo" ON "Finans" ("MusteriNo");
 CREATE INDEX "ix_Finans_deger" ON "Finans" ("deger");
 CREATE INDEX "ix_cariHareketleri_MusteriNo" ON "cariHareketleri" ("MusteriNo");
 CREATE INDEX "ix_cariHareketleri_SatisNo" ON "cariHareketleri" ("SatisNo");
-CREATE INDEX "ix_Musteriler_AdiSoyadi" ON "Musteriler" (TR_KEY("AdiSoyadi"), "AdiSoyadi");
+CREATE INDEX "ix_Musteriler_AdiSoyadi" ON "Musteriler" ("AdiSoyadiSira");
 CREATE INDEX "ix_Musteriler_OdemeTarihi" ON "Musteriler" ("OdemeTarihi");
 CREATE INDEX "ix_GeciciSatilanUrunler_SatisNo" ON "GeciciSatilanUrunler" ("SatisNo");
 CREATE INDEX "ix_Fatura_belgeNo" ON "Fatura" ("belgeNo");

@@ -1,6 +1,8 @@
 -- DORNIKA shop database, SQL Server: the same tables and columns, in the same
 -- order, as sqlite.sql. Names are always bracketed: [Birim No] has a blank and
--- [Not] is a reserved word.
+-- [Not] is a reserved word. The name keys [UrunAdiSira] and [AdiSoyadiSira]
+-- serve the file database's plain indexes; the server sorts by its Turkish
+-- collation and leaves them empty.
 CREATE TABLE [ayarlar] (
     [AyarlarNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
     [magazaAdi] nvarchar(50) NULL,
@@ -36,7 +38,8 @@ CREATE TABLE [Urunler] (
     [KDVtutariAlis] money NULL,
     [KDVtutariSatis] money NULL,
     [StoktakiBirimMiktari] money NULL,
-    [StoktakiBirimMiktari2] money NULL
+    [StoktakiBirimMiktari2] money NULL,
+    [UrunAdiSira] varbinary(max) NULL
 );
 GO
 CREATE TABLE [Kategoriler] (
@@ -259,7 +262,8 @@ CREATE TABLE [Musteriler] (
     [KullaniciTuru] nvarchar(255) NULL,
     [VergiNo] nvarchar(255) NULL,
     [mail] nvarchar(255) NULL,
-    [OdemeTarihi] datetime NULL
+    [OdemeTarihi] datetime NULL,
+    [AdiSoyadiSira] varbinary(max) NULL
 );
 GO
 CREATE TABLE [MusteriGruplari] (
@@ -465,6 +469,12 @@ CREATE TABLE [FiyatDegisikligi] (
     [Kapsam] nvarchar(255) NULL,
     [Oran] nvarchar(50) NULL,
     [KategoriNo] int NULL
+);
+GO
+CREATE TABLE [FiyatDegisikligiUrunleri] (
+    [UrunNo] int NOT NULL PRIMARY KEY,
+    [EskiFiyat] money NULL,
+    [YeniFiyat] money NULL
 );
 GO
 -- each product's sold lines summed, with the name of its last line; kept by

@@ -17,6 +17,8 @@ packages=(
   poppler-utils zbar-tools unzip libbenchmark-dev xvfb xauth
   # tests: .xls workbooks are written by a small Python script
   python3-xlwt
+  # Qt's own dialogs (print, file, colour) in Turkish
+  qt6-translations-l10n
 )
 
 missing=()

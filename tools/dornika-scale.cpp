@@ -1,5 +1,6 @@
 // A scale on a pseudo-terminal for trying DORNIKA by hand: prints the port to
-// set as the scale's port, answers every read command with the weight, and
+// set as the scale's port, speaks up once a second until the program asks,
+// answers every read command with the weight it holds from the start, and
 // takes a new weight (e.g. "1.250") from each line typed on standard input,
 // putting it on the line at once as a scale does when the load changes.
 #include "platform/ScaleSimulator.h"
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     }
     const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("0.000");
     scale.setWeight(first);
+    scale.keepCalling(1000);
     QTextStream out(stdout);
     out << scale.portName() << '\n' << Qt::flush;
 

@@ -56,8 +56,7 @@ AccountStatement::Refusal AccountStatement::checkRange(const QDate &from, const 
     return {};
 }
 
-void AccountStatement::exportTo(const Statement &statement, const QString &name, const QStringList &figures,
-                                platform::SheetExport &sheet)
+void AccountStatement::exportTo(const Statement &statement, const QString &name, platform::SheetExport &sheet)
 {
     sheet.text(1, 3, QStringLiteral("Müşteri Adı :"));
     sheet.text(1, 4, name);
@@ -79,8 +78,9 @@ void AccountStatement::exportTo(const Statement &statement, const QString &name,
         ++row;
     }
     sheet.text(row, 4, QStringLiteral("TOPLAM :"));
-    for (int c = 0; c < figures.size(); ++c)
-        sheet.text(row, 5 + c, figures.at(c));
+    sheet.amount(row, 5, statement.alacak);
+    sheet.amount(row, 6, statement.borc);
+    sheet.amount(row, 7, statement.balance);
 }
 
 } // namespace accounts

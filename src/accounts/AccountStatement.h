@@ -52,9 +52,8 @@ public:
     };
     static Refusal checkRange(const QDate &from, const QDate &to, const QDate &today);
 
-    // the rows as shown, the name on top, the figures' texts under the last row
-    static void exportTo(const Statement &statement, const QString &name, const QStringList &figures,
-                         platform::SheetExport &sheet);
+    // the rows as shown, the name on top, the three figures under the last row
+    static void exportTo(const Statement &statement, const QString &name, platform::SheetExport &sheet);
 
 private:
     Statement read(const QString &where, const QVariantList &params);

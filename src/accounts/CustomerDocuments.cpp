@@ -346,7 +346,7 @@ void CustomerDocuments::exportList(db::DataSet &list, platform::SheetExport &she
     // the export leaves the program-wide symbol a single blank, as it always did
     trtext::setCurrencySymbol(QStringLiteral(" "));
     sheet.text(n + 3, 6, QStringLiteral("TOPLAM :"));
-    sheet.text(n + 3, 7, trtext::formatCurrency(total));
+    sheet.amount(n + 3, 7, total);
 }
 
 } // namespace accounts

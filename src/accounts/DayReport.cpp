@@ -85,7 +85,8 @@ report::Design DayReport::design()
     double y = 20;
     int i = 0;
     for (const auto &[caption, field] : rows) {
-        p.text(0, y, 30, 5, QString::fromUtf8(caption)).right().size(10);
+        // 8 points: the longest caption fits its 30 mm whole
+        p.text(0, y, 30, 5, QString::fromUtf8(caption)).right().size(8);
         p.field(30, y, w - 30, 5, i < 10 ? kFirst : kSecond, QString::fromLatin1(field)).size(10)
             .name(QStringLiteral("value%1").arg(i + 1));
         y += 5;

@@ -8,6 +8,7 @@
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
 #include "platform/Dialogs.h"
+#include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -111,6 +112,7 @@ TFormCARIDETAY *TFormCARIDETAY::openForToday(frame::MainWindowServices &main, QW
         return nullptr;
     }
     auto *window = new TFormCARIDETAY(main, today, opener);
+    screenscale::inFrontOf(window, opener ? opener : main.mainWidget());
     window->QWidget::show();
     return window;
 }
@@ -122,6 +124,7 @@ TFormCARIDETAY *TFormCARIDETAY::openForRange(frame::MainWindowServices &main, QW
         range ? db::daysBetween(QStringLiteral("Tarih"), range->first, range->second) : db::Filter();
     auto *window = new TFormCARIDETAY(main, scope, opener);
     window->setObjectName(QStringLiteral("FormCARIDETAY2"));
+    screenscale::inFrontOf(window, opener ? opener : main.mainWidget());
     window->QWidget::show();
     return window;
 }

@@ -220,7 +220,7 @@ void TFormCariHesapEkstresi::BitBtn3Click()
         return;
     }
     platform::SheetExport sheet(windowTitle());
-    AccountStatement::exportTo(m_shown, Label2->text(), {Label6->text(), Label7->text(), Label9->text()}, sheet);
+    AccountStatement::exportTo(m_shown, Label2->text(), sheet);
     sheet.finish(this);
 }
 

@@ -10,6 +10,7 @@
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
 #include "platform/ClickLabel.h"
+#include "platform/CloseFromInside.h"
 #include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
@@ -150,6 +151,12 @@ TFormInsanKaynaklari::TFormInsanKaynaklari(frame::MainWindowServices &main)
         *area.inner = inner;
         PageControl1->addTab(inner, QString::fromUtf8(area.caption));
     }
+    // no window manager may draw a title bar: KAPAT beside the tabs, and Esc
+    kapat = new QPushButton(QStringLiteral("KAPAT"), PageControl1);
+    kapat->setObjectName(QStringLiteral("kapat"));
+    connect(kapat, &QPushButton::clicked, this, &QWidget::close);
+    PageControl1->setCornerWidget(kapat, Qt::TopRightCorner);
+    closefrominside::onEscape(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(PageControl1);
@@ -165,7 +172,7 @@ TFormInsanKaynaklari::TFormInsanKaynaklari(frame::MainWindowServices &main)
     if (QWidget *frame = main.mainWidget())
         connect(frame, &QObject::destroyed, this, &QObject::deleteLater);
     setFixedSize(kWindowSize);
-    screenscale::centreOnScreen(this);
+    screenscale::inFrontOf(this, main.mainWidget());
 }
 
 TFormInsanKaynaklari::~TFormInsanKaynaklari() = default;

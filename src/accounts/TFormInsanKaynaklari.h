@@ -51,6 +51,7 @@ public:
     db::DataSet qDosyalar;     // "select * from PersonelDosyalari ORDER BY CalisanAdi"
 
     QTabWidget *PageControl1;                     // the three areas
+    QPushButton *kapat = nullptr;                 // beside the tabs: closes the window
     QTabWidget *PageControl2, *PageControl3, *PageControl4;   // their entry and list pages
 
     // staff entry

@@ -61,7 +61,7 @@ TFormMasrafGiderGrup::TFormMasrafGiderGrup(frame::MainWindowServices &main)
     m_duties = new frame::WorkingWindow(this, main, duties);
     if (QWidget *frame = main.mainWidget())
         connect(frame, &QObject::destroyed, this, &QObject::deleteLater);
-    screenscale::centreOnScreen(this);
+    screenscale::inFrontOf(this, main.mainWidget());
 }
 
 TFormMasrafGiderGrup::~TFormMasrafGiderGrup() = default;

@@ -102,6 +102,9 @@ TformAylikOdemeler::~TformAylikOdemeler() = default;
 
 TformAylikOdemeler *TformAylikOdemeler::openOverSalesScreen(frame::MainWindowServices &main, QWidget *salesWindow)
 {
+    // "Cari Finans" of the main window, whichever key of the sales screen asks
+    if (frame::refuseWithoutRight(main, frame::kCustomerFinanceRight))
+        return nullptr;
     auto *list = new TformAylikOdemeler(main, Variant::OverSalesScreen, salesWindow);
     // kept over the full-screen sales screen by the window manager, not under it with the main window
     list->winId();
@@ -144,11 +147,8 @@ void TformAylikOdemeler::build()
     lBorc = new QLabel(QStringLiteral("0,00 "), GroupBox1);
     lBorc->setObjectName(QStringLiteral("lBorc"));
     lBorc->setAlignment(Qt::AlignCenter);
-    lBorc->setAutoFillBackground(true);
-    QPalette red = lBorc->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    red.setColor(QPalette::WindowText, Qt::white);
-    lBorc->setPalette(red);
+    // its own style sheet: a theme's label colours would leave white on pale
+    lBorc->setStyleSheet(QStringLiteral("QLabel#lBorc { background-color: red; color: white; }"));
     QFont big = font;
     big.setBold(true);
     big.setPointSizeF(font.pointSizeF() * 1.6);

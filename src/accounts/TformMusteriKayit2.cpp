@@ -27,6 +27,8 @@ TformMusteriKayit2::TformMusteriKayit2(frame::MainWindowServices &main, QWidget 
 
 TformMusteriKayit2 *TformMusteriKayit2::openOverSalesScreen(frame::MainWindowServices &main, QWidget *salesScreen)
 {
+    if (frame::refuseWithoutRight(main, QStringLiteral("MenuYeniMusteri")))
+        return nullptr;
     auto *window = new TformMusteriKayit2(main, salesScreen, main.mainWidget());
     // kept over the full-screen sales screen by the window manager, not under it with the main window
     window->winId();

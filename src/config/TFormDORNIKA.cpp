@@ -2,6 +2,7 @@
 
 #include "ConfigLook.h"
 
+#include "platform/CloseFromInside.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
@@ -55,6 +56,12 @@ TFormDORNIKA::TFormDORNIKA(QWidget *parent) : QWidget(parent)
     buildSettingsTab();
     buildResetTab();
     buildThemeTab();
+    kapat = new QPushButton(QStringLiteral("KAPAT"), sPageControl1);
+    kapat->setObjectName(QStringLiteral("kapat"));
+    connect(kapat, &QPushButton::clicked, this, &QWidget::close);
+    sPageControl1->setCornerWidget(kapat, Qt::TopRightCorner);
+    // the window only shows values: nothing typed is lost
+    closefrominside::onEscape(this, [] { return false; });
     FormCreate();
     // last: controls made under a style sheet would keep the application's font
     setStyleSheet(look::builtIn());

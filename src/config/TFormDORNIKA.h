@@ -28,6 +28,8 @@ public:
     QWidget *sTabSheet2 = nullptr;
     QWidget *sTabSheet3 = nullptr;
     QPushButton *sBitBtn11 = nullptr;
+    // beside the tabs, on every tab: the window closes from inside without a window manager
+    QPushButton *kapat = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *sLabel1 = nullptr;
     QComboBox *sComboBox1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Query.h"
 #include "SqliteTurkish.h"
+#include "NameKeys.h"
 #include "Transaction.h"
 
 #include "core/Error.h"
@@ -165,27 +166,6 @@ QStringList Connection::splitScript(const QString &script)
 
 namespace {
 
-// Files made before the name indexes moved to TR_KEY kept them on a collation
-// that only this program knows, so plain SQLite tools failed on them.
-void upgradeNameIndexes(Connection &conn)
-{
-    struct NameIndex { const char *index, *table, *column; };
-    for (const NameIndex &ni : {NameIndex{"ix_Urunler_UrunAdi", "Urunler", "UrunAdi"},
-                                NameIndex{"ix_Musteriler_AdiSoyadi", "Musteriler", "AdiSoyadi"}}) {
-        const QString sql = conn.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                                        {QString::fromLatin1(ni.index)}).toString();
-        if (!sql.contains(QLatin1String("COLLATE TURKISH"), Qt::CaseInsensitive))
-            continue;
-        Transaction tx(conn);
-        conn.exec(QStringLiteral("DROP INDEX %1").arg(Connection::quoteName(QString::fromLatin1(ni.index))));
-        conn.exec(QStringLiteral("CREATE INDEX %1 ON %2 (TR_KEY(%3), %3)")
-                      .arg(Connection::quoteName(QString::fromLatin1(ni.index)),
-                           Connection::quoteName(QString::fromLatin1(ni.table)),
-                           Connection::quoteName(QString::fromLatin1(ni.column))));
-        tx.commit();
-    }
-}
-
 // The main window's alerts test these columns every second; files made
 // before they were indexed get the indexes.
 void addAlertIndexes(Connection &conn)
@@ -208,8 +188,8 @@ QString scriptStatement(const QString &head, Connection::Engine engine = Connect
 }
 
 // The tables later versions added: the third hold slot's, the undo record of
-// the bulk price change, the sold lines' per-product sums. Both engines.
-const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi", "SatilanUrunToplamlari"};
+// the bulk price change and its old prices, the sold lines' per-product sums. Both engines.
+const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi", "FiyatDegisikligiUrunleri", "SatilanUrunToplamlari"};
 
 void addMissingTables(Connection &conn)
 {
@@ -438,13 +418,20 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     conn->checkWritable(path);
     conn->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     conn->exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    upgradeNameIndexes(*conn);
+    namekeys::prepare(*conn);
+    conn->m_nameKeys = true;
     addAlertIndexes(*conn);
     addMissingTables(*conn);
     upgradeReturns(*conn);
     addStationColumns(*conn);
     addSoldTotals(*conn);
     return conn;
+}
+
+QString Connection::turkishOrder(const QString &table, const QString &column) const
+{
+    const QString key = m_nameKeys ? namekeys::keyColumn(table, column) : QString();
+    return key.isEmpty() ? turkishOrder(quoteName(column)) : quoteName(key);
 }
 
 void Connection::checkWritable(const QString &path)

@@ -107,6 +107,8 @@ public:
     // an ORDER BY term for a text column (given quoted) in Turkish order, the
     // one the name indexes serve
     QString turkishOrder(const QString &quotedColumn) const { return m_dialect->turkishOrder(quotedColumn); }
+    // the same for table.column, by its name key's index where the file keeps one
+    QString turkishOrder(const QString &table, const QString &column) const;
 
     // Values to and from the engine's storage for a column type. toSql throws
     // Error when a value cannot become that type (a text that is no number).
@@ -143,6 +145,8 @@ private:
     QString m_filePath;
     int m_depth = 0;
     bool m_rollbackOnly = false;
+    // the file's name keys are kept up to date by this connection
+    bool m_nameKeys = false;
     // statements by their text, prepared once per connection (a scan runs
     // the same few again and again)
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;

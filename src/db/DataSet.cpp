@@ -119,9 +119,8 @@ QString DataSet::selectSql(QVariantList &params, bool count) const
     QStringList order;
     for (const Order &o : m_order) {
         const Column &col = m_schema.column(o.column);
-        QString part = Connection::quoteName(col.name);
-        if (isTextual(col.type))
-            part = m_connection.turkishOrder(part);
+        const QString part = isTextual(col.type) ? m_connection.turkishOrder(m_schema.name, col.name)
+                                                 : Connection::quoteName(col.name);
         order << part + (o.ascending ? QString() : QStringLiteral(" DESC"));
     }
     if (m_keyIndex >= 0)

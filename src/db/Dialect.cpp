@@ -1,6 +1,7 @@
 #include "Dialect.h"
 
 #include "Connection.h"
+#include "NameKeys.h"
 #include "Query.h"
 
 #include "core/Error.h"
@@ -366,8 +367,11 @@ TableSchema SqliteDialect::readTable(Connection &connection, const QString &name
     QSqlQuery info(connection.database());
     if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(schema.name))))
         Connection::fail(info, QString());
-    while (info.next())
-        schema.columns << column(info.value(1).toString(), info.value(2).toString(), info.value(5).toInt() > 0);
+    while (info.next()) {
+        // the name keys are the file's bookkeeping, not the shop's data
+        if (!namekeys::isKeyColumn(schema.name, info.value(1).toString()))
+            schema.columns << column(info.value(1).toString(), info.value(2).toString(), info.value(5).toInt() > 0);
+    }
     return schema;
 }
 
@@ -487,7 +491,8 @@ TableSchema SqlServerDialect::readTable(Connection &connection, const QString &n
                                {name});
     while (q.next()) {
         schema.name = q.text(0);
-        schema.columns << column(q.text(1), q.text(2), q.integer(3), q.integer(4) == 1);
+        if (!namekeys::isKeyColumn(schema.name, q.text(1)))
+            schema.columns << column(q.text(1), q.text(2), q.integer(3), q.integer(4) == 1);
     }
     if (schema.columns.isEmpty())
         throw Error(QStringLiteral("Veritabanında %1 tablosu yok.").arg(name));

@@ -55,7 +55,14 @@ QString Filter::toSql(const Connection &connection, const TableSchema &table, QV
 
 QString Search::toSql(const Connection &connection, const TableSchema &table, QVariantList &params) const
 {
-    return connection.dialect().searchSql(Connection::quoteName(table.column(column).name), *this, params);
+    const Column &searched = table.column(column);
+    QString quoted = Connection::quoteName(searched.name);
+    // a date is searched as the lists show it, "dd.MM.yyyy"
+    if (searched.type == ColumnType::DateTime)
+        quoted = connection.engine() == Connection::Engine::SQLite
+                     ? QStringLiteral("strftime('%d.%m.%Y', %1)").arg(quoted)
+                     : QStringLiteral("CONVERT(varchar(10), %1, 104)").arg(quoted); // 104: dd.mm.yyyy
+    return connection.dialect().searchSql(quoted, *this, params);
 }
 
 Filter eq(const QString &column, const QVariant &value) { return make(column, Op::Eq, value); }

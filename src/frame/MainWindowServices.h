@@ -46,6 +46,9 @@ public:
     // when it has a handler and is allowed.
     virtual void setCommandAllowed(const QString &item, bool allowed) = 0;
     virtual bool isCommandEnabled(const QString &item) const = 0;
+    // whether the logged-in profile allows the command, the menus it lies in
+    // included (a command without a handler may be allowed)
+    virtual bool isCommandAllowed(const QString &item) const = 0;
 
     // a large working window: a frameless, maximised child of the frame
     virtual void addLargeChild(QWidget *window) = 0;

@@ -1,67 +1,83 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace frame {
 
 // Tells a barcode scanner from a person at the keyboard. A scanner types the
-// code's digits and Enter a few milliseconds apart; a person, even a fast one
-// on the number row, leaves around a hundred between keys. Digits that
-// follow each other closer than MaxGapMs and end in an Enter as close are a
-// scan, whatever control they were typed into.
-class ScanBurst
-{
-public:
-    // Measured under Xvfb: `xdotool type --delay 5` stamps its keys 1-2 ms
-    // apart, and an Enter sent by a second xdotool run follows 22 ms after the
-    // last digit; a scanner's keyboard interface sends a few ms apart. A person
-    // at 120 words a minute averages 100 ms a key and cannot keep four keys in
-    // a row under 50 ms each, which a scan of three digits and Enter needs.
-    static constexpr unsigned long MaxGapMs = 50;
-    static constexpr int MinDigits = 3;  // the shortest code the shop prints
+// code's digits a few milliseconds apart; a person, even a fast one on the
+// number row, leaves around a hundred between keys.
+namespace ScanBurst {
 
-    // a key's text that a scanner types: one ASCII digit
-    static bool isDigitKey(const QString &typed);
-    // a key at timestamp close enough after one at previous to be the same burst
-    // (ms; 0: unknown, never part of a burst)
-    static bool follows(unsigned long previous, unsigned long timestamp);
+// Measured under Xvfb: `xdotool type --delay 5` stamps its keys 1-2 ms apart;
+// a scanner's keyboard interface sends a few ms apart. A person at 120 words a
+// minute averages 100 ms a key and cannot keep three keys in a row under 50 ms
+// each. A busy machine can stall a scanner's keys by more than that in the
+// middle of a code: the routing below puts such pieces back together.
+inline constexpr unsigned long MaxGapMs = 50;
+inline constexpr int MinDigits = 3;  // the shortest code the shop prints
 
-    // a digit key at timestamp (ms; 0: unknown, never part of a scan); true
-    // when it starts a new run, so the control it goes to is as it was before
-    bool digit(QChar c, unsigned long timestamp);
-    // Enter at timestamp: true when it ends a scan, whose code is digits()
-    bool enter(unsigned long timestamp);
-    // any other key
-    void reset();
-    const QString &digits() const { return m_digits; }
+// a key's text that a scanner types: one ASCII digit
+bool isDigitKey(const QString &typed);
+// a key at timestamp close enough after one at previous to be the same burst
+// (ms; 0: unknown, never part of a burst)
+bool follows(unsigned long previous, unsigned long timestamp);
 
-private:
-    QString m_digits;
-    unsigned long m_last = 0;
-};
+} // namespace ScanBurst
+
+// A window's own barcode field: a scan typed anywhere in that window lands
+// there, never in the sales screen behind it.
+void markBarcodeField(QLineEdit *field);
+// the window's shown barcode field, or nullptr
+QLineEdit *barcodeFieldOf(const QWidget *window);
 
 // A window with a barcode field takes a scan typed anywhere in it: the keys of
 // the window's other controls pass through keyPressed(), and an Enter that
 // ends a scan hands the code over, the control the digits went into getting
 // back the text it had before them.
+//
+// The digits typed into one control since its last other key fall into runs,
+// each of keys closer than MaxGapMs. An Enter (however late: a slow scanner
+// suffix, a Bluetooth link, a busy machine) ends a scan when some run has
+// MinDigits or more: no person typed that. The code is the longest ending of
+// the digits that names a known code; failing that, the last runs of two or
+// more digits, which a stall cut apart. A single digit before them is a
+// person's (a multiplier typed before the scan) and stays where it was typed.
 class ScanRouting
 {
 public:
+    // whether a code names something the window knows (a product's barcode)
+    void setKnownCode(std::function<bool(const QString &)> known) { m_known = std::move(known); }
     // a key pressed in receiver, a control of the window other than its
     // barcode field: the scanned code when this key ends a scan
     std::optional<QString> keyPressed(QWidget *receiver, const QKeyEvent &key);
     // a key typed in the barcode field itself, where it belongs
-    void reset() { m_burst.reset(); }
+    void reset();
 
 private:
-    ScanBurst m_burst;
-    QPointer<QWidget> m_target;  // the control a run of digits began in
-    QString m_targetText;        // its text before the run
+    struct Run {
+        QString digits;
+        QString textBefore;  // the control's text before the run's first digit
+    };
+
+    std::function<bool(const QString &)> m_known;
+    QList<Run> m_runs;
+    QPointer<QWidget> m_target;  // the control the digits went into
+    unsigned long m_last = 0;
+    // the last key looked at, compared by address only: a control may hand a
+    // key on (a grid opening a cell's editor with it), and it counts once
+    const void *m_lastKey = nullptr;
+    unsigned long m_lastStamp = 0;
+    int m_lastCode = 0;
+    QPointer<QWidget> m_lastReceiver;
 };
 
 } // namespace frame

@@ -67,9 +67,19 @@ bool refuseWhileWorkingWindowOpen(MainWindowServices &main)
     return true;
 }
 
+bool refuseWithoutRight(MainWindowServices &main, const QString &command)
+{
+    if (main.isCommandAllowed(command))
+        return false;
+    dialogs::message(QStringLiteral("Yetkiniz bulunmamaktadır."));
+    return true;
+}
+
 bool runCommand(MainWindowServices &main, const QString &menuItem, CommandTests tests,
                 const std::function<void()> &create)
 {
+    if (refuseWithoutRight(main, menuItem))
+        return false;
     if (tests.mark && main.isCommandChecked(menuItem))
         return false;
     if (tests.flag && refuseWhileWorkingWindowOpen(main))

@@ -66,8 +66,20 @@ struct CommandTests {
     bool check = false;
 };
 
-// Runs a command: the tests, then create (which builds and shows the window).
-// Returns false when a test stopped it.
+// The rights test of a window a login profile may withhold, made where the
+// window opens, whatever route opens it (menu, tool button, a key in another
+// window, a shortcut, the quick menu): true, after "Yetkiniz bulunmamaktadır.",
+// when the logged-in profile does not allow command, the window's command.
+bool refuseWithoutRight(MainWindowServices &main, const QString &command);
+
+// The right of the scale settings window, a window of the sales screen that no
+// main-window command opens; the login profiles name it so.
+inline constexpr QLatin1StringView kScaleSettingsRight("TFormTeraziAyar");
+// the right of the customer finance window over the sales screen: "Cari Finans"
+inline constexpr QLatin1StringView kCustomerFinanceRight("MenuAylikOdemeler");
+
+// Runs a command: the rights test and the tests, then create (which builds and
+// shows the window). Returns false when a test stopped it.
 bool runCommand(MainWindowServices &main, const QString &menuItem, CommandTests tests,
                 const std::function<void()> &create);
 

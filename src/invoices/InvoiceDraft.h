@@ -29,6 +29,7 @@ struct InvoiceDraft {
     QTime belgeSaat;             // the document time of day
     bool kdvsizFiyat = false;    // "KDV'siz Fiyat": the grand total without the VAT
     bool storedInvoice = false;  // a stored invoice being edited
+    int faturaNo = 0;            // its header's key (`Fatura.no`)
 };
 
 // `FaturaTipi` of the four kinds, in the order the kind box lists them

@@ -6,6 +6,7 @@
 #include "frame/WindowKit.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -78,7 +79,11 @@ bool InvoiceLineModel::setData(const QModelIndex &index, const QVariant &value, 
 
 void setUpInvoiceGrid(QTableView *grid, InvoiceLineModel *model)
 {
-    frame::kit::setUpListGrid(grid, model, {130, 300, 70, 70, 100, 60, 60, 60, 110});
+    frame::kit::setUpListGrid(grid, model, {130, 260, 70, 70, 100, 60, 60, 60, 110});
+    // the product's name takes what the screen leaves, so "Tutar" is never cut off
+    QHeaderView *titles = grid->horizontalHeader();
+    titles->setStretchLastSection(false);
+    titles->setSectionResizeMode(1, QHeaderView::Stretch);
     // cells are chosen and typed in one by one
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed

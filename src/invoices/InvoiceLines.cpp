@@ -81,8 +81,14 @@ InvoiceLines::Added InvoiceLines::add(const products::Product &product, Money pr
     fresh.fiyat = price;
     fresh.kdv = product.kdv;
     fresh.iskonto1 = fresh.iskonto2 = QStringLiteral("0");
+    insertLine(fresh);
+    return Added::NewLine;
+}
+
+void InvoiceLines::insertLine(WorkingLine &fresh)
+{
     fresh.amounts = lineAmounts(inputOf(fresh));
-    const int no = m_connection.insert(
+    fresh.no = m_connection.insert(
         kTable, {{QStringLiteral("Barkod"), fresh.barkod},
                  {QStringLiteral("UrunNo"), fresh.urunNo},
                  {QStringLiteral("UrunAdi"), fresh.urunAdi},
@@ -98,8 +104,16 @@ InvoiceLines::Added InvoiceLines::add(const products::Product &product, Money pr
                  {QStringLiteral("iskontoTutar"), QVariant::fromValue(fresh.amounts.iskontoTutar)},
                  {QStringLiteral("iskontoNet"), QVariant::fromValue(fresh.amounts.iskontoNet)},
                  {QStringLiteral("Istasyon"), m_connection.station()}});
-    m_rows->rowInserted(no);
-    return Added::NewLine;
+    m_rows->rowInserted(fresh.no);
+}
+
+void InvoiceLines::load(QList<WorkingLine> lines)
+{
+    db::Transaction tx(m_connection);
+    clear();
+    for (WorkingLine &line : lines)
+        insertLine(line);
+    tx.commit();
 }
 
 std::optional<QString> InvoiceLines::change(int no, const QString &column, const QString &text)

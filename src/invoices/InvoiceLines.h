@@ -59,6 +59,10 @@ public:
     // message returned, and the line keeps its values.
     std::optional<QString> change(int no, const QString &column, const QString &text);
 
+    // A stored invoice's lines in place of this till's: each as it was
+    // stored, its amounts computed anew. One transaction.
+    void load(QList<WorkingLine> lines);
+
     void remove(int no);
     // empties this till's lines
     void clear();
@@ -70,6 +74,7 @@ public:
 
 private:
     std::optional<WorkingLine> line(int no);
+    void insertLine(WorkingLine &fresh);
     void store(const WorkingLine &line);
 
     db::Connection &m_connection;

@@ -86,9 +86,7 @@ PostedInvoice InvoicePosting::post(const InvoiceDraft &draft, InvoiceLines &line
     if (const std::optional<QString> refused = check(draft, lines))
         throw PostingRefused(*refused);
     const QString &kind = draft.faturaTipi;
-    const bool raises = accounts::AccountJournal::invoiceRaisesBalance(kind);
-    // the kinds that raise the balance (a sale, a purchase returned) take goods out
-    const bool takesStock = raises;
+    accounts::AccountJournal::invoiceRaisesBalance(kind); // refuses a text that is no kind
     const QDateTime at = m_clock.now();
 
     db::Transaction tx(m_connection);
@@ -114,17 +112,9 @@ PostedInvoice InvoicePosting::post(const InvoiceDraft &draft, InvoiceLines &line
     const Money genelToplam = totals.genelToplam(draft.kdvsizFiyat);
 
     // -- the header and its print copy
-    QVariantMap header{{QStringLiteral("belgeNo"), belgeNo},
-                       {QStringLiteral("CariAdi"), customer.adiSoyadi},
-                       {QStringLiteral("CariNo"), customer.musteriNo},
-                       {QStringLiteral("KDV"), money(totals.kdv)},
-                       {QStringLiteral("iskonto"), money(totals.iskonto)},
-                       {QStringLiteral("GenelToplam"), money(genelToplam)},
-                       {QStringLiteral("AraToplam"), money(totals.araToplam)},
-                       {QStringLiteral("Belgetarihi"), draft.belgeTarihi},
-                       {QStringLiteral("BelgeSaat"), draft.belgeSaat},
-                       {QStringLiteral("tarih"), at.date()},
-                       {QStringLiteral("FaturaTipi"), kind}};
+    const StoredInvoice stored{belgeNo, kind, customer.musteriNo, customer.adiSoyadi, draft.belgeTarihi,
+                               draft.belgeSaat, at.date()};
+    QVariantMap header = headerValues(stored, totals, genelToplam);
     m_stamp.putOn(header);
     PostedInvoice posted{m_connection.insert(QStringLiteral("Fatura"), header), belgeNo, customer.musteriNo,
                          genelToplam};
@@ -136,34 +126,8 @@ PostedInvoice InvoicePosting::post(const InvoiceDraft &draft, InvoiceLines &line
     products::Stock stock(tx);
     for (qsizetype i = 0; i < working.size(); ++i) {
         const WorkingLine &line = working[i];
-        const Money tutar = line.amounts.tutar;
-        m_connection.insert(
-            QStringLiteral("FaturayaAitUrunler"),
-            {{QStringLiteral("belgeNo"), belgeNo},
-             {QStringLiteral("CariAdi"), customer.adiSoyadi},
-             {QStringLiteral("CariNo"), customer.musteriNo},
-             {QStringLiteral("UrunAdi"), line.urunAdi},
-             {QStringLiteral("UrunNo"), line.urunNo},
-             {QStringLiteral("Barkod"), line.barkod},
-             {QStringLiteral("Miktar"), money(Money::fromInt(line.miktar))},
-             {QStringLiteral("Birim"), line.birim},
-             {QStringLiteral("KDV"), line.kdv},
-             {QStringLiteral("iskonto1"), line.iskonto1},
-             {QStringLiteral("iskonto2"), line.iskonto2},
-             {QStringLiteral("tutar"), money(tutar)},
-             {QStringLiteral("fiyat"), money(line.fiyat)},
-             {QStringLiteral("Belgetarihi"), draft.belgeTarihi},
-             {QStringLiteral("BelgeSaat"), draft.belgeSaat},
-             {QStringLiteral("Tarih"), at.date()},
-             {QStringLiteral("FaturaTipi"), kind},
-             {QStringLiteral("KDVtutar"), money(storedVat(tutar, line.kdv))},
-             {QStringLiteral("iskontotutar"),
-              money(storedDiscount(tutar, discountOf(line.iskonto1), discountOf(line.iskonto2)))}});
-        const Quantity moved = Money::fromInt(line.miktar);
-        if (takesStock)
-            stock.take(products[i], moved);
-        else
-            stock.add(products[i], moved);
+        m_connection.insert(QStringLiteral("FaturayaAitUrunler"), lineValues(stored, line));
+        moveInvoiceStock(stock, kind, products[i], Money::fromInt(line.miktar));
     }
 
     // -- the journal row and the balance, the balance before read inside this transaction
@@ -174,14 +138,66 @@ PostedInvoice InvoicePosting::post(const InvoiceDraft &draft, InvoiceLines &line
     return posted;
 }
 
+void moveInvoiceStock(products::Stock &stock, const QString &faturaTipi, int urunNo, Quantity miktar)
+{
+    if (accounts::AccountJournal::invoiceRaisesBalance(faturaTipi))
+        stock.take(urunNo, miktar);
+    else
+        stock.add(urunNo, miktar);
+}
+
+QVariantMap headerValues(const StoredInvoice &invoice, const InvoiceTotals &totals, Money genelToplam)
+{
+    return {{QStringLiteral("belgeNo"), invoice.belgeNo},
+            {QStringLiteral("CariAdi"), invoice.cariAdi},
+            {QStringLiteral("CariNo"), invoice.musteriNo},
+            {QStringLiteral("KDV"), money(totals.kdv)},
+            {QStringLiteral("iskonto"), money(totals.iskonto)},
+            {QStringLiteral("GenelToplam"), money(genelToplam)},
+            {QStringLiteral("AraToplam"), money(totals.araToplam)},
+            {QStringLiteral("Belgetarihi"), invoice.belgeTarihi},
+            {QStringLiteral("BelgeSaat"), invoice.belgeSaat},
+            {QStringLiteral("tarih"), invoice.tarih},
+            {QStringLiteral("FaturaTipi"), invoice.faturaTipi}};
+}
+
+QVariantMap lineValues(const StoredInvoice &invoice, const WorkingLine &line)
+{
+    const Money tutar = line.amounts.tutar;
+    return {{QStringLiteral("belgeNo"), invoice.belgeNo},
+            {QStringLiteral("CariAdi"), invoice.cariAdi},
+            {QStringLiteral("CariNo"), invoice.musteriNo},
+            {QStringLiteral("UrunAdi"), line.urunAdi},
+            {QStringLiteral("UrunNo"), line.urunNo},
+            {QStringLiteral("Barkod"), line.barkod},
+            {QStringLiteral("Miktar"), money(Money::fromInt(line.miktar))},
+            {QStringLiteral("Birim"), line.birim},
+            {QStringLiteral("KDV"), line.kdv},
+            {QStringLiteral("iskonto1"), line.iskonto1},
+            {QStringLiteral("iskonto2"), line.iskonto2},
+            {QStringLiteral("tutar"), money(tutar)},
+            {QStringLiteral("fiyat"), money(line.fiyat)},
+            {QStringLiteral("Belgetarihi"), invoice.belgeTarihi},
+            {QStringLiteral("BelgeSaat"), invoice.belgeSaat},
+            {QStringLiteral("Tarih"), invoice.tarih},
+            {QStringLiteral("FaturaTipi"), invoice.faturaTipi},
+            {QStringLiteral("KDVtutar"), money(InvoicePosting::storedVat(tutar, line.kdv))},
+            {QStringLiteral("iskontotutar"),
+             money(InvoicePosting::storedDiscount(tutar, discountOf(line.iskonto1), discountOf(line.iskonto2)))}};
+}
+
 void updatePurchasePrices(db::Connection &connection, InvoiceLines &lines)
 {
     db::Transaction tx(connection);
     for (const WorkingLine &line : lines.lines()) {
         const Money sale = line.fiyat + InvoicePosting::storedVat(line.fiyat, line.kdv);
-        connection.exec(QStringLiteral("UPDATE [Urunler] SET [BirimAlisFiyati] = ?, [BirimSatisFiyati] = ?, [KDV] = ? "
-                                       "WHERE [UrunNo] = ?"),
-                        {money(line.fiyat), money(sale), line.kdv, line.urunNo.toInt()});
+        const int changed = connection.exec(
+            QStringLiteral("UPDATE [Urunler] SET [BirimAlisFiyati] = ?, [BirimSatisFiyati] = ?, [KDV] = ? "
+                           "WHERE [UrunNo] = ?"),
+            {money(line.fiyat), money(sale), line.kdv, line.urunNo.toInt()});
+        // deleted since the save: no price of this invoice is taken
+        if (changed != 1)
+            throw Error(QStringLiteral("Ürün Stokta Mevcut Değil"));
     }
     tx.commit();
 }

@@ -1,21 +1,27 @@
 #pragma once
 
 #include "InvoiceDraft.h"
+#include "LineAmounts.h"
 
 #include "core/Clock.h"
 #include "core/RecordStamp.h"
 
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 #include <stdexcept>
 
 namespace db {
 class Connection;
 }
+namespace products {
+class Stock;
+}
 
 namespace invoices {
 
 class InvoiceLines;
+struct WorkingLine;
 
 // What the save stored.
 struct PostedInvoice {
@@ -79,10 +85,32 @@ private:
     const core::Clock &m_clock;
 };
 
+// Which invoice a header or a line belongs to, and when it was written:
+// what the save writes and the update writes again.
+struct StoredInvoice {
+    QString belgeNo;
+    QString faturaTipi;
+    int musteriNo = 0;
+    QString cariAdi;     // the customer's name when written
+    QDate belgeTarihi;
+    QTime belgeSaat;
+    QDate tarih;         // the day of the save or the update
+};
+// `Fatura`'s columns (the record stamp aside)
+QVariantMap headerValues(const StoredInvoice &invoice, const InvoiceTotals &totals, Money genelToplam);
+// `FaturayaAitUrunler`'s columns for a working line
+QVariantMap lineValues(const StoredInvoice &invoice, const WorkingLine &line);
+
+// The stock a line of this kind moves: out for the kinds that raise the
+// balance (a sale, a purchase returned), in for the others. A negative
+// quantity undoes.
+void moveInvoiceStock(products::Stock &stock, const QString &faturaTipi, int urunNo, Quantity miktar);
+
 // "Alış Faturası", answered Yes: each line's product (by `UrunNo`) takes the
 // line's price as its purchase price, that price plus the line's VAT as its
 // sale price, and the line's VAT rate; nothing else of the product changes.
-// One transaction of its own.
+// One transaction of its own; a product deleted since the save throws Error
+// and no price changes.
 void updatePurchasePrices(db::Connection &connection, InvoiceLines &lines);
 
 } // namespace invoices

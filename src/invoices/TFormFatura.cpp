@@ -1,14 +1,14 @@
 #include "TFormFatura.h"
 
-#include "InvoiceDocument.h"
-#include "InvoiceLineGrid.h"
+#include "InvoiceLineEntry.h"
 #include "InvoicePosting.h"
+#include "InvoiceQuestions.h"
+#include "TformFaturaListRapor.h"
 #include "TFormFaturaRaporlari.h"
 
 #include "accounts/Customers.h"
 #include "accounts/TformMusteriBilgileriD.h"
 #include "core/Clock.h"
-#include "core/Error.h"
 #include "core/TurkishText.h"
 #include "db/DataSet.h"
 #include "db/ShopData.h"
@@ -17,16 +17,13 @@
 #include "frame/Session.h"
 #include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
-#include "products/Product.h"
 #include "products/TFormUrunListesi.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,7 +36,6 @@ namespace invoices {
 namespace {
 
 const QString kNoKind = QStringLiteral("Lütfen Önce Fatura Tipini Seçiniz.");
-const QString kTitle = QStringLiteral("FATURA");
 
 } // namespace
 
@@ -60,8 +56,7 @@ TFormFatura::TFormFatura(frame::MainWindowServices &main, const core::Clock &clo
     m_lines.rows().refresh();
 
     static_cast<InvoiceWindowControls &>(*this) = buildInvoiceWindow(this);
-    m_model = new InvoiceLineModel(m_lines, this);
-    setUpInvoiceGrid(DBGrid1, m_model);
+    m_entry = new InvoiceLineEntry(main, m_lines, *this, this);
     DBGrid1->setEnabled(false);
 
     const QDateTime now = clock.now();
@@ -70,8 +65,6 @@ TFormFatura::TFormFatura(frame::MainWindowServices &main, const core::Clock &clo
     fillCustomers();
     ComboFaturaTipi->addItems(invoiceKinds());
     ComboFaturaTipi->setCurrentIndex(-1);
-    // the list key is wired by the invoice lists
-    BitBtn3->setEnabled(false);
 
     connect(ComboFaturaTipi, &QComboBox::currentIndexChanged, this, &TFormFatura::ComboFaturaTipiChange);
     connect(ComboMusteriler, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -80,22 +73,17 @@ TFormFatura::TFormFatura(frame::MainWindowServices &main, const core::Clock &clo
     });
     connect(ComboMusteriler, &QComboBox::editTextChanged, this, &TFormFatura::customerTextChanged);
     connect(SeriNumarasi, &QLineEdit::textChanged, this, &TFormFatura::SeriNumarasiChange);
-    connect(SeriNumarasi, &QLineEdit::returnPressed, this, &TFormFatura::SeriNumarasiKeyDown);
+    connect(m_entry, &InvoiceLineEntry::barcodeEntered, this, &TFormFatura::SeriNumarasiKeyDown);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormFatura::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormFatura::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFormFatura::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TFormFatura::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TFormFatura::BitBtn5Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TFormFatura::BitBtn6Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TFormFatura::BitBtn7Click);
     connect(BitBtn8, &QPushButton::clicked, this, &TFormFatura::BitBtn8Click);
     connect(kdvlifiyat, &QCheckBox::toggled, this, &TFormFatura::kdvlifiyatClick);
-    connect(m_model, &InvoiceLineModel::linesChanged, this, &TFormFatura::linesChanged);
-    // told once the cell's editor has gone, not from inside its commit
-    connect(m_model, &db::GridModel::editRejected, this,
-            [this](const QString &message) { dialogs::information(message, QString(), this); }, Qt::QueuedConnection);
-    // a scan typed in any control of the window reaches the barcode box
-    qApp->installEventFilter(this);
-    showTotals();
+    m_entry->showTotals();
 }
 
 TFormFatura::~TFormFatura() = default;
@@ -178,25 +166,8 @@ void TFormFatura::SeriNumarasiChange()
 
 void TFormFatura::SeriNumarasiKeyDown()
 {
-    const QString barcode = SeriNumarasi->text();
-    if (barcode.isEmpty())
-        return;
-    const std::optional<products::Product> product = products::productByBarcode(m_main.shop().connection(), barcode);
-    if (!product) {
-        dialogs::information(QStringLiteral("Ürün Stokta Mevcut Değil"), QString(), this);
-    } else {
-        m_lines.add(*product, kindPrice(m_draft.faturaTipi, *product));
-        linesChanged();
-    }
-    SeriNumarasi->clear();
-    SeriNumarasi->setFocus();
-}
-
-void TFormFatura::addPickedProduct(const products::PickedProduct &product, Money price)
-{
-    m_lines.add(product, price);
-    linesChanged();
-    DBGrid1->setFocus();
+    if (m_entry->enterBarcode(m_draft.faturaTipi) != InvoiceLineEntry::Entered::Nothing)
+        SeriNumarasi->setFocus();
 }
 
 void TFormFatura::BitBtn2Click()
@@ -204,14 +175,14 @@ void TFormFatura::BitBtn2Click()
     const QModelIndex current = DBGrid1->currentIndex();
     if (current.isValid() && !m_lines.isEmpty()) {
         m_lines.remove(m_lines.rows().rowKey(current.row()));
-        linesChanged();
+        m_entry->linesChanged();
     }
     SeriNumarasi->setFocus();
 }
 
 void TFormFatura::kdvlifiyatClick()
 {
-    showTotals();
+    m_entry->showTotals();
 }
 
 void TFormFatura::BitBtn8Click()
@@ -236,7 +207,7 @@ void TFormFatura::BitBtn8Click()
     EdtbelgeNo->setEnabled(true);
     ComboFaturaTipi->setEnabled(true);
     BitBtn7->setEnabled(true);
-    linesChanged();
+    m_entry->linesChanged();
 }
 
 void TFormFatura::BitBtn1Click()
@@ -247,8 +218,16 @@ void TFormFatura::BitBtn1Click()
         return;
     }
     using Mode = products::TFormUrunListesi::Mode;
-    products::TFormUrunListesi::openForInvoice(m_main, *this, this,
-                                     isSalesKind(m_draft.faturaTipi) ? Mode::satisfaturasi : Mode::alisfaturasi);
+    m_entry->openPicker(isSalesKind(m_draft.faturaTipi) ? Mode::satisfaturasi : Mode::alisfaturasi);
+}
+
+void TFormFatura::BitBtn3Click()
+{
+    // the list takes the one-window claim this window gives back
+    frame::MainWindowServices &main = m_main;
+    const core::Clock &clock = m_clock;
+    close();
+    TformFaturaListRapor::open(main, clock);
 }
 
 void TFormFatura::BitBtn4Click()
@@ -289,57 +268,15 @@ void TFormFatura::BitBtn7Click()
     // the number stored, taken anew at the save for the sales kinds
     EdtbelgeNo->setText(posted.belgeNo);
     if (invoice.faturaTipi == accounts::invoice::AlisFaturasi)
-        offerPriceUpdate();
-    offerPrint(posted.musteriNo);
-}
-
-void TFormFatura::offerPriceUpdate()
-{
-    if (!dialogs::askYesNo(QStringLiteral("Ürünler Üzerinden yaptığınız Değişikleri Kaydetmek ister misiniz?."), kTitle,
-                           this))
-        return;
-    try {
-        updatePurchasePrices(m_main.shop().connection(), m_lines);
-    } catch (const Error &e) {
-        // the invoice is stored; it can still be printed
-        dialogs::error(e.message(), QString(), this);
-        return;
-    }
-    dialogs::information(QStringLiteral("Güncelleme Başarılı"), QString(), this);
-}
-
-void TFormFatura::offerPrint(int musteriNo)
-{
-    const dialogs::Answer answer = dialogs::yesNoCancel(
-        QStringLiteral("Fatura Başarılı bir şekilde kaydedildi.\r\r  Faturayı yazdırmak ister misiniz?"), kTitle, this);
-    if (answer == dialogs::Answer::Cancel)
-        return; // the saved invoice stays on the screen
-    if (answer == dialogs::Answer::Yes) {
-        InvoiceDocument document = InvoiceDocument::fromSettings(this);
-        document.prepare(m_main.shop().connection(), musteriNo);
-        document.preview(this);
-    }
-    BitBtn8Click();
-}
-
-void TFormFatura::linesChanged()
-{
-    DBGrid1->setEnabled(!m_lines.isEmpty());
-    showTotals();
-}
-
-void TFormFatura::showTotals()
-{
-    const InvoiceTotals t = m_lines.totals();
-    Label12->setText(trtext::formatN2(t.araToplam));
-    Label13->setText(trtext::formatN2(t.kdv));
-    Label14->setText(trtext::formatN2(t.iskonto));
-    Label15->setText(trtext::formatN2(t.genelToplam(kdvlifiyat->isChecked())));
+        offerPriceUpdate(m_main.shop().connection(), m_lines, this);
+    if (offerPrint(m_main.shop().connection(), posted.musteriNo, this))
+        BitBtn8Click();
+    // on Cancel the saved invoice stays on the screen
 }
 
 void TFormFatura::closeEvent(QCloseEvent *event)
 {
-    qApp->removeEventFilter(this);
+    m_entry->stopWatching();
     // nothing of an unsaved invoice stays behind
     emptyWorkingTables(m_main.shop().connection());
     m_duties->release();
@@ -351,26 +288,6 @@ void TFormFatura::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const QScreen *screen = this->screen();
     placeGroupBox(GroupBox1, size(), screen ? screen->geometry().size() : size());
-}
-
-bool TFormFatura::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto *w = qobject_cast<QWidget *>(watched);
-        // the focused control of this window (a key climbs from it to the window: look
-        // at it once), not one of a picker or a question over it
-        if (w && w == QApplication::focusWidget() && isAncestorOf(w)) {
-            if (w == SeriNumarasi) {
-                m_scan.reset();
-            } else if (const std::optional<QString> code = m_scan.keyPressed(w, *static_cast<QKeyEvent *>(event))) {
-                SeriNumarasi->setFocus();
-                SeriNumarasi->setText(*code);
-                SeriNumarasiKeyDown();
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace invoices

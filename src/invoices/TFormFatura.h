@@ -5,8 +5,6 @@
 #include "InvoiceWindowLayout.h"
 
 #include "accounts/CustomerPick.h"
-#include "frame/ScanBurst.h"
-#include "products/PickTargets.h"
 
 #include <QWidget>
 
@@ -21,7 +19,7 @@ class WorkingWindow;
 
 namespace invoices {
 
-class InvoiceLineModel;
+class InvoiceLineEntry;
 
 // "FATURA": a purchase or sales invoice, or a return of either, typed in by
 // hand. The window gathers the kind, the customer, the number, the date and
@@ -30,7 +28,6 @@ class InvoiceLineModel;
 // button `BtnFatura` only, holding the one-window claim while open.
 class TFormFatura : public QWidget,
                     public InvoiceWindowControls,
-                    public products::InvoiceLineTarget,
                     public accounts::CustomerPickTarget
 {
     Q_OBJECT
@@ -46,8 +43,7 @@ public:
     const InvoiceDraft &draft();
     InvoiceLines &lines() { return m_lines; }
 
-    // a product picked in the product picker
-    void addPickedProduct(const products::PickedProduct &product, Money price) override;
+    InvoiceLineEntry &lineEntry() { return *m_entry; }
     // a customer picked in the customer picker (`faturadangeldi`)
     void customerPicked(const accounts::PickedCustomer &customer) override;
 
@@ -59,6 +55,7 @@ public Q_SLOTS:
     void kdvlifiyatClick();
     void BitBtn8Click(); // "Temizle"
     void BitBtn1Click(); // "Stok Listesi"
+    void BitBtn3Click(); // "FATURA LİSTELEME" / "DÜZENLEME"
     void BitBtn4Click(); // "FATURA RAPORLARI"
     void BitBtn5Click(); // the customer picker
     void BitBtn6Click(); // "KAPAT"
@@ -67,24 +64,18 @@ public Q_SLOTS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fillCustomers();
     void chooseCustomer(int musteriNo, const QString &name);
     void customerTextChanged(const QString &text);
-    void linesChanged();
-    void showTotals();
-    void offerPriceUpdate();
-    void offerPrint(int musteriNo);
 
     frame::MainWindowServices &m_main;
     const core::Clock &m_clock;
     frame::WorkingWindow *m_duties = nullptr;
     InvoiceDraft m_draft;
     InvoiceLines m_lines;
-    InvoiceLineModel *m_model = nullptr;
-    frame::ScanRouting m_scan;
+    InvoiceLineEntry *m_entry = nullptr;
 };
 
 } // namespace invoices

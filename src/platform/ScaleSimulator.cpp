@@ -68,6 +68,22 @@ void ScaleSimulator::setReplyDelay(int milliseconds)
         m_answer->setInterval(milliseconds);
 }
 
+void ScaleSimulator::keepCalling(int idleMs)
+{
+    if (m_master < 0)
+        return;
+    if (!m_call) {
+        m_call = new QTimer(this);
+        connect(m_call, &QTimer::timeout, this, [this] {
+            ::tcflush(m_slave, TCIFLUSH);
+            sendFrame();
+        });
+        // a command answered puts the next call off
+        connect(this, &ScaleSimulator::commandReceived, m_call, qOverload<>(&QTimer::start));
+    }
+    m_call->start(idleMs);
+}
+
 void ScaleSimulator::send(const QByteArray &bytes)
 {
     if (m_master < 0)

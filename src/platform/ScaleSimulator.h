@@ -31,6 +31,10 @@ public:
     void setReplyDelay(int milliseconds);
     // the reply, unasked
     void sendFrame() { send(m_reply); }
+    // A scale left on: whenever no command has come for idleMs, the frames
+    // nobody read are dropped and a fresh one is sent, so a reader that waits
+    // for the scale to speak first hears it from the start and after reopening.
+    void keepCalling(int idleMs);
     void send(const QByteArray &bytes);
 
     // every character the other end has written, and the commands among them
@@ -48,6 +52,7 @@ private:
     QString m_slaveName;
     QSocketNotifier *m_notifier = nullptr;
     QTimer *m_answer = nullptr;
+    QTimer *m_call = nullptr;
     QByteArray m_reply;
     QByteArray m_received;
     QByteArray m_pending;  // characters of a command not yet ended by "*"

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace screenscale {
@@ -82,6 +83,21 @@ void centreOnScreen(QWidget *window)
     // a window still larger keeps its top left corner on the screen
     frame.moveTopLeft(QPoint(qMax(area.left(), frame.left()), qMax(area.top(), frame.top())));
     window->move(frame.topLeft());
+}
+
+void inFrontOf(QWidget *window, QWidget *opener)
+{
+    QWidget *top = opener ? opener->window() : nullptr;
+    if (top && top != window) {
+        window->setScreen(top->screen());
+        window->winId(); // the native window, to carry the relation
+        if (top->windowHandle())
+            window->windowHandle()->setTransientParent(top->windowHandle());
+    }
+    // centred at the size it will show with, not at the size before its layout ran
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    centreOnScreen(window);
 }
 
 } // namespace screenscale

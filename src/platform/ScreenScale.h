@@ -20,5 +20,9 @@ int scaled(int length, double factor);
 // moves a window to the centre of its screen (or the primary screen), cut to
 // the screen's size first when it is larger
 void centreOnScreen(QWidget *window);
+// A window with no parent widget (so that disabling its opener does not
+// disable it) is still kept in front of the window that opened it by the
+// window manager, and centred on that window's screen. Called before show().
+void inFrontOf(QWidget *window, QWidget *opener);
 
 } // namespace screenscale

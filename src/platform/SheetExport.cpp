@@ -2,6 +2,7 @@
 
 #include "DesktopOpen.h"
 #include "Dialogs.h"
+#include "SaveInstead.h"
 
 #include "core/TurkishText.h"
 
@@ -87,6 +88,11 @@ void SheetExport::text(int row, int column, const QString &value)
 
 void SheetExport::number(int row, int column, qint64 value) { put(row, column, value); }
 void SheetExport::number(int row, int column, Money value) { put(row, column, QVariant::fromValue(value)); }
+void SheetExport::amount(int row, int column, Money value)
+{
+    put(row, column, QVariant::fromValue(value));
+    m_cells.amounts.insert({row, column});
+}
 void SheetExport::date(int row, int column, const QDate &value)
 {
     if (value.isValid())
@@ -115,8 +121,10 @@ bool SheetExport::finish(QWidget *messageParent)
         return false;
     }
     if (!openWithDesktop(path)) {
-        QFile::remove(path);
-        dialogs::error(QStringLiteral("Excel Dosyasını Açacak Bir Program Bulunamadı."), QString(), messageParent);
+        // the workbook stays in its folder; the user may keep a copy of their own
+        offerToSaveInstead(path, QString(m_cells.name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".xlsx"),
+                           QStringLiteral("Excel Dosyasını Açacak Bir Program Bulunamadı."),
+                           QStringLiteral("Excel (*.xlsx)"), messageParent);
         return false;
     }
     return true;
@@ -127,11 +135,13 @@ bool writeWorkbook(const SheetCells &cells, const QString &path)
     lxw_workbook *workbook = workbook_new(QFile::encodeName(path).constData());
     if (!workbook)
         return false;
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+    lxw_worksheet *sheet = workbook_add_worksheet(workbook, "Sayfa1");
     lxw_format *dateFormat = workbook_add_format(workbook);
     format_set_num_format(dateFormat, "dd.mm.yyyy");
     lxw_format *dateTimeFormat = workbook_add_format(workbook);
     format_set_num_format(dateTimeFormat, "dd.mm.yyyy hh:mm:ss");
+    lxw_format *amountFormat = workbook_add_format(workbook);
+    format_set_num_format(amountFormat, "#,##0.00");
 
     bool written = sheet != nullptr;
     QHash<int, int> widest; // column (from 1) -> characters
@@ -142,7 +152,8 @@ bool writeWorkbook(const SheetCells &cells, const QString &path)
         lxw_error result = LXW_NO_ERROR;
         if (value.metaType() == QMetaType::fromType<Money>()) {
             // the file keeps numbers as doubles; four decimals survive that exactly enough to show
-            result = worksheet_write_number(sheet, row, col, double(value.value<Money>().raw()) / Money::Scale, nullptr);
+            result = worksheet_write_number(sheet, row, col, double(value.value<Money>().raw()) / Money::Scale,
+                                            cells.amounts.contains(it.key()) ? amountFormat : nullptr);
         } else if (value.metaType().id() == QMetaType::LongLong) {
             result = worksheet_write_number(sheet, row, col, double(value.toLongLong()), nullptr);
         } else if (value.metaType().id() == QMetaType::QDate) {

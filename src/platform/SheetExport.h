@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <utility>
@@ -18,15 +19,18 @@ class QWidget;
 //   sheet.text(1, 1, QStringLiteral("DORNIKA"));                 // rows and columns count from 1
 //   sheet.number(3, 1, musteriNo);                                // integers and Money: numbers
 //   sheet.date(3, 2, tarih);                                      // dates and date-times: date format
+//   sheet.amount(9, 7, toplam);                                   // a total: a number with two decimals
 //   if (!sheet.finish(this))                                      // writes the .xlsx and opens it
 //       return;                                                   // (the message was shown)
 //
-// finish() writes the workbook under a unique name in a private temporary
-// folder and hands it to the desktop's spreadsheet program (platform/DesktopOpen).
-// Texts go in as strings, numbers as numbers in the sheet's default format,
-// dates with a date format; each column is as wide as its longest written value.
-// A file that cannot be written or opened gets a Turkish message, and no file
-// is left behind.
+// finish() writes the workbook, its one sheet named "Sayfa1" (the name the
+// product import reads), under a unique name in a private temporary folder and
+// hands it to the desktop's spreadsheet program (platform/DesktopOpen). Texts
+// go in as strings, numbers as numbers in the sheet's default format, amounts
+// with two decimals, dates with a date format; each column is as wide as its
+// longest written value. A file that cannot be written gets a Turkish message.
+// When no program can open it, the user is offered to save a copy where they
+// choose; the program never removes a workbook it wrote.
 //
 // Tests: while a SheetRecorder exists, finish() records the cells instead of
 // writing; writeWorkbook() writes the real file for a test that reads it back.
@@ -37,6 +41,8 @@ namespace platform {
 struct SheetCells {
     QString name;
     QMap<std::pair<int, int>, QVariant> cells;
+    // the cells written by amount()
+    QSet<std::pair<int, int>> amounts;
 
     // invalid when nothing was written there
     QVariant at(int row, int column) const { return cells.value({row, column}); }
@@ -54,6 +60,8 @@ public:
     void text(int row, int column, const QString &value);
     void number(int row, int column, qint64 value);
     void number(int row, int column, Money value);
+    // shown with two decimals and thousands separators
+    void amount(int row, int column, Money value);
     void date(int row, int column, const QDate &value);
     // a time of midnight is written as a date alone
     void date(int row, int column, const QDateTime &value);

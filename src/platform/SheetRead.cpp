@@ -1,19 +1,23 @@
 #include "SheetRead.h"
 
+#include "XlsTransfer.h"
 #include "core/LiveDatabaseFiles.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <map>
 #include <optional>
 
-#include <freexl.h>
 #include <minizip/unzip.h>
 
 namespace platform {
@@ -27,6 +31,13 @@ QString unreadable(const QString &path)
         .arg(QFileInfo(path).fileName());
 }
 
+QString tooLarge(const QString &path)
+{
+    return QStringLiteral("\"%1\" dosyası okunamayacak kadar büyük: bir sayfada en çok 1.048.576 satır ve 16.384 "
+                          "sütun, açıldığında en çok 200 MB okunur. Lütfen listenizi bölüp tekrar deneyiniz.")
+        .arg(QFileInfo(path).fileName());
+}
+
 QString noSheet(const QString &sheetName)
 {
     return QStringLiteral("Excel dosyanızda \"%1\" adlı sayfa bulunamadı. Lütfen sayfanızın adını \"%1\" olarak "
@@ -34,35 +45,43 @@ QString noSheet(const QString &sheetName)
         .arg(sheetName);
 }
 
-// Cells by (row, column) from 0, gathered in any order.
+// Cells by (row, column) from 0, gathered in any order. Only cells with a text
+// take room until the end, and the sheet as handed out is bounded, so a
+// reference far down or to the right cannot make the read claim the memory
+// of a whole sheet.
 class Grid
 {
 public:
-    void put(int row, int column, const QString &text)
+    // false when the cell lies beyond what a sheet may hold
+    bool put(int row, int column, const QString &text)
     {
-        if (text.isEmpty() || row < 0 || column < 0)
-            return;
-        while (m_rows.size() <= row)
-            m_rows.append(QStringList());
-        QStringList &cells = m_rows[row];
-        while (cells.size() <= column)
-            cells.append(QString());
-        cells[column] = text;
+        if (row < 0 || column < 0 || row >= sheetlimits::kRows || column >= sheetlimits::kColumns)
+            return false;
+        if (text.isEmpty())
+            return true;
+        m_cells[row][column] = text;
         m_width = std::max(m_width, column + 1);
+        return true;
     }
 
-    QList<QStringList> take()
+    // nullopt when the rows, as wide as the widest, would hold too many cells
+    std::optional<QList<QStringList>> take()
     {
-        // every row as wide as the widest; empty rows at the end were never added
-        for (QStringList &cells : m_rows) {
-            while (cells.size() < m_width)
-                cells.append(QString());
-        }
-        return std::move(m_rows);
+        const qint64 height = m_cells.empty() ? 0 : qint64(m_cells.rbegin()->first) + 1;
+        if (height * m_width > sheetlimits::kCells)
+            return std::nullopt;
+        QList<QStringList> rows(height);
+        for (QStringList &cells : rows)
+            cells.resize(m_width);
+        for (auto &[row, cells] : m_cells)
+            for (auto &[column, text] : cells)
+                rows[row][column] = std::move(text);
+        m_cells.clear();
+        return rows;
     }
 
 private:
-    QList<QStringList> m_rows;
+    std::map<int, std::map<int, QString>> m_cells;
     int m_width = 0;
 };
 
@@ -73,6 +92,10 @@ QString dateText(const QDate &date)
 
 // -- .xlsx ---------------------------------------------------------------------
 
+enum class Fault { None, Unreadable, TooLarge };
+
+// The parts of a zip file, inflated within one budget for the whole workbook:
+// a small file whose parts inflate without end stops at the budget.
 class Zip
 {
 public:
@@ -86,19 +109,34 @@ public:
     Zip &operator=(const Zip &) = delete;
 
     bool isOpen() const { return m_file != nullptr; }
+    // set when a part was refused for the budget
+    bool overBudget() const { return m_overBudget; }
 
-    // nullopt when the part is missing or damaged
+    // nullopt when the part is missing, damaged or beyond the budget
     std::optional<QByteArray> part(const QString &name)
     {
         if (unzLocateFile(m_file, name.toUtf8().constData(), 2) != UNZ_OK)
             return std::nullopt;
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(m_file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return std::nullopt;
+        // the declared size may lie, so the reading below counts as well
+        if (info.uncompressed_size > quint64(sheetlimits::kInflatedBytes - m_inflated))
+            return refuse();
         if (unzOpenCurrentFile(m_file) != UNZ_OK)
             return std::nullopt;
         QByteArray data;
+        data.reserve(qsizetype(info.uncompressed_size));
         char buffer[65536];
         int read = 0;
-        while ((read = unzReadCurrentFile(m_file, buffer, sizeof buffer)) > 0)
+        while ((read = unzReadCurrentFile(m_file, buffer, sizeof buffer)) > 0) {
+            m_inflated += read;
+            if (m_inflated > sheetlimits::kInflatedBytes) {
+                unzCloseCurrentFile(m_file);
+                return refuse();
+            }
             data.append(buffer, read);
+        }
         // the CRC is checked when the part is closed after a full read
         const bool whole = read == 0 && unzCloseCurrentFile(m_file) == UNZ_OK;
         if (!whole)
@@ -107,7 +145,15 @@ public:
     }
 
 private:
+    std::nullopt_t refuse()
+    {
+        m_overBudget = true;
+        return std::nullopt;
+    }
+
     unzFile m_file;
+    qint64 m_inflated = 0;
+    bool m_overBudget = false;
 };
 
 QString attribute(const QXmlStreamReader &xml, QStringView localName)
@@ -119,7 +165,8 @@ QString attribute(const QXmlStreamReader &xml, QStringView localName)
     return {};
 }
 
-// "BC12" → column 54 (from 0) ; -1 when there is no column part
+// "BC12" → column 54 (from 0); -1 when there is no column part. More letters
+// than the widest sheet needs give sheetlimits::kColumns, which no sheet holds.
 int columnOf(QStringView ref)
 {
     int column = 0;
@@ -128,10 +175,11 @@ int columnOf(QStringView ref)
         const char16_t u = c.toUpper().unicode();
         if (u < u'A' || u > u'Z')
             break;
+        if (++letters > 3)
+            return sheetlimits::kColumns;
         column = column * 26 + (u - u'A' + 1);
-        ++letters;
     }
-    return letters == 0 ? -1 : column - 1;
+    return letters == 0 ? -1 : std::min(column - 1, sheetlimits::kColumns);
 }
 
 // the texts of <t> elements inside the current element, without phonetic runs
@@ -271,8 +319,8 @@ WorkbookIndex findSheet(const QByteArray &workbook, const QByteArray &rels, cons
     return index;
 }
 
-bool readSheetXml(const QByteArray &data, const QStringList &strings, const QList<bool> &dates, bool from1904,
-                  Grid &grid)
+Fault readSheetXml(const QByteArray &data, const QStringList &strings, const QList<bool> &dates, bool from1904,
+                   Grid &grid)
 {
     QXmlStreamReader xml(data);
     int row = -1;
@@ -285,6 +333,8 @@ bool readSheetXml(const QByteArray &data, const QStringList &strings, const QLis
             bool ok = false;
             const int r = attribute(xml, u"r").toInt(&ok);
             row = ok ? r - 1 : row + 1;
+            if (row < 0 || row >= sheetlimits::kRows)
+                return ok && r > 0 ? Fault::TooLarge : Fault::Unreadable;
             lastColumn = -1;
             continue;
         }
@@ -320,7 +370,7 @@ bool readSheetXml(const QByteArray &data, const QStringList &strings, const QLis
             bool ok = false;
             const int i = value.toInt(&ok);
             if (!ok || i < 0 || i >= strings.size())
-                return false;
+                return Fault::Unreadable;
             text = strings.at(i);
         } else if (type == QLatin1String("inlineStr")) {
             text = hasInline ? inlineText : value;
@@ -333,9 +383,18 @@ bool readSheetXml(const QByteArray &data, const QStringList &strings, const QLis
         } else if (!value.isEmpty()) {
             text = numberCell(value, dates.value(style, false), from1904);
         }
-        grid.put(row, column, text);
+        if (!grid.put(row, column, text))
+            return row < 0 ? Fault::Unreadable : Fault::TooLarge;
     }
-    return !xml.hasError();
+    return xml.hasError() ? Fault::Unreadable : Fault::None;
+}
+
+SheetRows taken(Grid &grid, const QString &path)
+{
+    std::optional<QList<QStringList>> rows = grid.take();
+    if (!rows)
+        return {{}, tooLarge(path)};
+    return {std::move(*rows), {}};
 }
 
 SheetRows readXlsx(const QString &path, const QString &sheetName)
@@ -343,91 +402,83 @@ SheetRows readXlsx(const QString &path, const QString &sheetName)
     Zip zip(path);
     if (!zip.isOpen())
         return {{}, unreadable(path)};
+    const auto failed = [&zip, &path] { return SheetRows{{}, zip.overBudget() ? tooLarge(path) : unreadable(path)}; };
     const auto workbook = zip.part(QStringLiteral("xl/workbook.xml"));
     const auto rels = zip.part(QStringLiteral("xl/_rels/workbook.xml.rels"));
     if (!workbook || !rels)
-        return {{}, unreadable(path)};
+        return failed();
     const WorkbookIndex index = findSheet(*workbook, *rels, sheetName);
     if (index.sheetPart.isEmpty())
         return {{}, noSheet(sheetName)};
     const auto sheet = zip.part(index.sheetPart);
     if (!sheet)
-        return {{}, unreadable(path)};
+        return failed();
     const QStringList strings = sharedStrings(zip.part(QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()));
     const QList<bool> dates = dateStyles(zip.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()));
+    if (zip.overBudget())
+        return {{}, tooLarge(path)};
     Grid grid;
-    if (!readSheetXml(*sheet, strings, dates, index.from1904, grid))
-        return {{}, unreadable(path)};
-    return {grid.take(), {}};
+    switch (readSheetXml(*sheet, strings, dates, index.from1904, grid)) {
+    case Fault::None: return taken(grid, path);
+    case Fault::TooLarge: return {{}, tooLarge(path)};
+    case Fault::Unreadable: break;
+    }
+    return {{}, unreadable(path)};
 }
 
 // -- .xls ----------------------------------------------------------------------
 
-QString xlsCell(const FreeXL_CellValue &cell)
+// .xls files are read by a short-lived child process (dornika-xls, beside the
+// program): the .xls library has read past its buffers on damaged files, and
+// in a child such a fault ends only the child. Its cells come back over a
+// pipe, checked and bounded like the .xlsx ones.
+QString xlsReaderPath()
 {
-    switch (cell.type) {
-    case FREEXL_CELL_INT:
-        return QString::number(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return sheetNumberText(cell.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-        return QString::fromUtf8(cell.value.text_value);
-    case FREEXL_CELL_DATE:
-        return dateText(QDate::fromString(QString::fromLatin1(cell.value.text_value), Qt::ISODate));
-    case FREEXL_CELL_DATETIME: {
-        const QString stamp = QString::fromLatin1(cell.value.text_value);
-        const QString date = dateText(QDate::fromString(stamp.left(10), Qt::ISODate));
-        const QString time = stamp.mid(11);
-        return time.isEmpty() || time == QLatin1String("00:00:00") ? date : date + u' ' + time;
-    }
-    case FREEXL_CELL_TIME:
-        return QString::fromLatin1(cell.value.text_value);
-    default:
-        return {};
-    }
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/dornika-xls");
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+#ifdef DORNIKA_XLS_READER_BUILT
+    return QStringLiteral(DORNIKA_XLS_READER_BUILT);
+#else
+    return beside;
+#endif
 }
 
 SheetRows readXls(const QString &path, const QString &sheetName)
 {
-    const void *handle = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
-        if (handle)
-            freexl_close(handle);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(xlsReaderPath(), {path, sheetName});
+    if (!child.waitForStarted())
         return {{}, unreadable(path)};
-    }
-    struct Closer {
-        const void *h;
-        ~Closer() { freexl_close(h); }
-    } closer{handle};
-
-    unsigned int count = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
-        return {{}, unreadable(path)};
-    int found = -1;
-    for (unsigned int i = 0; i < count && found < 0; ++i) {
-        const char *name = nullptr;
-        if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK && name
-            && QString::fromUtf8(name).compare(sheetName, Qt::CaseInsensitive) == 0)
-            found = int(i);
-    }
-    if (found < 0)
-        return {{}, noSheet(sheetName)};
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_select_active_worksheet(handle, static_cast<unsigned short>(found)) != FREEXL_OK
-        || freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
-        return {{}, unreadable(path)};
-    Grid grid;
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue cell;
-            if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
-                return {{}, unreadable(path)};
-            grid.put(int(r), int(c), xlsCell(cell));
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    // bounded in size and time: a child stuck in a damaged file is ended
+    while (child.state() != QProcess::NotRunning) {
+        child.waitForReadyRead(200);
+        out += child.readAllStandardOutput();
+        if (out.size() > xlstransfer::kMaxBytes || clock.elapsed() > 60000) {
+            child.kill();
+            child.waitForFinished();
+            return {{}, out.size() > xlstransfer::kMaxBytes ? tooLarge(path) : unreadable(path)};
         }
     }
-    return {grid.take(), {}};
+    out += child.readAllStandardOutput();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return {{}, unreadable(path)};
+    Grid grid;
+    const xlstransfer::Status status = xlstransfer::decode(out, [&grid](int row, int column, const QString &text) {
+        return grid.put(row, column, text);
+    });
+    switch (status) {
+    case xlstransfer::Status::Read: return taken(grid, path);
+    case xlstransfer::Status::NoSheet: return {{}, noSheet(sheetName)};
+    case xlstransfer::Status::TooLarge: return {{}, tooLarge(path)};
+    case xlstransfer::Status::Unreadable: break;
+    }
+    return {{}, unreadable(path)};
 }
 
 } // namespace

@@ -15,8 +15,18 @@
 // decimal comma and never an exponent (8690000000017 stays 13 digits, 12.5
 // reads "12,5"); a date "dd.MM.yyyy"; a missing cell is empty. Every row has
 // as many cells as the widest row; empty rows at the end are dropped.
-// The kind is chosen by the file's extension.
+// The kind is chosen by the file's extension. A sheet beyond sheetlimits is
+// refused with a message naming the file.
 namespace platform {
+
+// What one read may take: the widest sheet a spreadsheet program saves, and
+// far more than any shop's product list; beyond it the read is refused.
+namespace sheetlimits {
+inline constexpr int kRows = 1048576;
+inline constexpr int kColumns = 16384;                         // up to "XFD"
+inline constexpr qint64 kCells = 8 * 1024 * 1024;              // rows × widest row
+inline constexpr qint64 kInflatedBytes = 200LL * 1024 * 1024;  // an .xlsx's parts, unpacked
+} // namespace sheetlimits
 
 struct SheetRows {
     QList<QStringList> rows;

@@ -1,11 +1,7 @@
 #include "Tone.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QtEndian>
 #include <cmath>
 #include <numbers>
@@ -22,39 +18,18 @@ std::function<void(int, int)> &sink()
     return s;
 }
 
-// One sink for the run; a new tone stops the one playing.
-class TonePlayer
-{
-public:
-    bool play(int hertz, int milliseconds)
-    {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return false;
-        QAudioFormat format;
-        format.setSampleRate(SampleRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (!device.isFormatSupported(format))
-            return false;
-        if (m_sink)
-            m_sink->stop();
-        m_buffer.close();
-        m_buffer.setData(toneSamples(hertz, milliseconds, SampleRate));
-        m_buffer.open(QIODevice::ReadOnly);
-        if (!m_sink || m_device != device) {
-            m_sink = std::make_unique<QAudioSink>(device, format);
-            m_device = device;
-        }
-        m_sink->start(&m_buffer);
-        return m_sink->error() == QAudio::NoError;
-    }
+using PlayTone = bool (*)(const char *samples, qint64 bytes, int sampleRate);
 
-private:
-    QBuffer m_buffer;
-    QAudioDevice m_device;
-    std::unique_ptr<QAudioSink> m_sink;
-};
+// The speaker's module beside the program, loaded at the first tone (the
+// multimedia libraries stay out of the start); none when it cannot be loaded.
+PlayTone speaker()
+{
+    static const PlayTone play = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/dornika-tone"));
+        return reinterpret_cast<PlayTone>(module.resolve("dornikaPlayTone"));
+    }();
+    return play;
+}
 
 } // namespace
 
@@ -76,8 +51,9 @@ void tone(int hertz, int milliseconds)
         sink()(hertz, milliseconds);
         return;
     }
-    static TonePlayer player;
-    if (!player.play(hertz, milliseconds))
+    const PlayTone play = speaker();
+    const QByteArray samples = toneSamples(hertz, milliseconds, SampleRate);
+    if (!play || !play(samples.constData(), samples.size(), SampleRate))
         QApplication::beep();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <optional>
@@ -40,6 +41,14 @@ void forgetSettingsRecord()
 
 const QString kRecordTable = QStringLiteral("FiyatDegisikligi");
 
+// p × (100 + rate) / 100, rounded once to the kuruş: a price a till can take in cash
+Money raised(Money price, Money rate)
+{
+    const __int128 factor = __int128(100) * Money::Scale + rate.raw();
+    const Money cents = Money::fromQuotient(__int128(price.raw()) * factor, __int128(100) * Money::Scale * 100);
+    return Money::fromRaw(cents.raw() * 100);
+}
+
 } // namespace
 
 BulkPriceChange::BulkPriceChange(db::Connection &connection) : m_connection(connection) {}
@@ -60,6 +69,11 @@ QString BulkPriceChange::undoQuestion(const LastPriceChange &record)
 
 LastPriceChange BulkPriceChange::lastChange() { return readRecord(); }
 
+bool BulkPriceChange::recordInDatabase()
+{
+    return m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [FiyatDegisikligi]")).toInt() > 0;
+}
+
 LastPriceChange BulkPriceChange::readRecord()
 {
     std::optional<LastPriceChange> record;
@@ -79,7 +93,7 @@ void BulkPriceChange::writeRecord(const LastPriceChange &record)
                                         record.kategoriNo.isEmpty() ? QVariant() : QVariant(record.kategoriNo.toInt())}});
 }
 
-int BulkPriceChange::reprice(int kategoriNo, const std::function<Money(Money)> &newPrice, const Progress &progress)
+int BulkPriceChange::reprice(int kategoriNo, const std::function<Money(int, Money)> &newPrice, const Progress &progress)
 {
     // read whole before writing: the server takes no statement while a result is open
     QList<QPair<int, Money>> prices;
@@ -97,7 +111,7 @@ int BulkPriceChange::reprice(int kategoriNo, const std::function<Money(Money)> &
     const QString update = QStringLiteral("UPDATE [Urunler] SET [BirimSatisFiyati] = ? WHERE [UrunNo] = ?");
     int done = 0;
     for (const auto &[urunNo, price] : prices) {
-        m_connection.exec(update, {QVariant::fromValue(newPrice(price)), urunNo});
+        m_connection.exec(update, {QVariant::fromValue(newPrice(urunNo, price)), urunNo});
         if (progress)
             progress(++done, int(prices.size()));
     }
@@ -109,7 +123,17 @@ int BulkPriceChange::change(const PriceScope &scope, Money rate, const Progress 
     if (rate <= -kHundred)
         throw Error(QStringLiteral("Zam Oranı -100'den büyük olmalıdır."));
     db::Transaction tx(m_connection);
-    const int changed = reprice(scope.kategoriNo, [rate](Money p) { return p + p.percent(rate); }, progress);
+    m_connection.exec(QStringLiteral("DELETE FROM [FiyatDegisikligiUrunleri]"));
+    const QString keep = QStringLiteral("INSERT INTO [FiyatDegisikligiUrunleri] ([UrunNo], [EskiFiyat], [YeniFiyat]) "
+                                        "VALUES (?, ?, ?)");
+    const int changed = reprice(
+        scope.kategoriNo,
+        [&](int urunNo, Money p) {
+            const Money next = raised(p, rate);
+            m_connection.exec(keep, {urunNo, QVariant::fromValue(p), QVariant::fromValue(next)});
+            return next;
+        },
+        progress);
     writeRecord({scope.everyProduct() ? everyProductName() : scope.groupName, trtext::formatShort(rate),
                  scope.everyProduct() ? QString() : QString::number(scope.kategoriNo)});
     tx.commit();
@@ -143,8 +167,27 @@ int BulkPriceChange::undo(const Progress &progress)
                                    "Değişiklik geri alınmadı."));
     }
 
+    // the rounded prices cannot be divided back: each still showing the price
+    // the change gave it gets its old price; one changed by hand since (or
+    // raised by an older version, which kept no prices) is divided
+    QHash<int, QPair<Money, Money>> kept;
+    if (recordInDatabase()) {
+        db::Query q = m_connection.query(
+            QStringLiteral("SELECT [UrunNo], [EskiFiyat], [YeniFiyat] FROM [FiyatDegisikligiUrunleri]"));
+        while (q.next())
+            kept.insert(q.integer(0), {q.money(1), q.money(2)});
+    }
     const Money factor = kHundred + *rate;
-    const int changed = reprice(kategoriNo, [factor](Money p) { return *(p * 100).dividedBy(factor); }, progress);
+    const int changed = reprice(
+        kategoriNo,
+        [&](int urunNo, Money p) {
+            const auto it = kept.constFind(urunNo);
+            if (it != kept.cend() && it->second == p)
+                return it->first;
+            return *(p * 100).dividedBy(factor);
+        },
+        progress);
+    m_connection.exec(QStringLiteral("DELETE FROM [FiyatDegisikligiUrunleri]"));
     writeRecord({});
     tx.commit();
     forgetSettingsRecord();

@@ -56,18 +56,22 @@ public:
 
     LastPriceChange lastChange();
 
-    // new price = p + p × rate / 100, rounded to four decimals; returns the
-    // number of products changed. Error for a rate of -100 or less.
+    // new price = p + p × rate / 100, rounded to the kuruş (half away from
+    // zero); the old prices are kept for the undo. Returns the number of
+    // products changed. Error for a rate of -100 or less.
     int change(const PriceScope &scope, Money rate, const Progress &progress = {});
 
-    // Divides the prices of the recorded scope by (1 + rate / 100) and empties
+    // Gives the products of the recorded scope their prices from before the
+    // change; a price changed since is divided by (1 + rate / 100). Empties
     // the record; returns the number of products changed, 0 when nothing is
     // recorded. Error, with nothing changed, when the recorded group no longer
     // exists or the record cannot be read.
     int undo(const Progress &progress = {});
 
 private:
-    int reprice(int kategoriNo, const std::function<Money(Money)> &newPrice, const Progress &progress);
+    // newPrice(UrunNo, current price)
+    int reprice(int kategoriNo, const std::function<Money(int, Money)> &newPrice, const Progress &progress);
+    bool recordInDatabase();
     // inside the transaction: the database's record, else the older settings' one
     LastPriceChange readRecord();
     void writeRecord(const LastPriceChange &record);

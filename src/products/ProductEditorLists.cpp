@@ -54,7 +54,8 @@ void exportProducts(db::DataSet &products, platform::SheetExport &sheet)
         sheet.number(row, 3, products.money(QStringLiteral("BirimAlisFiyati")));
         sheet.number(row, 4, products.money(QStringLiteral("BirimSatisFiyati")));
         sheet.number(row, 5, products.money(QStringLiteral("StoktakiBirimMiktari")));
-        sheet.text(row, 6, products.text(QStringLiteral("KDV")));
+        if (!products.isNull(QStringLiteral("KDV")))
+            sheet.number(row, 6, qint64(products.integer(QStringLiteral("KDV"))));
         sheet.text(row, 7, products.text(QStringLiteral("GrupAdi")));
         if (row < count + 1)
             products.next();

@@ -5,6 +5,7 @@
 #include "ProductRecord.h"
 
 #include "db/Connection.h"
+#include "frame/ScanBurst.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -51,6 +52,7 @@ ProductEntryFields::ProductEntryFields(const Boxes &boxes, const QFont &base, db
         EntryKeyRules::apply(box, EntryKeyRules::Kind::Amount);
 
     m_boxes.barcode->installEventFilter(this);
+    frame::markBarcodeField(m_boxes.barcode);
     for (QWidget *w : std::initializer_list<QWidget *>{m_boxes.name, m_boxes.stock, m_boxes.purchasePrice,
                                                         m_boxes.salePrice, m_boxes.group, m_boxes.unit})
         w->installEventFilter(this);

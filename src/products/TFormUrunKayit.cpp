@@ -65,6 +65,8 @@ TFormUrunKayit *TFormUrunKayit::createOverSalesScreen(frame::MainWindowServices 
 
 TFormUrunKayit *TFormUrunKayit::openFromSalesScreen(frame::MainWindowServices &main)
 {
+    if (frame::refuseWithoutRight(main, QStringLiteral("MenuYeniUrun")))
+        return nullptr;
     TFormUrunKayit *w = createOverSalesScreen(main);
     QPainterPath rounded;
     rounded.addRoundedRect(QRectF(w->rect()), 24, 24);
@@ -75,6 +77,8 @@ TFormUrunKayit *TFormUrunKayit::openFromSalesScreen(frame::MainWindowServices &m
 
 TFormUrunKayit *TFormUrunKayit::openForUnknownBarcode(frame::MainWindowServices &main, const QString &barcode)
 {
+    if (frame::refuseWithoutRight(main, QStringLiteral("MenuYeniUrun")))
+        return nullptr;
     TFormUrunKayit *w = createOverSalesScreen(main);
     w->seriNumarasi->setText(barcode);
     return w;

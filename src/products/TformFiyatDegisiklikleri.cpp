@@ -118,7 +118,7 @@ TformFiyatDegisiklikleri::TformFiyatDegisiklikleri(frame::MainWindowServices &ma
     fillGroups();
     Label2->setEnabled(!BulkPriceChange(m_main.shop().connection()).lastChange().isEmpty());
     setFixedSize(608, 239);
-    screenscale::centreOnScreen(this);
+    screenscale::inFrontOf(this, main.mainWidget());
 }
 
 TformFiyatDegisiklikleri::~TformFiyatDegisiklikleri() = default;

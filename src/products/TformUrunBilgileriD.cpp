@@ -36,7 +36,9 @@
 #include <QSignalBlocker>
 #include <QShortcut>
 #include <QStyledItemDelegate>
+#include <QFontMetrics>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableView>
 
 namespace products {
@@ -215,6 +217,7 @@ QWidget *TformUrunBilgileriD::buildListTab()
     B1->setObjectName(QStringLiteral("B1"));
 
     seriNumarasi->installEventFilter(this);
+    urunAdi->installEventFilter(this);
     connect(seriNumarasi, &QLineEdit::returnPressed, this, &TformUrunBilgileriD::seriNumarasiSearch);
     connect(seriNumarasi, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text.isEmpty() && !m_list->filter().isEmpty())
@@ -275,6 +278,16 @@ void TformUrunBilgileriD::setUpGrid()
         QFont titles = cells;
         titles.setBold(true);
         DBGrid1->horizontalHeader()->setFont(titles);
+    }
+    // a 13-digit barcode and a five-figure stock stay whole on any screen; the name gives the room
+    const QFontMetrics metrics(DBGrid1->font());
+    for (const auto &[column, widest] : {std::pair{2, QStringLiteral("8690000000000")}, std::pair{6, QStringLiteral("10.000,00")}}) {
+        const int needed = metrics.horizontalAdvance(widest) + 2 * metrics.averageCharWidth();
+        const int now = DBGrid1->columnWidth(column);
+        if (now < needed) {
+            DBGrid1->setColumnWidth(1, qMax(100, DBGrid1->columnWidth(1) - (needed - now)));
+            DBGrid1->setColumnWidth(column, needed);
+        }
     }
     DBGrid1->setItemDelegateForColumn(5, new VatDelegate(DBGrid1));
     DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -375,6 +388,10 @@ void TformUrunBilgileriD::seriNumarasiSearch()
 
 bool TformUrunBilgileriD::eventFilter(QObject *watched, QEvent *event)
 {
+    // the box shows the selected product's name: the first letters typed
+    // replace it (after a click too, which would move the cursor first)
+    if (watched == urunAdi && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, urunAdi, &QLineEdit::selectAll);
     if (watched == seriNumarasi) {
         if (event->type() == QEvent::FocusIn) {
             seriNumarasi->clear();

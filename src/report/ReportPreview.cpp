@@ -6,6 +6,8 @@
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace report {
 
@@ -21,6 +23,14 @@ void Report::showPreview(QWidget *parent) const
     dialog.setWindowTitle(QStringLiteral("Önizleme"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter *target) { PageRenderer::paintAll(*target, m_prepared); });
+    // without a window manager there is no title bar to close it by
+    if (auto *tools = dialog.findChild<QToolBar *>()) {
+        tools->addSeparator();
+        QAction *close = tools->addAction(QStringLiteral("KAPAT"), &dialog, &QDialog::reject);
+        close->setObjectName(QStringLiteral("kapat"));
+        if (auto *key = qobject_cast<QToolButton *>(tools->widgetForAction(close)))
+            key->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
     dialog.exec();
 }
 

@@ -43,6 +43,9 @@ public:
     // amount recomputed as quantity × unit price, and empties the slot. The
     // open sale's payment rows stay.
     void recall(int slot);
+    // Recalls the slot and holds the open sale in its place: the open sale's
+    // lines and the slot's change places, the open sale's payment rows go.
+    void exchange(int slot);
     // every slot free (the sales screen closes)
     void emptyAll();
 

@@ -139,10 +139,19 @@ std::optional<Product> OpenSale::productByName(const QString &name)
     return products::productByName(m_connection, name);
 }
 
+bool OpenSale::knowsCode(const QString &code)
+{
+    if (const auto weighed = decodeWeighedBarcode(code); weighed && productByBarcode(weighed->productBarcode))
+        return true;
+    return productByBarcode(code).has_value();
+}
+
 AddResult OpenSale::scanBarcode(const QString &code, const EntryFields &entry)
 {
     if (const auto weighed = decodeWeighedBarcode(code)) {
         if (const auto product = productByBarcode(weighed->productBarcode)) {
+            if (weighed->weight <= Money())
+                return {AddStatus::BadQuantity, 0, false, true};
             // the weight is in the code: the multiplier and the group do not matter
             AddResult r;
             r.lineKey = insertLine(*product, product->seriNumarasi, weighed->weight, nullptr);
@@ -175,13 +184,14 @@ AddResult OpenSale::appendLine(const Product &product, const QString &barcode, c
     Quantity quantity = Money::fromInt(1);
     if (product.kategoriNo == products::kWeighedGroup && !entry.scaleWeight.trimmed().isEmpty()) {
         const auto weight = parseScaleWeight(entry.scaleWeight);
-        if (!weight)
+        // an empty pan, a tare taken off or a garbled reply rings nothing up
+        if (!weight || *weight <= Money())
             return {AddStatus::BadQuantity, 0, false, true};
         quantity = *weight;
         discountText = nullptr; // the weighed branch keeps neither discount nor margin
     } else if (!entry.multiplier.trimmed().isEmpty()) {
         const auto multiplier = trtext::parseTypedQuantity(entry.multiplier);
-        if (!multiplier)
+        if (!multiplier || *multiplier <= Money())
             return {AddStatus::BadQuantity, 0, false, false};
         quantity = *multiplier;
         r.multiplierUsed = true;
@@ -263,7 +273,7 @@ bool OpenSale::editLine(int lineKey, LineField field, const QString &text)
         quantity = typed;
     else
         price = *typed;
-    if (!quantity || !lineWithinBounds(price, *quantity))
+    if (!quantity || *quantity <= Money() || !lineWithinBounds(price, *quantity))
         return false;
     const Money amount = price.times(*quantity);
     m_connection.exec(QStringLiteral("UPDATE [GeciciSatilanUrunler] SET [BirimAdedi] = ?, [BirimSatisFiyati] = ?, "

@@ -28,7 +28,7 @@ struct EntryFields {
 enum class AddStatus {
     Added,
     Unregistered,  // no product bears the code
-    BadQuantity,   // the multiplier or the scale weight is not a number
+    BadQuantity,   // the multiplier or the weight is not a number above zero
 };
 
 struct AddResult {
@@ -92,6 +92,8 @@ public:
     std::optional<Product> productByKey(int urunNo);
     // first product (by key) whose `SeriNumarasi` is exactly code
     std::optional<Product> productByBarcode(const QString &code);
+    // whether scanning code would ring up a product (its barcode, or a weighed label's)
+    bool knowsCode(const QString &code);
     // first product (by key) whose `UrunAdi` is exactly name
     std::optional<Product> productByName(const QString &name);
 
@@ -116,8 +118,8 @@ public:
     std::optional<SaleLine> line(int lineKey);
 
     // A typed quantity or unit price for a line; the amount follows.
-    // false when the text is not a number, or signed, or has a point that
-    // groups no thousands (nothing is changed).
+    // false when the text is not a number above zero, or signed, or has a
+    // point that groups no thousands (nothing is changed).
     bool editLine(int lineKey, LineField field, const QString &text);
     void deleteLine(int lineKey);
     // Removes every line and the payment rows of `gecicisatisHareketleri`.

@@ -40,6 +40,28 @@ std::optional<SaleCustomer> firstCustomer(db::Connection &connection, const QStr
 
 } // namespace
 
+std::optional<SplitParts> settleSplit(const SplitParts &typed, Money payable)
+{
+    if (typed.cash + typed.card + typed.debt != payableInCents(payable))
+        return std::nullopt;
+    SplitParts settled = typed;
+    Money *const takes = !typed.cash.isZero() ? &settled.cash : !typed.card.isZero() ? &settled.card
+                                                              : !typed.debt.isZero() ? &settled.debt : &settled.cash;
+    *takes += payable - payableInCents(payable);
+    return settled;
+}
+
+bool cashShort(const std::optional<Money> &received, Money payable)
+{
+    return received && *received < payableInCents(payable);
+}
+
+QString cashShortMessage(Money received, Money payable)
+{
+    return QStringLiteral("Alınan Para, Toplam Tutardan az olamaz.\rToplam Tutar : %1\rAlınan Para : %2\rEksik : %3")
+        .arg(trtext::formatN2(payable), trtext::formatN2(received), trtext::formatN2(payableInCents(payable) - received));
+}
+
 QString paymentRowKind(PayKind kind, const SplitParts &parts)
 {
     switch (kind) {

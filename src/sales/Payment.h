@@ -22,9 +22,23 @@ struct SplitParts {
     Money debt;
 };
 
-// What the parts of a split payment must add up to: the payable amount as
-// shown, to the cent (a weighed line can leave digits beyond it).
-inline Money splitPayable(Money payable) { return payable.roundedToCents(); }
+// What a sale is paid: its lines' amounts less the discount, to the
+// ten-thousandth as the lines keep them. A cash, card or on-account sale pays
+// it whole, and a split's parts add up to it, so the payment rows and the
+// lines always tell the same sum.
+inline Money payableAmount(Money linesTotal, Money discount) { return linesTotal - discount; }
+// What can be handed over for it: the payable to the cent (a weighed line can
+// leave digits beyond it). Typed split parts and cash received meet this.
+inline Money payableInCents(Money payable) { return payable.roundedToCents(); }
+
+// The typed parts of a split (cents) as stored: the part of a cent they leave
+// goes to the first part that is not zero (cash, card, debt), so they add up to
+// payable exactly. nullopt when they do not make payableInCents(payable).
+std::optional<SplitParts> settleSplit(const SplitParts &typed, Money payable);
+
+// Cash received below the payable; none received means the exact amount.
+bool cashShort(const std::optional<Money> &received, Money payable);
+QString cashShortMessage(Money received, Money payable);
 
 // `HareketTipi` of the payment row: "Nakit", "Kredi Kartı", "Borç", or for a
 // split the parts that are not zero ("NAKİT+KART+BORÇ", "NAKİT+KART", ...).

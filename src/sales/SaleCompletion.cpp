@@ -90,16 +90,24 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
     const Money discount = in.discount.value_or(Money());
 
     CompletedSale done;
-    done.payable = linesTotal - discount;
+    done.payable = payableAmount(linesTotal, discount);
+    SplitParts paid;
     switch (in.kind) {
-    case PayKind::OnAccount: done.onAccount = done.payable; break;
-    case PayKind::Split:
-        if (in.split.cash + in.split.card + in.split.debt != splitPayable(done.payable))
-            throw Error(QStringLiteral("Kalan değeriniz \"0,00\"(sıfır) olmalıdır."));
-        done.onAccount = in.split.debt;
+    case PayKind::Cash:
+        if (cashShort(in.moneyReceived, done.payable))
+            throw Error(cashShortMessage(*in.moneyReceived, done.payable));
+        paid.cash = done.payable;
         break;
-    default: break;
+    case PayKind::Card: paid.card = done.payable; break;
+    case PayKind::OnAccount: paid.debt = done.payable; break;
+    case PayKind::Split:
+        if (const auto settled = settleSplit(in.split, done.payable))
+            paid = *settled;
+        else
+            throw Error(QStringLiteral("Kalan değeriniz \"0,00\"(sıfır) olmalıdır."));
+        break;
     }
+    done.onAccount = paid.debt;
 
     QString customerName;
     if (in.musteriNo != 0) {
@@ -149,13 +157,6 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
             stock.take(l.urunNo, l.quantity);
     }
 
-    SplitParts paid;
-    switch (in.kind) {
-    case PayKind::Cash: paid.cash = done.payable; break;
-    case PayKind::Card: paid.card = done.payable; break;
-    case PayKind::OnAccount: paid.debt = done.payable; break;
-    case PayKind::Split: paid = in.split; break;
-    }
     QVariantMap movement{{QStringLiteral("tarih"), today},
                          {QStringLiteral("DetayliTarih"), time},
                          {QStringLiteral("deger"), 1},
@@ -172,8 +173,8 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
     if (!done.onAccount.isZero() || in.kind == PayKind::OnAccount) {
         const QString description =
             in.kind == PayKind::Split
-                ? accounts::AccountJournal::splitSaleDescription(done.satisNo, in.split.cash, in.split.card,
-                                                                 in.split.debt, in.note)
+                ? accounts::AccountJournal::splitSaleDescription(done.satisNo, paid.cash, paid.card, paid.debt,
+                                                                 in.note)
                 : accounts::AccountJournal::saleDescription(done.satisNo, in.note);
         accounts::AccountJournal(c, [this](core::StampWording) { return m_stamp; }, m_clock).postSale(in.musteriNo, done.satisNo, done.onAccount, description);
     }

@@ -131,6 +131,10 @@ LayoutFigures layOutSalesScreen(ScreenGeometry &g, int W, int H, int C)
     }
     g.place(S("Image12"), g.right(S("Image17")), g.bottom(S("BitBtn11")), g.width(S("BitBtn11")), r(13.6));
 
+    // the unregistered codes lie over the quick buttons, level with the cart, never over its lines
+    g.place(S("Memo1"), A + 2, g.top(S("DBGrid1")), g.width(S("Memo1")), g.height(S("Memo1")));
+    g.place(S("BitBtn13"), A + 2, g.bottom(S("Memo1")), g.width(S("Memo1")), g.height(S("BitBtn13")));
+
     // the shares above add up to a little more than the work area: what would
     // run under the quick-button panel ends where the panel begins
     for (const QString &name : g.all().keys()) {
@@ -148,7 +152,8 @@ LayoutFigures layOutSalesScreen(ScreenGeometry &g, int W, int H, int C)
 QRect quickButtonRect(int index, int panelWidth, int pageHeight)
 {
     const int w = roundHalfEven(panelWidth / 4.0 - 2);
-    const int h = roundHalfEven((pageHeight + 4) / 8.0);
+    // eight rows inside the page: a share of (page height + 4) cut the last row by a few pixels
+    const int h = pageHeight / 8;
     return QRect((index % 4) * w, (index / 4) * h, w, h);
 }
 

@@ -6,6 +6,7 @@
 #include "WindowLook.h"
 
 #include "core/TurkishText.h"
+#include "platform/Dialogs.h"
 #include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
@@ -127,8 +128,24 @@ void TFormBeklemeyeAlma::park(int slot)
 
 void TFormBeklemeyeAlma::recall(int slot)
 {
+    HoldSlots held(m_sales.openSale().connection());
+    if (!m_sales.openSale().isEmpty()) {
+        // the sale on the screen is never thrown away for the one coming back
+        if (!dialogs::askYesNo(QStringLiteral("Açık satışta ürünler var.\rBu satış %1. bekleme yerine alınıp bekleyen "
+                                              "satış çekilsin mi?\r(Hayır: bekleyen satış çekilmez.)")
+                                   .arg(slot),
+                               {}, this))
+            return;
+        held.exchange(slot);
+        m_sales.setInputBlocked(false);
+        m_sales.openSale().lines().refresh(); // read again before the boxes' handlers look at it
+        m_sales.clearSaleEntries(false);      // as a park leaves them
+        m_sales.beklemeyeAlClick();
+        close();
+        return;
+    }
     m_sales.setInputBlocked(false);
-    HoldSlots(m_sales.openSale().connection()).recall(slot);
+    held.recall(slot);
     m_sales.beklemeyeAlClick();
     key(slot)->setText(freeCaption());
     close();

@@ -39,10 +39,10 @@ TFormDialog::TFormDialog(TFormUrunSatis &salesScreen)
     setObjectName(QStringLiteral("FormDialog"));
     setWindowTitle(QStringLiteral("DORNIKA"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(409, 251);
+    resize(409, 275);
     // named controls only: a message box shown over the dialog keeps its own look
     setStyleSheet(QStringLiteral(
-        "QLabel#Label1, QLabel#Label2, QLabel#Label3, QLabel#Label4, QLabel#Label5 { color: white; background: transparent; }"
+        "QLabel#Label1, QLabel#Label2, QLabel#Label3, QLabel#Label4, QLabel#Label5, QLabel#Label6 { color: white; background: transparent; }"
         "QLineEdit#sEdit1 { border: 1px solid #7f8fa3; border-radius: 6px; padding: 0 6px; background: white; }"
         "QPushButton#BitBtn3, QPushButton#BitBtn1, QPushButton#BitBtn2, QPushButton#BitBtn18 { border: 1px solid #1b4f72;"
         " border-radius: 20px; color: #1b2a3a;"
@@ -54,19 +54,20 @@ TFormDialog::TFormDialog(TFormUrunSatis &salesScreen)
     Label1->setWordWrap(true);
     Label3 = placed(new QLabel(QStringLiteral("Toplam Tutar :"), this), "Label3", QRect(20, 60, 369, 24), 18);
     Label4 = placed(new QLabel(QStringLiteral("İndirim :"), this), "Label4", QRect(20, 86, 369, 22), 16);
-    placed(new QLabel(QStringLiteral("Satış Notu"), this), "Label5", QRect(20, 110, 120, 20), 14);
-    sEdit1 = placed(new QLineEdit(this), "sEdit1", QRect(20, 130, 315, 34), 16);
+    Label6 = placed(new QLabel(this), "Label6", QRect(20, 110, 369, 22), 16);
+    placed(new QLabel(QStringLiteral("Satış Notu"), this), "Label5", QRect(20, 134, 120, 20), 14);
+    sEdit1 = placed(new QLineEdit(this), "sEdit1", QRect(20, 154, 315, 34), 16);
     // the note goes with the journal's own wording into a text of 255 characters
     sEdit1->setMaxLength(100);
-    BitBtn18 = placed(new QPushButton(this), "BitBtn18", QRect(339, 130, 50, 34), 12);
+    BitBtn18 = placed(new QPushButton(this), "BitBtn18", QRect(339, 154, 50, 34), 12);
     BitBtn18->setIcon(pictures::keyboard());
     BitBtn18->setIconSize(QSize(30, 30));
     BitBtn18->setFocusPolicy(Qt::NoFocus);
-    auto *question = placed(new QLabel(QStringLiteral("Yazdırmak ister misiniz?"), this), "Label2", QRect(20, 168, 369, 24), 18);
+    auto *question = placed(new QLabel(QStringLiteral("Yazdırmak ister misiniz?"), this), "Label2", QRect(20, 192, 369, 24), 18);
     question->setAlignment(Qt::AlignCenter);
-    BitBtn3 = placed(new QPushButton(QStringLiteral("EVET"), this), "BitBtn3", QRect(20, 196, 117, 44), 20);
-    BitBtn1 = placed(new QPushButton(QStringLiteral("HAYIR"), this), "BitBtn1", QRect(146, 196, 117, 44), 20);
-    BitBtn2 = placed(new QPushButton(QStringLiteral("KAPAT"), this), "BitBtn2", QRect(272, 196, 117, 44), 20);
+    BitBtn3 = placed(new QPushButton(QStringLiteral("EVET"), this), "BitBtn3", QRect(20, 220, 117, 44), 20);
+    BitBtn1 = placed(new QPushButton(QStringLiteral("HAYIR"), this), "BitBtn1", QRect(146, 220, 117, 44), 20);
+    BitBtn2 = placed(new QPushButton(QStringLiteral("KAPAT"), this), "BitBtn2", QRect(272, 220, 117, 44), 20);
     connect(BitBtn3, &QPushButton::clicked, this, &TFormDialog::BitBtn3Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormDialog::BitBtn2Click);

@@ -26,7 +26,7 @@ public:
     // the corners rounded, once the dialog is shown
     void roundCorners();
 
-    QLabel *Label1, *Label3, *Label4;  // payment, total, discount
+    QLabel *Label1, *Label3, *Label4, *Label6;  // payment, total, discount, money received and change
     QLineEdit *sEdit1;                 // the sale note
     QPushButton *BitBtn3, *BitBtn1, *BitBtn2, *BitBtn18;  // "EVET", "HAYIR", "KAPAT", keyboard
 

@@ -1,6 +1,7 @@
 #include "TFormHIZLIMENULER.h"
 
-#include "CashierRights.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 #include "SalesScreen.h"
 #include "TFormUrunSatis.h"
 #include "WindowLook.h"
@@ -65,10 +66,8 @@ void TFormHIZLIMENULER::FormCreate()
     screenscale::scale(this, double(m_sales->width()) / kDesignWidth);
     screenscale::centreOnScreen(this);
     m_sales->setInputBlocked(true);
-    if (cashierLoggedIn()) {
-        sBitBtn2->setEnabled(false);
-        sBitBtn3->setEnabled(false);
-    }
+    sBitBtn2->setEnabled(m_main.isCommandAllowed(frame::kScaleSettingsRight));
+    sBitBtn3->setEnabled(m_main.isCommandAllowed(frame::kCustomerFinanceRight));
     setRoundedRegion(this, QRect(7, 7, width() - 7, height() - 7), 27, 27);
 }
 

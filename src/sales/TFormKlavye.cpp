@@ -2,6 +2,8 @@
 
 #include "platform/ScreenScale.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +112,15 @@ TFormKlavye::TFormKlavye(QSize screen) : KeyboardWindow(QStringLiteral("DORNIKA 
     if (spare > 0) {
         for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             w->move(w->x() + spare, w->y());
+    }
+    // scaled with the keys, a domain's type can outgrow its narrow key: it shrinks until the whole name shows
+    for (const QString &domain : mailDomains()) {
+        QPushButton *b = key(domain);
+        QFont f = b->font();
+        int pixels = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+        while (pixels > 6 && QFontMetrics(f).horizontalAdvance(domain) > b->width() - 8)
+            f.setPixelSize(--pixels);
+        b->setFont(f);
     }
 }
 

@@ -12,9 +12,11 @@ namespace sales {
 
 namespace {
 constexpr int Width = 393;
-constexpr int Height = 388;
 constexpr int Margin = 12;
 constexpr int Gap = 8;
+constexpr int ShownHeight = 52;  // the amount being typed, above the keys
+constexpr int KeysHeight = 388;
+constexpr int Height = KeysHeight + ShownHeight + Gap;
 } // namespace
 
 TFormKlavye2::TFormKlavye2()
@@ -26,8 +28,15 @@ TFormKlavye2::TFormKlavye2()
         "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfefe, stop:1 #cfd9e3);"
         " border: 1px solid #0f2436; border-radius: 14px; color: #10263a; }"
         "QPushButton:pressed { background: #9cc3e6; }"
-        "QPushButton#KAPAT { color: #b00020; }"));
-    sEdit1->hide();
+        "QPushButton#KAPAT { color: #b00020; }"
+        "QLineEdit#sEdit1 { background: white; color: #10263a; border: 1px solid #0f2436; border-radius: 8px; padding: 0 10px; }"));
+    // the pad may lie over the box it fills: what is typed shows here
+    sEdit1->setGeometry(Margin, Margin, Width - 2 * Margin, ShownHeight);
+    sEdit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont shownFont = font();
+    shownFont.setPixelSize(30);
+    shownFont.setBold(true);
+    sEdit1->setFont(shownFont);
     setFixedSize(Width, Height);
 
     QFont keyFont = font();
@@ -39,10 +48,11 @@ TFormKlavye2::TFormKlavye2()
                                 QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral("KAPAT")};
     const char *names[] = {"Tus1", "Tus2", "Tus3", "Tus4", "Tus5", "Tus6", "Tus7", "Tus8", "Tus9", "SIL", "Tus0", "KAPAT"};
     const int w = (Width - 2 * Margin - 2 * Gap) / 3;
-    const int h = (Height - 2 * Margin - 3 * Gap) / 4;
+    const int h = (KeysHeight - 2 * Margin - 3 * Gap) / 4;
+    const int top = Margin + ShownHeight + Gap;
     for (int i = 0; i < 12; ++i) {
         QPushButton *b = addKey(captions[i], names[i]);
-        b->setGeometry(Margin + (i % 3) * (w + Gap), Margin + (i / 3) * (h + Gap), w, h);
+        b->setGeometry(Margin + (i % 3) * (w + Gap), top + (i / 3) * (h + Gap), w, h);
         QFont f = keyFont;
         if (i == 9 || i == 11) // the word keys
             f.setPixelSize(20);

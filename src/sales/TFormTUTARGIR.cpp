@@ -50,7 +50,8 @@ TFormTUTARGIR::TFormTUTARGIR(TFormUrunSatis &salesScreen, Mode mode, int lineKey
     setPalette(p);
     setAutoFillBackground(true);
     // the keypad's own keys only: a message box shown over the window keeps its own look
-    setStyleSheet(QStringLiteral("QPushButton[keypad=\"true\"] { border: 1px solid #6d7f95; background: "
+    // the digits' colour too: the theme's light button text would vanish on the pale keys
+    setStyleSheet(QStringLiteral("QPushButton[keypad=\"true\"] { color: #10263a; border: 1px solid #6d7f95; background: "
                                  "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d3dce8); }"
                                  "QPushButton[keypad=\"true\"]:pressed { background: #b9c7d9; }"
                                  "QPushButton#Label3 { color: white; border: 1px solid #1e8449; background: "

@@ -102,10 +102,10 @@ void TFormTeraziAyar::markChoice(QPushButton *chosen, const QColor &colour)
         QFont f = font();
         f.setBold(b == chosen);
         b->setFont(f);
-        // on a light face, whatever the theme paints buttons with, so the colour reads
-        b->setStyleSheet(b == chosen ? QStringLiteral("QPushButton { color: %1; background: #ffffff; border: 2px solid %1;"
+        // filled with the colour, whatever the theme paints buttons with: the choice reads as made, not as greyed out
+        b->setStyleSheet(b == chosen ? QStringLiteral("QPushButton { color: #ffffff; background: %1; border: 2px solid %2;"
                                                       " border-radius: 4px; }")
-                                           .arg(colour.name())
+                                           .arg(colour.name(), colour.darker(140).name())
                                      : QString());
     }
 }

@@ -48,11 +48,18 @@
 #include <QStringListModel>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace sales {
 
 namespace {
 
 const QString kRestricted = QStringLiteral("Yetkiniz bulunmamaktadır.");
+
+bool isDigitsOnly(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; });
+}
 const QString kMenuItem = QStringLiteral("MenuUrunSatis");
 
 QString theme() { return SettingsStore().read(setting::TEMA); }
@@ -72,6 +79,8 @@ TFormUrunSatis::TFormUrunSatis(frame::MainWindowServices &main, QSize screenSize
     }
     setSalesScreen(this);
     products::setSalesScreen(this);
+    // a scan a busy machine stalled halfway is put back together by the codes the shop knows
+    m_scan.setKnownCode([this](const QString &code) { return m_sale->knowsCode(code); });
     buildDesign();
     FormCreate();
 }
@@ -295,6 +304,8 @@ bool TFormUrunSatis::swallowBlockedInput(QObject *watched, QEvent *event)
 bool TFormUrunSatis::eventFilter(QObject *watched, QEvent *event)
 {
     watchWindowsOver(watched, event);
+    if (event->type() == QEvent::KeyPress && routeScanOver(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)))
+        return true;
     if (m_inputBlocked && swallowBlockedInput(watched, event))
         return true;
     switch (event->type()) {
@@ -430,6 +441,15 @@ void TFormUrunSatis::urunAdiKeyDown()
     const QString name = urunAdi->currentText();
     if (name.isEmpty())
         return;
+    // a code scanned too slowly to be told from typing landed here: it is a barcode all the same
+    if (isDigitsOnly(name) && !m_sale->productByName(name)) {
+        urunAdi->setCurrentIndex(0);
+        urunAdi->setEditText(QString());
+        seriNumarasi->setFocus();
+        seriNumarasi->setText(name);
+        seriNumarasiKeyDown();
+        return;
+    }
     const AddResult r = m_sale->addByName(name, entryFields(), indirim->text());
     switch (r.status) {
     case AddStatus::Unregistered: tone(700, 500); break; // no product bears exactly that name
@@ -467,10 +487,15 @@ void TFormUrunSatis::afterAdd(const AddResult &result, QWidget *entryField)
 void TFormUrunSatis::refuseEntry(const AddResult &result)
 {
     tone(700, 500);
-    if (!result.badScaleWeight) {
-        Edit2->setFocus();
-        Edit2->selectAll();
+    if (result.badScaleWeight) {
+        dialogs::message(QStringLiteral("Tartılan ürünün ağırlığı sıfırdan büyük olmalıdır.\rÜrünü teraziye koyup tekrar "
+                                        "deneyin."),
+                         {}, this);
+        seriNumarasi->setFocus();
+        return;
     }
+    Edit2->setFocus();
+    Edit2->selectAll();
 }
 
 void TFormUrunSatis::refreshTotals()
@@ -576,6 +601,11 @@ void TFormUrunSatis::ButtonSilClick() { emptyOpenSale(true); }
 void TFormUrunSatis::emptyOpenSale(bool moveFocus)
 {
     m_sale->empty();
+    clearSaleEntries(moveFocus);
+}
+
+void TFormUrunSatis::clearSaleEntries(bool moveFocus)
+{
     m_checkout = Checkout{};
     satirDuzen = false;
     Label13.clear();

@@ -135,6 +135,8 @@ public Q_SLOTS:
     void Button193Click();
     void ButtonSilClick();               // empty the open sale (F2 after the question)
     void emptyOpenSale(bool moveFocus);
+    // what emptying the open sale does to the screen, its lines left as they are
+    void clearSaleEntries(bool moveFocus);
     void T1Click();
     void A1Click();
     void C1Click();
@@ -258,6 +260,10 @@ private:
     void setBarcodeFieldColour(bool focused);
     // a scanner's digits and Enter typed into another control become a scan; true: the key is taken
     bool routeScan(QWidget *receiver, QKeyEvent *key);
+    // a key typed in a window over the screen: a scan there is the sale's,
+    // unless that window has a barcode field of its own
+    bool routeScanOver(QWidget *receiver, QKeyEvent *key);
+    void takeScan(const QString &code);
     void watchWindowsOver(QObject *watched, QEvent *event);
     void takeBackFocus();  // to the barcode field, unless another window is still over the screen
     // endSales: the held sales and the open sale end with the screen

@@ -1,13 +1,17 @@
 // The sales screen keeps the barcode field in reach: a scanner's burst reaches
-// it from whatever control has the focus, and the focus comes back to it when
+// it from whatever control has the focus, also in a window over the screen
+// that has no barcode field of its own, and the focus comes back to it when
 // a window or question over the screen closes (with or without a window manager).
 #include "TFormUrunSatis.h"
 
 #include "CartGrid.h"
+#include "Tone.h"
 
 #include "frame/MainWindowServices.h"
+#include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -25,9 +29,57 @@ bool TFormUrunSatis::routeScan(QWidget *receiver, QKeyEvent *key)
     if (!code)
         return false;
     seriNumarasi->setFocus();
-    seriNumarasi->setText(*code);
-    seriNumarasiKeyDown();
+    takeScan(*code);
     return true;
+}
+
+bool TFormUrunSatis::routeScanOver(QWidget *receiver, QKeyEvent *key)
+{
+    if (!isVisible() || !receiver)
+        return false;
+    QWidget *window = receiver->window();
+    const Qt::WindowType type = window->windowType();
+    // a list dropping down belongs to a control, which gets the keys again from it
+    if (window == this || window == m_main.mainWidget() || type == Qt::Popup || type == Qt::ToolTip)
+        return false;
+    // a key climbs from the focused control to its window: look at it once
+    const QWidget *focused = QApplication::focusWidget();
+    if (focused && focused->window() == window ? receiver != focused : receiver != window)
+        return false;
+    QLineEdit *own = frame::barcodeFieldOf(window);
+    if (receiver == own) {
+        m_scan.reset();
+        return false; // typed where it belongs
+    }
+    const std::optional<QString> code = m_scan.keyPressed(receiver, *key);
+    if (!code)
+        return false;
+    if (own) {
+        // as if scanned into that window's barcode field
+        own->setFocus();
+        own->setText(*code);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(own, &enter);
+    } else if (qobject_cast<QDialog *>(window) && window->isModal()) {
+        tone(700, 500); // a scan never answers a question; the tone says it was not taken
+    } else {
+        takeScan(*code);
+    }
+    return true;
+}
+
+void TFormUrunSatis::takeScan(const QString &code)
+{
+    if (confirmationDialog() || splitWindow()) {
+        // the total shown for payment would no longer be the sale's
+        tone(700, 500);
+        QTimer::singleShot(0, this, [this, code] {
+            dialogs::message(QStringLiteral("Ödeme ekranı açıkken ürün eklenemez.\rOkutulan barkod: %1").arg(code), {}, this);
+        });
+        return;
+    }
+    seriNumarasi->setText(code);
+    seriNumarasiKeyDown();
 }
 
 void TFormUrunSatis::watchWindowsOver(QObject *watched, QEvent *event)

@@ -350,6 +350,13 @@ void TFormUrunSatis::satisiGerceklestirClick()
     }
     if (refusedCustomer())
         return;
+    if (m_checkout.kind == PayKind::Cash && cashShort(m_checkout.moneyReceived, m_runningTotal)) {
+        tone(700, 500);
+        dialogs::message(cashShortMessage(*m_checkout.moneyReceived, m_runningTotal), {}, this);
+        alinanPara->setFocus();
+        alinanPara->selectAll();
+        return;
+    }
 
     const PayKind kind = m_checkout.kind;
     const SplitParts &parts = m_checkout.split;
@@ -370,6 +377,12 @@ void TFormUrunSatis::satisiGerceklestirClick()
         m_dialog->Label1->setText(dialogs::displayText(payment));
     m_dialog->Label3->setText(QStringLiteral("Toplam Tutar : ") + labelToplamTutar->text());
     m_dialog->Label4->setText(QStringLiteral("İndirim : ") + discount);
+    if (kind == PayKind::Cash || m_checkout.moneyReceived) {
+        // an empty box is the exact amount
+        const Money received = m_checkout.moneyReceived.value_or(m_runningTotal);
+        m_dialog->Label6->setText(QStringLiteral("Alınan Para : ") + shownAmount(received) +
+                                  QStringLiteral("    Para Üstü : ") + shownAmount(received - m_runningTotal));
+    }
     m_dialog->activateWindow();
     m_dialog->sEdit1->setFocus();
 }

@@ -2,7 +2,8 @@
 // the exchange with the scale lives in ScaleReader.
 #include "TFormUrunSatis.h"
 
-#include "CashierRights.h"
+#include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 #include "ScaleReader.h"
 #include "TFormHIZLIMENULER.h"
 #include "TFormRenkSecimi.h"
@@ -78,9 +79,8 @@ void TFormUrunSatis::buildScale()
 
 void TFormUrunSatis::applyCashierRights()
 {
-    const bool cashier = cashierLoggedIn();
-    T1->setVisible(!cashier);
-    C1->setVisible(!cashier);
+    T1->setVisible(m_main.isCommandAllowed(frame::kScaleSettingsRight));
+    C1->setVisible(m_main.isCommandAllowed(frame::kCustomerFinanceRight));
 }
 
 void TFormUrunSatis::connectScale()
@@ -101,6 +101,9 @@ void TFormUrunSatis::connectScale()
 void TFormUrunSatis::Label8Click()
 {
     ComPort1->close();
+    // a weight no longer shown is not rung up: a weighed product asks as without a scale
+    Edit1.clear();
+    Label8->setText(QString());
     Label8->hide();
     Label9->hide();
     TeraziButon->show();
@@ -130,6 +133,8 @@ void TFormUrunSatis::showWeight(const QString &weight)
 
 void TFormUrunSatis::openScaleSettings()
 {
+    if (frame::refuseWithoutRight(m_main, frame::kScaleSettingsRight))
+        return;
     showOver(new TFormTeraziAyar(*this), this);
 }
 void TFormUrunSatis::openColourWindow()

@@ -1,6 +1,7 @@
 #include "AccountProfiles.h"
 
 #include "frame/MainWindowServices.h"
+#include "frame/WorkingWindow.h"
 
 namespace shell {
 
@@ -36,6 +37,8 @@ const QList<ProfileRow> &profileTable()
         {QStringLiteral("Masraflar1"), "111111", true},           // ToolButton21
         {QStringLiteral("MenuSatisAyrintilari"), "111000", true}, // ToolButton22
         {QStringLiteral("BtnFatura"), "111000", true},
+        // windows of the sales screen without a main-window command
+        {QString(frame::kScaleSettingsRight), "100000", false},
     };
     return table;
 }

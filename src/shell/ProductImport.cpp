@@ -119,11 +119,19 @@ ProductImport::Read ProductImport::fail(const QString &message)
     return {false, message};
 }
 
-QString ProductImport::failedRowMessage(const QStringList &row, int rowNumber) const
+// where a refused row's fault is: "Satır: 4, Sütun: B (Barkod)"
+static QString cellPlace(int rowNumber, int column, const QStringList &titles)
+{
+    const QString title = titles.value(column).trimmed();
+    return QStringLiteral("\rSatır: %1, Sütun: %2").arg(rowNumber).arg(QChar(u'A' + column))
+           + (title.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(title));
+}
+
+QString ProductImport::failedRowMessage(const QStringList &row, int rowNumber, const QStringList &titles) const
 {
     for (int c = 0; c < Columns; ++c) {
         if (row.value(c).trimmed().isEmpty())
-            return emptyMessages().at(c);
+            return emptyMessages().at(c) + cellPlace(rowNumber, c, titles);
     }
     // the barcode must read as a number above zero
     static const QRegularExpression number(QStringLiteral("^([+-]?)([0-9]+)(,[0-9]+)?$"));
@@ -132,12 +140,13 @@ QString ProductImport::failedRowMessage(const QStringList &row, int rowNumber) c
     if (!m.hasMatch())
         return QStringLiteral("%1. satırdaki \"%2\" barkodu bir sayı değil. Lütfen Excel dosyanızı kontrol edip tekrar "
                               "deneyiniz.")
-            .arg(rowNumber)
-            .arg(barcode);
+                   .arg(rowNumber)
+                   .arg(barcode)
+               + cellPlace(rowNumber, 1, titles);
     static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
     const bool aboveZero = m.captured(1) != QLatin1String("-")
                            && (m.captured(2).contains(nonZero) || m.captured(3).contains(nonZero));
-    return aboveZero ? QString() : zeroBarcodeMessage();
+    return aboveZero ? QString() : zeroBarcodeMessage() + cellPlace(rowNumber, 1, titles);
 }
 
 std::optional<ProductImport::Known> ProductImport::lookup(const QString &barcode) const
@@ -169,7 +178,7 @@ ProductImport::Read ProductImport::read(const QString &path, bool labelsWanted)
                         .arg(sheetName()));
     const QList<QStringList> rows = sheet.rows.mid(1);
     for (int i = 0; i < rows.size(); ++i) {
-        const QString message = failedRowMessage(rows[i], i + 2);
+        const QString message = failedRowMessage(rows[i], i + 2, sheet.rows.first());
         if (!message.isEmpty())
             return fail(message);
     }
@@ -293,8 +302,8 @@ ProductImport::Applied ProductImport::apply(Labels labels)
         if (!saved) {
             rejected.insert(i);
             QVariantMap reject;
-            for (int c = 0; c < 5; ++c) {
-                // barcode first, then name, prices and quantity
+            for (int c = 0; c < Columns; ++c) {
+                // barcode first, then name, prices, quantity and (for the rejects workbook) VAT
                 const QString text = scratchText(row.value(c == 0 ? 1 : c == 1 ? 0 : c));
                 if (!text.isEmpty())
                     reject.insert(QStringLiteral("Alan%1").arg(c + 1), text);
@@ -349,9 +358,10 @@ QList<QStringList> ProductImport::rejectedRows() const
     const QList<int> keys = m_scratch.keys(ScratchRows::Table::Rejected);
     for (int key : keys) {
         db::Query q = m_connection.query(
-            QStringLiteral("SELECT [Alan1], [Alan2], [Alan3], [Alan4], [Alan5] FROM [Tablo2] WHERE [Kimlik] = ?"), {key});
+            QStringLiteral("SELECT [Alan2], [Alan1], [Alan3], [Alan4], [Alan5], [Alan6] FROM [Tablo2] WHERE [Kimlik] = ?"),
+            {key});
         if (q.next())
-            rows << QStringList{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4)};
+            rows << QStringList{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5)};
     }
     return rows;
 }

@@ -81,8 +81,9 @@ public:
     // The staging rows the ticked box asks labels for (none for None), in
     // order, without the rows the last apply could not save.
     QList<LabelRow> labelRows(Labels labels) const;
-    // the rejected rows of the last apply: barcode, name, purchase price,
-    // sale price, quantity
+    // the rejected rows of the last apply in the sheet's own six columns
+    // (name, barcode, purchase price, sale price, quantity, VAT), so that
+    // they can be corrected and read again
     QList<QStringList> rejectedRows() const;
 
     // forgets the sheet (the window closing); the scratch rows go with the window
@@ -106,7 +107,8 @@ private:
     };
     // the first product with this barcode
     std::optional<Known> lookup(const QString &barcode) const;
-    QString failedRowMessage(const QStringList &row, int rowNumber) const;
+    // the check's message, naming the sheet's row and column; empty when the row passes
+    QString failedRowMessage(const QStringList &row, int rowNumber, const QStringList &titles) const;
     Read fail(const QString &message);
 
     db::Connection &m_connection;

@@ -59,6 +59,9 @@ TFormFisAyar *TFormFisAyar::openFromMenu(frame::MainWindowServices &main)
 
 TFormFisAyar *TFormFisAyar::openOnImport(frame::MainWindowServices &main)
 {
+    // the whole settings window opens, so its right is "Genel Ayarlar"'s
+    if (frame::refuseWithoutRight(main, QStringLiteral("MaazaFiAyar1")))
+        return nullptr;
     auto *window = new TFormFisAyar(main, main.mainWidget());
     window->PageControl1->setCurrentIndex(ImportTabIndex);
     window->showInFront();
@@ -98,7 +101,7 @@ TFormFisAyar::~TFormFisAyar()
 void TFormFisAyar::connectHandlers()
 {
     connect(BitBtn1, &QPushButton::clicked, this, &TFormFisAyar::BitBtn1Click);
-    for (QPushButton *closeKey : {kapat, BitBtn21, BitBtn22})
+    for (QPushButton *closeKey : {kapat, kapat2, BitBtn21, kapat4, BitBtn22})
         connect(closeKey, &QPushButton::clicked, this, &TFormFisAyar::kapatClick);
     connect(BitBtn5, &QPushButton::clicked, this, &TFormFisAyar::BitBtn5Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TFormFisAyar::BitBtn6Click);

@@ -65,6 +65,7 @@ public:
     QPushButton *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr, *BitBtn13 = nullptr;
     QPushButton *BitBtn5 = nullptr, *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn12 = nullptr;
     QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn11 = nullptr;
+    QPushButton *kapat2 = nullptr; // no window manager may draw a title bar: every tab has its KAPAT
     QFileDialog *OpenDialog1 = nullptr;
 
     // "EXCEL AKTARIM": read a workbook, apply it, its labels
@@ -80,7 +81,7 @@ public:
     QComboBox *ComboBox14 = nullptr;
     QGroupBox *GroupBox6 = nullptr;
     QLineEdit *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr;
-    QPushButton *BitBtn19 = nullptr;
+    QPushButton *BitBtn19 = nullptr, *kapat4 = nullptr;
     QLabel *Label35 = nullptr;
 
     // "  TEMA    "

@@ -175,6 +175,8 @@ QWidget *TFormFisAyar::buildPrintingTab()
         groups->addWidget(group, i / 2, i % 2);
         m_documents.append({&doc, printer, design});
     }
+    kapat2 = button(QStringLiteral("kapat2"), QStringLiteral("KAPAT"), tab);
+    groups->addLayout(keysOnTheRight({kapat2}), 2, 0, 1, 2);
     return tab;
 }
 
@@ -310,6 +312,7 @@ QWidget *TFormFisAyar::buildDatabaseTab()
     Label35->setWordWrap(true);
     Label35->hide();
 
+    kapat4 = button(QStringLiteral("kapat4"), QStringLiteral("KAPAT"), tab);
     auto *layout = new QVBoxLayout(tab);
     layout->setContentsMargins(18, 18, 18, 14);
     layout->setSpacing(14);
@@ -317,6 +320,7 @@ QWidget *TFormFisAyar::buildDatabaseTab()
     layout->addWidget(GroupBox6);
     layout->addWidget(Label35);
     layout->addStretch(1);
+    layout->addLayout(keysOnTheRight({kapat4}));
     return tab;
 }
 

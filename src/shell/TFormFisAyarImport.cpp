@@ -72,16 +72,16 @@ private:
 
 namespace {
 
-// lists the rows the apply could not save as a new workbook, every cell a text
-void showRejected(const QList<QStringList> &rows, QWidget *parent)
+// Lists the rows the apply could not save as a new workbook under the sheet's
+// own titles, every cell the text it had: corrected, it reads in again.
+void showRejected(const QStringList &titles, const QList<QStringList> &rows, QWidget *parent)
 {
+    constexpr int columns = 6;
     platform::SheetExport sheet(QStringLiteral("Kaydedilemeyen Ürünler"));
-    const QStringList titles = {QStringLiteral("Barkod"), QStringLiteral("Ürün Adı"), QStringLiteral("Birim Alış Fiyatı"),
-                                QStringLiteral("Birim Satış Fiyatı"), QStringLiteral("Stok Birim Miktarı")};
-    for (int c = 0; c < titles.size(); ++c)
-        sheet.text(1, c + 1, titles[c]);
+    for (int c = 0; c < columns; ++c)
+        sheet.text(1, c + 1, titles.value(c));
     for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < titles.size(); ++c)
+        for (int c = 0; c < columns; ++c)
             sheet.text(r + 2, c + 1, rows[r].value(c));
     }
     sheet.finish(parent);
@@ -162,6 +162,12 @@ void TFormFisAyar::showSheet()
     const int width = int(std::lround(DBGrid1->viewport()->width() / 6.0 - 5));
     for (int c = 0; c < m_sheetModel->columnCount(); ++c)
         DBGrid1->setColumnWidth(c, std::max(width, 40));
+    // the names whole, up to half the grid (the widest of the first rows)
+    DBGrid1->horizontalHeader()->setResizeContentsPrecision(200);
+    const int names = std::min(static_cast<QAbstractItemView *>(DBGrid1)->sizeHintForColumn(0),
+                               DBGrid1->viewport()->width() / 2);
+    if (names > DBGrid1->columnWidth(0))
+        DBGrid1->setColumnWidth(0, names);
 }
 
 void TFormFisAyar::readWorkbook(bool xls)
@@ -238,7 +244,7 @@ void TFormFisAyar::BitBtn16Click()
         BitBtn24->show();
     }
     if (applied.rejected > 0)
-        dialogs::guarded([&] { showRejected(m_import->rejectedRows(), this); });
+        dialogs::guarded([&] { showRejected(m_import->titles(), m_import->rejectedRows(), this); });
 }
 
 void TFormFisAyar::printAgain(ProductImport::Labels onlyWhenTicked)

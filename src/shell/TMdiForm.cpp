@@ -8,6 +8,7 @@
 #include "TAboutBox3.h"
 
 #include "core/Error.h"
+#include "frame/WorkingWindow.h"
 #include "core/LiveDatabaseFiles.h"
 #include "core/TurkishText.h"
 #include "db/ShopData.h"
@@ -454,12 +455,18 @@ bool TMdiForm::enclosingMenusAllowed(const QString &item) const
     return true;
 }
 
-bool TMdiForm::isCommandEnabled(const QString &item) const
+bool TMdiForm::isCommandAllowed(const QString &item) const
 {
     // a tool button goes with its menu item's command, and may also be
     // switched off by its own name
     const QString command = m_buttonCommand.value(item, item);
-    if (!m_commands.isAllowed(item) || !m_commands.isAllowed(command) || !enclosingMenusAllowed(command))
+    return m_commands.isAllowed(item) && m_commands.isAllowed(command) && enclosingMenusAllowed(command);
+}
+
+bool TMdiForm::isCommandEnabled(const QString &item) const
+{
+    const QString command = m_buttonCommand.value(item, item);
+    if (!isCommandAllowed(item))
         return false;
     if (QAction *a = menuItem(command); a && a->menu())
         return true; // a menu is open unless a profile closes it
@@ -487,8 +494,10 @@ void TMdiForm::runCommand(const QString &command)
     // mark is the window's open state, which only the window clears
     if (QAction *a = menuItem(command); a && a != menuResimGosterme)
         a->setChecked(m_commands.isChecked(command));
-    // the item or button that ran it was enabled, or it could not have been clicked
-    m_commands.run(command);
+    // the item or button that ran it was enabled, so the rights test is for a
+    // route that reaches here otherwise
+    if (!frame::refuseWithoutRight(*this, command))
+        m_commands.run(command);
 }
 
 } // namespace shell

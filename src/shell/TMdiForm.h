@@ -56,6 +56,7 @@ public:
     void setCommandHandler(const QString &item, std::function<void()> handler) override;
     void setCommandAllowed(const QString &item, bool allowed) override;
     bool isCommandEnabled(const QString &item) const override;
+    bool isCommandAllowed(const QString &item) const override;
     void addLargeChild(QWidget *window) override;
     void next() override;
     void closeActiveChild() override;

@@ -32,12 +32,16 @@
 #include "sales/TForm2.h"
 #include "sales/TFormUrunSatis.h"
 
+#include <cstdio>
+
 // Each subsystem wires the main window's commands of its own windows here,
 // through its install...Commands(MainWindowServices &) function.
 void installCommands(frame::MainWindowServices &main)
 {
     shell::installAccountCommands(main);
     shell::installSettingsCommands(main);
+    // the product editor's import key opens the settings window on its import tab
+    products::TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &m) { shell::openSettingsOnImport(m); });
     accounts::installCustomerCommands(main);
     products::installProductCommands(main);
     invoices::installInvoiceCommands(main);
@@ -89,6 +93,13 @@ int endRun(int exitCode)
     return exitCode;
 }
 
+// A start that ends before the sales screen also says why on the terminal:
+// the box may be on a virtual screen nobody watches yet.
+void endingAtStart(const QString &text)
+{
+    std::fprintf(stderr, "DORNIKA: %s\n", qUtf8Printable(QString(text).replace(u'\r', u' ').simplified()));
+}
+
 } // namespace
 
 StartWindows::StartWindows(db::Connection &connection)
@@ -119,6 +130,7 @@ int runDornika(Application &app)
 
     SingleInstance instance;
     if (!instance.tryLock()) {
+        endingAtStart(QStringLiteral("UYARI ! Program kullanımda... "));
         dialogs::warning(QStringLiteral("UYARI ! Program kullanımda... "), QStringLiteral("DORNIKA"));
         return 0;
     }
@@ -129,6 +141,7 @@ int runDornika(Application &app)
     try {
         connection = openShopDatabase();
     } catch (const Error &e) {
+        endingAtStart(QStringLiteral("Dükkân veritabanı açılamadı. ") + e.message());
         dialogs::error(QStringLiteral("Dükkân veritabanı açılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));
         return 1;
     }
@@ -137,6 +150,7 @@ int runDornika(Application &app)
     try {
         started = std::make_unique<StartWindows>(*connection);
     } catch (const Error &e) {
+        endingAtStart(QStringLiteral("Program başlatılamadı. ") + e.message());
         dialogs::error(QStringLiteral("Program başlatılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));
         return 1;
     }

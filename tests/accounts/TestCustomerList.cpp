@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QImage>
 #include <QTest>
 
 using accounts::AccountWindow;
@@ -117,6 +118,18 @@ private Q_SLOTS:
         QCOMPARE(w->musteriAdi->text(), typed);
     }
 
+    // the balance box keeps white on red under a theme that clears label backgrounds
+    void balanceReadableUnderATheme()
+    {
+        CustomerFixture f;
+        addCustomer(f, "Ali", "10");
+        qApp->setStyleSheet(QStringLiteral("QLabel { background: transparent; }"));
+        TformAylikOdemeler *w = openList(f);
+        const QImage shot = w->lBorc->grab().toImage();
+        qApp->setStyleSheet(QString());
+        QCOMPARE(shot.pixelColor(2, 2), QColor(Qt::red));
+    }
+
     // moving through the grid fills the boxes without searching
     void rowChangeFillsTheBoxes()
     {
@@ -214,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(sheets.sheets().isEmpty());
     }
 
-    // the list in its order, typed cells, and the total as currency text in row N + 3
+    // the list in its order, typed cells, and the total in row N + 3 as a number with two decimals
     void exportToSpreadsheet()
     {
         CustomerFixture f;
@@ -236,8 +249,9 @@ private Q_SLOTS:
         QCOMPARE(sheet.at(4, 6).toString(), QStringLiteral("TOPTAN"));
         QCOMPARE(sheet.at(4, 7).value<Money>(), CustomerFixture::m("20,5"));
         QCOMPARE(sheet.at(6, 6).toString(), QStringLiteral("TOPLAM :"));
-        QCOMPARE(sheet.at(6, 7).metaType().id(), QMetaType::QString);
-        QCOMPARE(sheet.at(6, 7).toString(), QStringLiteral(" 25,50"));
+        QCOMPARE(sheet.at(6, 7).value<Money>(), CustomerFixture::m("25,5"));
+        QVERIFY(sheet.amounts.contains({6, 7}));
+        QVERIFY(!sheet.amounts.contains({4, 7}));
         QCOMPARE(sheet.lastRow(), 6);
     }
 

@@ -7,6 +7,7 @@
 #include "accounts/TFormCARIDETAY.h"
 #include "accounts/OpenDay.h"
 #include "report/Report.h"
+#include "report/TextMetrics.h"
 #include "accounts/TformBugununSatislari.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsNames.h"
@@ -186,6 +187,15 @@ private Q_SLOTS:
         QCOMPARE(pages.pages[0].size, QSizeF(72, 125));
         const QStringList texts = pages.pages[0].texts();
         QVERIFY(texts.contains(QStringLiteral("TOPLAM İNİDİRİM :")));
+        // every caption on one line inside its box, none cut at its start
+        for (const report::PlacedItem &placed : pages.pages[0].items) {
+            if (!placed.item.text.endsWith(QStringLiteral(" :")))
+                continue;
+            const double inside = placed.item.rect.width() - 2 * report::TextMetrics::PaddingMm;
+            QVERIFY2(report::TextMetrics::textHeightMm(placed.item.font, inside, placed.item.text, true)
+                         <= report::TextMetrics::lineHeightMm(placed.item.font) * 1.01,
+                     qPrintable(placed.item.text));
+        }
         for (int i = 1; i <= 15; ++i)
             QCOMPARE(pages.pages[0].named(QStringLiteral("value%1").arg(i)).constFirst().item.text,
                      QStringLiteral("%1,00").arg(i));

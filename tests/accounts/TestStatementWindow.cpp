@@ -156,7 +156,10 @@ private Q_SLOTS:
         QCOMPARE(sheet.at(5, 6).value<Money>(), CustomerFixture::m("250"));
         QCOMPARE(sheet.at(6, 7).value<Money>(), CustomerFixture::m("150"));
         QCOMPARE(sheet.at(7, 4).toString(), QStringLiteral("TOPLAM :"));
-        QCOMPARE(sheet.at(7, 7).toString(), QStringLiteral("190,00"));
+        // the figures as numbers shown with two decimals
+        QCOMPARE(sheet.at(7, 7).value<Money>(), CustomerFixture::m("190"));
+        for (int column : {5, 6, 7})
+            QVERIFY(sheet.amounts.contains({7, column}));
         QCOMPARE(sheet.lastRow(), 7);
 
         w->tarih1->setDate(today().addDays(-60));

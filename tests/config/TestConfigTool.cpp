@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -201,6 +202,36 @@ private Q_SLOTS:
         env.settings().write(setting, stored);
         TFormDORNIKA form;
         QCOMPARE(::edit(form, edit)->text(), shown);
+    }
+
+    // without a window manager the window closes from inside, on every tab:
+    // by Esc or by its KAPAT beside the tabs; it opens centred
+    void closesFromInsideOnEveryTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("byEscape");
+        for (int tab : {0, 1, 2}) {
+            QTest::addRow("tab %d, Esc", tab) << tab << true;
+            QTest::addRow("tab %d, KAPAT", tab) << tab << false;
+        }
+    }
+    void closesFromInsideOnEveryTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, byEscape);
+        TestEnvironment env;
+        TFormDORNIKA form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.frameGeometry().topLeft() != form.screen()->availableGeometry().topLeft());
+        form.sPageControl1->setCurrentIndex(tab);
+        QVERIFY(form.kapat->isVisible());
+        if (byEscape)
+            QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, Qt::Key_Escape);
+        else
+            QTest::mouseClick(form.kapat, Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+        QVERIFY(env.dialogs().shown().isEmpty());
     }
 
     void eachSilDeletesItsValuesOnly_data()

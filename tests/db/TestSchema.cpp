@@ -7,9 +7,10 @@
 #include "db/Query.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTest>
-#include <sqlite3.h>
 
 namespace {
 
@@ -45,7 +46,7 @@ private Q_SLOTS:
     {
         const auto lite = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlite.sql"));
         const auto server = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlserver.sql"));
-        QCOMPARE(lite.size(), 32);
+        QCOMPARE(lite.size(), 33);
         QCOMPARE(lite, server);
     }
 
@@ -88,43 +89,99 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Error, db::Connection::openFile(env.path(QStringLiteral("veritabani.db"))));
     }
 
-    // The file must answer any SQLite tool, which knows none of our functions
-    // or collations; the program still lists names in Turkish order by index.
-    void plainSqliteReadsTheFileAndNamesKeepTurkishOrder()
+    // The file must answer the standard sqlite3 program, which knows none of our functions or
+    // collations: check, change, dump and restore; the program then still lists and searches names in
+    // Turkish order, by index. Older files are brought to that state when the program opens them.
+    void standardToolsKeepTheFile_data()
     {
+        QTest::addColumn<QString>("oldIndex");
+        QTest::newRow("made now") << QString();
+        QTest::newRow("older, index on TR_KEY") << QStringLiteral("(TR_KEY(%1), %1)");
+        QTest::newRow("older, index on a collation") << QStringLiteral("(%1 COLLATE TURKISH)");
+    }
+    void standardToolsKeepTheFile()
+    {
+        QFETCH(QString, oldIndex);
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+        if (program.isEmpty())
+            QSKIP("the sqlite3 program is not installed (Debian package sqlite3)");
+        const auto tool = [&program](const QString &file, const QStringList &args, const QByteArray &input = {}) {
+            QProcess p;
+            p.start(program, QStringList{QStringLiteral("-bail"), file} + args);
+            p.write(input);
+            p.closeWriteChannel();
+            p.waitForFinished(60000);
+            const QByteArray err = p.readAllStandardError();
+            if (!err.isEmpty())
+                qWarning("sqlite3: %s", err.constData());
+            return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && err.isEmpty()
+                       ? QString::fromUtf8(p.readAllStandardOutput()).trimmed()
+                       : QStringLiteral("failed");
+        };
         TestEnvironment env;
         const QString path = env.path(QStringLiteral("veritabani.db"));
         {
             auto conn = db::Connection::openFile(path);
-            for (const char *name : {"ılık süt", "Zeytin", "çay", "İnce bulgur", "Cam bardak", "Irmak", "ayva", "Ölçü"})
+            for (const char *name : {"ılık süt", "Zeytin", "çay", "İnce bulgur", "Cam bardak", "Irmak", "Ölçü"})
                 conn->exec(QStringLiteral("INSERT INTO Urunler (UrunAdi) VALUES (?)"), {QString::fromUtf8(name)});
-            // a file from before the sort-key indexes
-            conn->exec(QStringLiteral("DROP INDEX ix_Musteriler_AdiSoyadi"));
-            conn->exec(QStringLiteral("CREATE INDEX ix_Musteriler_AdiSoyadi ON Musteriler (AdiSoyadi COLLATE TURKISH)"));
+            conn->exec(QStringLiteral("INSERT INTO Musteriler (AdiSoyadi) VALUES ('Zerrin'), ('İlhan')"));
+            // renamed by the program: the key follows the name
+            conn->exec(QStringLiteral("UPDATE Urunler SET UrunAdi = 'ayva' WHERE UrunAdi = 'Zeytin'"));
+            conn->exec(QStringLiteral("INSERT INTO Urunler (UrunAdi) VALUES ('Zeytin')"));
+            if (!oldIndex.isEmpty()) {
+                for (const auto &[index, table, column, key] :
+                     {std::tuple{"ix_Urunler_UrunAdi", "Urunler", "UrunAdi", "UrunAdiSira"},
+                      std::tuple{"ix_Musteriler_AdiSoyadi", "Musteriler", "AdiSoyadi", "AdiSoyadiSira"}}) {
+                    conn->exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(index)));
+                    conn->exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(QLatin1String(table), QLatin1String(key)));
+                    conn->exec(QStringLiteral("CREATE INDEX %1 ON %2 %3")
+                                   .arg(QLatin1String(index), QLatin1String(table), oldIndex.arg(QLatin1String(column))));
+                }
+            }
         }
-        auto conn = db::Connection::openFile(path);
-        db::DataSet list(*conn, QStringLiteral("Urunler"));
-        list.setOrder(QStringLiteral("UrunAdi"));
-        list.open();
-        QStringList names;
-        for (list.first(); !list.eof(); list.next())
-            names << list.text(QStringLiteral("UrunAdi"));
-        QCOMPARE(names, (QStringList{"ayva", "Cam bardak", "çay", "ılık süt", "Irmak", "İnce bulgur", "Ölçü", "Zeytin"}));
-        db::Query plan = conn->query(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM Urunler ORDER BY TR_KEY(UrunAdi)"));
-        QVERIFY(plan.next());
-        QVERIFY2(plan.text(3).contains(QStringLiteral("ix_Urunler_UrunAdi")), qPrintable(plan.text(3)));
+        if (!oldIndex.isEmpty()) {
+            QCOMPARE(tool(path, {QStringLiteral("PRAGMA integrity_check")}), QStringLiteral("failed"));
+            db::Connection::openFile(path); // brought up to date
+        }
 
-        sqlite3 *plain = nullptr;
-        QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        for (const char *sql : {"SELECT count(*) FROM Musteriler", "SELECT count(*) FROM Urunler",
-                                "SELECT * FROM Urunler ORDER BY UrunAdi", "PRAGMA quick_check"}) {
-            sqlite3_stmt *stmt = nullptr;
-            const int rc = sqlite3_prepare_v2(plain, sql, -1, &stmt, nullptr);
-            QVERIFY2(rc == SQLITE_OK, qPrintable(QString::fromUtf8(sql) + ": " + QString::fromUtf8(sqlite3_errmsg(plain))));
-            while (sqlite3_step(stmt) == SQLITE_ROW) {}
-            sqlite3_finalize(stmt);
+        QCOMPARE(tool(path, {QStringLiteral("PRAGMA integrity_check")}), QStringLiteral("ok"));
+        QCOMPARE(tool(path, {QStringLiteral("INSERT INTO Urunler (UrunAdi) VALUES ('Şeker'); "
+                                            "INSERT INTO Musteriler (AdiSoyadi) VALUES ('Çağla');")}),
+                 QString());
+        const QString dump = tool(path, {QStringLiteral(".dump")});
+        QVERIFY(dump.contains(QStringLiteral("Şeker")));
+        const QString restored = env.path(QStringLiteral("geri.db"));
+        QCOMPARE(tool(restored, {}, dump.toUtf8()), QString());
+        QCOMPARE(tool(restored, {QStringLiteral("PRAGMA integrity_check")}), QStringLiteral("ok"));
+
+        auto conn = db::Connection::openFile(restored);
+        const auto names = [&conn](const QString &table, const QString &column, const QString &search = {}) {
+            db::DataSet list(*conn, table);
+            list.setOrder(column);
+            if (!search.isEmpty())
+                list.setSearch({column, db::Match::Contains, search});
+            list.open();
+            QStringList found;
+            for (list.first(); !list.eof(); list.next())
+                found << list.text(column);
+            return found;
+        };
+        QCOMPARE(names(QStringLiteral("Urunler"), QStringLiteral("UrunAdi")),
+                 (QStringList{"ayva", "Cam bardak", "çay", "ılık süt", "Irmak", "İnce bulgur", "Ölçü", "Şeker", "Zeytin"}));
+        QCOMPARE(names(QStringLiteral("Urunler"), QStringLiteral("UrunAdi"), QStringLiteral("I")),
+                 (QStringList{"ılık süt", "Irmak"}));
+        QCOMPARE(names(QStringLiteral("Musteriler"), QStringLiteral("AdiSoyadi")), (QStringList{"Çağla", "İlhan", "Zerrin"}));
+        // the order the lists ask for comes from the plain index
+        for (const auto &[table, column, key] : {std::tuple{"Urunler", "UrunAdi", "UrunNo"},
+                                                 std::tuple{"Musteriler", "AdiSoyadi", "MusteriNo"}}) {
+            db::Query plan = conn->query(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1 ORDER BY %2, %3")
+                                             .arg(QLatin1String(table),
+                                                  conn->turkishOrder(QLatin1String(table), QLatin1String(column)),
+                                                  QLatin1String(key)));
+            QVERIFY(plan.next());
+            QVERIFY2(plan.text(3).contains(QStringLiteral("USING INDEX ix_%1_%2").arg(QLatin1String(table), QLatin1String(column))),
+                     qPrintable(plan.text(3)));
         }
-        sqlite3_close(plain);
     }
 
     // A file from before the third hold slot, weighed returns and the price change's record in the
@@ -137,6 +194,7 @@ private Q_SLOTS:
             auto conn = db::Connection::openFile(path);
             conn->exec(QStringLiteral("DROP TABLE Tablo4"));
             conn->exec(QStringLiteral("DROP TABLE FiyatDegisikligi"));
+            conn->exec(QStringLiteral("DROP TABLE FiyatDegisikligiUrunleri"));
             conn->exec(QStringLiteral("DROP TABLE Uruniade"));
             conn->exec(QStringLiteral("CREATE TABLE Uruniade (No INTEGER PRIMARY KEY AUTOINCREMENT, UrunAdi VARCHAR(255), "
                                       "AlisAdedi INTEGER, Tutar MONEY, deger INTEGER)"));
@@ -145,6 +203,7 @@ private Q_SLOTS:
         auto conn = db::Connection::openFile(path);
         QVERIFY(conn->hasTable(QStringLiteral("Tablo4")));
         QVERIFY(conn->hasTable(QStringLiteral("FiyatDegisikligi")));
+        QVERIFY(conn->hasTable(QStringLiteral("FiyatDegisikligiUrunleri")));
         QCOMPARE(conn->table(QStringLiteral("Uruniade")).column(QStringLiteral("AlisAdedi")).type, db::ColumnType::Money);
         db::Query q = conn->query(QStringLiteral("SELECT No, UrunAdi, AlisAdedi, Tutar FROM Uruniade"));
         QVERIFY(q.next());

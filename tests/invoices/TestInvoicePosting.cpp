@@ -242,6 +242,13 @@ private Q_SLOTS:
                                                          "ORDER BY UrunNo"),
                                 4, {0, 1}),
                  QStringList({"10|11,8|18|Çay", "14,5|14,5|0|Sabun"}));
+
+        // a product deleted after the save: told, and no product takes a price
+        p.f.db().exec(QStringLiteral("UPDATE Urunler SET BirimAlisFiyati = 9"));
+        p.f.db().exec(QStringLiteral("DELETE FROM Urunler WHERE UrunNo = ?"), {p.soap});
+        const QStringList before = p.dumps();
+        QVERIFY_THROWS_EXCEPTION(Error, updatePurchasePrices(p.f.db(), p.lines));
+        QCOMPARE(p.dumps(), before);
     }
 
     // The document over the print copy and the working lines, as a PDF.

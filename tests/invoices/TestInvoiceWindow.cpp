@@ -57,7 +57,10 @@ struct Window {
         w->SeriNumarasi->setText(barcode);
         QTest::keyClick(w->SeriNumarasi, Qt::Key_Return);
     }
-    void typeTimed(const QString &digits, unsigned long gapMs) { testshop::typeTimed(digits, true, stamp, gapMs); }
+    void typeTimed(const QString &digits, unsigned long gapMs, QWidget *window = nullptr)
+    {
+        testshop::typeTimed(digits, true, stamp, gapMs, window);
+    }
     void edit(int row, int column, const QString &text)
     {
         QAbstractItemModel *model = w->DBGrid1->model();
@@ -208,6 +211,39 @@ private Q_SLOTS:
         t.typeTimed(QStringLiteral("222"), 150); // a person at the keyboard
         QCOMPARE(t.w->DBGrid1->model()->rowCount(), 1);
         QCOMPARE(t.cell(0, Miktar), QStringLiteral("1"));
+    }
+
+    // The grid has the keys after a pick: a burst typed there opens a cell's
+    // editor with its first digit, and the scan must leave that cell as it was.
+    void scannerBurstIntoTheGrid_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("quantity") << int(Miktar) << "1" << true;
+        QTest::newRow("price") << int(Fiyat) << "100,00" << true;
+        QTest::newRow("VAT from its pick list") << int(Kdv) << "18" << true;
+        // with no window manager the program is not made active again when the picker closes
+        QTest::newRow("barcode, program not active") << int(Barkod) << "111" << false;
+    }
+    void scannerBurstIntoTheGrid()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, kept);
+        QFETCH(bool, active);
+        Window t;
+        t.chooseKind(QStringLiteral("Alış Faturası"));
+        t.scan(QStringLiteral("111"));
+        t.w->DBGrid1->setFocus();
+        t.w->DBGrid1->setCurrentIndex(t.w->DBGrid1->model()->index(0, column));
+        if (!active)
+            QApplication::setActiveWindow(nullptr);
+        t.typeTimed(QStringLiteral("222"), 3, active ? nullptr : t.w->window());
+        QCoreApplication::processEvents();
+        QCOMPARE(t.w->DBGrid1->model()->rowCount(), 2);
+        QCOMPARE(t.cell(0, column), kept);
+        QCOMPARE(t.totals().first(), QStringLiteral("110,00"));
+        QVERIFY(t.shown().isEmpty());
     }
 
     // Edits in the grid recompute the line and the totals at once; the

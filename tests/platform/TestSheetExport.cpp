@@ -1,10 +1,16 @@
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
+#include "core/LiveDatabaseFiles.h"
 #include "platform/DesktopOpen.h"
 #include "platform/SheetExport.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -57,6 +63,7 @@ private Q_SLOTS:
         sheet.date(3, 3, QDate(2026, 12, 12));
         sheet.date(3, 4, QDateTime(QDate(2026, 12, 12), QTime(14, 30)));
         sheet.text(5, 1, QString()); // an empty text leaves the cell empty
+        sheet.amount(6, 7, Money::fromParts(1234, 5000));
         QVERIFY(sheet.finish());
 
         QCOMPARE(desktop.opened().size(), 1);
@@ -81,6 +88,11 @@ private Q_SLOTS:
         QVERIFY(cellXml(xml, QStringLiteral("D3")).contains(QStringLiteral("s=\"2\"><v>46368.604166")));
         QVERIFY(cellXml(xml, QStringLiteral("A5")).isEmpty());
         QVERIFY(entry(path, QStringLiteral("xl/styles.xml")).contains("formatCode=\"dd.mm.yyyy\""));
+        // a total: a number with two decimals
+        QCOMPARE(cellXml(xml, QStringLiteral("G6")), QStringLiteral("<c r=\"G6\" s=\"3\"><v>1234.5</v></c>"));
+        QVERIFY(entry(path, QStringLiteral("xl/styles.xml")).contains("formatCode=\"#,##0.00\""));
+        // the sheet the product import reads
+        QVERIFY(entry(path, QStringLiteral("xl/workbook.xml")).contains("<sheet name=\"Sayfa1\""));
         // the long name widens its column; a column of short values keeps the default width
         QVERIFY(columnWidth(xml, 2) > 37);
         QVERIFY(columnWidth(xml, 1) >= 8.43 && columnWidth(xml, 1) < 12);
@@ -102,17 +114,83 @@ private Q_SLOTS:
             QFile::remove(path);
     }
 
-    void noProgramToOpenItLeavesNoFile()
+    // No program opens the workbook: it stays where it was written, and the user
+    // may keep a copy in their documents, never over the open shop database.
+    void noProgramToOpenItOffersToSave_data()
     {
+        QTest::addColumn<bool>("wantsCopy");
+        QTest::addColumn<QString>("chosen"); // under the test's folder; empty: the dialog is cancelled
+        QTest::addColumn<QStringList>("texts");
+        const QString notOpened = QStringLiteral("Excel Dosyasını Açacak Bir Program Bulunamadı.\rDosyayı "
+                                                 "bilgisayarınıza kaydetmek ister misiniz?");
+        QTest::newRow("no copy") << false << QString() << QStringList{notOpened};
+        QTest::newRow("cancelled") << true << QString() << QStringList{notOpened};
+        QTest::newRow("saved") << true << QStringLiteral("liste.xlsx")
+                               << QStringList{notOpened, QStringLiteral("Dosya kaydedildi:\r%1/liste.xlsx")};
+        QTest::newRow("the shop database refused")
+            << true << QStringLiteral("veritabani.db")
+            << QStringList{notOpened, QStringLiteral("Bu dosya dükkânın kullanımdaki veritabanına ait")};
+    }
+    void noProgramToOpenItOffersToSave()
+    {
+        QFETCH(bool, wantsCopy);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, texts);
         TestEnvironment env;
+        const QString live = env.path(QStringLiteral("veritabani.db"));
+        QFile(live).open(QIODevice::WriteOnly);
+        livedb::add(live);
         platform::DesktopOpenRecorder desktop;
         desktop.setAnswer(false);
+        env.dialogs().queue(wantsCopy ? dialogs::Answer::Yes : dialogs::Answer::No);
+        QString openedIn, proposed;
+        QTimer::singleShot(0, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QFileDialog *>(w);
+                if (!dialog || dialog->objectName() != QLatin1String("SaveDialogInstead") || !dialog->isVisible())
+                    continue;
+                openedIn = dialog->directory().absolutePath();
+                proposed = dialog->selectedFiles().value(0);
+                if (!chosen.isEmpty()) {
+                    dialog->selectFile(env.path(chosen));
+                    static_cast<QDialog *>(dialog)->accept();
+                }
+                if (dialog->isVisible()) // cancelled, or the name was refused
+                    dialog->reject();
+            }
+        });
         platform::SheetExport sheet(QStringLiteral("Cari Listesi"));
         sheet.text(1, 1, QStringLiteral("DORNIKA"));
         QVERIFY(!sheet.finish());
-        QCOMPARE(env.dialogs().lastText(), QStringLiteral("Excel Dosyasını Açacak Bir Program Bulunamadı."));
+        livedb::remove(live);
+
         QCOMPARE(desktop.opened().size(), 1);
-        QVERIFY(!QFile::exists(desktop.opened().first()));
+        const QString written = desktop.opened().first();
+        QVERIFY(QFile::exists(written));
+        const QStringList shown = env.dialogs().texts();
+        QCOMPARE(shown.size(), texts.size());
+        QCOMPARE(shown.value(0), texts.value(0));
+        if (texts.size() > 1) {
+            QString expected = texts.value(1);
+            if (expected.contains(QStringLiteral("%1")))
+                expected = expected.arg(env.path());
+            QVERIFY2(shown.value(1).startsWith(expected), qPrintable(shown.value(1)));
+        }
+        if (wantsCopy) {
+            QCOMPARE(openedIn, QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).exists()
+                                   ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                   : QDir::homePath());
+            QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Cari Listesi.xlsx"));
+        }
+        const QString copy = env.path(QStringLiteral("liste.xlsx"));
+        QCOMPARE(QFile::exists(copy), chosen == QLatin1String("liste.xlsx"));
+        if (QFile::exists(copy)) {
+            QFile a(copy), b(written);
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            QCOMPARE(a.readAll(), b.readAll());
+        }
+        QCOMPARE(QFileInfo(live).size(), 0); // never written over
+        QFile::remove(written);
     }
 
     void recorderStandsInForTheFile()

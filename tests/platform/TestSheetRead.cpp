@@ -2,11 +2,13 @@
 #include "TestWorkbooks.h"
 
 #include "platform/SheetRead.h"
+#include "platform/XlsTransfer.h"
 
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
 using platform::readSheet;
 using platform::SheetRows;
@@ -126,6 +128,76 @@ private Q_SLOTS:
         QVERIFY(file.resize(file.size() / 2));
         file.close();
         QVERIFY(!readSheet(path, QStringLiteral("Sayfa1")).ok());
+    }
+
+    void hostileWorkbooksAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("sheetXml");
+        QTest::addColumn<qint64>("padding");
+        const auto cell = [](const char *row, const char *ref) {
+            return QByteArray("<sheetData><row r=\"") + row + "\"><c r=\"" + ref + "\"><v>1</v></c></row></sheetData>";
+        };
+        QTest::newRow("row 2147483647") << cell("2147483647", "A2147483647") << qint64(0);
+        QTest::newRow("row past the last") << cell("1048577", "A1048577") << qint64(0);
+        QTest::newRow("last cell of the widest sheet") << cell("1048576", "XFD1048576") << qint64(0);
+        QTest::newRow("column of many letters") << cell("1", QByteArray(60, 'Z').append('1').constData()) << qint64(0);
+        QTest::newRow("column past XFD") << cell("1", "XFE1") << qint64(0);
+        QTest::newRow("sheet inflating past 200 MB") << cell("1", "A1") << qint64(201) * 1024 * 1024;
+    }
+    void hostileWorkbooksAreRefused()
+    {
+        QFETCH(QByteArray, sheetXml);
+        QFETCH(qint64, padding);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kotu.xlsx"));
+        QVERIFY(testbook::writeRawXlsx(path, sheetXml, padding));
+        const SheetRows sheet = readSheet(path, QStringLiteral("Sayfa1"));
+        QVERIFY(sheet.rows.isEmpty());
+        QCOMPARE(sheet.error, QStringLiteral("\"kotu.xlsx\" dosyası okunamayacak kadar büyük: bir sayfada en çok "
+                                             "1.048.576 satır ve 16.384 sütun, açıldığında en çok 200 MB okunur. "
+                                             "Lütfen listenizi bölüp tekrar deneyiniz."));
+    }
+
+    void theWidestColumnReads()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("genis.xlsx"));
+        QVERIFY(testbook::writeRawXlsx(path, "<sheetData><row r=\"3\"><c r=\"XFD3\" t=\"inlineStr\"><is><t>son</t>"
+                                             "</is></c></row></sheetData>"));
+        const SheetRows sheet = readSheet(path, QStringLiteral("Sayfa1"));
+        QVERIFY2(sheet.ok(), qPrintable(sheet.error));
+        QCOMPARE(sheet.rows.size(), 3);
+        QCOMPARE(sheet.rows[0].size(), 16384);
+        QCOMPARE(sheet.rows[2].last(), QStringLiteral("son"));
+    }
+
+    // what comes back from the .xls reading process is checked before use
+    void xlsTransferIsChecked()
+    {
+        using xlstransfer::Status;
+        QList<std::tuple<int, int, QString>> cells;
+        const auto put = [&cells](int row, int column, const QString &text) {
+            if (column >= 10)
+                return false;
+            cells.append({row, column, text});
+            return true;
+        };
+        xlstransfer::Writer good(Status::Read);
+        good.cell(0, 0, QStringLiteral("Şeker"));
+        good.cell(4, 2, QStringLiteral("12,5"));
+        const QByteArray whole = good.finish();
+        QCOMPARE(xlstransfer::decode(whole, put), Status::Read);
+        QCOMPARE(cells, (QList<std::tuple<int, int, QString>>{{0, 0, QStringLiteral("Şeker")}, {4, 2, QStringLiteral("12,5")}}));
+
+        for (qsizetype cut = 0; cut < whole.size(); ++cut)
+            QCOMPARE(xlstransfer::decode(whole.left(cut), put), Status::Unreadable);
+        QByteArray longer = whole;
+        longer[16] = char(0x7F); // the high byte of the first text's length: far past the data
+        QCOMPARE(xlstransfer::decode(longer, put), Status::Unreadable);
+        xlstransfer::Writer wide(Status::Read);
+        wide.cell(0, 10, QStringLiteral("x"));
+        QCOMPARE(xlstransfer::decode(wide.finish(), put), Status::TooLarge);
+        QCOMPARE(xlstransfer::decode(xlstransfer::Writer(Status::NoSheet).finish(), put), Status::NoSheet);
     }
 
     void numberText_data()

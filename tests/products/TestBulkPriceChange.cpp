@@ -121,11 +121,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("rate");
         QTest::addColumn<QList<Money>>("changed");
         QTest::newRow("0") << 0 << QList<Money>{m("12,35"), m("3,5"), m("10")};
-        QTest::newRow("10") << 10 << QList<Money>{m("13,585"), m("3,85"), m("11")};
+        // to the kuruş, half away from zero; the undo still brings back the old prices exactly
+        QTest::newRow("10") << 10 << QList<Money>{m("13,59"), m("3,85"), m("11")};
         QTest::newRow("1000") << 1000 << QList<Money>{m("135,85"), m("38,5"), m("110")};
-        // 1% kept, to four decimals
-        QTest::newRow("-99") << -99 << QList<Money>{m("0,1235"), m("0,035"), m("0,1")};
-        QTest::newRow("-15") << -15 << QList<Money>{m("10,4975"), m("2,975"), m("8,5")};
+        QTest::newRow("-99") << -99 << QList<Money>{m("0,12"), m("0,04"), m("0,1")};
+        QTest::newRow("-15") << -15 << QList<Money>{m("10,5"), m("2,98"), m("8,5")};
+        QTest::newRow("7 (3,745 goes up)") << 7 << QList<Money>{m("13,21"), m("3,75"), m("10,7")};
     }
     void everyProductByRateAndBack()
     {
@@ -151,7 +152,7 @@ private Q_SLOTS:
     {
         PriceFixture f;
         QCOMPARE(f.change().change(f.group(), Money::fromInt(10)), 2);
-        QCOMPARE(f.prices(), (QList<Money>{m("13,585"), m("3,85"), m("10")}));
+        QCOMPARE(f.prices(), (QList<Money>{m("13,59"), m("3,85"), m("10")}));
         compareRecord(*f.connection, QStringLiteral("Manav"), QStringLiteral("10"), QString::number(f.manav));
 
         // renamed, and another group now carries the old name
@@ -159,6 +160,19 @@ private Q_SLOTS:
         f.connection->exec(QStringLiteral("UPDATE [Kategoriler] SET [KategoriAdi] = 'Manav' WHERE [KategoriNo] = 1"));
         QCOMPARE(f.change().undo(), 2);
         QCOMPARE(f.prices(), (QList<Money>{m("12,35"), m("3,5"), m("10")}));
+    }
+
+    // the undo acts on the scope as it is then: a price typed since is divided back
+    void aPriceChangedSinceIsDividedTheOthersComeBackExactly()
+    {
+        PriceFixture f;
+        f.change().change({}, Money::fromInt(10));
+        f.connection->exec(QStringLiteral("UPDATE [Urunler] SET [BirimSatisFiyati] = 220000 WHERE [UrunNo] = ?"), {f.elma});
+        const int late = addProduct(*f.connection, QStringLiteral("Nar"), QStringLiteral("104"), PriceFixture::inGroup(1, "5,5"));
+        QCOMPARE(f.change().undo(), 4);
+        QCOMPARE(f.prices(), (QList<Money>{m("20"), m("3,5"), m("10")}));
+        QCOMPARE(f.price(late), m("5"));
+        QCOMPARE(f.connection->scalar(QStringLiteral("SELECT COUNT(*) FROM [FiyatDegisikligiUrunleri]")).toInt(), 0);
     }
 
     void anEmptyGroupStillRecordsTheChange()
@@ -175,9 +189,9 @@ private Q_SLOTS:
         PriceFixture f;
         f.change().change({}, Money::fromInt(10));
         f.change().change(f.group(), Money::fromInt(50));
-        QCOMPARE(f.prices(), (QList<Money>{m("20,3775"), m("5,775"), m("11")}));
+        QCOMPARE(f.prices(), (QList<Money>{m("20,39"), m("5,78"), m("11")}));
         f.change().undo();
-        QCOMPARE(f.prices(), (QList<Money>{m("13,585"), m("3,85"), m("11")}));
+        QCOMPARE(f.prices(), (QList<Money>{m("13,59"), m("3,85"), m("11")}));
         QCOMPARE(f.change().undo(), 0);
     }
 
@@ -212,7 +226,7 @@ private Q_SLOTS:
             QCOMPARE(e.message(), QStringLiteral("Son değişikliğin yapıldığı grup bulunamadı; silinmiş olabilir. "
                                                  "Değişiklik geri alınmadı."));
         }
-        QCOMPARE(f.prices(), (QList<Money>{m("13,585"), m("3,85"), m("10")}));
+        QCOMPARE(f.prices(), (QList<Money>{m("13,59"), m("3,85"), m("10")}));
         QCOMPARE(f.change().lastChange().scope, QStringLiteral("Manav"));
     }
 
@@ -245,15 +259,18 @@ private Q_SLOTS:
         if (Step(step) == Step::Undo) {
             f->change().change({}, Money::fromInt(10));
             if (fromSettings) {
-                // where an older version left it
+                // where an older version left it, its prices not rounded and not kept
                 f->connection->exec(QStringLiteral("DELETE FROM [FiyatDegisikligi]"));
+                f->connection->exec(QStringLiteral("DELETE FROM [FiyatDegisikligiUrunleri]"));
+                f->connection->exec(QStringLiteral("UPDATE [Urunler] SET [BirimSatisFiyati] = 135850 WHERE [UrunNo] = ?"),
+                                    {f->elma});
                 SettingsStore system(SettingsStore::Key::System);
                 system.write(setting::SystemStartOptions2, BulkPriceChange::everyProductName());
                 system.write(setting::SystemStartOptions3, QStringLiteral("10"));
                 system.write(setting::SystemStartOptions4, QString());
             }
         }
-        raised = {m("13,585"), m("3,85"), m("11")};
+        raised = {m(fromSettings ? "13,585" : "13,59"), m("3,85"), m("11")};
         f->shop.reset();
         f->connection.reset();
 
@@ -318,7 +335,7 @@ private Q_SLOTS:
         w->degistirClick();
         QCOMPARE(dialogs.texts().mid(1),
                  (QStringList{QStringLiteral("Grup : Manav,   Zam Oranı : %10"), QStringLiteral("Fiyatlar Değiştirildi.")}));
-        QCOMPARE(f.prices(), (QList<Money>{m("13,585"), m("3,85"), m("10")}));
+        QCOMPARE(f.prices(), (QList<Money>{m("13,59"), m("3,85"), m("10")}));
         QVERIFY(w->Label2->isEnabled());
         QCOMPARE(sales.captions.value(QStringLiteral("hizli1")), QStringLiteral("Elma\r\n13,59")); // at once
 

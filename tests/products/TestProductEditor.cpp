@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <QFontMetrics>
 #include <QTest>
 
 using namespace products;
@@ -201,10 +202,47 @@ private Q_SLOTS:
         QCOMPARE(list.prepared().pages.size(), 1); // the headings and zero totals
     }
 
+    // a 13-digit barcode and a five-figure stock show whole, whatever the screen's width
+    void barcodeAndStockShowWhole()
+    {
+        EditorShop s;
+        s.w->DBGrid1->ensurePolished();
+        const QFontMetrics metrics(s.w->DBGrid1->font());
+        QVERIFY(s.w->DBGrid1->columnWidth(2) > metrics.horizontalAdvance(QStringLiteral("8690000000017")));
+        QVERIFY(s.w->DBGrid1->columnWidth(6) > metrics.horizontalAdvance(QStringLiteral("10.000,00")));
+    }
+
+    // the box shows the selected product's name; letters typed after focusing
+    // it, by a click or by the keyboard, replace the name instead of adding to it
+    void typingReplacesTheShownName_data()
+    {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("clicked") << true;
+        QTest::newRow("focused") << false;
+    }
+    void typingReplacesTheShownName()
+    {
+        QFETCH(bool, click);
+        EditorShop s;
+        s.main.widget.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s.main.widget));
+        s.w->DBGrid1->setFocus();
+        QVERIFY(!s.w->urunAdi->text().isEmpty());
+        if (click)
+            QTest::mouseClick(s.w->urunAdi, Qt::LeftButton, {}, QPoint(4, s.w->urunAdi->height() / 2));
+        else
+            s.w->urunAdi->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(s.w->urunAdi, QStringLiteral("ayr"));
+        QCOMPARE(s.w->urunAdi->text(), QStringLiteral("ayr"));
+        QCOMPARE(s.listed(), QStringList{QStringLiteral("Ayran")});
+    }
+
     void exportCells()
     {
         EditorShop s;
         platform::SheetRecorder sheets;
+        s.f.connection->exec(QStringLiteral("UPDATE [Urunler] SET [KDV] = 8 WHERE [UrunAdi] = 'Ayran'"));
         s.activate();
         typeText(s.w->urunAdi, QStringLiteral("a"));
         s.w->BitBtnExcelClick();
@@ -217,6 +255,7 @@ private Q_SLOTS:
         QCOMPARE(cells.at(2, 2).toString(), QStringLiteral("444"));
         QCOMPARE(cells.at(3, 5).value<Money>(), m("0"));
         QCOMPARE(cells.at(3, 7).toString(), QStringLiteral("İçecek"));
+        QCOMPARE(cells.at(2, 6).metaType().id(), QMetaType::LongLong); // VAT: a number
     }
 
     void labelKeys_data()

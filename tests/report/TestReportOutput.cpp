@@ -175,7 +175,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString unreadable = QStringLiteral("Rapor tasarım dosyası okunamadı: tasarim.fr3\n");
         QTest::newRow("missing") << QByteArray() << "Rapor tasarım dosyası bulunamadı: tasarim.fr3";
-        QTest::newRow("not xml") << QByteArray("\x01\x02 binary") << unreadable + "satır 1: Start tag expected.";
+        QTest::newRow("not xml") << QByteArray("\x01\x02 binary") << unreadable + "satır 1: Başlangıç etiketi bekleniyor.";
         QTest::newRow("someone else's xml") << QByteArray("<report><page/></report>")
                                             << unreadable + "satır 1: DORNIKA rapor tasarımı değil";
         QTest::newRow("newer version") << QByteArray("<dornika-report version=\"2\"/>")
@@ -205,7 +205,7 @@ private Q_SLOTS:
             << QByteArray("<dornika-report version=\"1\"><page/><page-items><text>[SUM(]</text></page-items></dornika-report>")
             << unreadable + "Rapor tasarımındaki ifade okunamadı: [SUM(]";
         QTest::newRow("cut short") << QByteArray("<dornika-report version=\"1\"><page/><summary height=\"5\">")
-                                   << unreadable + "satır 1: Premature end of document.";
+                                   << unreadable + "satır 1: Belgenin erken sonu.";
     }
     void unusableDesignFileIsAnErrorAndKeepsTheDesign()
     {

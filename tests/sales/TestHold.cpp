@@ -113,8 +113,7 @@ private Q_SLOTS:
         QVERIFY(screen.comboMusteriAdi->currentText().isEmpty() && screen.indirim->text().isEmpty());
         QVERIFY(!screen.isInputBlocked());
 
-        // another sale meanwhile; its lines go, the held amounts are recomputed, whatever the slot says
-        scan(screen, QStringLiteral("222"));
+        // the held amounts are recomputed, whatever the slot says
         f.db().exec(QStringLiteral("UPDATE [Tablo3] SET [Alan8] = '1'"));
         TFormBeklemeyeAlma *w = openHoldWindow(screen);
         QVERIFY(w);
@@ -134,6 +133,41 @@ private Q_SLOTS:
         QCOMPARE(screen.beklemeBtn->text(), kWaiting);
     }
 
+    // A recall over a sale with lines asks; "Hayır" changes nothing, "Evet"
+    // holds the sale on the screen in the recalled sale's place.
+    void recallOverLinesAsks()
+    {
+        Shop f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        park(screen, {QStringLiteral("111"), QStringLiteral("333")}, 2);
+        scan(screen, QStringLiteral("222"));
+        screen.comboMusteriAdi->setEditText(QStringLiteral("Ali"));
+        const QStringList open = f.openLines();
+        const QStringList held = f.rows(QStringLiteral("SELECT [Alan2] FROM [Tablo2] ORDER BY [Kimlik]"), 1);
+
+        TFormBeklemeyeAlma *w = openHoldWindow(screen);
+        QVERIFY(w);
+        w->beklemeBtn2->click(); // answered "Hayır"
+        QVERIFY(f.dialogs().lastText().startsWith(QStringLiteral("Açık satışta ürünler var.")));
+        QCOMPARE(f.openLines(), open);
+        QCOMPARE(f.rows(QStringLiteral("SELECT [Alan2] FROM [Tablo2] ORDER BY [Kimlik]"), 1), held);
+        QVERIFY(screen.holdWindow());
+
+        f.dialogs().queue(dialogs::Answer::Yes);
+        w->beklemeBtn2->click();
+        QVERIFY(!screen.holdWindow());
+        QVERIFY(!screen.isInputBlocked());
+        QCOMPARE(f.lines(), (QStringList{"111|1|25,00", "333|1|7,50"}));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [Alan2] FROM [Tablo2] ORDER BY [Kimlik]"), 1), QStringList{"222"});
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("32,50"));
+        QVERIFY(screen.comboMusteriAdi->currentText().isEmpty());
+        QCOMPARE(screen.beklemeBtn->text(), kHeld);
+        w = openHoldWindow(screen);
+        QCOMPARE(w->beklemeBtn2->text(), kHeld);
+        w->sBitBtn1->click();
+    }
+
     // Three sales held; the window shows each slot's sum; every key recalls,
     // each from its own table alone.
     void threeSlots()
@@ -149,7 +183,6 @@ private Q_SLOTS:
         QCOMPARE(f.count(QStringLiteral("Tablo2")), 1);
         QCOMPARE(f.count(QStringLiteral("Tablo4")), 2);
 
-        scan(screen, QStringLiteral("111"));
         TFormBeklemeyeAlma *w = openHoldWindow(screen);
         QVERIFY(w);
         QCOMPARE((QStringList{w->beklemeBtn->text(), w->beklemeBtn2->text(), w->beklemeBtn3->text()}),
@@ -163,9 +196,13 @@ private Q_SLOTS:
         QCOMPARE(f.count(QStringLiteral("Tablo3")), 2);
         QCOMPARE(f.count(QStringLiteral("Tablo2")), 1);
         QCOMPARE(screen.beklemeBtn->text(), kHeld);
+        screen.ButtonSilClick(); // each recall onto an empty sale: nothing is asked
         openHoldWindow(screen)->beklemeBtn2->click();
+        QCOMPARE(f.lines(), QStringList{"111|1|25,00"});
+        screen.ButtonSilClick();
         openHoldWindow(screen)->beklemeBtn->click();
         QCOMPARE(f.lines(), (QStringList{"222|1|12,50", "333|1|7,50"}));
+        QVERIFY(f.dialogs().texts().isEmpty());
         QVERIFY(HoldSlots(f.db()).allFree());
         QCOMPARE(screen.beklemeBtn->text(), kWaiting);
 

@@ -105,9 +105,10 @@ private Q_SLOTS:
 
         sales::TFormKlavye2 digits;
         QCOMPARE(digits.windowTitle(), QStringLiteral("DORNIKA NUM KLAVYE"));
-        QCOMPARE(digits.size(), QSize(393, 388));
+        QCOMPARE(digits.size(), QSize(393, 448));
         QCOMPARE(digits.keys().size(), 12);
-        QVERIFY(!digits.key(QStringLiteral(",")) && !digits.sEdit1->isVisibleTo(&digits));
+        // the amount typed shows above the keys: the pad may cover the box it fills
+        QVERIFY(!digits.key(QStringLiteral(",")) && digits.sEdit1->isVisibleTo(&digits));
         for (QWidget *k : {static_cast<QWidget *>(&letters), static_cast<QWidget *>(&digits)}) {
             QVERIFY(k->windowFlags() & Qt::WindowStaysOnTopHint);
             QVERIFY(k->windowFlags() & Qt::WindowDoesNotAcceptFocus);

@@ -9,7 +9,9 @@
 #include "sales/TFormOdemeBol.h"
 #include "sales/TFormUrunSatis.h"
 
+#include "accounts/SaleReversal.h"
 #include "accounts/TformMusteriBilgileriD.h"
+#include "core/Clock.h"
 #include "core/Error.h"
 #include "report/PreparedReport.h"
 
@@ -66,21 +68,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("barcode");   // empty: no line
         QTest::addColumn<QString>("discount");
         QTest::addColumn<QString>("customer");  // typed into the customer box
+        QTest::addColumn<QString>("received");  // typed into "Alınan Para"
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("message");
-        QTest::newRow("F3, empty") << "" << "" << "" << int(Qt::Key_F3) << kEmpty;
-        QTest::newRow("F6, empty") << "" << "" << "" << int(Qt::Key_F6) << kEmpty;
-        QTest::newRow("F5, empty") << "" << "" << "" << int(Qt::Key_F5) << kEmpty;
-        QTest::newRow("F7, empty") << "" << "" << "" << int(Qt::Key_F7) << "Satılacak Ürünler Listesi .";
-        QTest::newRow("F5 without customer") << "111" << "" << "" << int(Qt::Key_F5) << kChooseCustomer;
-        QTest::newRow("discount of the whole total") << "111" << "25" << "" << int(Qt::Key_F3) << kEmpty;
-        QTest::newRow("a name nobody bears") << "111" << "" << "Kimse" << int(Qt::Key_F3) << kChooseCustomer;
+        QTest::newRow("F3, empty") << "" << "" << "" << "" << int(Qt::Key_F3) << kEmpty;
+        QTest::newRow("F6, empty") << "" << "" << "" << "" << int(Qt::Key_F6) << kEmpty;
+        QTest::newRow("F5, empty") << "" << "" << "" << "" << int(Qt::Key_F5) << kEmpty;
+        QTest::newRow("F7, empty") << "" << "" << "" << "" << int(Qt::Key_F7) << "Satılacak Ürünler Listesi .";
+        QTest::newRow("F5 without customer") << "111" << "" << "" << "" << int(Qt::Key_F5) << kChooseCustomer;
+        QTest::newRow("discount of the whole total") << "111" << "25" << "" << "" << int(Qt::Key_F3) << kEmpty;
+        QTest::newRow("a name nobody bears") << "111" << "" << "Kimse" << "" << int(Qt::Key_F3) << kChooseCustomer;
+        const QString shortBy = QStringLiteral("Alınan Para, Toplam Tutardan az olamaz.\rToplam Tutar : 60,60\r"
+                                               "Alınan Para : 22,05\rEksik : 38,55");
+        QTest::newRow("cash below the total") << "333" << "" << "" << "22,05" << int(Qt::Key_F3) << shortBy;
+        QTest::newRow("cash a cent short") << "333" << "" << "" << "60,59" << int(Qt::Key_F3)
+                                           << "Alınan Para, Toplam Tutardan az olamaz.\rToplam Tutar : 60,60\r"
+                                              "Alınan Para : 60,59\rEksik : 0,01";
     }
     void refusedBeforeAnythingIsWritten()
     {
         QFETCH(QString, barcode);
         QFETCH(QString, discount);
         QFETCH(QString, customer);
+        QFETCH(QString, received);
         QFETCH(int, key);
         QFETCH(QString, message);
         Shop f;
@@ -89,6 +99,7 @@ private Q_SLOTS:
         QVERIFY(showActive(screen));
         if (!barcode.isEmpty())
             scan(screen, barcode);
+        type(screen.alinanPara, received);
         type(screen.indirim, discount);
         screen.comboMusteriAdi->setEditText(customer);
         screen.seriNumarasi->setFocus();
@@ -175,29 +186,77 @@ private Q_SLOTS:
                                                         "5 tl indirim yapınız."));
     }
 
-    void aSplitOfAWeighedTotalGoesByTheCent()
+    // Typed by the cent, a split of a weighed total is stored to the
+    // ten-thousandth, so its parts tell what the lines tell, also after a
+    // line of the sale is returned.
+    void aSplitOfAWeighedTotalAddsUpToTheLines_data()
     {
+        QTest::addColumn<QStringList>("typed");   // cash, card
+        QTest::addColumn<QString>("stored");      // nakit|kart|borc
+        QTest::newRow("cash and card") << QStringList{"61,69", "2"} << "61,685|2|0";
+        QTest::newRow("card alone") << QStringList{"", "63,69"} << "0|63,685|0";
+    }
+    void aSplitOfAWeighedTotalAddsUpToTheLines()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, stored);
         Shop f;
         f.addProduct(QStringLiteral("Muz"), QStringLiteral("444"), QStringLiteral("2,50"));
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("333"));
         scan(screen, QStringLiteral("444"));
         QAbstractItemModel *m = screen.DBGrid1->model();
         QVERIFY(m->setData(m->index(0, sales::CartModel::Miktar), QStringLiteral("1,234"))); // 3,085
-        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("3,09"));
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("63,69"));
         press(screen, Qt::Key_F7);
         QPointer<sales::TFormOdemeBol> split = screen.splitWindow();
         QVERIFY(split);
-        split->sEdit1->setText(QStringLiteral("1,09"));
-        split->sEdit2->setText(QStringLiteral("2"));
-        QCOMPARE(split->Label2->text(), QStringLiteral("3,09 / 0,00"));
+        split->sEdit1->setText(typed[0]);
+        split->sEdit2->setText(typed[1]);
+        QCOMPARE(split->Label2->text(), QStringLiteral("63,69 / 0,00"));
         split->sBitBtn1Click();
         QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
         QVERIFY(dialog);
         dialog->BitBtn1Click();
         QTRY_VERIFY(!dialog);
-        QCOMPARE(f.rows(QStringLiteral("SELECT [nakit], [kart], [borc] FROM [satisHareketleri]"), 3, {0, 1, 2}),
-                 QStringList{"1,09|2|0"});
+        const QString parts = QStringLiteral("SELECT [nakit], [kart], [borc] FROM [satisHareketleri]");
+        const QString paid = QStringLiteral("SELECT [nakit] + [kart] + [borc] FROM [satisHareketleri]");
+        const QString sold = QStringLiteral("SELECT SUM([UrunSatisTutari]) FROM [SatilanUrunler]");
+        QCOMPARE(f.rows(parts, 3, {0, 1, 2}), QStringList{stored});
+        QCOMPARE(f.rows(paid, 1, {0}), f.rows(sold, 1, {0}));
+        const int muz = f.db().scalar(QStringLiteral("SELECT [UrunSatisNo] FROM [SatilanUrunler] WHERE [barkod] = '444'")).toInt();
+        accounts::SaleReversal(f.db(), core::systemClock()).returnLine(muz);
+        QCOMPARE(f.rows(paid, 1, {0}), QStringList{"60,6"});
+        QCOMPARE(f.rows(paid, 1, {0}), f.rows(sold, 1, {0}));
+    }
+
+    // the confirmation tells the money received and the change; an empty box is the exact amount
+    void theConfirmationShowsTheMoney_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("cash, 100") << int(Qt::Key_F3) << "100" << "Alınan Para : 100,00    Para Üstü : 39,40";
+        QTest::newRow("cash, exact") << int(Qt::Key_F3) << "" << "Alınan Para : 60,60    Para Üstü : 0,00";
+        QTest::newRow("card") << int(Qt::Key_F6) << "100" << "";
+    }
+    void theConfirmationShowsTheMoney()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, received);
+        QFETCH(QString, shown);
+        Shop f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("333"));
+        type(screen.alinanPara, received);
+        screen.seriNumarasi->setFocus();
+        press(screen, key);
+        QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->Label6->text(), shown);
+        dialog->BitBtn2Click();
     }
 
     void theSplitWindowIsSizedForTouch_data()

@@ -4,6 +4,7 @@
 
 #include "accounts/TformAylikOdemeler.h"
 #include "accounts/TformMusteriKayit2.h"
+#include "frame/WorkingWindow.h"
 #include "platform/SettingsNames.h"
 #include "sales/ColourText.h"
 #include "sales/DrawnPicture.h"
@@ -69,31 +70,26 @@ private Q_SLOTS:
         QCOMPARE(sales::colourFromText(text), std::optional<QColor>(colour));
     }
 
+    // the keys of windows the logged-in profile withholds are off (the profiles
+    // themselves, and every route to those windows, are tested with the main window)
     void quickMenuRights_data()
     {
-        QTest::addColumn<int>("slot");  // logged in for this run, -1 nobody
-        QTest::addColumn<QStringList>("flags");
+        QTest::addColumn<bool>("withheld");
         QTest::addColumn<bool>("scale");
         QTest::addColumn<bool>("finance");
-        QTest::newRow("nobody") << -1 << QStringList() << true << true;
-        QTest::newRow("nobody, a cashier's old flag") << -1 << QStringList{"K4Aktif"} << true << true;
-        QTest::newRow("manager, cashier flag too") << int(frame::Slot::Y) << QStringList{"YAktif", "K1Aktif"} << true
-                                                   << true;
-        QTest::newRow("cashier") << int(frame::Slot::K2) << QStringList{"K2Aktif"} << false << false;
-        QTest::newRow("cashier, manager's flag left") << int(frame::Slot::K3) << QStringList{"YAktif", "K3Aktif"}
-                                                      << false << false;
+        QTest::newRow("all allowed") << false << true << true;
+        QTest::newRow("withheld by the profile") << true << false << false;
     }
     void quickMenuRights()
     {
-        QFETCH(int, slot);
-        QFETCH(QStringList, flags);
+        QFETCH(bool, withheld);
         QFETCH(bool, scale);
         QFETCH(bool, finance);
         SalesFixture f;
-        for (const QString &flag : flags)
-            f.shop.env.settings().write(flag, QStringLiteral("1"));
-        if (slot >= 0)
-            frame::Session::instance().logIn(frame::Slot(slot), QStringLiteral("x"));
+        if (withheld) {
+            f.main.setCommandAllowed(QString(frame::kScaleSettingsRight), false);
+            f.main.setCommandAllowed(QString(frame::kCustomerFinanceRight), false);
+        }
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         screen.sSpeedButton3->click();
         auto *menu = shown<TFormHIZLIMENULER>();

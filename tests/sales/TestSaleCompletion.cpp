@@ -289,6 +289,11 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Error, sale.complete(in));
         in.musteriNo = 999; // deleted meanwhile
         QVERIFY_THROWS_EXCEPTION(Error, sale.complete(in));
+        // cash below the total leaves the drawer short: refused here too, whatever the screen let through
+        in = Checkout{};
+        in.saleNo = 3;
+        in.moneyReceived = Money::fromParts(61, 4500);
+        QVERIFY_THROWS_EXCEPTION(Error, sale.complete(in));
         QCOMPARE(f.snapshot(), before);
     }
 

@@ -19,6 +19,7 @@
 #include "frame/ShellWindows.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
+#include "frame/WorkingWindow.h"
 #include "platform/SettingsNames.h"
 
 #include <QAbstractButton>
@@ -404,8 +405,8 @@ private Q_SLOTS:
         QTest::newRow("cart row clicked") << "DBGrid1" << "" << "8690000000028" << 8 << 2 << 0;
         QTest::newRow("discount box") << "indirim" << "5" << "8690000000028" << 5 << 2 << 0;
         QTest::newRow("multiplier") << "Edit2" << "" << "8690000000028" << 30 << 2 << 0;
-        // a person typing digits into the name box: a name, and it matches nothing
-        QTest::newRow("by hand in the name box") << "urunAdi" << "" << "8690000000028" << 120 << 1 << 1;
+        // digits typed by hand into the name box name no product: they are a barcode all the same
+        QTest::newRow("by hand in the name box") << "urunAdi" << "" << "8690000000028" << 120 << 2 << 0;
         QTest::newRow("two digits are no scan") << "urunAdi" << "" << "86" << 5 << 1 << 1;
     }
     void aScanReachesTheBarcodeFieldFromAnyControl()
@@ -822,6 +823,11 @@ private Q_SLOTS:
             ++logins;
             if (loginAs >= 0)
                 frame::Session::instance().logIn(frame::Slot(loginAs), QStringLiteral("x"));
+            // what a cashier's profile withholds, as the login applies it to the main window
+            if (loginAs > int(frame::Slot::Y)) {
+                f.main.setCommandAllowed(QString(frame::kScaleSettingsRight), false);
+                f.main.setCommandAllowed(QString(frame::kCustomerFinanceRight), false);
+            }
             return shown->isVisible();
         };
         const auto screen = sales::createSalesScreen(f.main);

@@ -198,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(!screen.ComPort1->isOpen());
         QVERIFY(screen.Label8->isHidden() && screen.Label9->isHidden());
         QVERIFY(!screen.TeraziButon->isHidden());
-        QCOMPARE(screen.Edit1, QStringLiteral("1234567"));  // kept
+        QVERIFY(screen.Edit1.isEmpty());  // a weight no longer shown is not sold
 
         // a port that has gone: the message, the controls as they were
         f.shop.env.settings().write(setting::DensiTeraziPort, QStringLiteral("/dev/no-such-scale"));
@@ -219,6 +219,73 @@ private Q_SLOTS:
         // closing the screen closes the line
         screen.close();
         QVERIFY(!screen.ComPort1->isOpen());
+    }
+
+    // A weighed line needs a weight above zero: any other rings nothing up and
+    // says so; after a disconnect the weight is asked for as without a scale.
+    void weighedLineNeedsAWeight_data()
+    {
+        QTest::addColumn<QString>("weight");      // Edit1 as the scale left it
+        QTest::addColumn<QString>("multiplier");  // Edit2
+        QTest::addColumn<QString>("code");        // scanned
+        QTest::addColumn<bool>("disconnect");     // a click on the weight first
+        QTest::addColumn<QString>("line");        // empty: refused
+        QTest::addColumn<bool>("message");        // the refusal is said, not only sounded
+        const QString cheese = QStringLiteral("2000123");
+        QTest::newRow("negative") << "-0.500" << "1" << cheese << false << "" << true;
+        QTest::newRow("zero") << "00.000" << "1" << cheese << false << "" << true;
+        QTest::newRow("garbled") << "1.2x5" << "1" << cheese << false << "" << true;
+        QTest::newRow("five grams") << "  0.005" << "1" << cheese << false << "2000123|0,005|1,20" << false;
+        QTest::newRow("disconnected") << "1.250" << "2" << cheese << true << "2000123|2|480,00" << false;
+        QTest::newRow("label of zero weight") << "" << "1" << "2000123000000" << false << "" << true;
+        QTest::newRow("label of 250 g") << "" << "1" << "2000123002504" << false << "2000123|0,25|60,00" << false;
+        QTest::newRow("multiplier zero") << "" << "0" << "111" << false << "" << false;
+        QTest::newRow("multiplier negative") << "" << "-2" << "111" << false << "" << false;
+    }
+    void weighedLineNeedsAWeight()
+    {
+        QFETCH(QString, weight);
+        QFETCH(QString, multiplier);
+        QFETCH(QString, code);
+        QFETCH(bool, disconnect);
+        QFETCH(QString, line);
+        QFETCH(bool, message);
+        SalesFixture f;
+        f.addProduct(QStringLiteral("Beyaz Peynir"), QStringLiteral("2000123"), QStringLiteral("240"), QStringLiteral("180"),
+                     products::kWeighedGroup);
+        f.addProduct(QStringLiteral("Çay"), QStringLiteral("111"), QStringLiteral("25"));
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        screen.Edit1 = weight;
+        screen.Label8->setText(weight);
+        if (disconnect)
+            screen.Label8Click();
+        screen.Edit2->setText(multiplier);
+        screen.seriNumarasi->setText(code);
+        screen.seriNumarasiKeyDown();
+        QCOMPARE(f.lines(), line.isEmpty() ? QStringList() : QStringList{line});
+        QCOMPARE(f.tones, line.isEmpty() ? 1 : 0);
+        QCOMPARE(f.shop.env.dialogs().texts().size(), message ? 1 : 0);
+        if (message)
+            QVERIFY(f.shop.env.dialogs().lastText().startsWith(QStringLiteral("Tartılan ürünün ağırlığı sıfırdan büyük")));
+    }
+
+    // a scale left on is heard with nothing typed to it, and again after a reconnect
+    void aScaleLeftOnIsHeardFromTheStart()
+    {
+        SalesFixture f;
+        ScaleSimulator scale;
+        scale.setWeight(QStringLiteral("1.250"));
+        scale.keepCalling(100);
+        f.shop.env.settings().write(setting::DensiTeraziAktiflik, QStringLiteral("1"));
+        f.shop.env.settings().write(setting::DensiTeraziPort, scale.portName());
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QTRY_COMPARE(screen.Edit1, QStringLiteral("  1.250"));
+        screen.Label8Click();
+        QTest::qWait(300); // calls nobody reads
+        QVERIFY(screen.Edit1.isEmpty());
+        scale.setWeight(QStringLiteral("0.750"));
+        screen.TeraziButon->click();
+        QTRY_COMPARE(screen.Edit1, QStringLiteral("  0.750"));
     }
 
     // a weighed product takes the scale's weight; the scale answering as it does

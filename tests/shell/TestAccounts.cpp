@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "frame/PasswordHash.h"
+#include "frame/WorkingWindow.h"
 #include "shell/AccountProfiles.h"
 #include "shell/Login.h"
 
@@ -79,7 +80,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("switchedOff");
         const QStringList design{QStringLiteral("BarkodTasarla1"), QStringLiteral("FiTasarmveDizayn1"),
                                  QStringLiteral("F5"), QStringLiteral("MaazaFiAyar1"),
-                                 QStringLiteral("MenuAylikOdemeler")};
+                                 QStringLiteral("MenuAylikOdemeler"), QString(frame::kScaleSettingsRight)};
         QTest::newRow("Yönetici") << 0 << QStringList{QStringLiteral("menuFiyatDegisiklikleri")};
         QTest::newRow("Kasiyer 1") << 1 << design + QStringList{QStringLiteral("menuFiyatDegisiklikleri")};
         QTest::newRow("Kasiyer 2")

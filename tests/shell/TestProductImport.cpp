@@ -9,6 +9,7 @@
 #include "platform/SettingsNames.h"
 #include "platform/SheetExport.h"
 #include "platform/SheetRead.h"
+#include "products/ProductEditorLists.h"
 #include "report/PrinterChoice.h"
 #include "shell/ImportLabel.h"
 #include "shell/ProductImport.h"
@@ -143,25 +144,27 @@ private Q_SLOTS:
             row[column] = QVariant();
             return row;
         };
-        QTest::newRow("name") << without(0) << check("Ürün Adı Boş");
-        QTest::newRow("barcode") << without(1) << check("Barkodu Boş");
-        QTest::newRow("purchase price") << without(2) << check("Ürün Alış Fiyatı Boş");
-        QTest::newRow("sale price") << without(3) << check("Ürün Satış Fiyatı Boş");
-        QTest::newRow("quantity") << without(4) << check("Ürünlerden Miktar/Kg/Adet kısmı Boş olan");
-        QTest::newRow("VAT") << without(5) << check("Ürünlerden KDV kısmı Boş olan");
+        // each names the sheet's row (the fourth) and the column at fault with its title
+        QTest::newRow("name") << without(0) << check("Ürün Adı Boş") + "\rSatır: 4, Sütun: A (Ürün Adı)";
+        QTest::newRow("barcode") << without(1) << check("Barkodu Boş") + "\rSatır: 4, Sütun: B (Barkod)";
+        QTest::newRow("purchase price") << without(2) << check("Ürün Alış Fiyatı Boş") + "\rSatır: 4, Sütun: C (Alış)";
+        QTest::newRow("sale price") << without(3) << check("Ürün Satış Fiyatı Boş") + "\rSatır: 4, Sütun: D (Satış)";
+        QTest::newRow("quantity") << without(4)
+                                  << check("Ürünlerden Miktar/Kg/Adet kısmı Boş olan") + "\rSatır: 4, Sütun: E (Miktar)";
+        QTest::newRow("VAT") << without(5) << check("Ürünlerden KDV kısmı Boş olan") + "\rSatır: 4, Sütun: F (KDV)";
         QTest::newRow("name blank") << QVariantList{QStringLiteral("  "), 869001.0, 1.5, 2.5, 10, 8}
-                                    << check("Ürün Adı Boş");
+                                    << check("Ürün Adı Boş") + "\rSatır: 4, Sütun: A (Ürün Adı)";
         // the first failing test in column order wins
         QTest::newRow("name before VAT") << QVariantList{QVariant(), 869001.0, 1.5, 2.5, 10, QVariant()}
-                                         << check("Ürün Adı Boş");
+                                         << check("Ürün Adı Boş") + "\rSatır: 4, Sütun: A (Ürün Adı)";
         QTest::newRow("barcode zero") << QVariantList{QStringLiteral("Elma"), 0, 1.5, 2.5, 10, 8}
-                                      << check("Barkodu 0 (Sıfır) a eşit,");
+                                      << check("Barkodu 0 (Sıfır) a eşit,") + "\rSatır: 4, Sütun: B (Barkod)";
         QTest::newRow("barcode negative") << QVariantList{QStringLiteral("Elma"), QStringLiteral("-5"), 1.5, 2.5, 10, 8}
-                                          << check("Barkodu 0 (Sıfır) a eşit,");
+                                          << check("Barkodu 0 (Sıfır) a eşit,") + "\rSatır: 4, Sütun: B (Barkod)";
         QTest::newRow("barcode no number")
             << QVariantList{QStringLiteral("Elma"), QStringLiteral("ABC-1"), 1.5, 2.5, 10, 8}
             << QStringLiteral("3. satırdaki \"ABC-1\" barkodu bir sayı değil. Lütfen Excel dosyanızı kontrol edip "
-                              "tekrar deneyiniz.");
+                              "tekrar deneyiniz.\rSatır: 3, Sütun: B (Barkod)");
     }
     void failedReadsLeaveNothing()
     {
@@ -196,6 +199,51 @@ private Q_SLOTS:
         QCOMPARE(f.scratch.keys(Table::Staging).size(), 2);
     }
 
+    // The list "Ürünler Excel Dışa Aktar" writes reads back through the import:
+    // every product found by its barcode, and nothing of it changed.
+    void exportedProductListReadsBackUnchanged()
+    {
+        ImportFixture f;
+        db::Connection &c = *f.connection;
+        addProduct(c, QStringLiteral("Elma"), QStringLiteral("869001"), "4,75");
+        addProduct(c, QStringLiteral("=Çay 1.000 g"), QStringLiteral("8690000000017"), "1234,5",
+                   {{QStringLiteral("BirimAlisFiyati"), QVariant::fromValue(m("0,1235"))},
+                    {QStringLiteral("StoktakiBirimMiktari"), QVariant::fromValue(m("-2,5"))},
+                    {QStringLiteral("StoktakiBirimMiktari2"), QVariant::fromValue(m("-2,5"))},
+                    {QStringLiteral("KDV"), 18}});
+        addProduct(c, QStringLiteral("Peynir"), QStringLiteral("0200"), "99,99",
+                   {{QStringLiteral("StoktakiBirimMiktari"), QVariant::fromValue(m("1,25"))},
+                    {QStringLiteral("StoktakiBirimMiktari2"), QVariant::fromValue(m("1,25"))},
+                    {QStringLiteral("KDV"), 1}});
+        const QStringList columns = {QStringLiteral("UrunAdi"), QStringLiteral("BirimAlisFiyati"),
+                                     QStringLiteral("BirimSatisFiyati"), QStringLiteral("StoktakiBirimMiktari"),
+                                     QStringLiteral("StoktakiBirimMiktari2"), QStringLiteral("KDV"),
+                                     QStringLiteral("GrupAdi")};
+        const QStringList barcodes = {QStringLiteral("869001"), QStringLiteral("8690000000017"), QStringLiteral("0200")};
+        QList<QStringList> before;
+        for (const QString &barcode : barcodes)
+            before << product(c, barcode, columns);
+
+        platform::SheetRecorder recorder;
+        platform::SheetExport sheet(QStringLiteral("Ürünler"));
+        f.shop->tableUrunler.refresh();
+        products::exportProducts(f.shop->tableUrunler, sheet);
+        QVERIFY(sheet.finish());
+        const QString path = f.env.path(QStringLiteral("Ürünler.xlsx"));
+        QVERIFY(platform::writeWorkbook(recorder.sheets().first(), path));
+
+        const ProductImport::Read read = f.import.read(path, false);
+        QVERIFY2(read.ok, qPrintable(read.message));
+        QCOMPARE(f.import.rows().size(), 3);
+        const ProductImport::Applied applied = f.import.apply(Labels::None);
+        QCOMPARE(applied.updated, 3);
+        QCOMPARE(applied.inserted, 0);
+        QCOMPARE(applied.rejected, 0);
+        QCOMPARE(count(c, QStringLiteral("Urunler")), 3);
+        for (int i = 0; i < barcodes.size(); ++i)
+            QCOMPARE(product(c, barcodes[i], columns), before[i]);
+    }
+
     void unreadableWorkbooksLeaveNothing()
     {
         ImportFixture f;
@@ -214,7 +262,15 @@ private Q_SLOTS:
         QVERIFY(testbook::writeXls(wrongSheet, {titles()}, other));
         const QString narrow = writeBook(f.env, false, {{QStringLiteral("Ad"), QStringLiteral("Barkod")},
                                                         {QStringLiteral("Elma"), 869001.0}});
+        // a row number no sheet holds, after rows that would have been staged
+        const QString hostile = f.env.path(QStringLiteral("kotu.xlsx"));
+        QVERIFY(testbook::writeRawXlsx(
+            hostile, "<sheetData><row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>Elma</t></is></c><c r=\"B2\"><v>869001"
+                     "</v></c></row><row r=\"2147483647\"><c r=\"A2147483647\"><v>1</v></c></row></sheetData>"));
         const QList<Case> cases = {
+            {hostile, QStringLiteral("\"kotu.xlsx\" dosyası okunamayacak kadar büyük: bir sayfada en çok 1.048.576 "
+                                     "satır ve 16.384 sütun, açıldığında en çok 200 MB okunur. Lütfen listenizi bölüp "
+                                     "tekrar deneyiniz.")},
             {junk.fileName(), QStringLiteral("\"bozuk.xlsx\" dosyası okunamadı. Dosyanın bozuk olmadığından ve Excel "
                                              "dosyası olduğundan emin olup tekrar deneyiniz.")},
             {wrongSheet, QStringLiteral("Excel dosyanızda \"Sayfa1\" adlı sayfa bulunamadı. Lütfen sayfanızın adını "
@@ -229,6 +285,7 @@ private Q_SLOTS:
             QCOMPARE(read.message, c.message);
             QVERIFY(!f.import.isOpen());
             QVERIFY(foreignRowsAlone(*f.connection));
+            QVERIFY(f.scratch.keys(Table::Staging).isEmpty());
         }
     }
 
@@ -325,9 +382,9 @@ private Q_SLOTS:
         QCOMPARE(count(c, QStringLiteral("Urunler")), 3);
 
         const QList<QStringList> rejected = f.import.rejectedRows();
-        QCOMPARE(rejected, (QList<QStringList>{{"8690000000024", "=Bozuk KDV", "1", "2", "3"},
-                                               {"8690000000031", "Noktalı", "12.50", "2", "3"},
-                                               {"8690000000048", "Eksi fiyat", "1", "-2", "3"}}));
+        QCOMPARE(rejected, (QList<QStringList>{{"=Bozuk KDV", "8690000000024", "1", "2", "3", "18,5"},
+                                               {"Noktalı", "8690000000031", "12.50", "2", "3", "8"},
+                                               {"Eksi fiyat", "8690000000048", "1", "-2", "3", "8"}}));
 
         // applied again: every product exists; the rejects of the first apply are not repeated
         const ProductImport::Applied second = f.import.apply(Labels::None);
@@ -571,15 +628,25 @@ private Q_SLOTS:
         QVERIFY(!w->BitBtn23->isHidden() && !w->BitBtn24->isHidden());
         QCOMPARE(f.main.shop().tableUrunler.filter().conditions().size(), 0);
 
-        // the rejects workbook, every cell a text, read back as it was written
+        // the rejects workbook in the sheet's own six columns, every cell a text:
+        // corrected, it is read in again
         QCOMPARE(sheets.sheets().size(), 1);
         const QString written = f.env.path(QStringLiteral("red.xlsx"));
         QVERIFY(platform::writeWorkbook(sheets.sheets().first(), written));
-        const platform::SheetRows back = platform::readSheet(written, QStringLiteral("Sheet1"));
+        const platform::SheetRows back = platform::readSheet(written, QStringLiteral("Sayfa1"));
         QVERIFY2(back.ok(), qPrintable(back.error));
-        QCOMPARE(back.rows, (QList<QStringList>{{"Barkod", "Ürün Adı", "Birim Alış Fiyatı", "Birim Satış Fiyatı",
-                                                 "Stok Birim Miktarı"},
-                                                {"8690000000024", "=Hatalı", "12.50", "2", "3"}}));
+        QCOMPARE(back.rows, (QList<QStringList>{{"Ürün Adı", "Barkod", "Alış", "Satış", "Miktar", "KDV"},
+                                                {"=Hatalı", "8690000000024", "12.50", "2", "3", "8"}}));
+        {
+            const QString corrected = writeBook(f.env, false, {titles(),
+                                                {QStringLiteral("Hatalı"), 8690000000024.0, QStringLiteral("12,50"), 2, 3, 8}},
+                                                QStringLiteral("duzeltildi"));
+            shell::ScratchRows scratch(c);
+            ProductImport again(c, scratch);
+            QVERIFY(again.read(corrected, false).ok);
+            QCOMPARE(again.apply(Labels::None).inserted, 1);
+            scratch.removeOwn();
+        }
 
         // printed again from the button of the ticked box only
         const qsizetype before = printed.jobs().size();

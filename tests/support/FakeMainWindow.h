@@ -33,6 +33,7 @@ public:
     }
     void setCommandAllowed(const QString &item, bool allowed) override { commands.setAllowed(item, allowed); }
     bool isCommandEnabled(const QString &item) const override { return commands.isEnabled(item); }
+    bool isCommandAllowed(const QString &item) const override { return commands.isAllowed(item); }
     void addLargeChild(QWidget *window) override { window->show(); }
     void next() override { ++nextCalls; }
     void showShopName(const QString &name) override { shopName = name; }

@@ -83,14 +83,16 @@ inline void typeText(QWidget *widget, const QString &text)
 // Keys gapMs apart (by their time stamps, as the window system stamps them) to
 // whatever control has the focus, as a scanner or a person types them; clock
 // holds the last stamp.
-inline void typeTimed(const QString &text, bool enter, unsigned long &clock, unsigned long gapMs)
+inline void typeTimed(const QString &text, bool enter, unsigned long &clock, unsigned long gapMs,
+                      QWidget *window = nullptr)
 {
     const auto send = [&](int key, const QString &typed) {
         clock += gapMs;
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, key, Qt::NoModifier, typed);
             event.setTimestamp(clock);
-            QApplication::sendEvent(QApplication::focusWidget(), &event);
+            // a window that is not the active one still takes keys at its own focused control
+            QApplication::sendEvent(window ? window->focusWidget() : QApplication::focusWidget(), &event);
         }
     };
     for (QChar c : text)

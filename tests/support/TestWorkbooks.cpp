@@ -9,6 +9,7 @@
 #include <QtDebug>
 
 #include <xlsxwriter.h>
+#include <minizip/zip.h>
 
 namespace testbook {
 
@@ -133,6 +134,45 @@ bool writeXls(const QString &path, const QList<QVariantList> &rows, const Option
         return false;
     }
     return QFile::exists(path);
+}
+
+namespace {
+
+// the data, then padding spaces, then the tail
+bool addPart(zipFile zip, const char *name, const QByteArray &data, qint64 padding = 0, const QByteArray &tail = {})
+{
+    zip_fileinfo info{};
+    if (zipOpenNewFileInZip64(zip, name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 1) != ZIP_OK)
+        return false;
+    bool ok = zipWriteInFileInZip(zip, data.constData(), unsigned(data.size())) == ZIP_OK;
+    const QByteArray spaces(1 << 20, ' ');
+    for (qint64 left = padding; ok && left > 0; left -= spaces.size())
+        ok = zipWriteInFileInZip(zip, spaces.constData(), unsigned(std::min<qint64>(left, spaces.size()))) == ZIP_OK;
+    ok = ok && zipWriteInFileInZip(zip, tail.constData(), unsigned(tail.size())) == ZIP_OK;
+    return zipCloseFileInZip(zip) == ZIP_OK && ok;
+}
+
+} // namespace
+
+bool writeRawXlsx(const QString &path, const QByteArray &sheetData, qint64 padding)
+{
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    const QByteArray ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    const bool ok =
+        addPart(zip, "xl/workbook.xml",
+                "<?xml version=\"1.0\"?><workbook " + ns
+                    + "><sheets><sheet name=\"Sayfa1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>")
+        && addPart(zip, "xl/_rels/workbook.xml.rels",
+                   "<?xml version=\"1.0\"?><Relationships "
+                   "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+                   "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                   "Target=\"worksheets/sheet1.xml\"/></Relationships>")
+        && addPart(zip, "xl/worksheets/sheet1.xml", "<?xml version=\"1.0\"?><worksheet " + ns + ">" + sheetData,
+                   padding, "</worksheet>");
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
 }
 
 } // namespace testbook

@@ -24,4 +24,9 @@ bool writeXlsx(const QString &path, const QList<QVariantList> &rows, const Optio
 // through Debian's python3-xlwt
 bool writeXls(const QString &path, const QList<QVariantList> &rows, const Options &options = {});
 
+// An .xlsx whose sheet "Sayfa1" is the given XML (inside <worksheet>), as a
+// hostile or damaged file would carry it, followed by padding bytes of
+// spaces: a small file whose sheet inflates to that size.
+bool writeRawXlsx(const QString &path, const QByteArray &sheetData, qint64 padding = 0);
+
 } // namespace testbook

@@ -3,10 +3,15 @@
 
 #include "WindowTour.h"
 
+#include "platform/CloseFromInside.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -33,6 +38,59 @@ void checkFits(QWidget *window, const QRect &area, const QString &label, QString
     }
 }
 
+// the visible keys that close a window from inside it
+bool isCloseKey(const QAbstractButton *b)
+{
+    static const QStringList texts{QStringLiteral("KAPAT"), QStringLiteral("ÇIKIŞ"), QStringLiteral("İPTAL"),
+                                   QStringLiteral("VAZGEÇ"), QStringLiteral("TAMAM")};
+    const QString text = b->text().remove(QLatin1Char('&')).simplified();
+    return texts.contains(QLocale(QLocale::Turkish).toUpper(text));
+}
+
+// Without a window manager the window must close from inside: by Esc or by a
+// visible close key. Placed on the screen,
+// not in its corner, unless it fills it; and in front of its opener.
+void checkClosesFromInside(QWidget *window, QWidget *main, const QRect &area, const QString &label,
+                           dialogs::ScriptedAnswers &answers, QStringList &faults)
+{
+    const QString name = label + QLatin1Char(' ') + window->objectName();
+    if (window->isWindow() && window != main) {
+        const QRect outer = window->frameGeometry();
+        const bool fills = outer.width() * 9 >= area.width() * 8 || outer.height() * 9 >= area.height() * 8;
+        if (!fills && outer.topLeft() == area.topLeft())
+            faults << QStringLiteral("%1: left in the screen's corner").arg(name);
+        if (!window->parentWidget() && !(window->windowHandle() && window->windowHandle()->transientParent()))
+            faults << QStringLiteral("%1: not kept in front of the window that opened it").arg(name);
+    }
+    QPointer<QWidget> alive(window);
+    const auto open = [&] { return alive && alive->isVisible(); };
+    // boxes are answered No (Yes could start another job, a backup's file dialog);
+    // the question about typed input alone is answered Yes
+    answers.clear();
+    const auto escape = [&] {
+        QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    };
+    escape();
+    if (open() && answers.lastText() == closefrominside::question()) {
+        answers.queue(dialogs::Answer::Yes);
+        escape();
+    }
+    if (open()) {
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+            if (b->isVisibleTo(window) && b->isEnabled() && b->window() == window && isCloseKey(b)) {
+                b->click();
+                break;
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+    answers.clear(); // answers left over are not for the next window
+    if (open())
+        faults << QStringLiteral("%1: closes neither by Esc nor by a visible close key").arg(name);
+}
+
 } // namespace
 
 class TestWindowsFitTheScreen : public QObject
@@ -50,8 +108,11 @@ private Q_SLOTS:
 
         ShopFixture f;
         QStringList faults;
-        WindowTour tour([&faults](const QString &label, QWidget *window, const QRect &area) {
-            checkFits(window, area, label, faults);
+        const QRect screen = primary->availableGeometry();
+        WindowTour tour([&](const WindowTour::Visit &v) {
+            checkFits(v.window, v.area, v.label, faults);
+            if (v.closesByItself)
+                checkClosesFromInside(v.window, v.main, screen, v.label, f.env.dialogs(), faults);
         });
         QString failure;
         QVERIFY2(tour.run(f, &failure), qPrintable(failure));

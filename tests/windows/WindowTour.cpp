@@ -2,6 +2,7 @@
 
 #include "ShopFixture.h"
 
+#include "accounts/TFormCARIDETAY.h"
 #include "accounts/TformMusteriBilgileriD.h"
 #include "accounts/TformMusteriKayit2.h"
 #include "frame/Session.h"
@@ -32,6 +33,7 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -61,17 +63,26 @@ void WindowTour::open(const QString &label, const std::function<void()> &open)
         if (visited)
             return;
         visited = true;
-        for (QWidget *w : visibleWindows() - before) {
-            m_visitor(label, w, m_screen);
-            if (auto *d = qobject_cast<QDialog *>(w))
+        // closing one window may close and free another
+        QList<QPointer<QWidget>> opened;
+        for (QWidget *w : visibleWindows() - before)
+            opened << w;
+        for (const QPointer<QWidget> &w : opened) {
+            if (!w || !w->isVisible())
+                continue;
+            m_visitor({label, w, m_screen, m_form, !m_overSales && w != m_form});
+            if (!w || !w->isVisible())
+                continue;
+            if (auto *d = qobject_cast<QDialog *>(w.data()))
                 d->reject();
             else
                 w->close();
         }
-        for (QMdiSubWindow *child : m_form->MdiClient->subWindowList()) {
-            if (child->widget())
-                m_visitor(label, child->widget(), m_form->MdiClient->viewport()->rect());
-            child->close();
+        for (QPointer<QMdiSubWindow> child : m_form->MdiClient->subWindowList()) {
+            if (child && child->widget())
+                m_visitor({label, child->widget(), m_form->MdiClient->viewport()->rect(), m_form, true});
+            if (child)
+                child->close();
         }
     };
     QTimer timer;
@@ -97,7 +108,7 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
         new shell::TAboutBox(&form);
         form.show();
     });
-    m_visitor(QStringLiteral("main window"), &form, m_screen);
+    m_visitor({QStringLiteral("main window"), &form, m_screen, &form, false});
 
     for (const char *command : {"MenuYeniUrun", "menuKategoriBilgileriD", "N2", "MenuYeniMusteri", "CariGrup",
                                 "menuAcilisSifresi", "yardimDORNIKA", "programHakknda1", "MaazaFiAyar1",
@@ -127,6 +138,8 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
         (new products::TformGrupEkstresi(editor, form))->show();
     });
 
+    open(QStringLiteral("Veresiye Detay"),
+         [&form] { accounts::TFormCARIDETAY::openForRange(form, &form, std::nullopt); });
     open(QStringLiteral("invoice"), [&form] { form.findChild<QAbstractButton *>(QStringLiteral("BtnFatura"))->click(); });
 
     std::unique_ptr<sales::TFormUrunSatis> sales = sales::createSalesScreen(form);
@@ -134,7 +147,7 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
         *failure = QStringLiteral("no sales screen");
         return false;
     }
-    m_visitor(QStringLiteral("sales screen"), sales.get(), m_screen);
+    m_visitor({QStringLiteral("sales screen"), sales.get(), m_screen, &form, false});
     sales::TFormUrunSatis *screen = sales.get();
     const QList<std::pair<QString, std::function<void()>>> overSales{
         {QStringLiteral("split"), [screen] { (new sales::TFormOdemeBol(*screen))->show(); }},
@@ -169,7 +182,10 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
              display->show();
          }},
     };
+    // their keys follow the till's rules
+    m_overSales = true;
     for (const auto &[label, opener] : overSales)
         open(label, opener);
+    m_overSales = false;
     return true;
 }

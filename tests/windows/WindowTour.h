@@ -19,9 +19,14 @@ class TMdiForm;
 class WindowTour
 {
 public:
-    // label: how the window was reached; area: where it is to fit (the
-    // screen, or the main window's frame for its child windows)
-    using Visitor = std::function<void(const QString &label, QWidget *window, const QRect &area)>;
+    struct Visit {
+        QString label;       // how the window was reached
+        QWidget *window;     // the visitor may close it
+        QRect area;          // where it is to fit: the screen, or the main window's frame for its child windows
+        QWidget *main;       // the main window
+        bool closesByItself; // false for the main window, the sales screen and what opens over the sales screen
+    };
+    using Visitor = std::function<void(const Visit &)>;
 
     explicit WindowTour(Visitor visitor);
 
@@ -35,4 +40,5 @@ private:
     Visitor m_visitor;
     QRect m_screen;
     shell::TMdiForm *m_form = nullptr;
+    bool m_overSales = false;
 };

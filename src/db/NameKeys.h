@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+class Connection;
+
+// The Turkish order of product and customer names on the file database: a key
+// column beside the name holds TR_KEY(name) and carries a plain index, so the
+// file needs no function of ours to be checked, changed, dumped or restored
+// by standard SQLite tools, and lists still come in Turkish order from an
+// index.
+//
+// The program keeps the keys: each connection's own (temporary) triggers write
+// them on every insert and on every change of a name; opening a file adds the
+// column and index where missing and mends every key that is missing or does
+// not match its name (rows a standard tool added or renamed).
+namespace namekeys {
+
+// the key column of table.column ("UrunAdiSira" for Urunler.UrunAdi); empty
+// when the column has none
+QString keyColumn(const QString &table, const QString &column);
+// whether column is one of table's key columns (kept out of the tables'
+// layouts the windows see)
+bool isKeyColumn(const QString &table, const QString &column);
+
+// On a connection that may write the file: brings the file's keys up to date
+// and installs the connection's triggers.
+void prepare(Connection &conn);
+
+} // namespace namekeys
+} // namespace db

@@ -1,0 +1,83 @@
+#include "InvoiceDeletion.h"
+
+#include "InvoicePosting.h"
+#include "StoredInvoices.h"
+
+#include "accounts/AccountJournal.h"
+#include "core/Error.h"
+#include "db/Connection.h"
+#include "db/Transaction.h"
+#include "products/Stock.h"
+
+namespace invoices {
+
+namespace {
+
+[[noreturn]] void gone(const QString &what)
+{
+    throw Error(what + QStringLiteral(" bulunamadı; başka bir işlemle silinmiş olabilir."));
+}
+
+} // namespace
+
+InvoiceDeletion::InvoiceDeletion(db::Connection &connection, core::RecordStamp stamp, const core::Clock &clock)
+    : m_connection(connection), m_stamp(std::move(stamp)), m_clock(clock)
+{
+}
+
+void InvoiceDeletion::deleteInvoice(int faturaNo)
+{
+    db::Transaction tx(m_connection);
+    const std::optional<InvoiceHeader> header = invoiceHeader(m_connection, faturaNo);
+    if (!header)
+        gone(QStringLiteral("Fatura"));
+    products::Stock stock(tx);
+    for (const StoredLine &s : storedLines(m_connection, *header))
+        moveInvoiceStock(stock, header->faturaTipi, productOfLine(m_connection, s.line), -s.miktar);
+    m_connection.exec(
+        QStringLiteral("DELETE FROM [FaturayaAitUrunler] WHERE [belgeNo] = ? AND [FaturaTipi] = ? AND [CariNo] = ?"),
+        {header->belgeNo, header->faturaTipi, header->cariNo});
+    accounts::AccountJournal journal(
+        m_connection, [this](core::StampWording) { return m_stamp; }, m_clock);
+    if (journal.deleteInvoice(header->cariNo, header->belgeNo, header->faturaTipi) == 0)
+        gone(QStringLiteral("Faturaya ait cari hareket"));
+    m_connection.exec(QStringLiteral("DELETE FROM [Fatura] WHERE [no] = ?"), {faturaNo});
+    tx.commit();
+}
+
+void InvoiceDeletion::deleteLine(int lineNo)
+{
+    db::Transaction tx(m_connection);
+    const std::optional<StoredLine> line = storedLine(m_connection, lineNo);
+    if (!line)
+        gone(QStringLiteral("Faturaya ait ürün"));
+    const std::optional<InvoiceHeader> header =
+        invoiceHeader(m_connection, line->belgeNo, line->faturaTipi, line->cariNo);
+    if (!header)
+        gone(QStringLiteral("Fatura"));
+    products::Stock stock(tx);
+    moveInvoiceStock(stock, header->faturaTipi, productOfLine(m_connection, line->line), -line->miktar);
+    m_connection.exec(QStringLiteral("DELETE FROM [FaturayaAitUrunler] WHERE [no] = ?"), {lineNo});
+
+    accounts::AccountJournal journal(
+        m_connection, [this](core::StampWording) { return m_stamp; }, m_clock);
+    const QList<StoredLine> left = storedLines(m_connection, *header);
+    if (left.isEmpty()) {
+        // nothing of the invoice is left: its row goes, taking all it added off the balance
+        if (journal.deleteInvoice(header->cariNo, header->belgeNo, header->faturaTipi) == 0)
+            gone(QStringLiteral("Faturaya ait cari hareket"));
+        m_connection.exec(QStringLiteral("DELETE FROM [Fatura] WHERE [no] = ?"), {header->no});
+    } else {
+        const InvoiceTotals totals = totalsOf(left);
+        const Money genelToplam = totals.genelToplam(header->withoutVat());
+        m_connection.updateByKey(QStringLiteral("Fatura"), header->no,
+                                 {{QStringLiteral("AraToplam"), QVariant::fromValue(totals.araToplam)},
+                                  {QStringLiteral("KDV"), QVariant::fromValue(totals.kdv)},
+                                  {QStringLiteral("iskonto"), QVariant::fromValue(totals.iskonto)},
+                                  {QStringLiteral("GenelToplam"), QVariant::fromValue(genelToplam)}});
+        journal.reduceInvoice(header->cariNo, header->belgeNo, header->faturaTipi, header->genelToplam - genelToplam);
+    }
+    tx.commit();
+}
+
+} // namespace invoices

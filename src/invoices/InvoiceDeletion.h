@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/RecordStamp.h"
+
+namespace db {
+class Connection;
+}
+
+namespace invoices {
+
+// Deleting a stored invoice, or one line of it, undoes what its save did:
+//
+//   "Satış Faturası", "Alış Iade Faturası"   balance − G   stock + Miktar
+//   "Alış Faturası", "Satış Iade Faturası"   balance + G   stock − Miktar
+//
+// with G the grand total, or for a line what the line added to it. Each
+// deletion is one transaction that reads what it undoes by key inside it, so
+// a deletion repeated from a list read earlier finds nothing rather than
+// moving a balance twice. A header, customer, product or journal row that is
+// gone stops it with Error, and nothing is changed.
+class InvoiceDeletion
+{
+public:
+    // stamp and clock: for the account journal's row when a line goes
+    InvoiceDeletion(db::Connection &connection, core::RecordStamp stamp, const core::Clock &clock);
+
+    // the header with this key, its lines, its journal row; the balance by
+    // the journal row's effect, which is G
+    void deleteInvoice(int faturaNo);
+
+    // The line with this key. The header's totals are computed anew from the
+    // lines left (in the VAT mode its stored totals show) and the balance moves
+    // by the old grand total less the new one, the journal row taking that on
+    // its other side. With no line left, header and journal row go.
+    void deleteLine(int lineNo);
+
+private:
+    db::Connection &m_connection;
+    core::RecordStamp m_stamp;
+    const core::Clock &m_clock;
+};
+
+} // namespace invoices

@@ -1,0 +1,44 @@
+#include "InvoiceQuestions.h"
+
+#include "InvoiceDocument.h"
+#include "InvoicePosting.h"
+
+#include "core/Error.h"
+#include "platform/Dialogs.h"
+
+namespace invoices {
+
+namespace {
+const QString kTitle = QStringLiteral("FATURA");
+}
+
+void offerPriceUpdate(db::Connection &connection, InvoiceLines &lines, QWidget *window)
+{
+    if (!dialogs::askYesNo(QStringLiteral("Ürünler Üzerinden yaptığınız Değişikleri Kaydetmek ister misiniz?."), kTitle,
+                           window))
+        return;
+    try {
+        updatePurchasePrices(connection, lines);
+    } catch (const Error &e) {
+        // the invoice is stored; it can still be printed
+        dialogs::error(e.message(), QString(), window);
+        return;
+    }
+    dialogs::information(QStringLiteral("Güncelleme Başarılı"), QString(), window);
+}
+
+bool offerPrint(db::Connection &connection, int musteriNo, QWidget *window)
+{
+    const dialogs::Answer answer = dialogs::yesNoCancel(
+        QStringLiteral("Fatura Başarılı bir şekilde kaydedildi.\r\r  Faturayı yazdırmak ister misiniz?"), kTitle, window);
+    if (answer == dialogs::Answer::Cancel)
+        return false;
+    if (answer == dialogs::Answer::Yes) {
+        InvoiceDocument document = InvoiceDocument::fromSettings(window);
+        document.prepare(connection, musteriNo);
+        document.preview(window);
+    }
+    return true;
+}
+
+} // namespace invoices

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "InvoiceLines.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace invoices {
+
+// A stored invoice's header (`Fatura`). An invoice is its number, kind and
+// customer together: two suppliers may use one number, and every kind shares
+// the numbers.
+struct InvoiceHeader {
+    int no = 0;              // the key
+    QString belgeNo;
+    QString faturaTipi;
+    int cariNo = 0;
+    QString cariAdi;
+    QDate belgeTarihi;
+    QTime belgeSaat;
+    InvoiceTotals totals;
+    Money genelToplam;
+    // saved with "KDV'siz Fiyat": its grand total leaves out the VAT it has
+    bool withoutVat() const { return !totals.kdv.isZero() && genelToplam == totals.genelToplam(true); }
+};
+
+// A stored line (`FaturayaAitUrunler`) with the invoice it belongs to.
+struct StoredLine {
+    int no = 0;              // the key
+    QString belgeNo;
+    QString faturaTipi;
+    int cariNo = 0;
+    Quantity miktar;         // as stored
+    WorkingLine line;        // as a working line: its amounts computed anew
+};
+
+// The header with this key; nullopt when it is gone
+std::optional<InvoiceHeader> invoiceHeader(db::Connection &connection, int no);
+// The header of this number, kind and customer; nullopt when it is gone
+std::optional<InvoiceHeader> invoiceHeader(db::Connection &connection, const QString &belgeNo,
+                                           const QString &faturaTipi, int cariNo);
+// The invoice's lines in the order they were stored
+QList<StoredLine> storedLines(db::Connection &connection, const InvoiceHeader &header);
+// The line with this key; nullopt when it is gone
+std::optional<StoredLine> storedLine(db::Connection &connection, int no);
+
+// The key of the line's product: its `UrunNo`, or for a line stored without
+// one the product of its barcode. Error when the product is gone.
+int productOfLine(db::Connection &connection, const WorkingLine &line);
+
+// The invoice's totals over these lines, by the working lines' arithmetic
+InvoiceTotals totalsOf(const QList<StoredLine> &lines);
+
+} // namespace invoices
