@@ -7,6 +7,7 @@
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
+#include "frame/WindowKit.h"
 #include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
@@ -30,7 +31,8 @@ TformMusteriKayit2 *TformMusteriKayit2::openOverSalesScreen(frame::MainWindowSer
         return nullptr;
     auto *window = new TformMusteriKayit2(main, salesScreen, main.mainWidget());
     // kept over the full-screen sales screen by the window manager, not under it with the main window
-    screenscale::showAbove(window, salesScreen);
+    frame::kit::keepAbove(window, salesScreen);
+    frame::kit::showInFront(window);
     return window;
 }
 

@@ -112,12 +112,4 @@ void keepAbove(QWidget *window, QWidget *over)
         window->windowHandle()->setTransientParent(top->windowHandle());
 }
 
-void showAbove(QWidget *window, QWidget *over)
-{
-    keepAbove(window, over);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 } // namespace screenscale

@@ -28,7 +28,5 @@ void inFrontOf(QWidget *window, QWidget *opener);
 // transient), without making it over's child. Called before show(). Its
 // siblings stay as they are: no widget of over's window turns native.
 void keepAbove(QWidget *window, QWidget *over);
-// keepAbove, then shows the window raised and active
-void showAbove(QWidget *window, QWidget *over);
 
 } // namespace screenscale

@@ -6,8 +6,9 @@
 #include "TFormKlavye2.h"
 #include "TFormUrunSatis.h"
 
+#include "frame/WindowKit.h"
 #include "platform/ScreenScale.h"
-#include "products/TFormUrunKayit.h"
+#include "products/ProductWindows.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -139,8 +140,8 @@ private:
                 field->setFocus();
             if (auto *screen = qobject_cast<TFormUrunSatis *>(m_owner))
                 screen->seriNumarasiKeyDown();
-            else if (auto *record = qobject_cast<products::TFormUrunKayit *>(m_owner))
-                record->seriNumarasiKeyDown(Qt::Key_Return);
+            else
+                products::enterInProductRecord(m_owner);
             break;
         case OnClose::WriteText:
             if (field)
@@ -187,7 +188,7 @@ KeyboardWindow *showKeyboard(QWidget *owner, KeyboardMode mode, QSize screen)
     // Kept above the window it was opened from: a window manager would
     // otherwise slip a window that takes no focus under the focused one.
     // Not its child widget, which would be disabled along with it.
-    screenscale::keepAbove(keyboard, owner);
+    frame::kit::keepAbove(keyboard, owner);
     keyboard->show();
     return keyboard;
 }

@@ -11,7 +11,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ScalePort.h"
-#include "platform/ScreenScale.h"
+#include "frame/WindowKit.h"
 
 #include <QEvent>
 #include <QAction>
@@ -49,7 +49,8 @@ private:
 // keys, and stays above the screen when the screen is clicked.
 void showOver(QWidget *window, QWidget *salesScreen)
 {
-    screenscale::showAbove(window, salesScreen);
+    frame::kit::keepAbove(window, salesScreen);
+    frame::kit::showInFront(window);
 }
 
 } // namespace
