@@ -33,6 +33,13 @@ QWidget *titledBox(const char *caption, QWidget *inside, QWidget *parent)
     return box;
 }
 
+QPushButton *sizedButton(QWidget *parent, const char *name, const QString &text, int minHeight, int minWidth)
+{
+    QPushButton *b = namedButton(parent, name, text);
+    b->setMinimumSize(minWidth, minHeight);
+    return b;
+}
+
 void showInFront(QWidget *window)
 {
     window->show();
