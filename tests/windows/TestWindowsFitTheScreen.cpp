@@ -67,6 +67,9 @@ void checkClosesFromInside(QWidget *window, QWidget *main, const QRect &area, co
     // boxes are answered No (Yes could start another job, a backup's file dialog);
     // the question about typed input alone is answered Yes
     answers.clear();
+    // the user's click into the window gives it the keyboard first
+    window->activateWindow();
+    QCoreApplication::processEvents();
     const auto escape = [&] {
         QWidget *target = window->focusWidget() ? window->focusWidget() : window;
         QTest::keyClick(target, Qt::Key_Escape);
