@@ -84,7 +84,8 @@ bool isCloseKey(const QAbstractButton *b)
 {
     static const QStringList texts{QStringLiteral("KAPAT"), QStringLiteral("ÇIKIŞ"), QStringLiteral("İPTAL"),
                                    QStringLiteral("VAZGEÇ"), QStringLiteral("TAMAM")};
-    const QString text = b->text().remove(QLatin1Char('&')).simplified();
+    // a key showing only a picture is known by the name a screen reader speaks
+    const QString text = (b->text().isEmpty() ? b->accessibleName() : b->text()).remove(QLatin1Char('&')).simplified();
     return texts.contains(QLocale(QLocale::Turkish).toUpper(text));
 }
 
@@ -109,6 +110,9 @@ void checkClosesFromInside(QWidget *window, QWidget *main, const QRect &area, co
     // the question about typed input alone is answered Yes
     answers.clear();
     const auto escape = [&] {
+        // the keys go to the window the user works in
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window, 200);
         QWidget *target = window->focusWidget() ? window->focusWidget() : window;
         QTest::keyClick(target, Qt::Key_Escape);
         QCoreApplication::processEvents();
@@ -263,25 +267,25 @@ private Q_SLOTS:
              [&form, screen] { accounts::TformMusteriBilgileriD::openForSalesScreen(form, *screen, screen); }},
             {QStringLiteral("customer over sales"),
              [&form, screen] { accounts::TformMusteriKayit2::openOverSalesScreen(form, screen); }},
-            {QStringLiteral("login"), [&form, screen] { (new shell::TformSifreGirisi(&form, screen))->show(); }},
+            {QStringLiteral("login"), [&form, screen] { (new shell::TformSifreGirisi(&form, screen, &form))->show(); }},
             {QStringLiteral("password recovery"), [&form] { (new shell::TFormSifremiUnuttum(&form))->show(); }},
             {QStringLiteral("scale settings"), [screen] { screen->openScaleSettings(); }},
             {QStringLiteral("colour"), [screen] { screen->openColourWindow(); }},
             {QStringLiteral("quick menu"), [screen] { screen->openQuickMenu(); }},
             {QStringLiteral("letter keyboard"), [screen] { screen->BitBtn18->click(); }},
             {QStringLiteral("number pad"), [screen] { screen->BitBtn17->click(); }},
-            {QStringLiteral("customer display"),
-             [&f, this] {
-                 auto *display = new sales::TForm2(*f.connection);
-                 display->setAttribute(Qt::WA_DeleteOnClose);
-                 display->setGeometry(m_screen);
-                 display->show();
-             }},
         };
-        // the windows over the sales screen: fit only (their keys follow the till's rules)
-        m_checkClosing = false;
         for (const auto &[label, open] : overSales)
             openAndCheck(label, open);
+
+        // the customer's screen takes no input and lives as long as the program: fit only
+        m_checkClosing = false;
+        openAndCheck(QStringLiteral("customer display"), [&f, this] {
+            auto *display = new sales::TForm2(*f.connection);
+            display->setAttribute(Qt::WA_DeleteOnClose);
+            display->setGeometry(m_screen);
+            display->show();
+        });
 
         QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
     }
