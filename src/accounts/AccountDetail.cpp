@@ -41,4 +41,14 @@ AccountDetail AccountDetail::compute(db::Connection &connection, const db::Filte
     return d;
 }
 
+bool AccountDetail::anyMovement(db::Connection &connection, const db::Filter &dateScope)
+{
+    QVariantList params;
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM [cariHareketleri]");
+    if (!dateScope.isEmpty())
+        sql += QStringLiteral(" WHERE ")
+               + dateScope.toSql(connection, connection.table(QStringLiteral("cariHareketleri")), params);
+    return connection.scalar(sql, params).toInt() > 0;
+}
+
 } // namespace accounts

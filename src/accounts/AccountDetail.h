@@ -29,6 +29,8 @@ struct AccountDetail {
     Kind payments;     // "Ödeme", Σ Borc
 
     static AccountDetail compute(db::Connection &connection, const db::Filter &dateScope);
+    // whether the journal holds any row in the scope
+    static bool anyMovement(db::Connection &connection, const db::Filter &dateScope);
 };
 
 } // namespace accounts

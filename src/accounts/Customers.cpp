@@ -89,6 +89,38 @@ QList<CustomerName> Customers::names()
     return out;
 }
 
+QList<CustomerName> Customers::namesInTurkishOrder()
+{
+    db::Query q = m_connection.query(QStringLiteral("SELECT [MusteriNo], [AdiSoyadi] FROM [Musteriler] ORDER BY %1, [MusteriNo]")
+                                         .arg(m_connection.turkishOrder(QStringLiteral("[AdiSoyadi]"))));
+    QList<CustomerName> out;
+    while (q.next())
+        out << CustomerName{q.integer(0), q.text(1)};
+    return out;
+}
+
+std::optional<QString> Customers::name(int musteriNo)
+{
+    db::Query q = m_connection.query(QStringLiteral("SELECT [AdiSoyadi] FROM [Musteriler] WHERE [MusteriNo] = ?"), {musteriNo});
+    if (!q.next())
+        return std::nullopt;
+    return q.text(0);
+}
+
+std::optional<CustomerBalance> Customers::balance(int musteriNo)
+{
+    db::Query q = m_connection.query(
+        QStringLiteral("SELECT [AdiSoyadi], [ToplamBorc] FROM [Musteriler] WHERE [MusteriNo] = ?"), {musteriNo});
+    if (!q.next())
+        return std::nullopt;
+    return CustomerBalance{q.text(0), q.money(1)};
+}
+
+bool Customers::any()
+{
+    return m_connection.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM [Musteriler])")).toInt() != 0;
+}
+
 QList<int> Customers::keysNamed(const QString &adiSoyadi)
 {
     db::Query q = m_connection.query(

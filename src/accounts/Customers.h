@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Money.h"
 #include "core/RecordStamp.h"
 
 #include <QDate>
@@ -32,6 +33,12 @@ struct CustomerName {
     QString adiSoyadi;
 };
 
+// a customer's name with the stored balance
+struct CustomerBalance {
+    QString adiSoyadi;
+    Money toplamBorc;
+};
+
 // The customer rows (`Musteriler`), by key. The balance `ToplamBorc` is the
 // account journal's: it is 0 for a new customer and never written here.
 class Customers
@@ -50,6 +57,13 @@ public:
 
     // every customer, in the table's order
     QList<CustomerName> names();
+    // every customer by name in Turkish order, equal names by key
+    QList<CustomerName> namesInTurkishOrder();
+    // nullopt when the customer is gone
+    std::optional<QString> name(int musteriNo);
+    std::optional<CustomerBalance> balance(int musteriNo);
+    // whether any customer exists, without counting them
+    bool any();
     // the customers whose name is exactly this text, by key
     QList<int> keysNamed(const QString &adiSoyadi);
 

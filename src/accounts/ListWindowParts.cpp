@@ -2,7 +2,7 @@
 
 #include "AccountStatement.h"
 #include "CustomerGrid.h"
-#include "WindowShift.h"
+#include "frame/WindowKit.h"
 
 #include "db/DataSet.h"
 #include "db/GridModel.h"
@@ -21,37 +21,7 @@
 
 namespace accounts {
 
-QTableView *makeListGrid(const char *name, db::GridModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    return grid;
-}
-
-QWidget *titledBox(const char *caption, QWidget *inside, QWidget *parent)
-{
-    auto *box = new QGroupBox(QString::fromUtf8(caption), parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(4, 4, 4, 4);
-    inside->setParent(box);
-    layout->addWidget(inside);
-    return box;
-}
-
-QDateEdit *makeDateBox(const char *name, QWidget *parent)
-{
-    auto *date = new QDateEdit(parent);
-    date->setObjectName(QLatin1String(name));
-    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    date->setCalendarPopup(true);
-    return date;
-}
+using namespace frame::kit;
 
 QLineEdit *makeReceiptNoBox(const char *name, QWidget *parent)
 {
@@ -59,24 +29,6 @@ QLineEdit *makeReceiptNoBox(const char *name, QWidget *parent)
     box->setObjectName(QLatin1String(name));
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), box));
     return box;
-}
-
-void selectDataSetRow(QTableView *grid, db::DataSet &dataSet)
-{
-    const int row = dataSet.currentIndex();
-    if (row >= 0)
-        grid->setCurrentIndex(grid->model()->index(row, 0));
-}
-
-void followGridSelection(QTableView *grid, db::DataSet &dataSet, QObject *context, std::function<void()> afterScroll)
-{
-    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, context,
-                     [&dataSet, afterScroll = std::move(afterScroll)](const QModelIndex &current) {
-                         if (current.isValid() && current.row() != dataSet.currentIndex()) {
-                             dataSet.setRecNo(current.row() + 1);
-                             afterScroll();
-                         }
-                     });
 }
 
 bool refuseDateRange(QDateEdit *start, QDateEdit *end, const QDate &today, QWidget *window)
@@ -91,10 +43,6 @@ bool refuseDateRange(QDateEdit *start, QDateEdit *end, const QDate &today, QWidg
 
 GroupWindowControls buildGroupWindow(QWidget *window, const char *gridName, const GroupWindowTexts &texts)
 {
-    const auto named = [](auto *control, const char *name) {
-        control->setObjectName(QLatin1String(name));
-        return control;
-    };
     GroupWindowControls c;
     c.heading = new QLabel(texts.heading, window);
     c.heading->setAlignment(Qt::AlignCenter);
@@ -104,26 +52,26 @@ GroupWindowControls buildGroupWindow(QWidget *window, const char *gridName, cons
 
     c.addBox = new QGroupBox(window);
     auto *nameLabel = new QLabel(texts.nameLabel, c.addBox);
-    c.Edit1 = named(new QLineEdit(c.addBox), "Edit1");
+    c.Edit1 = named<QLineEdit>(c.addBox, "Edit1");
     c.Edit1->setMaxLength(255);
-    c.BitBtn1 = named(new QPushButton(texts.add, c.addBox), "BitBtn1");
+    c.BitBtn1 = namedButton(c.addBox, "BitBtn1", texts.add);
     auto *addRow = new QHBoxLayout(c.addBox);
     addRow->addWidget(nameLabel);
     addRow->addWidget(c.Edit1, 1);
     addRow->addWidget(c.BitBtn1);
 
     auto *searchLabel = new QLabel(texts.searchLabel, window);
-    c.GrupAdi = named(new QLineEdit(window), "GrupAdi");
-    c.temizle = named(new QPushButton(QStringLiteral("Yenile"), window), "temizle");
+    c.GrupAdi = named<QLineEdit>(window, "GrupAdi");
+    c.temizle = namedButton(window, "temizle", QStringLiteral("Yenile"));
     auto *searchRow = new QHBoxLayout;
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(c.GrupAdi, 1);
     searchRow->addWidget(c.temizle);
 
-    c.grid = named(new QTableView(window), gridName);
+    c.grid = named<QTableView>(window, gridName);
 
-    c.sil = named(new QPushButton(texts.remove, window), "sil");
-    c.kapat = named(new QPushButton(texts.close, window), "kapat");
+    c.sil = namedButton(window, "sil", texts.remove);
+    c.kapat = namedButton(window, "kapat", texts.close);
     auto *keys = new QHBoxLayout;
     keys->addStretch(1);
     keys->addWidget(c.sil);

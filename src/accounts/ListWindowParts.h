@@ -18,29 +18,13 @@ class DataSet;
 class GridModel;
 } // namespace db
 
-// Pieces the accounts' list windows (sales, expenses, groups) build alike;
-// the controls are named as given, so tests and the windows find them by name.
+// Pieces the accounts' list windows (sales, expenses, groups) build alike,
+// beside the window kit; the controls are named as given, so tests and the
+// windows find them by name.
 namespace accounts {
-
-// a read-only grid of whole rows, one selected at a time, its columns
-// sharing the width
-QTableView *makeListGrid(const char *name, db::GridModel *model, QWidget *parent);
-
-// the control in a box with this caption
-QWidget *titledBox(const char *caption, QWidget *inside, QWidget *parent);
-
-// a date box "dd.MM.yyyy" with a calendar
-QDateEdit *makeDateBox(const char *name, QWidget *parent);
 
 // a receipt-number box: digits only, typed or pasted; nine of them always fit the key
 QLineEdit *makeReceiptNoBox(const char *name, QWidget *parent);
-
-// the grid's current row on the data set's (none while the list is empty)
-void selectDataSetRow(QTableView *grid, db::DataSet &dataSet);
-
-// The data set follows the row the user selects in the grid, and
-// afterScroll runs once it moved; a row it is already on changes nothing.
-void followGridSelection(QTableView *grid, db::DataSet &dataSet, QObject *context, std::function<void()> afterScroll);
 
 // A range the user cannot ask for (see AccountStatement::checkRange) is told
 // over the window and the box at fault takes the focus; true then.

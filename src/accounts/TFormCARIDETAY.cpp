@@ -106,11 +106,8 @@ TFormCARIDETAY::~TFormCARIDETAY() = default;
 
 TFormCARIDETAY *TFormCARIDETAY::openForToday(frame::MainWindowServices &main, QWidget *opener)
 {
-    db::Connection &c = main.shop().connection();
     const db::Filter today = db::onDay(QStringLiteral("Tarih"), QDate::currentDate());
-    QVariantList params;
-    const QString where = today.toSql(c, c.table(QStringLiteral("cariHareketleri")), params);
-    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM [cariHareketleri] WHERE %1").arg(where), params).toInt() == 0) {
+    if (!AccountDetail::anyMovement(main.shop().connection(), today)) {
         dialogs::message(QStringLiteral("BÜGÜN İŞLEM YAPILAN CARİ/MÜŞTERİ BULUNAMADI."), {}, opener);
         return nullptr;
     }

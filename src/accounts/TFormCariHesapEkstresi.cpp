@@ -2,6 +2,7 @@
 
 #include "AccountJournal.h"
 #include "AccountWindows.h"
+#include "Customers.h"
 #include "DatePicker.h"
 #include "ListWindowParts.h"
 #include "ReceiptCopy.h"
@@ -135,8 +136,7 @@ void TFormCariHesapEkstresi::showCustomer(int musteriNo)
     m_range.reset();
     Label11->setText(QString::number(musteriNo));
     db::Connection &c = m_connection;
-    Label2->setText(c.scalar(QStringLiteral("SELECT [AdiSoyadi] FROM [Musteriler] WHERE [MusteriNo] = ?"), {musteriNo})
-                        .toString());
+    Label2->setText(Customers(c, {}).name(musteriNo).value_or(QString()));
     showStatement(AccountStatement(c).whole(musteriNo));
 }
 

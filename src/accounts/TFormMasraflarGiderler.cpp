@@ -3,7 +3,7 @@
 #include "CustomerGrid.h"
 #include "ExpenseReport.h"
 #include "ListWindowParts.h"
-#include "WindowShift.h"
+#include "frame/WindowKit.h"
 
 #include "core/Clock.h"
 #include "core/TurkishText.h"
@@ -32,6 +32,8 @@
 #include <QVBoxLayout>
 
 namespace accounts {
+
+using namespace frame::kit;
 
 namespace {
 

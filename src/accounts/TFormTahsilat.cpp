@@ -2,6 +2,7 @@
 
 #include "AccountJournal.h"
 #include "AccountWindows.h"
+#include "Customers.h"
 #include "TformAylikOdemeler.h"
 
 #include "core/Clock.h"
@@ -55,11 +56,9 @@ FinansWindow::FinansWindow(Kind kind, TformAylikOdemeler &list, int musteriNo, c
     if (m_twin)
         setWindowModality(Qt::WindowModal);
 
-    db::Query q = list.dSetMusteriler.connection().query(
-        QStringLiteral("SELECT [AdiSoyadi], [ToplamBorc] FROM [Musteriler] WHERE [MusteriNo] = ?"), {musteriNo});
-    if (q.next()) {
-        Label5->setText(q.text(0));
-        Label6->setText(trtext::formatShort(q.money(1)));
+    if (const auto customer = Customers(list.dSetMusteriler.connection(), {}).balance(musteriNo)) {
+        Label5->setText(customer->adiSoyadi);
+        Label6->setText(trtext::formatShort(customer->toplamBorc));
     }
     adjustSize();
     screenscale::centreOnScreen(this);

@@ -1,4 +1,5 @@
 #include "TformAylikOdemeler.h"
+#include "frame/WindowKit.h"
 #include "frame/InputGuard.h"
 
 #include "CustomerDocuments.h"
@@ -50,18 +51,9 @@ constexpr double kColumnShares[] = {0.09, 0.24, 0.3457, 0.1524, 0.1356};
 // where the group box of the main window's list stands on this screen
 QPoint groupBoxShift(const QSize &screen)
 {
-    const int w = screen.width();
-    const auto part = [w](int perMille) { return int(std::lround(w * perMille / 1000.0)); };
-    QPoint shift;
-    if (w > 1281)
-        shift.rx() += part(153);
-    if (screen.height() >= 770)
-        shift.ry() += part(41); // by the width, as the window always did
-    if (w == 1280)
-        shift.rx() += part(121);
-    if (w == 1024)
-        shift.rx() += part(101);
-    return shift;
+    // down by the width, as the window always did
+    constexpr frame::kit::ControlShift shift{.wide = 153, .at1280 = 121, .at1024 = 101, .tall = 41, .downByWidth = true};
+    return frame::kit::controlShift(shift, screen);
 }
 
 QSize screenSize(const QWidget *window)

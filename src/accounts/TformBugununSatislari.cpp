@@ -2,6 +2,7 @@
 
 #include "CustomerGrid.h"
 #include "ListWindowParts.h"
+#include "frame/WindowKit.h"
 #include "DayClose.h"
 #include "TFormCARIDETAY.h"
 #include "DayFigures.h"
@@ -26,6 +27,8 @@
 #include <QVBoxLayout>
 
 namespace accounts {
+
+using namespace frame::kit;
 
 namespace {
 

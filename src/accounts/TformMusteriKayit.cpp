@@ -7,6 +7,7 @@
 #include "core/Error.h"
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
+#include "frame/WindowKit.h"
 #include "frame/MainWindowServices.h"
 #include "frame/Session.h"
 #include "frame/WorkingWindow.h"
@@ -174,18 +175,10 @@ void TformMusteriKayit::fillLists()
 
 QPoint TformMusteriKayit::controlShift(const QSize &screen)
 {
-    const int w = screen.width();
-    const auto part = [w](int perMille) { return int(std::lround(w * perMille / 1000.0)); };
-    QPoint shift;
-    if (w == 1024)
-        shift.rx() += part(101);
-    if (w > 1281)
-        shift.rx() += part(153);
-    if (screen.height() > 801)
-        shift.ry() += part(41); // by the width, as the window always did
-    if (w == 1280)
-        shift.rx() += part(121);
-    return shift;
+    // down by the width, as the window always did, and only on screens above 801
+    constexpr frame::kit::ControlShift shift{
+        .wide = 153, .at1280 = 121, .at1024 = 101, .tall = 41, .low = 0, .downByWidth = true, .tallFrom = 802};
+    return frame::kit::controlShift(shift, screen);
 }
 
 bool TformMusteriKayit::validate()

@@ -4,7 +4,7 @@
 #include "ListWindowParts.h"
 #include "PastReceipt.h"
 #include "ScopeSums.h"
-#include "WindowShift.h"
+#include "frame/WindowKit.h"
 
 #include "core/Clock.h"
 #include "core/TurkishText.h"
@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 
 namespace accounts {
+
+using namespace frame::kit;
 
 namespace {
 

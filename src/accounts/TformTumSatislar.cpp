@@ -4,7 +4,7 @@
 #include "ListWindowParts.h"
 #include "PastReceipt.h"
 #include "TFormCARIDETAY.h"
-#include "WindowShift.h"
+#include "frame/WindowKit.h"
 
 #include "core/Clock.h"
 #include "core/TurkishText.h"
@@ -30,6 +30,8 @@
 #include <QVBoxLayout>
 
 namespace accounts {
+
+using namespace frame::kit;
 
 namespace {
 

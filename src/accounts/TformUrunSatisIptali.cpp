@@ -1,7 +1,9 @@
 #include "TformUrunSatisIptali.h"
 
 #include "CustomerGrid.h"
+#include "Customers.h"
 #include "ListWindowParts.h"
+#include "frame/WindowKit.h"
 #include "SaleReversal.h"
 
 #include "core/Clock.h"
@@ -30,6 +32,8 @@
 #include <cmath>
 
 namespace accounts {
+
+using namespace frame::kit;
 
 namespace {
 
@@ -162,28 +166,16 @@ void TformUrunSatisIptali::build()
 
 void TformUrunSatisIptali::fillCustomers()
 {
-    db::Connection &c = m_main.shop().connection();
     comboMusteriAdi->addItem(QString(), 0);
-    db::Query q = c.query(QStringLiteral("SELECT [MusteriNo], [AdiSoyadi] FROM [Musteriler] ORDER BY %1, [MusteriNo]")
-                              .arg(c.turkishOrder(QStringLiteral("[AdiSoyadi]"))));
-    while (q.next())
-        comboMusteriAdi->addItem(q.text(1), q.integer(0));
+    for (const CustomerName &customer : Customers(m_main.shop().connection(), {}).namesInTurkishOrder())
+        comboMusteriAdi->addItem(customer.adiSoyadi, customer.musteriNo);
     comboMusteriAdi->setCurrentIndex(-1);
 }
 
 QPoint TformUrunSatisIptali::controlShift(const QSize &screen)
 {
-    const int w = screen.width();
-    const auto part = [w](int perMille) { return int(std::lround(w * perMille / 1000.0)); };
-    QPoint shift;
-    if (w == 1024)
-        shift.rx() += part(101);
-    if (w > 1281)
-        shift.rx() += part(153);
-    if (w == 1280)
-        shift.rx() += part(121);
-    shift.ry() += part(screen.height() > 769 ? 33 : 3);
-    return shift;
+    constexpr ControlShift shift{.wide = 153, .at1280 = 121, .at1024 = 101, .tall = 33, .low = 3, .downByWidth = true};
+    return frame::kit::controlShift(shift, screen);
 }
 
 void TformUrunSatisIptali::resizeEvent(QResizeEvent *event)

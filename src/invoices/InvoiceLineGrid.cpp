@@ -3,7 +3,7 @@
 #include "InvoiceLines.h"
 
 #include "db/DataSet.h"
-#include "products/ListLook.h"
+#include "frame/WindowKit.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -79,7 +79,7 @@ bool InvoiceLineModel::setData(const QModelIndex &index, const QVariant &value, 
 
 void setUpInvoiceGrid(QTableView *grid, InvoiceLineModel *model)
 {
-    products::setUpListGrid(grid, model, {130, 260, 70, 70, 100, 60, 60, 60, 110});
+    frame::kit::setUpListGrid(grid, model, {130, 260, 70, 70, 100, 60, 60, 60, 110});
     // the product's name takes what the screen leaves, so "Tutar" is never cut off
     QHeaderView *titles = grid->horizontalHeader();
     titles->setStretchLastSection(false);

@@ -1,8 +1,7 @@
 #include "InvoiceWindowLayout.h"
 
 #include "accounts/ListWindowParts.h"
-#include "accounts/WindowShift.h"
-#include "products/WindowParts.h"
+#include "frame/WindowKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,9 +21,7 @@ namespace invoices {
 
 namespace {
 
-using products::named;
-using products::namedButton;
-using products::namedLabel;
+using namespace frame::kit;
 
 // what the box needs at least: the grid's nine columns and the rows of controls
 const QSize kMinContent(960, 560);
@@ -43,7 +40,7 @@ QLabel *total(QWidget *parent, const char *name)
     QLabel *label = namedLabel(parent, name, QStringLiteral("0,00"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(150);
-    label->setFont(accounts::largerFont(label->font(), 4));
+    label->setFont(frame::kit::largerFont(label->font(), 4));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -69,7 +66,7 @@ LinesPart buildLinesPart(QGroupBox *box, LineEntryControls &c)
     c.SeriNumarasi = named<QLineEdit>(box, "SeriNumarasi");
     c.SeriNumarasi->setMaxLength(255);
     c.SeriNumarasi->setMinimumHeight(34);
-    QFont barcodeFont = accounts::largerFont(c.SeriNumarasi->font(), 3);
+    QFont barcodeFont = frame::kit::largerFont(c.SeriNumarasi->font(), 3);
     c.SeriNumarasi->setFont(barcodeFont);
     c.BitBtn1 = button(box, "BitBtn1", QStringLiteral("Stok Listesi"), 34);
     c.DBGrid1 = named<QTableView>(box, "DBGrid1");
@@ -85,7 +82,7 @@ LinesPart buildLinesPart(QGroupBox *box, LineEntryControls &c)
     LinesPart part;
     part.add = new QHBoxLayout;
     QLabel *urunEkle = caption(box, QStringLiteral("ÜRÜN EKLE"));
-    urunEkle->setFont(accounts::largerFont(urunEkle->font(), 2));
+    urunEkle->setFont(frame::kit::largerFont(urunEkle->font(), 2));
     part.add->addWidget(urunEkle);
     part.add->addSpacing(16);
     part.add->addWidget(caption(box, QStringLiteral("BARKOD")));
@@ -107,7 +104,7 @@ LinesPart buildLinesPart(QGroupBox *box, LineEntryControls &c)
     int row = 0;
     for (const auto &[text, value] : rows) {
         QLabel *title = caption(box, QString::fromUtf8(text));
-        title->setFont(accounts::largerFont(title->font(), 2));
+        title->setFont(frame::kit::largerFont(title->font(), 2));
         totals->addWidget(title, row, 0, Qt::AlignRight);
         totals->addWidget(new QLabel(QStringLiteral(":"), box), row, 1);
         totals->addWidget(value, row++, 2);
@@ -157,7 +154,7 @@ InvoiceWindowControls buildInvoiceWindow(QWidget *window)
     c.BitBtn5->setToolTip(QStringLiteral("Cari Listesi"));
     c.EdtbelgeNo = named<QLineEdit>(box, "EdtbelgeNo");
     c.EdtbelgeNo->setMaxLength(255);
-    c.tarih1 = accounts::makeDateBox("tarih1", box);
+    c.tarih1 = frame::kit::makeDateBox("tarih1", box);
     c.saat1 = named<QTimeEdit>(box, "saat1");
     c.saat1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     const LinesPart lines = buildLinesPart(box, c);
@@ -191,7 +188,7 @@ InvoiceWindowControls buildInvoiceWindow(QWidget *window)
     bottom->addWidget(c.BitBtn6);
     layOut(box, head, lines, c, bottom);
 
-    products::setTabChain({c.ComboFaturaTipi, c.ComboMusteriler, c.BitBtn5, c.EdtbelgeNo, c.tarih1, c.saat1,
+    frame::kit::setTabChain({c.ComboFaturaTipi, c.ComboMusteriler, c.BitBtn5, c.EdtbelgeNo, c.tarih1, c.saat1,
                            c.SeriNumarasi, c.BitBtn1, c.DBGrid1, c.kdvlifiyat, c.BitBtn2, c.BitBtn8, c.BitBtn3,
                            c.BitBtn4, c.BitBtn7, c.BitBtn6});
     return c;
@@ -214,7 +211,7 @@ InvoiceEditControls buildInvoiceEditWindow(QWidget *window)
     head->setHorizontalSpacing(10);
     const auto shown = [box](const char *name) {
         QLabel *label = namedLabel(box, name, QString());
-        label->setFont(accounts::largerFont(label->font(), 1));
+        label->setFont(frame::kit::largerFont(label->font(), 1));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return label;
     };
@@ -246,14 +243,15 @@ InvoiceEditControls buildInvoiceEditWindow(QWidget *window)
     bottom->addWidget(c.BitBtn6);
     layOut(box, head, lines, c, bottom);
 
-    products::setTabChain({c.SeriNumarasi, c.BitBtn1, c.DBGrid1, c.kdvlifiyat, c.BitBtn3, c.BitBtn7, c.BitBtn6});
+    frame::kit::setTabChain({c.SeriNumarasi, c.BitBtn1, c.DBGrid1, c.kdvlifiyat, c.BitBtn3, c.BitBtn7, c.BitBtn6});
     return c;
 }
 
 void placeGroupBox(QWidget *groupBox, const QSize &window, const QSize &screen)
 {
-    constexpr accounts::ControlShift shift{153, 121, 47, 41, 17, true};
-    const QMargins m = accounts::shiftedMargins(shift, screen, window, kMinContent);
+    // a screen 769 high: not moved down at all
+    constexpr frame::kit::ControlShift shift{153, 121, 47, 41, 17, true, 770, 768};
+    const QMargins m = frame::kit::shiftedMargins(shift, screen, window, kMinContent);
     groupBox->setGeometry(QRect(QPoint(0, 0), window).marginsRemoved(m));
 }
 

@@ -12,7 +12,7 @@
 #include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenScale.h"
-#include "products/WindowParts.h"
+#include "frame/WindowKit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -30,9 +30,7 @@ namespace invoices {
 
 namespace {
 
-using products::named;
-using products::namedButton;
-using products::namedLabel;
+using namespace frame::kit;
 
 constexpr int kWidth = 605;
 constexpr int kHeight = 500;
@@ -95,7 +93,7 @@ void TFormFaturaRaporlari::build()
         auto *tick = named<QCheckBox>(this, box);
         tick->setText(text);
         place(tick, 20, y, 105, 26);
-        std::pair<QDateEdit *, QDateEdit *> dates{accounts::makeDateBox(from, this), accounts::makeDateBox(to, this)};
+        std::pair<QDateEdit *, QDateEdit *> dates{frame::kit::makeDateBox(from, this), frame::kit::makeDateBox(to, this)};
         place(dates.first, 130, y, 150, 26);
         place(dates.second, 300, y, 150, 26);
         return std::make_tuple(tick, dates.first, dates.second);
@@ -123,7 +121,7 @@ void TFormFaturaRaporlari::build()
     BitBtn2 = key("BitBtn2", QStringLiteral("Temizle"), 30, kLowerKeysTop);
     BitBtn3 = key("BitBtn3", QStringLiteral("Kapat"), 315, kLowerKeysTop);
 
-    products::setTabChain({ComboBoxMusteri, BitBtn8, BelgeNo, kayitTarihi, Ktarih1, Ktarih2, belgeTarihi, tarih1,
+    frame::kit::setTabChain({ComboBoxMusteri, BitBtn8, BelgeNo, kayitTarihi, Ktarih1, Ktarih2, belgeTarihi, tarih1,
                            tarih2, saat1, saat2, BitBtn6, BitBtn7, BitBtn4, BitBtn5, BitBtn2, BitBtn3});
 }
 
@@ -133,7 +131,7 @@ TFormFaturaRaporlari *TFormFaturaRaporlari::openFromMenu(frame::MainWindowServic
         return nullptr;
     auto *window = new TFormFaturaRaporlari(main, clock);
     screenscale::centreOnScreen(window);
-    products::showInFront(window);
+    frame::kit::showInFront(window);
     return window;
 }
 
@@ -145,7 +143,7 @@ TFormFaturaRaporlari *TFormFaturaRaporlari::openFromInvoiceWindow(frame::MainWin
     for (QPushButton *b : {window->BitBtn2, window->BitBtn3})
         b->move(b->x(), kShortLowerKeysTop);
     screenscale::centreOnScreen(window);
-    products::showInFront(window);
+    frame::kit::showInFront(window);
     return window;
 }
 

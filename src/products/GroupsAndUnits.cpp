@@ -26,6 +26,27 @@ std::optional<QString> removeCurrent(db::DataSet &list,
 
 } // namespace
 
+QList<GroupName> groupNames(db::Connection &connection, GroupOrder order)
+{
+    const QString by = order == GroupOrder::ByName
+                           ? connection.turkishOrder(QStringLiteral("[KategoriAdi]")) + QStringLiteral(", [KategoriNo]")
+                           : QStringLiteral("[KategoriNo]");
+    db::Query q = connection.query(QStringLiteral("SELECT [KategoriNo], [KategoriAdi] FROM [Kategoriler] ORDER BY ") + by);
+    QList<GroupName> out;
+    while (q.next())
+        out << GroupName{q.integer(0), q.text(1)};
+    return out;
+}
+
+QStringList unitNames(db::Connection &connection)
+{
+    db::Query q = connection.query(QStringLiteral("SELECT [BirimAdi] FROM [UrunBirimleri] ORDER BY [Birim No]"));
+    QStringList out;
+    while (q.next())
+        out << q.text(0);
+    return out;
+}
+
 int addGroup(db::DataSet &groups, const QString &name, Money vatRate)
 {
     return groups.appendRow({{QStringLiteral("KategoriAdi"), name},

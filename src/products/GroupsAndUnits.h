@@ -2,7 +2,9 @@
 
 #include "core/Money.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace db {
@@ -16,6 +18,17 @@ class DataSet;
 namespace products {
 
 // -- groups --------------------------------------------------------------
+
+// a group as the boxes that choose one carry it
+struct GroupName {
+    int kategoriNo = 0;
+    QString kategoriAdi;
+};
+enum class GroupOrder {
+    ByNumber, // the table's order
+    ByName,   // Turkish order, equal names by number
+};
+QList<GroupName> groupNames(db::Connection &connection, GroupOrder order = GroupOrder::ByNumber);
 // Appends a group through the window's list (`yetki` "0", so the group window
 // lists it) and returns its number.
 int addGroup(db::DataSet &groups, const QString &name, Money vatRate);
@@ -29,6 +42,9 @@ std::optional<QString> groupDeletionRefusal(db::Connection &connection, int kate
 std::optional<QString> removeGroup(db::DataSet &groups);
 
 // -- units ---------------------------------------------------------------
+
+// every unit's name, in the order of "Birim No"
+QStringList unitNames(db::Connection &connection);
 int addUnit(db::DataSet &units, const QString &name);
 bool unitNameExists(db::Connection &connection, const QString &name);
 

@@ -1,7 +1,6 @@
 #include "NameListWindow.h"
 
-#include "ListLook.h"
-#include "WindowParts.h"
+#include "frame/WindowKit.h"
 
 #include "db/DataSet.h"
 #include "db/ShopData.h"
@@ -15,6 +14,8 @@
 #include <QTableView>
 
 namespace products {
+
+using namespace frame::kit;
 
 NameListWindow::NameListWindow(QWidget *owner, Setup setup)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), m_setup(std::move(setup)),

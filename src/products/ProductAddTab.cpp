@@ -7,7 +7,7 @@
 #include "QuickButtonCaptions.h"
 #include "TFormSatisFiyatiHesabi.h"
 #include "TFormUrunListesi.h"
-#include "WindowParts.h"
+#include "frame/WindowKit.h"
 
 #include "core/Error.h"
 #include "core/TurkishText.h"
@@ -24,6 +24,8 @@
 #include <QSignalBlocker>
 
 namespace products {
+
+using namespace frame::kit;
 
 ProductAddTab::ProductAddTab(frame::MainWindowServices &main, QWidget *editor, QWidget *parent)
     : QWidget(parent), m_main(main), m_editor(editor)

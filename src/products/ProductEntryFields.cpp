@@ -1,6 +1,7 @@
 #include "ProductEntryFields.h"
 
 #include "EntryKeyRules.h"
+#include "GroupsAndUnits.h"
 #include "ProductRecord.h"
 
 #include "db/Connection.h"
@@ -60,13 +61,10 @@ ProductEntryFields::ProductEntryFields(const Boxes &boxes, const QFont &base, db
 
 void ProductEntryFields::fillLists()
 {
-    db::Query groups = m_conn.query(QStringLiteral("SELECT [KategoriNo], [KategoriAdi] FROM [Kategoriler] ORDER BY [KategoriNo]"));
-    while (groups.next())
-        m_boxes.group->addItem(groups.text(1), groups.integer(0));
+    for (const GroupName &group : groupNames(m_conn))
+        m_boxes.group->addItem(group.kategoriAdi, group.kategoriNo);
     m_boxes.vat->addItems(vatRates());
-    db::Query units = m_conn.query(QStringLiteral("SELECT [BirimAdi] FROM [UrunBirimleri] ORDER BY [Birim No]"));
-    while (units.next())
-        m_boxes.unit->addItem(units.text(0));
+    m_boxes.unit->addItems(unitNames(m_conn));
 }
 
 void ProductEntryFields::selectFirstEntries()

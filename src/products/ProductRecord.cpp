@@ -1,9 +1,41 @@
 #include "ProductRecord.h"
 
+#include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Field.h"
 
 namespace products {
+
+QString stockText(const QVariant &value)
+{
+    if (value.isNull())
+        return QString();
+    const Money m = value.value<Money>();
+    QString text = trtext::formatN2(m.abs());
+    const int comma = int(text.indexOf(u','));
+    if (comma < 3)
+        text.prepend(QString(3 - comma, u'0'));
+    return m.roundedToCents().isNegative() ? QStringLiteral("-") + text : text;
+}
+
+QList<ProductTitle> productTitles(db::Connection &connection)
+{
+    db::Query q = connection.query(QStringLiteral("SELECT [UrunNo], [UrunAdi], [UrunAciklamasi] FROM [Urunler] ORDER BY ")
+                                   + connection.turkishOrder(QStringLiteral("[UrunAdi]")) + QStringLiteral(", [UrunNo]"));
+    QList<ProductTitle> out;
+    while (q.next())
+        out << ProductTitle{q.integer(0), q.text(1), q.text(2)};
+    return out;
+}
+
+std::optional<ProductTitle> productTitle(db::Connection &connection, int urunNo)
+{
+    db::Query q = connection.query(
+        QStringLiteral("SELECT [UrunAdi], [UrunAciklamasi] FROM [Urunler] WHERE [UrunNo] = ?"), {urunNo});
+    if (!q.next())
+        return std::nullopt;
+    return ProductTitle{urunNo, q.text(0), q.text(1)};
+}
 
 std::optional<StoredProduct> findProductByBarcode(db::Connection &connection, const QString &barcode)
 {

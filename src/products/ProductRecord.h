@@ -4,7 +4,9 @@
 #include "db/Schema.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace db {
@@ -38,6 +40,21 @@ struct StoredProduct {
 // The product whose barcode (`SeriNumarasi`) is exactly this text; the first
 // by `UrunNo` when several carry it.
 std::optional<StoredProduct> findProductByBarcode(db::Connection &connection, const QString &barcode);
+
+// a product as the boxes that choose one show it
+struct ProductTitle {
+    int urunNo = 0;
+    QString urunAdi;
+    QString urunAciklamasi;
+};
+// every product by name in Turkish order, equal names by number
+QList<ProductTitle> productTitles(db::Connection &connection);
+// nullopt when the product is gone
+std::optional<ProductTitle> productTitle(db::Connection &connection, int urunNo);
+
+// a stock quantity as the lists show it: "000.00," (at least three whole
+// digits, two decimals, thousands points); empty for no value
+QString stockText(const QVariant &value);
 
 // `terazifiyat`: the sale price in kuruş as whole digits (12 and 12,00 and
 // 12,0 all give "1200"; 12,5 gives "1250"), read by the scale product file.

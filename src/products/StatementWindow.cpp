@@ -1,7 +1,6 @@
 #include "StatementWindow.h"
 
-#include "ListLook.h"
-#include "WindowParts.h"
+#include "frame/WindowKit.h"
 
 #include "core/Clock.h"
 #include "core/TurkishText.h"
@@ -23,6 +22,8 @@
 #include <QTableWidget>
 
 namespace products {
+
+using namespace frame::kit;
 
 StatementWindow::StatementWindow(QWidget *owner, frame::MainWindowServices &main, const char *objectName,
                                  const QString &title, const QString &firstColumn)

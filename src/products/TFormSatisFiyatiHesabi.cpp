@@ -1,7 +1,7 @@
 #include "TFormSatisFiyatiHesabi.h"
 
 #include "SalePriceFormulas.h"
-#include "WindowParts.h"
+#include "frame/WindowKit.h"
 
 #include "core/TurkishText.h"
 #include "platform/AmountKeyFilter.h"
@@ -17,6 +17,8 @@
 #include <QShortcut>
 
 namespace products {
+
+using namespace frame::kit;
 
 namespace {
 

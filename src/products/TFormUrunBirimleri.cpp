@@ -1,7 +1,8 @@
 #include "TFormUrunBirimleri.h"
 
 #include "GroupsAndUnits.h"
-#include "WindowParts.h"
+#include "frame/WindowKit.h"
+#include "platform/ScreenScale.h"
 
 #include "db/DataSet.h"
 #include "db/ShopData.h"
@@ -15,6 +16,8 @@
 #include <QTableView>
 
 namespace products {
+
+using namespace frame::kit;
 
 namespace {
 

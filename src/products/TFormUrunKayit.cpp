@@ -7,7 +7,7 @@
 #include "QuickButtonCaptions.h"
 #include "TFormSatisFiyatiHesabi.h"
 #include "TFormUrunListesi.h"
-#include "WindowParts.h"
+#include "frame/WindowKit.h"
 
 #include "core/Error.h"
 #include "db/Connection.h"
@@ -27,6 +27,8 @@
 #include <QShortcut>
 
 namespace products {
+
+using namespace frame::kit;
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "TFormUrunListesi.h"
 
-#include "ListLook.h"
+#include "ProductRecord.h"
+#include "frame/WindowKit.h"
+#include "platform/ScreenScale.h"
 #include "QuickButtonCaptions.h"
-#include "WindowParts.h"
 
 #include "core/TurkishText.h"
 #include "db/DataSet.h"
@@ -20,6 +21,8 @@
 #include <QTableView>
 
 namespace products {
+
+using namespace frame::kit;
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "TformFiyatDegisiklikleri.h"
 
 #include "BulkPriceChange.h"
-#include "ListLook.h"
+#include "GroupsAndUnits.h"
+#include "frame/WindowKit.h"
 #include "QuickButtonCaptions.h"
-#include "WindowParts.h"
 
 #include "core/Error.h"
 #include "db/Connection.h"
@@ -24,6 +24,8 @@
 #include <QSpinBox>
 
 namespace products {
+
+using namespace frame::kit;
 
 namespace {
 
@@ -124,10 +126,8 @@ TformFiyatDegisiklikleri::~TformFiyatDegisiklikleri() = default;
 void TformFiyatDegisiklikleri::fillGroups()
 {
     // in the table's order, unsorted; each item keeps its group's number
-    db::Query q = m_main.shop().connection().query(
-        QStringLiteral("SELECT [KategoriNo], [KategoriAdi] FROM [Kategoriler] ORDER BY [KategoriNo]"));
-    while (q.next())
-        ComboKategoriler->addItem(q.text(1), q.integer(0));
+    for (const GroupName &group : groupNames(m_main.shop().connection()))
+        ComboKategoriler->addItem(group.kategoriAdi, group.kategoriNo);
     ComboKategoriler->setCurrentIndex(ComboKategoriler->count() > 0 ? 0 : -1);
 }
 

@@ -1,6 +1,7 @@
 #include "TformGrupEkstresi.h"
 
-#include "WindowParts.h"
+#include "GroupsAndUnits.h"
+#include "frame/WindowKit.h"
 
 #include "core/TurkishText.h"
 #include "db/Connection.h"
@@ -14,6 +15,8 @@
 
 namespace products {
 
+using namespace frame::kit;
+
 TformGrupEkstresi::TformGrupEkstresi(QWidget *editor, frame::MainWindowServices &main)
     : StatementWindow(editor, main, "formGrupEkstresi", QStringLiteral("Grup Ekstresi"), QStringLiteral("Ürün Adı"))
 {
@@ -21,11 +24,8 @@ TformGrupEkstresi::TformGrupEkstresi(QWidget *editor, frame::MainWindowServices 
     GrupAdi->setEditable(true);
     GrupAdi->setInsertPolicy(QComboBox::NoInsert);
     GrupAdi->setMinimumWidth(260);
-    db::Connection &c = main.shop().connection();
-    db::Query q = c.query(QStringLiteral("SELECT [KategoriNo], [KategoriAdi] FROM [Kategoriler] ORDER BY ")
-                          + c.turkishOrder(QStringLiteral("[KategoriAdi]")) + QStringLiteral(", [KategoriNo]"));
-    while (q.next())
-        GrupAdi->addItem(q.text(1), q.integer(0));
+    for (const GroupName &group : groupNames(main.shop().connection(), GroupOrder::ByName))
+        GrupAdi->addItem(group.kategoriAdi, group.kategoriNo);
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(namedLabel(this, "Label5", QStringLiteral("Grup Adı :")));
     nameRow->addWidget(GrupAdi, 1);

@@ -1,7 +1,8 @@
 #include "TformKategoriBilgileriD.h"
 
 #include "GroupsAndUnits.h"
-#include "WindowParts.h"
+#include "frame/WindowKit.h"
+#include "platform/ScreenScale.h"
 
 #include "core/TurkishText.h"
 #include "db/DataSet.h"
@@ -17,6 +18,8 @@
 #include <QTableView>
 
 namespace products {
+
+using namespace frame::kit;
 
 namespace {
 

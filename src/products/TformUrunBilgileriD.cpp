@@ -1,12 +1,12 @@
 #include "TformUrunBilgileriD.h"
 
 #include "BarcodeLabel.h"
-#include "ListLook.h"
+#include "ProductRecord.h"
+#include "frame/WindowKit.h"
 #include "ProductAddTab.h"
 #include "ProductEditorLists.h"
 #include "QuickButtonCaptions.h"
 #include "TFormUrunKayit.h"
-#include "WindowParts.h"
 
 #include "core/Error.h"
 #include "core/TurkishText.h"
@@ -14,6 +14,7 @@
 #include "db/GridModel.h"
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
+#include "frame/ShellWindows.h"
 #include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/SheetExport.h"
@@ -41,6 +42,8 @@
 #include <QTableView>
 
 namespace products {
+
+using namespace frame::kit;
 
 namespace {
 
@@ -84,14 +87,7 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption)
     return b;
 }
 
-std::function<void(frame::MainWindowServices &)> g_importOpener;
-
 } // namespace
-
-void TformUrunBilgileriD::setImportOpener(std::function<void(frame::MainWindowServices &)> opener)
-{
-    g_importOpener = std::move(opener);
-}
 
 TformUrunBilgileriD *TformUrunBilgileriD::open(frame::MainWindowServices &main)
 {
@@ -179,7 +175,8 @@ QWidget *TformUrunBilgileriD::buildListTab()
     BitBtn4 = button(tab, "BitBtn4", "Grup Ekstresi");
     BitBtnTxt = button(tab, "BitBtnTxt", "Terazi Dosyası(Txt)");
     kapat = button(tab, "kapat", "KAPAT");
-    BitBtn8->setEnabled(bool(g_importOpener));
+    // the settings window's import page lives in the shell
+    BitBtn8->setEnabled(frame::shellWindows() != nullptr);
 
     auto *search = new QHBoxLayout;
     search->addWidget(namedLabel(tab, "Label1", QStringLiteral("BARKOD")));
@@ -525,8 +522,8 @@ void TformUrunBilgileriD::BitBtnExcelClick()
 
 void TformUrunBilgileriD::BitBtn8Click()
 {
-    if (g_importOpener)
-        g_importOpener(m_main);
+    if (frame::ShellWindows *shell = frame::shellWindows())
+        shell->openSettingsOnImport(m_main);
 }
 
 void TformUrunBilgileriD::openProductRecord()

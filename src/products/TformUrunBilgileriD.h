@@ -45,9 +45,6 @@ class TformUrunBilgileriD : public QWidget
     Q_OBJECT
 public:
     static TformUrunBilgileriD *open(frame::MainWindowServices &main);
-    // What "Ürünler Excel İçe Ekle/Güncelle" opens (the settings window's
-    // import tab, which lives above this library); unset, the button is off.
-    static void setImportOpener(std::function<void(frame::MainWindowServices &)> opener);
     ~TformUrunBilgileriD() override;
 
     db::DataSet &dSetUrunler() { return *m_list; }

@@ -4,7 +4,7 @@
 #include "ScaleFile.h"
 #include "TformGrupEkstresi.h"
 #include "TformUrunlereGoreS.h"
-#include "WindowParts.h"
+#include "frame/WindowKit.h"
 
 #include "db/DataSet.h"
 #include "db/GridModel.h"
@@ -16,6 +16,8 @@
 #include <QDir>
 
 namespace products {
+
+using namespace frame::kit;
 
 void TformUrunBilgileriD::stokEkstreClick()
 {

@@ -1,6 +1,7 @@
 #include "TformUrunlereGoreS.h"
 
-#include "WindowParts.h"
+#include "ProductRecord.h"
+#include "frame/WindowKit.h"
 
 #include "core/TurkishText.h"
 #include "db/Connection.h"
@@ -14,6 +15,8 @@
 #include <QTableWidget>
 
 namespace products {
+
+using namespace frame::kit;
 
 namespace {
 
@@ -60,12 +63,9 @@ void TformUrunlereGoreS::fillProducts()
     // one model filled at once: a shop may hold 100,000 products
     auto *model = new QStandardItemModel(urunAdi);
     QList<QStandardItem *> items;
-    db::Connection &c = m_main.shop().connection();
-    db::Query q = c.query(QStringLiteral("SELECT [UrunNo], [UrunAdi], [UrunAciklamasi] FROM [Urunler] ORDER BY ")
-                          + c.turkishOrder(QStringLiteral("[UrunAdi]")) + QStringLiteral(", [UrunNo]"));
-    while (q.next()) {
-        auto *item = new QStandardItem(itemText(q.text(1), q.text(2)));
-        item->setData(q.integer(0), Qt::UserRole);
+    for (const ProductTitle &product : productTitles(m_main.shop().connection())) {
+        auto *item = new QStandardItem(itemText(product.urunAdi, product.urunAciklamasi));
+        item->setData(product.urunNo, Qt::UserRole);
         items.append(item);
     }
     model->appendColumn(items);
@@ -79,9 +79,8 @@ void TformUrunlereGoreS::setProduct(int urunNo)
     if (index >= 0) {
         urunAdi->setCurrentIndex(index);
     } else { // added since the window opened
-        db::Query q = m_main.shop().connection().query(
-            QStringLiteral("SELECT [UrunAdi], [UrunAciklamasi] FROM [Urunler] WHERE [UrunNo] = ?"), {urunNo});
-        urunAdi->setEditText(q.next() ? itemText(q.text(0), q.text(1)) : QString());
+        const std::optional<ProductTitle> product = productTitle(m_main.shop().connection(), urunNo);
+        urunAdi->setEditText(product ? itemText(product->urunAdi, product->urunAciklamasi) : QString());
     }
     resetDisplay();
     urunAdi->setFocus();

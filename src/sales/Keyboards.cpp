@@ -7,7 +7,7 @@
 #include "TFormUrunSatis.h"
 
 #include "platform/ScreenScale.h"
-#include "products/TFormUrunKayit.h"
+#include "products/ProductWindows.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -140,8 +140,8 @@ private:
                 field->setFocus();
             if (auto *screen = qobject_cast<TFormUrunSatis *>(m_owner))
                 screen->seriNumarasiKeyDown();
-            else if (auto *record = qobject_cast<products::TFormUrunKayit *>(m_owner))
-                record->seriNumarasiKeyDown(Qt::Key_Return);
+            else
+                products::enterInProductRecord(m_owner);
             break;
         case OnClose::WriteText:
             if (field)

@@ -3,6 +3,7 @@
 #include "OpenSale.h"
 
 #include "accounts/AccountJournal.h"
+#include "accounts/Customers.h"
 #include "core/Error.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
@@ -110,10 +111,10 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
 
     QString customerName;
     if (in.musteriNo != 0) {
-        db::Query q = c.query(QStringLiteral("SELECT [AdiSoyadi] FROM [Musteriler] WHERE [MusteriNo] = ?"), {in.musteriNo});
-        if (!q.next())
+        const std::optional<QString> name = accounts::Customers(c, {}).name(in.musteriNo);
+        if (!name)
             throw Error(QStringLiteral("Cari/Müşteri bulunamadı; silinmiş olabilir."));
-        customerName = q.text(0);
+        customerName = *name;
     } else if (in.kind == PayKind::OnAccount) {
         throw Error(QStringLiteral("Lütfen Cari Müşteriyi Seçiniz."));
     } else if (!done.onAccount.isZero()) {

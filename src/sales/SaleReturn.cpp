@@ -3,6 +3,7 @@
 #include "OpenSale.h"
 
 #include "accounts/AccountJournal.h"
+#include "accounts/Customers.h"
 #include "core/Error.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
@@ -84,10 +85,10 @@ bool SaleReturn::record(Money amount, int musteriNo)
 
     QString customerName;
     if (musteriNo != 0) {
-        const QVariant name = c.scalar(QStringLiteral("SELECT [AdiSoyadi] FROM [Musteriler] WHERE [MusteriNo] = ?"), {musteriNo});
-        if (!name.isValid())
+        const std::optional<QString> name = accounts::Customers(c, {}).name(musteriNo);
+        if (!name)
             throw Error(QStringLiteral("Cari/Müşteri bulunamadı; silinmiş olabilir."));
-        customerName = name.toString();
+        customerName = *name;
     }
 
     const core::FixedClock at(m_clock.now());

@@ -5,6 +5,7 @@
 
 #include "frame/MainWindowServices.h"
 #include "frame/Session.h"
+#include "frame/ShellWindows.h"
 #include "frame/WorkingWindow.h"
 
 #include <QLineEdit>
@@ -16,12 +17,6 @@ namespace {
 QPointer<TFormUrunSatis> g_screen;
 }
 
-SalesScreenHooks &salesScreenHooks()
-{
-    static SalesScreenHooks hooks;
-    return hooks;
-}
-
 TFormUrunSatis *salesScreen() { return g_screen.data(); }
 void setSalesScreen(TFormUrunSatis *screen) { g_screen = screen; }
 
@@ -30,7 +25,8 @@ std::unique_ptr<TFormUrunSatis> createSalesScreen(frame::MainWindowServices &mai
     auto screen = std::make_unique<TFormUrunSatis>(main);
     screen->show();
     screen->seriNumarasi->setFocus();
-    if (frame::loginRequired() && salesScreenHooks().openLogin && !salesScreenHooks().openLogin(*screen))
+    frame::ShellWindows *shell = frame::shellWindows();
+    if (frame::loginRequired() && shell && !shell->runLogin(screen.get()))
         return nullptr;
     return screen;
 }

@@ -6,7 +6,7 @@
 #include "TFormUrunSatis.h"
 #include "WindowLook.h"
 
-#include "accounts/TformMusteriKayit2.h"
+#include "accounts/CustomerWindows.h"
 #include "platform/ScreenScale.h"
 
 #include <QApplication>
@@ -67,8 +67,7 @@ void TFormHIZLIMENULER::FormCreate()
     screenscale::centreOnScreen(this);
     m_sales->setInputBlocked(true);
     sBitBtn2->setEnabled(m_main.isCommandAllowed(frame::kScaleSettingsRight));
-    sBitBtn3->setEnabled(m_main.isCommandAllowed(frame::kCustomerFinanceRight)
-                         && bool(salesScreenHooks().openCustomerFinance));
+    sBitBtn3->setEnabled(m_main.isCommandAllowed(frame::kCustomerFinanceRight));
     setRoundedRegion(this, QRect(7, 7, width() - 7, height() - 7), 27, 27);
 }
 
@@ -82,14 +81,14 @@ void TFormHIZLIMENULER::sBitBtn2Click()
 void TFormHIZLIMENULER::sBitBtn3Click()
 {
     m_openedOver = true;
-    salesScreenHooks().openCustomerFinance(*m_sales);
+    accounts::openCustomerFinanceOverSalesScreen(m_main, m_sales);
     close();
 }
 
 void TFormHIZLIMENULER::sBitBtn4Click()
 {
     m_openedOver = true;
-    accounts::TformMusteriKayit2::openOverSalesScreen(m_main, m_sales);
+    accounts::openCustomerRecordOverSalesScreen(m_main, m_sales);
     close();
 }
 

@@ -16,7 +16,8 @@
 #include "Tone.h"
 #include "WindowLook.h"
 
-#include "accounts/TformMusteriKayit2.h"
+#include "accounts/CustomerWindows.h"
+#include "accounts/Customers.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/ShopData.h"
@@ -28,6 +29,7 @@
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
+#include "products/ProductWindows.h"
 #include "products/QuickButtonCaptions.h"
 
 #include <QAction>
@@ -127,7 +129,7 @@ void TFormUrunSatis::FormCreate()
         girisyapildi = true;
     trtext::setCurrencySymbol(QStringLiteral(" "));
     // whether any customer exists, without counting them all
-    if (shop.tableMusteriler.connection().scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM [Musteriler])")).toInt() == 0)
+    if (!accounts::Customers(shop.tableMusteriler.connection(), {}).any())
         comboMusteriAdi->setEnabled(false);
 
     m_main.hideAlertPanels();
@@ -161,7 +163,6 @@ void TFormUrunSatis::FormCreate()
     }
     BitBtn15->hide();
     BitBtn16->hide();
-    BitBtn1->setEnabled(bool(salesScreenHooks().openProductPicker));
     connectKeyboards();
     setQuickCaptions();
     wireQuickButtons();
@@ -379,8 +380,8 @@ bool TFormUrunSatis::FormKeyDown(QKeyEvent *event)
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods != Qt::ControlModifier || frame::Session::instance().kasiyer5Aktif)
         return false;
-    if (key == Qt::Key_F && salesScreenHooks().openCustomerFinance) {
-        salesScreenHooks().openCustomerFinance(*this);
+    if (key == Qt::Key_F) {
+        accounts::openCustomerFinanceOverSalesScreen(m_main, this);
         return true;
     }
     if (key == Qt::Key_T) {
@@ -396,8 +397,8 @@ bool TFormUrunSatis::FormKeyDown(QKeyEvent *event)
 
 void TFormUrunSatis::FormKeyUp(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && salesScreenHooks().closeActiveChildWindow)
-        salesScreenHooks().closeActiveChildWindow();
+    if (event->key() == Qt::Key_Escape)
+        m_main.closeActiveChild();
 }
 
 void TFormUrunSatis::mouseReleaseEvent(QMouseEvent *event)
@@ -558,23 +559,20 @@ void TFormUrunSatis::Memo1DblClick()
 {
     if (refusedForRestrictedCashier())
         return;
-    if (salesScreenHooks().openProductWindow)
-        salesScreenHooks().openProductWindow(*this, m_memoLines.value(0));
+    products::openProductRecordOverSalesScreen(m_main, m_memoLines.value(0));
 }
 
 void TFormUrunSatis::BitBtn1Click()
 {
     m_main.shop().tableUrunler.clearFilter();
-    if (salesScreenHooks().openProductPicker)
-        salesScreenHooks().openProductPicker(*this);
+    products::openProductPickerForSale(m_main);
 }
 
 void TFormUrunSatis::BitBtn11Click()
 {
     if (refusedForRestrictedCashier())
         return;
-    if (salesScreenHooks().openProductWindow)
-        salesScreenHooks().openProductWindow(*this, QString());
+    products::openProductRecordOverSalesScreen(m_main, QString());
 }
 
 void TFormUrunSatis::silClick()
@@ -687,14 +685,14 @@ void TFormUrunSatis::A1Click()
 
 void TFormUrunSatis::C1Click()
 {
-    if (!refusedForRestrictedCashier() && salesScreenHooks().openCustomerFinance)
-        salesScreenHooks().openCustomerFinance(*this);
+    if (!refusedForRestrictedCashier())
+        accounts::openCustomerFinanceOverSalesScreen(m_main, this);
 }
 
 void TFormUrunSatis::M1Click()
 {
     if (!refusedForRestrictedCashier())
-        accounts::TformMusteriKayit2::openOverSalesScreen(m_main, this);
+        accounts::openCustomerRecordOverSalesScreen(m_main, this);
 }
 
 void TFormUrunSatis::sSpeedButton1Click()

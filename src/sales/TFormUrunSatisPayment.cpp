@@ -9,7 +9,7 @@
 #include "TFormOdemeBol.h"
 #include "Tone.h"
 
-#include "accounts/TformMusteriBilgileriD.h"
+#include "accounts/CustomerWindows.h"
 #include "core/TurkishText.h"
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
@@ -163,7 +163,7 @@ void TFormUrunSatis::BitBtnbolClick()
 
 void TFormUrunSatis::BitBtn2Click()
 {
-    accounts::TformMusteriBilgileriD::openForSalesScreen(m_main, *this, this);
+    accounts::openCustomerPickerForSale(m_main, *this, this);
 }
 
 void TFormUrunSatis::customerPicked(const accounts::PickedCustomer &customer)

@@ -9,6 +9,7 @@
 
 #include "frame/Session.h"
 #include "platform/Dialogs.h"
+#include "products/ProductWindows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -91,8 +92,7 @@ void TFormUrunSatis::H1Click()
 void TFormUrunSatis::openQuickPicker(int code)
 {
     // the sales screen stays usable while the picker is open
-    if (salesScreenHooks().openQuickButtonPicker)
-        salesScreenHooks().openQuickButtonPicker(*this, QString::number(code));
+    products::openProductPickerForQuickButton(m_main, QString::number(code));
 }
 
 void TFormUrunSatis::hizlimenu2Click()

@@ -1,5 +1,6 @@
 #include "MainAlerts.h"
 
+#include "MainWindowParts.h"
 #include "PaymentsDueReport.h"
 
 #include "core/Money.h"
@@ -12,8 +13,6 @@ namespace shell {
 
 namespace {
 
-std::function<report::Design()> g_productListDesign;
-
 const QString StoktakiBirimMiktari2 = QStringLiteral("StoktakiBirimMiktari2");
 const QString SonKullanmaTarihi = QStringLiteral("SonKullanmaTarihi");
 const QString OdemeTarihi = QStringLiteral("OdemeTarihi");
@@ -25,12 +24,7 @@ db::Filter lowStock() { return db::le(StoktakiBirimMiktari2, QVariant::fromValue
 
 } // namespace
 
-void MainAlerts::setProductListDesign(std::function<report::Design()> design)
-{
-    g_productListDesign = std::move(design);
-}
-
-MainAlerts::MainAlerts(db::ShopData &shop) : m_shop(shop) {}
+MainAlerts::MainAlerts(db::ShopData &shop, MainWindowParts *parts) : m_shop(shop), m_parts(parts) {}
 
 QDate MainAlerts::today() const { return m_today ? m_today() : QDate::currentDate(); }
 
@@ -102,9 +96,9 @@ bool MainAlerts::click(Alert alert, QWidget *parent)
     if (alert == Alert::PaymentsDue) {
         report.setDesign(paymentsDueDesign());
     } else {
-        if (!g_productListDesign)
+        if (!m_parts)
             return true;
-        report.setDesign(g_productListDesign());
+        report.setDesign(m_parts->productListDesign());
     }
     report::DataSetSource rows(shared);
     report::DataSetSource shopDetails(m_shop.tableAyarlar);

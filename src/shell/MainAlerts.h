@@ -18,6 +18,8 @@ class Report;
 
 namespace shell {
 
+class MainWindowParts;
+
 // The three alert strips of the main window: low stock (`Panel1`, `Timer2`),
 // expiry (`Panel2`, `Timer3`) and payments due (`Panel3`, `Timer5`).
 enum class Alert { LowStock, Expiry, PaymentsDue };
@@ -31,12 +33,9 @@ enum class Alert { LowStock, Expiry, PaymentsDue };
 class MainAlerts
 {
 public:
-    // The design of the A4 product list (`frxReportuRUNLER`), which belongs to
-    // the product windows; program start installs it. Without one the stock
-    // strips open no report.
-    static void setProductListDesign(std::function<report::Design()> design);
-
-    explicit MainAlerts(db::ShopData &shop);
+    // parts gives the stock strips' product list (`frxReportuRUNLER`), which
+    // belongs to the product windows; without it they open no report
+    explicit MainAlerts(db::ShopData &shop, MainWindowParts *parts = nullptr);
 
     // "today"; the current date unless a test fixes it
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
@@ -78,6 +77,7 @@ private:
     void show(report::Report &report, QWidget *parent) const;
 
     db::ShopData &m_shop;
+    MainWindowParts *m_parts;
     std::function<QDate()> m_today;
     std::function<void(const report::Report &)> m_show;
     std::array<bool, 3> m_inverted{};

@@ -1,4 +1,5 @@
 #include "TMdiForm.h"
+#include "MainWindowParts.h"
 
 #include "DaySummaryCommand.h"
 #include "PictureBox.h"
@@ -44,7 +45,6 @@ namespace shell {
 namespace {
 
 TMdiForm *g_mdiForm = nullptr;
-std::function<QWidget *()> g_customerDisplayFactory;
 
 const QString Evet = QStringLiteral("Evet");
 const QString Hayir = QStringLiteral("Hayır");
@@ -62,12 +62,8 @@ QFont designFont(const QStringList &families, int pixels, bool bold = false)
 
 TMdiForm *MdiForm() { return g_mdiForm; }
 
-void TMdiForm::setCustomerDisplayFactory(std::function<QWidget *()> factory)
-{
-    g_customerDisplayFactory = std::move(factory);
-}
-
-TMdiForm::TMdiForm(db::ShopData &shop, QWidget *parent) : QMainWindow(parent), m_shop(shop), m_alerts(shop)
+TMdiForm::TMdiForm(db::ShopData &shop, MainWindowParts *parts, QWidget *parent)
+    : QMainWindow(parent), m_shop(shop), m_parts(parts), m_alerts(shop, parts)
 {
     setObjectName(QStringLiteral("MdiForm"));
     setWindowTitle(QStringLiteral("DORNIKA"));
@@ -265,9 +261,9 @@ void TMdiForm::testLowStock()
 void TMdiForm::openCustomerDisplay()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
-    if (screens.size() < 2 || !g_customerDisplayFactory)
+    if (screens.size() < 2 || !m_parts)
         return;
-    Form2 = g_customerDisplayFactory();
+    Form2 = m_parts->createCustomerDisplay();
     if (!Form2)
         return;
     Form2->setGeometry(screens.at(1)->geometry());

@@ -24,6 +24,7 @@ class QToolButton;
 
 namespace shell {
 
+class MainWindowParts;
 class WebNotice;
 
 // The main window `MdiForm`: a frameless, full-screen frame for the working
@@ -37,7 +38,9 @@ public:
     // the design width the window and its controls are scaled from
     static constexpr int DesignWidth = 1335;
 
-    explicit TMdiForm(db::ShopData &shop, QWidget *parent = nullptr);
+    // parts: the product list and the customer display, which belong to
+    // folders above the shell; program start gives them
+    explicit TMdiForm(db::ShopData &shop, MainWindowParts *parts = nullptr, QWidget *parent = nullptr);
     ~TMdiForm() override;
 
     // -- MainWindowServices ----------------------------------------------
@@ -60,10 +63,8 @@ public:
     void showShopName(const QString &name) override;
     void exitProgram(bool cikisOnaysiz) override;
 
-    // The customer display `Form2` for a second monitor: its issue installs
-    // how it is made (before the main window is created); without it, or with
-    // one monitor, there is none.
-    static void setCustomerDisplayFactory(std::function<QWidget *()> factory);
+    // The customer display `Form2` for a second monitor; without the parts'
+    // display, or with one monitor, there is none.
     QWidget *customerDisplay() const { return Form2; }
 
     // The file the picture dialog holds (`ResimAc`'s file name).
@@ -165,6 +166,7 @@ private:
     bool enclosingMenusAllowed(const QString &item) const;
 
     db::ShopData &m_shop;
+    MainWindowParts *m_parts;
     MainAlerts m_alerts;
     std::function<void()> m_terminate;
     WebNotice *m_notice = nullptr;

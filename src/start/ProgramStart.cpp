@@ -4,16 +4,16 @@
 #include "shell/DatabaseStart.h"
 #include "shell/DaySummaryCommand.h"
 #include "shell/Login.h"
-#include "shell/MainAlerts.h"
+#include "shell/MainWindowParts.h"
 #include "shell/SettingsCommands.h"
 #include "shell/ShellPictures.h"
+#include "shell/ShellWindowsLink.h"
 #include "shell/TAboutBox.h"
 #include "shell/TAboutBox3.h"
 #include "shell/TMdiForm.h"
 
 #include "accounts/CustomerCommands.h"
 #include "accounts/TformBugununSatislari.h"
-#include "accounts/TformAylikOdemeler.h"
 #include "core/Error.h"
 #include "db/ShopData.h"
 #include "invoices/InvoiceCommands.h"
@@ -25,9 +25,6 @@
 #include "products/ProductCommands.h"
 #include "products/ProductDocuments.h"
 #include "products/ProductListReport.h"
-#include "products/TFormUrunKayit.h"
-#include "products/TFormUrunListesi.h"
-#include "products/TformUrunBilgileriD.h"
 #include "report/DocumentCatalogue.h"
 #include "sales/Keyboards.h"
 #include "sales/SaleDocuments.h"
@@ -61,29 +58,27 @@ void registerDocuments(report::DocumentCatalogue &catalogue)
     invoices::registerDocuments(catalogue);
 }
 
-// What the sales screen opens of the other subsystems' windows.
-void connectSalesScreen(frame::MainWindowServices &main)
+// What windows open of folders they may not include: the shell's login and
+// settings window, the sales folder's keyboards.
+void connectSubsystems()
 {
-    sales::SalesScreenHooks &hooks = sales::salesScreenHooks();
-    hooks.openLogin = [](sales::TFormUrunSatis &screen) { return shell::runLogin(&screen); };
-    hooks.openProductPicker = [&main](sales::TFormUrunSatis &) { products::TFormUrunListesi::openForSale(main); };
-    hooks.openQuickButtonPicker = [&main](sales::TFormUrunSatis &, const QString &code) {
-        products::TFormUrunListesi::openForQuickButton(main, code);
-    };
-    hooks.openProductWindow = [&main](sales::TFormUrunSatis &, const QString &barcode) {
-        if (barcode.isEmpty())
-            products::TFormUrunKayit::openFromSalesScreen(main);
-        else
-            products::TFormUrunKayit::openForUnknownBarcode(main, barcode);
-    };
-    hooks.openCustomerFinance = [&main](sales::TFormUrunSatis &screen) {
-        accounts::TformAylikOdemeler::openOverSalesScreen(main, &screen);
-    };
-    hooks.closeActiveChildWindow = [&main] { main.closeActiveChild(); };
+    shell::installShellWindows();
     sales::installKeyboards();
 }
 
 namespace {
+
+// What the main window shows of the product and sales folders.
+class ProgramParts : public shell::MainWindowParts
+{
+public:
+    explicit ProgramParts(db::Connection &connection) : m_connection(connection) {}
+    report::Design productListDesign() override { return products::productListDesign(); }
+    QWidget *createCustomerDisplay() override { return new sales::TForm2(m_connection); }
+
+private:
+    db::Connection &m_connection;
+};
 
 // Every normal end of a run that got as far as its windows (the main window
 // closed, the session ending, a termination signal) gives this computer's
@@ -107,22 +102,19 @@ void endingAtStart(const QString &text)
 
 } // namespace
 
-StartWindows::StartWindows(db::Connection &connection) : m_shop(std::make_unique<db::ShopData>(connection))
+StartWindows::StartWindows(db::Connection &connection)
+    : m_shop(std::make_unique<db::ShopData>(connection)), m_parts(std::make_unique<ProgramParts>(connection))
 {
     registerDocuments(report::DocumentCatalogue::program());
-    // the stock strips show the product windows' A4 list
-    shell::MainAlerts::setProductListDesign(products::productListDesign);
-    // the customer display, which the main window puts on a second monitor
-    shell::TMdiForm::setCustomerDisplayFactory([&connection] { return new sales::TForm2(connection); });
+    connectSubsystems();
     // the start windows, in this order; the main window owns the others
-    m_main = std::make_unique<shell::TMdiForm>(*m_shop);
+    m_main = std::make_unique<shell::TMdiForm>(*m_shop, m_parts.get());
     installCommands(*m_main);
     new shell::TAboutBox3(m_main.get());
     new shell::TAboutBox(m_main.get());
     m_main->show();
     // the sales screen last; its creation runs the login, and a login given
     // up ends the program
-    connectSalesScreen(*m_main);
     m_salesScreen = sales::createSalesScreen(*m_main);
     if (m_salesScreen)
         sales::installSalesCommands(*m_main);

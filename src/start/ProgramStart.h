@@ -18,6 +18,7 @@ namespace sales {
 class TFormUrunSatis;
 }
 namespace shell {
+class MainWindowParts;
 class TMdiForm;
 }
 
@@ -25,8 +26,9 @@ class TMdiForm;
 void installCommands(frame::MainWindowServices &main);
 // Each subsystem's printed documents, for the settings window's designer.
 void registerDocuments(report::DocumentCatalogue &catalogue);
-// What the sales screen opens of the other subsystems' windows.
-void connectSalesScreen(frame::MainWindowServices &main);
+// What windows open of folders they may not include (the shell's login and
+// settings window, the on-screen keyboards), installed for the run.
+void connectSubsystems();
 
 // The start's windows over the open shop database, made in this order: the
 // shop's data, the main window shown with its commands, then the sales screen,
@@ -43,6 +45,7 @@ public:
 
 private:
     std::unique_ptr<db::ShopData> m_shop;
+    std::unique_ptr<shell::MainWindowParts> m_parts;
     std::unique_ptr<shell::TMdiForm> m_main;
     std::unique_ptr<sales::TFormUrunSatis> m_salesScreen;
 };

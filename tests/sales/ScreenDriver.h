@@ -42,4 +42,20 @@ inline void paintPending(QWidget &window)
     QCoreApplication::sendEvent(&window, &update);
 }
 
+// The windows of class W on screen, closed as they are counted: the windows
+// the sales screen opens of other folders are the real ones, and closing them
+// gives the screen its keys back for the next step.
+template <class W>
+int closeShown()
+{
+    int shown = 0;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<W *>(w); window && window->isVisible()) {
+            ++shown;
+            window->close();
+        }
+    }
+    return shown;
+}
+
 } // namespace screendriver

@@ -4,6 +4,7 @@
 
 #include "products/ProductRecord.h"
 #include "products/QuickButtonCaptions.h"
+#include "products/TFormUrunListesi.h"
 #include "sales/QuickPanel.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormUrunSatis.h"
@@ -21,19 +22,21 @@ using namespace screendriver;
 
 namespace {
 
-// the quick-button picker, counted instead of opened
+// The quick-button codes the pickers were opened for: a picker open now is
+// counted once and closed without a choice.
 struct PickerHook {
-    PickerHook()
+    ~PickerHook() { frame::Session::instance().kasiyer5Aktif = false; }
+    QStringList codes()
     {
-        sales::salesScreenHooks() = {};
-        sales::salesScreenHooks().openQuickButtonPicker = [this](TFormUrunSatis &, const QString &code) { codes << code; };
+        if (products::TFormUrunListesi *open = products::TFormUrunListesi::current(); open && open->isVisible()) {
+            m_codes << open->hizlibutonNo();
+            open->close();
+        }
+        return m_codes;
     }
-    ~PickerHook()
-    {
-        sales::salesScreenHooks() = {};
-        frame::Session::instance().kasiyer5Aktif = false;
-    }
-    QStringList codes;
+
+private:
+    QStringList m_codes;
 };
 
 QuickButton *button(TFormUrunSatis &screen, const char *name)
@@ -92,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(screen.Label12, QStringLiteral("102"));
         QVERIFY(!screen.PopupMenu2->isVisible());
         QCOMPARE(f.lines().size(), 1);
-        QVERIFY(picker.codes.isEmpty());
+        QVERIFY(picker.codes().isEmpty());
     }
 
     void weighedProduct_data()
@@ -143,7 +146,7 @@ private Q_SLOTS:
             screen.hizlimenu2->click();
         const int shown = int(f.shop.env.dialogs().shown().size());
         QTest::mouseClick(button(screen, secondPanel ? "Button3" : "hizli3"), Qt::LeftButton);
-        QCOMPARE(picker.codes, pickerCodes);
+        QCOMPARE(picker.codes(), pickerCodes);
         QCOMPARE(f.tones, 1);
         QCOMPARE(int(f.shop.env.dialogs().shown().size()), shown);
         QVERIFY(f.lines().isEmpty());
@@ -163,16 +166,16 @@ private Q_SLOTS:
         screen.H1->trigger();
         QCOMPARE(f.shop.env.dialogs().lastText(), QStringLiteral("Yetkiniz bulunmamaktadır."));
         QCOMPARE(quickCode(f, 2), QStringLiteral("102"));
-        QVERIFY(picker.codes.isEmpty());
+        QVERIFY(picker.codes().isEmpty());
 
         frame::Session::instance().kasiyer5Aktif = false;
         screen.H1->trigger();
-        QCOMPARE(picker.codes, QStringList{QStringLiteral("102")});
+        QCOMPARE(picker.codes(), QStringList{QStringLiteral("102")});
         // the picker closed without a choice: the button stays empty
         QCOMPARE(quickCode(f, 2), QString());
         QCOMPARE(button(screen, "hizli2")->text(), QString());
         QTest::mouseClick(button(screen, "hizli2"), Qt::LeftButton);
-        QCOMPARE(picker.codes.size(), 2); // empty now: a press opens the picker
+        QCOMPARE(picker.codes().size(), 2); // empty now: a press opens the picker
         QVERIFY(f.lines().isEmpty());
 
         // the picker puts the milk of the first button here: the first is emptied at once

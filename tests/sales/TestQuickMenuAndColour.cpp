@@ -36,11 +36,6 @@ W *shown()
 // closed windows are freed at the next turn
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-struct Hooks {
-    Hooks() { sales::salesScreenHooks() = {}; }
-    ~Hooks() { sales::salesScreenHooks() = {}; }
-};
-
 } // namespace
 
 class TestQuickMenuAndColour : public QObject
@@ -80,23 +75,17 @@ private Q_SLOTS:
     void quickMenuRights_data()
     {
         QTest::addColumn<bool>("withheld");
-        QTest::addColumn<bool>("financeHook");
         QTest::addColumn<bool>("scale");
         QTest::addColumn<bool>("finance");
-        QTest::newRow("all allowed") << false << true << true << true;
-        QTest::newRow("withheld by the profile") << true << true << false << false;
-        QTest::newRow("no finance window") << false << false << true << false;
+        QTest::newRow("all allowed") << false << true << true;
+        QTest::newRow("withheld by the profile") << true << false << false;
     }
     void quickMenuRights()
     {
         QFETCH(bool, withheld);
-        QFETCH(bool, financeHook);
         QFETCH(bool, scale);
         QFETCH(bool, finance);
         SalesFixture f;
-        Hooks hooks;
-        if (financeHook)
-            sales::salesScreenHooks().openCustomerFinance = [](TFormUrunSatis &) {};
         if (withheld) {
             f.main.setCommandAllowed(QString(frame::kScaleSettingsRight), false);
             f.main.setCommandAllowed(QString(frame::kCustomerFinanceRight), false);
@@ -121,10 +110,6 @@ private Q_SLOTS:
     void quickMenuOpensItsWindows()
     {
         SalesFixture f;
-        Hooks hooks;
-        sales::salesScreenHooks().openCustomerFinance = [&f](TFormUrunSatis &s) {
-            accounts::TformAylikOdemeler::openOverSalesScreen(f.main, &s);
-        };
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         const auto through = [&](QPushButton *TFormHIZLIMENULER::*button) {
             screen.sSpeedButton3->click();

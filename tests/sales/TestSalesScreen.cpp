@@ -14,7 +14,11 @@
 #include "sales/TFormUrunSatis.h"
 #include "sales/WindowLook.h"
 
+#include "accounts/TformAylikOdemeler.h"
 #include "accounts/TformMusteriKayit2.h"
+#include "frame/ShellWindows.h"
+#include "products/TFormUrunKayit.h"
+#include "products/TFormUrunListesi.h"
 #include "frame/WorkingWindow.h"
 #include "platform/SettingsNames.h"
 
@@ -55,9 +59,13 @@ struct Peek : QObject {
     static bool connected(const QObject *o, const QMetaMethod &signal) { return (o->*(&Peek::isSignalConnected))(signal); }
 };
 
-struct Hooks {
-    Hooks() { sales::salesScreenHooks() = {}; }
-    ~Hooks() { sales::salesScreenHooks() = {}; }
+// a login that counts its runs and answers as a test says
+struct CountedLogin : frame::ShellWindows {
+    std::function<bool(QWidget *)> answer;
+    CountedLogin() { frame::setShellWindows(this); }
+    ~CountedLogin() override { frame::setShellWindows(nullptr); }
+    bool runLogin(QWidget *over) override { return answer(over); }
+    void openSettingsOnImport(frame::MainWindowServices &) override {}
 };
 
 } // namespace
@@ -474,9 +482,6 @@ private Q_SLOTS:
         SalesFixture f;
         stockShop(f);
         const int cheese = 3;
-        Hooks hooks;
-        int pickerOpened = 0;
-        sales::salesScreenHooks().openProductPicker = [&](TFormUrunSatis &) { ++pickerOpened; };
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         QVERIFY(showActive(screen));
         QVERIFY(!screen.comboMusteriAdi->isEnabled()); // no customer yet
@@ -509,7 +514,7 @@ private Q_SLOTS:
 
         QVERIFY(screen.BitBtn1->isEnabled());
         screen.BitBtn1->click();
-        QCOMPARE(pickerOpened, 1);
+        QCOMPARE(closeShown<products::TFormUrunListesi>(), 1);
         screen.Edit1 = QStringLiteral("0.5"); // the scale's weight
         screen.listedengelenurunClick(cheese);
         QCOMPARE(f.lines().first(), QStringLiteral("2000123|0,5|120,00"));
@@ -589,9 +594,7 @@ private Q_SLOTS:
     {
         SalesFixture f;
         stockShop(f);
-        Hooks hooks;
         int finance = 0;
-        sales::salesScreenHooks().openCustomerFinance = [&](TFormUrunSatis &) { ++finance; };
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         QVERIFY(showActive(screen));
         scan(screen, QStringLiteral("8690000000011"));
@@ -629,11 +632,15 @@ private Q_SLOTS:
         QCOMPARE(screen.sayfaQova->currentIndex(), 0);
 
         press(screen, Qt::Key_F, Qt::ControlModifier);
+        finance += closeShown<accounts::TformAylikOdemeler>();
         QCOMPARE(finance, 1);
+        QVERIFY(showActive(screen));
         press(screen, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        finance += closeShown<accounts::TformAylikOdemeler>();
         QCOMPARE(finance, 1);
         frame::Session::instance().kasiyer5Aktif = true;
         press(screen, Qt::Key_F, Qt::ControlModifier); // silent for the restricted cashier
+        finance += closeShown<accounts::TformAylikOdemeler>();
         QCOMPARE(finance, 1);
         frame::Session::instance().kasiyer5Aktif = false;
 
@@ -707,9 +714,6 @@ private Q_SLOTS:
     void unregisteredBarcodes()
     {
         SalesFixture f;
-        Hooks hooks;
-        QString prepared;
-        sales::salesScreenHooks().openProductWindow = [&](TFormUrunSatis &, const QString &barcode) { prepared = barcode; };
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         QVERIFY(showActive(screen));
         for (int i = 1; i <= 11; ++i)
@@ -722,7 +726,9 @@ private Q_SLOTS:
         QCOMPARE(f.shop.env.dialogs().shown().size(), 0);
 
         screen.Memo1DblClick();
-        QCOMPARE(prepared, QStringLiteral("1001"));
+        QVERIFY(products::TFormUrunKayit::current());
+        QCOMPARE(products::TFormUrunKayit::current()->seriNumarasi->text(), QStringLiteral("1001"));
+        QCOMPARE(closeShown<products::TFormUrunKayit>(), 1);
         screen.BitBtn13->click();
         QVERIFY(!screen.Memo1->isVisible());
         QVERIFY(screen.unregisteredBarcodes().isEmpty());
@@ -756,10 +762,9 @@ private Q_SLOTS:
     void restrictedCashierIsRefused()
     {
         SalesFixture f;
-        Hooks hooks;
-        int opened = 0;
-        sales::salesScreenHooks().openProductWindow = [&](TFormUrunSatis &, const QString &) { ++opened; };
-        sales::salesScreenHooks().openCustomerFinance = [&](TFormUrunSatis &) { ++opened; };
+        const auto opened = [] {
+            return closeShown<products::TFormUrunKayit>() + closeShown<accounts::TformAylikOdemeler>();
+        };
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         frame::Session::instance().kasiyer5Aktif = true;
         screen.BitBtn11->click();
@@ -767,12 +772,14 @@ private Q_SLOTS:
         for (QAction *item : {screen.C1, screen.M1})
             item->trigger();
         QCOMPARE(f.shop.env.dialogs().texts(), QStringList(4, kRestricted));
-        QCOMPARE(opened, 0);
+        QCOMPARE(opened(), 0);
         QVERIFY(!f.main.widget.findChild<accounts::TformMusteriKayit2 *>());
         frame::Session::instance().kasiyer5Aktif = false;
         screen.BitBtn11->click();
+        int shown = opened();
         screen.C1->trigger();
-        QCOMPARE(opened, 2);
+        shown += opened();
+        QCOMPARE(shown, 2);
         screen.M1->trigger(); // the customer record window over the sales screen
         auto *customer = f.main.widget.findChild<accounts::TformMusteriKayit2 *>();
         QVERIFY(customer && customer->isVisible());
@@ -810,9 +817,9 @@ private Q_SLOTS:
         for (const QString &s : settings)
             f.shop.env.settings().write(s.section(QLatin1Char('='), 0, 0), s.section(QLatin1Char('='), 1));
         frame::Session::instance().girisyapildi = loggedIn;
-        Hooks hooks;
+        CountedLogin shell;
         int logins = 0;
-        sales::salesScreenHooks().openLogin = [&](TFormUrunSatis &shown) {
+        shell.answer = [&](QWidget *shown) {
             ++logins;
             if (loginAs >= 0)
                 frame::Session::instance().logIn(frame::Slot(loginAs), QStringLiteral("x"));
@@ -821,7 +828,7 @@ private Q_SLOTS:
                 f.main.setCommandAllowed(QString(frame::kScaleSettingsRight), false);
                 f.main.setCommandAllowed(QString(frame::kCustomerFinanceRight), false);
             }
-            return shown.isVisible();
+            return shown->isVisible();
         };
         const auto screen = sales::createSalesScreen(f.main);
         Q_EMIT screen->PopupMenu1->aboutToShow();  // the items are settled as the menu opens
@@ -838,8 +845,8 @@ private Q_SLOTS:
     {
         SalesFixture f;
         f.shop.env.settings().write(QStringLiteral("YKullaniciAdi"), QStringLiteral("ali"));
-        Hooks hooks;
-        sales::salesScreenHooks().openLogin = [](TFormUrunSatis &) { return false; };
+        CountedLogin shell;
+        shell.answer = [](QWidget *) { return false; };
         QVERIFY(!sales::createSalesScreen(f.main));
         QVERIFY(!sales::salesScreen());
     }

@@ -6,6 +6,7 @@
 #include "products/ProductListReport.h"
 #include "report/Report.h"
 #include "shell/MainAlerts.h"
+#include "shell/MainWindowParts.h"
 #include "shell/TMdiForm.h"
 
 #include <QCoreApplication>
@@ -51,13 +52,18 @@ struct ShownReports {
     }
 };
 
+// the product list as program start gives it to the main window
+struct Parts : shell::MainWindowParts {
+    report::Design productListDesign() override { return products::productListDesign(); }
+    QWidget *createCustomerDisplay() override { return nullptr; }
+};
+
 } // namespace
 
 class TestMainAlerts : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { MainAlerts::setProductListDesign(products::productListDesign); }
 
     void stripAndReport_data()
     {
@@ -97,7 +103,8 @@ private Q_SLOTS:
         else
             addCustomer(*f.shop, name, value.toDate());
 
-        MainAlerts alerts(*f.shop);
+        Parts parts;
+        MainAlerts alerts(*f.shop, &parts);
         alerts.setToday([] { return today; });
         ShownReports shown;
         shown.attach(alerts);
@@ -122,7 +129,8 @@ private Q_SLOTS:
         addProduct(*f.shop, QStringLiteral("Süt"), QStringLiteral("SonKullanmaTarihi"), today.addDays(3).startOfDay());
         addProduct(*f.shop, QStringLiteral("Ayran"), QStringLiteral("SonKullanmaTarihi"), today.startOfDay());
 
-        MainAlerts alerts(*f.shop);
+        Parts parts;
+        MainAlerts alerts(*f.shop, &parts);
         alerts.setToday([] { return today; });
         ShownReports shown;
         shown.attach(alerts);
@@ -157,7 +165,8 @@ private Q_SLOTS:
         ShopFixture f;
         addProduct(*f.shop, QStringLiteral("Çay"), QStringLiteral("StoktakiBirimMiktari2"), money(4));
         addCustomer(*f.shop, QStringLiteral("Ali Veli"), QDate::currentDate());
-        shell::TMdiForm form(*f.shop);
+        Parts parts;
+        shell::TMdiForm form(*f.shop, &parts);
         ShownReports shown;
         shown.attach(form.alerts());
         form.show();

@@ -1,60 +1,19 @@
 #include "ShopFixture.h"
 #include "TestRegistry.h"
 
-#include "accounts/TFormCARIDETAY.h"
-#include "accounts/TformMusteriBilgileriD.h"
-#include "accounts/TformMusteriKayit2.h"
-#include "frame/Session.h"
+#include "WindowTour.h"
+
 #include "platform/CloseFromInside.h"
-#include "products/TFormSatisFiyatiHesabi.h"
-#include "products/TFormUrunKayit.h"
-#include "products/TFormUrunListesi.h"
-#include "products/TformGrupEkstresi.h"
-#include "products/TformUrunBilgileriD.h"
-#include "products/TformUrunlereGoreS.h"
-#include "sales/SalesScreen.h"
-#include "sales/TForm2.h"
-#include "sales/TFormDialog.h"
-#include "sales/TFormFiyatGor.h"
-#include "sales/TFormFiyatlaSat.h"
-#include "sales/TFormTUTARGIR.h"
-#include "sales/TFormOdemeBol.h"
-#include "sales/TFormUrunSatis.h"
-#include "shell/TAboutBox.h"
-#include "shell/TAboutBox3.h"
-#include "shell/TFormSifremiUnuttum.h"
-#include "shell/TMdiForm.h"
-#include "shell/TformSifreGirisi.h"
-#include "start/ProgramStart.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QDialog>
-#include <QLayout>
 #include <QLocale>
-#include <QWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
-#include <QSet>
-#include <QStatusBar>
-#include <QTabWidget>
 #include <QTest>
-#include <QTimer>
+#include <QWindow>
 
 namespace {
-
-QSet<QWidget *> visibleWindows()
-{
-    QSet<QWidget *> out;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            out.insert(w);
-    return out;
-}
 
 QString rectText(const QRect &r)
 {
@@ -142,152 +101,26 @@ class TestWindowsFitTheScreen : public QObject
 {
     Q_OBJECT
 
-    QRect m_screen;
-    QStringList m_faults;
-    shell::TMdiForm *m_form = nullptr;
-    dialogs::ScriptedAnswers *m_answers = nullptr;
-    bool m_checkClosing = true;
-
-    // opens windows through open, then checks and closes every window that
-    // came up (a modal one from inside its own event loop)
-    void openAndCheck(const QString &label, const std::function<void()> &open)
-    {
-        const QSet<QWidget *> before = visibleWindows();
-        bool checked = false;
-        const auto checkNew = [&] {
-            if (checked)
-                return;
-            checked = true;
-            // closing one window may close and free another
-            QList<QPointer<QWidget>> opened;
-            for (QWidget *w : visibleWindows() - before)
-                opened << w;
-            for (const QPointer<QWidget> &w : opened) {
-                if (!w || !w->isVisible())
-                    continue;
-                checkFits(w, m_screen, label, m_faults);
-                if (m_checkClosing && w != m_form)
-                    checkClosesFromInside(w, m_form, m_screen, label, *m_answers, m_faults);
-                if (!w || !w->isVisible())
-                    continue;
-                if (auto *d = qobject_cast<QDialog *>(w))
-                    d->reject();
-                else
-                    w->close();
-            }
-            for (QPointer<QMdiSubWindow> child : m_form->MdiClient->subWindowList()) {
-                if (child && child->widget()) {
-                    checkFits(child->widget(), m_form->MdiClient->viewport()->rect(), label, m_faults);
-                    checkClosesFromInside(child->widget(), m_form, m_screen, label, *m_answers, m_faults);
-                }
-                if (child)
-                    child->close();
-            }
-        };
-        QTimer::singleShot(0, this, checkNew);
-        open();
-        QCoreApplication::processEvents();
-        checkNew();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
 private Q_SLOTS:
     void everyWindow()
     {
         const QScreen *primary = QGuiApplication::primaryScreen();
-        m_screen = primary->availableGeometry();
         const QByteArray expected = qgetenv("DORNIKA_EXPECTED_SCREEN");
         if (!expected.isEmpty())
             QCOMPARE(QStringLiteral("%1x%2").arg(primary->size().width()).arg(primary->size().height()).toLatin1(),
                      expected);
 
         ShopFixture f;
-        m_answers = &f.env.dialogs();
-        frame::Session::instance().clear();
-        shell::TMdiForm form(*f.shop);
-        m_form = &form;
-        installCommands(form);
-        connectSalesScreen(form);
-        openAndCheck(QStringLiteral("start"), [&] {
-            new shell::TAboutBox3(&form);
-            new shell::TAboutBox(&form);
-            form.show();
+        QStringList faults;
+        const QRect screen = primary->availableGeometry();
+        WindowTour tour([&](const WindowTour::Visit &v) {
+            checkFits(v.window, v.area, v.label, faults);
+            if (v.closesByItself)
+                checkClosesFromInside(v.window, v.main, screen, v.label, f.env.dialogs(), faults);
         });
-        checkFits(&form, m_screen, QStringLiteral("main window"), m_faults);
-
-        for (const char *command : {"MenuYeniUrun", "menuKategoriBilgileriD", "N2", "MenuYeniMusteri", "CariGrup",
-                                    "menuAcilisSifresi", "yardimDORNIKA", "programHakknda1", "MaazaFiAyar1",
-                                    "MenuAylikOdemeler", "MenuUrunSatisIptali", "MenuBugununSatislari",
-                                    "menuUrunBilgileriD", "N3", "Masraflar1", "M1", "MenuTumSatislar",
-                                    "MenuSatisAyrintilari", "menuFiyatDegisiklikleri"}) {
-            QAction *item = form.findChild<QAction *>(QString::fromLatin1(command));
-            QVERIFY2(item, command);
-            openAndCheck(QString::fromLatin1(command), [item] { item->trigger(); });
-        }
-
-        openAndCheck(QStringLiteral("product editor's add tab"), [&form] {
-            form.findChild<QAction *>(QStringLiteral("menuUrunBilgileriD"))->trigger();
-            form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-        });
-        openAndCheck(QStringLiteral("sale-price calculator"), [&form] {
-            products::TFormSatisFiyatiHesabi::open(&form, products::TFormSatisFiyatiHesabi::Target::ProductRecord, nullptr, nullptr,
-                                         QStringLiteral("18"));
-        });
-        // the product editor's statement windows
-        openAndCheck(QStringLiteral("statements"), [&form] {
-            products::TformUrunBilgileriD *editor = products::TformUrunBilgileriD::open(form);
-            (new products::TformUrunlereGoreS(editor, form))->show();
-            (new products::TformGrupEkstresi(editor, form))->show();
-        });
-
-        openAndCheck(QStringLiteral("Veresiye Detay"),
-                     [&form] { accounts::TFormCARIDETAY::openForRange(form, &form, std::nullopt); });
-        openAndCheck(QStringLiteral("invoice"),
-                     [&form] { form.findChild<QAbstractButton *>(QStringLiteral("BtnFatura"))->click(); });
-
-        std::unique_ptr<sales::TFormUrunSatis> sales = sales::createSalesScreen(form);
-        QVERIFY(sales);
-        checkFits(sales.get(), m_screen, QStringLiteral("sales screen"), m_faults);
-        sales::TFormUrunSatis *screen = sales.get();
-        const QList<std::pair<QString, std::function<void()>>> overSales{
-            {QStringLiteral("split"), [screen] { (new sales::TFormOdemeBol(*screen))->show(); }},
-            {QStringLiteral("confirmation"), [screen] { (new sales::TFormDialog(*screen))->show(); }},
-            {QStringLiteral("sell by amount, its settings open"), [screen] {
-                 auto *w = new sales::TFormFiyatlaSat(*screen);
-                 w->show();
-                 w->Image2Click();
-             }},
-            {QStringLiteral("line keypad"),
-             [screen] { (new sales::TFormTUTARGIR(*screen, sales::TFormTUTARGIR::Mode::Price, 0))->show(); }},
-            {QStringLiteral("price check"),
-             [screen] { (new sales::TFormFiyatGor(*screen, QStringLiteral("Süt"), QStringLiteral("12,40")))->show(); }},
-            {QStringLiteral("product over sales"), [&form] { products::TFormUrunKayit::openFromSalesScreen(form); }},
-            {QStringLiteral("product picker"), [&form] { products::TFormUrunListesi::openForSale(form); }},
-            {QStringLiteral("customer picker"),
-             [&form, screen] { accounts::TformMusteriBilgileriD::openForSalesScreen(form, *screen, screen); }},
-            {QStringLiteral("customer over sales"),
-             [&form, screen] { accounts::TformMusteriKayit2::openOverSalesScreen(form, screen); }},
-            {QStringLiteral("login"), [&form, screen] { (new shell::TformSifreGirisi(&form, screen, &form))->show(); }},
-            {QStringLiteral("password recovery"), [&form] { (new shell::TFormSifremiUnuttum(&form))->show(); }},
-            {QStringLiteral("scale settings"), [screen] { screen->openScaleSettings(); }},
-            {QStringLiteral("colour"), [screen] { screen->openColourWindow(); }},
-            {QStringLiteral("quick menu"), [screen] { screen->openQuickMenu(); }},
-            {QStringLiteral("letter keyboard"), [screen] { screen->BitBtn18->click(); }},
-            {QStringLiteral("number pad"), [screen] { screen->BitBtn17->click(); }},
-        };
-        for (const auto &[label, open] : overSales)
-            openAndCheck(label, open);
-
-        // the customer's screen takes no input and lives as long as the program: fit only
-        m_checkClosing = false;
-        openAndCheck(QStringLiteral("customer display"), [&f, this] {
-            auto *display = new sales::TForm2(*f.connection);
-            display->setAttribute(Qt::WA_DeleteOnClose);
-            display->setGeometry(m_screen);
-            display->show();
-        });
-
-        QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
+        QString failure;
+        QVERIFY2(tour.run(f, &failure), qPrintable(failure));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 

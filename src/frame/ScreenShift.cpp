@@ -1,16 +1,16 @@
-#include "WindowShift.h"
+#include "WindowKit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtGlobal>
 #include <cmath>
 
-namespace accounts {
+namespace frame::kit {
 
-QMargins shiftedMargins(const ControlShift &shift, const QSize &screen, const QSize &window, const QSize &minContent)
+QPoint controlShift(const ControlShift &shift, const QSize &screen)
 {
-    const int w = screen.width();
     const auto part = [](int length, int perMille) { return int(std::lround(length * perMille / 1000.0)); };
+    const int w = screen.width();
     int x = 0;
     if (w > 1281)
         x = part(w, shift.wide);
@@ -19,12 +19,17 @@ QMargins shiftedMargins(const ControlShift &shift, const QSize &screen, const QS
     else if (w == 1024)
         x = part(w, shift.at1024);
     const int h = screen.height();
-    int y = part(h, h >= 770 ? shift.tall : shift.low);
-    if (shift.downByWidth)
-        y = h >= 770 ? part(w, shift.tall) : h <= 768 ? part(w, shift.low) : 0;
+    const int by = shift.downByWidth ? w : h;
+    const int y = h >= shift.tallFrom ? part(by, shift.tall) : h <= shift.lowUpTo ? part(by, shift.low) : 0;
+    return QPoint(x, y);
+}
+
+QMargins shiftedMargins(const ControlShift &shift, const QSize &screen, const QSize &window, const QSize &minContent)
+{
+    const QPoint at = controlShift(shift, screen);
     // the controls keep their room in a window smaller than the screen
-    x = qBound(0, x, qMax(0, (window.width() - minContent.width()) / 2));
-    y = qBound(0, y, qMax(0, window.height() - minContent.height()));
+    const int x = qBound(0, at.x(), qMax(0, (window.width() - minContent.width()) / 2));
+    const int y = qBound(0, at.y(), qMax(0, window.height() - minContent.height()));
     return QMargins(x, y, x, 0);
 }
 
@@ -43,4 +48,4 @@ QFont largerFont(QFont font, int points)
     return font;
 }
 
-} // namespace accounts
+} // namespace frame::kit

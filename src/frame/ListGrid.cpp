@@ -1,11 +1,12 @@
-#include "ListLook.h"
+#include "WindowKit.h"
 
-#include "core/TurkishText.h"
+#include "db/DataSet.h"
+#include "db/GridModel.h"
 
 #include <QHeaderView>
 #include <QTableView>
 
-namespace products {
+namespace frame::kit {
 
 void setListWindowBackground(QWidget *window)
 {
@@ -13,6 +14,18 @@ void setListWindowBackground(QWidget *window)
     p.setColor(QPalette::Window, kGradientInactiveCaption);
     window->setPalette(p);
     window->setAutoFillBackground(true);
+}
+
+QTableView *makeListGrid(const char *name, db::GridModel *model, QWidget *parent)
+{
+    auto *grid = named<QTableView>(parent, name);
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    return grid;
 }
 
 void setUpListGrid(QTableView *grid, db::GridModel *model, const QList<int> &widths)
@@ -62,16 +75,22 @@ void moveToFirstRow(QTableView *grid)
         grid->setCurrentIndex(grid->model()->index(0, 0));
 }
 
-QString stockText(const QVariant &value)
+void selectDataSetRow(QTableView *grid, db::DataSet &dataSet)
 {
-    if (value.isNull())
-        return QString();
-    const Money m = value.value<Money>();
-    QString text = trtext::formatN2(m.abs());
-    const int comma = int(text.indexOf(u','));
-    if (comma < 3)
-        text.prepend(QString(3 - comma, u'0'));
-    return m.roundedToCents().isNegative() ? QStringLiteral("-") + text : text;
+    const int row = dataSet.currentIndex();
+    if (row >= 0)
+        grid->setCurrentIndex(grid->model()->index(row, 0));
 }
 
-} // namespace products
+void followGridSelection(QTableView *grid, db::DataSet &dataSet, QObject *context, std::function<void()> afterScroll)
+{
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, context,
+                     [&dataSet, afterScroll = std::move(afterScroll)](const QModelIndex &current) {
+                         if (current.isValid() && current.row() != dataSet.currentIndex()) {
+                             dataSet.setRecNo(current.row() + 1);
+                             afterScroll();
+                         }
+                     });
+}
+
+} // namespace frame::kit

@@ -1,0 +1,51 @@
+#include "WindowKit.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace frame::kit {
+
+void setTabChain(std::initializer_list<QWidget *> controls)
+{
+    QWidget *const *w = controls.begin();
+    for (; w + 1 != controls.end(); ++w)
+        QWidget::setTabOrder(w[0], w[1]);
+}
+
+QDateEdit *makeDateBox(const char *name, QWidget *parent)
+{
+    auto *date = named<QDateEdit>(parent, name);
+    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    date->setCalendarPopup(true);
+    return date;
+}
+
+QWidget *titledBox(const char *caption, QWidget *inside, QWidget *parent)
+{
+    auto *box = new QGroupBox(QString::fromUtf8(caption), parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(4, 4, 4, 4);
+    inside->setParent(box);
+    layout->addWidget(inside);
+    return box;
+}
+
+void showInFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void keepAbove(QWidget *window, QWidget *over)
+{
+    if (!over)
+        return;
+    window->winId(); // creates the native window, so it can be told whom it stays above
+    if (QWindow *own = window->windowHandle())
+        own->setTransientParent(over->window()->windowHandle());
+}
+
+} // namespace frame::kit

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QList>
+#include <QMargins>
+#include <QPoint>
+#include <QPushButton>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+class QDateEdit;
+class QTableView;
+
+namespace db {
+class DataSet;
+class GridModel;
+}
+
+// What the working windows build alike. A control's objectName is its
+// member's name, so tests and other windows find it by that name.
+namespace frame::kit {
+
+// -- named controls --------------------------------------------------------
+
+template <class T>
+T *named(QWidget *parent, const char *name)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+inline QPushButton *namedButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = named<QPushButton>(parent, name);
+    b->setText(text);
+    return b;
+}
+
+inline QLabel *namedLabel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = named<QLabel>(parent, name);
+    l->setText(text);
+    return l;
+}
+
+// the tab order of these controls, in this order
+void setTabChain(std::initializer_list<QWidget *> controls);
+
+// a date box "dd.MM.yyyy" with a calendar
+QDateEdit *makeDateBox(const char *name, QWidget *parent);
+
+// the control in a box with this caption
+QWidget *titledBox(const char *caption, QWidget *inside, QWidget *parent);
+
+// -- showing ----------------------------------------------------------------
+
+// Shows a window the user just asked for, in front and taking the keyboard.
+void showInFront(QWidget *window);
+
+// Keeps a window above another without making it the other's child: a child
+// window would be disabled with its parent, and the windows opened over the
+// sales screen disable it while they stay usable themselves.
+void keepAbove(QWidget *window, QWidget *over);
+
+// -- list grids -------------------------------------------------------------
+
+// the system colours the lists were drawn in
+inline const QColor kGradientInactiveCaption{215, 228, 242};
+inline const QColor kGradientActiveCaption{185, 209, 234};
+inline const QColor kSelectionBlue{81, 168, 255};
+
+void setListWindowBackground(QWidget *window);
+
+// A read-only grid of whole rows, one selected at a time, its columns
+// sharing the width.
+QTableView *makeListGrid(const char *name, db::GridModel *model, QWidget *parent);
+
+// Puts the model on the grid with these column widths (pixels) in the lists'
+// colours (centred bold titles, alternating rows) and lets the model write an
+// edited row when the grid's current row moves on.
+void setUpListGrid(QTableView *grid, db::GridModel *model, const QList<int> &widths);
+
+// after a new search: the first row becomes current
+void moveToFirstRow(QTableView *grid);
+
+// the grid's current row on the data set's (none while the list is empty)
+void selectDataSetRow(QTableView *grid, db::DataSet &dataSet);
+
+// The data set follows the row the user selects in the grid, and
+// afterScroll runs once it moved; a row it is already on changes nothing.
+void followGridSelection(QTableView *grid, db::DataSet &dataSet, QObject *context, std::function<void()> afterScroll);
+
+// -- the screen-width shift -------------------------------------------------
+
+// How far a large window's controls move right and down on a screen, as
+// fractions (per thousand): right by the width on screens wider than 1281
+// pixels, at 1280 and at 1024; down by the height (or by the width) by `tall`
+// on screens at least tallFrom high and by `low` on those at most lowUpTo.
+struct ControlShift {
+    int wide = 0, at1280 = 0, at1024 = 0;
+    int tall = 0, low = 0;
+    bool downByWidth = false;
+    int tallFrom = 770;
+    int lowUpTo = 769;
+};
+
+// the shift on a screen of this size
+QPoint controlShift(const ControlShift &shift, const QSize &screen);
+
+// The margins that centre the controls by that shift inside a window of the
+// given size, never squeezing them below minContent.
+QMargins shiftedMargins(const ControlShift &shift, const QSize &screen, const QSize &window, const QSize &minContent);
+
+// the same for the primary screen
+QMargins shiftedMargins(const ControlShift &shift, const QSize &window, const QSize &minContent);
+
+// the font made larger by points, whether it is sized in points or in pixels
+// (the main window's frame may give its children pixel-sized fonts)
+QFont largerFont(QFont font, int points);
+
+} // namespace frame::kit

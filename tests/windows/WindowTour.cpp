@@ -1,0 +1,190 @@
+#include "WindowTour.h"
+
+#include "ShopFixture.h"
+
+#include "accounts/TFormCARIDETAY.h"
+#include "accounts/TformMusteriBilgileriD.h"
+#include "accounts/TformMusteriKayit2.h"
+#include "frame/Session.h"
+#include "products/TFormSatisFiyatiHesabi.h"
+#include "products/TFormUrunKayit.h"
+#include "products/TFormUrunListesi.h"
+#include "products/TformGrupEkstresi.h"
+#include "products/TformUrunBilgileriD.h"
+#include "products/TformUrunlereGoreS.h"
+#include "sales/SalesScreen.h"
+#include "sales/TForm2.h"
+#include "sales/TFormDialog.h"
+#include "sales/TFormFiyatGor.h"
+#include "sales/TFormFiyatlaSat.h"
+#include "sales/TFormOdemeBol.h"
+#include "sales/TFormTUTARGIR.h"
+#include "sales/TFormUrunSatis.h"
+#include "shell/TAboutBox.h"
+#include "shell/TAboutBox3.h"
+#include "shell/TFormSifremiUnuttum.h"
+#include "shell/TMdiForm.h"
+#include "shell/TformSifreGirisi.h"
+#include "start/ProgramStart.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+QSet<QWidget *> visibleWindows()
+{
+    QSet<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            out.insert(w);
+    return out;
+}
+
+} // namespace
+
+WindowTour::WindowTour(Visitor visitor) : m_visitor(std::move(visitor)) {}
+
+void WindowTour::open(const QString &label, const std::function<void()> &open)
+{
+    const QSet<QWidget *> before = visibleWindows();
+    bool visited = false;
+    const auto visitNew = [&] {
+        if (visited)
+            return;
+        visited = true;
+        // closing one window may close and free another
+        QList<QPointer<QWidget>> opened;
+        for (QWidget *w : visibleWindows() - before)
+            opened << w;
+        for (const QPointer<QWidget> &w : opened) {
+            if (!w || !w->isVisible())
+                continue;
+            m_visitor({label, w, m_screen, m_form, !m_staysOpen && w != m_form});
+            if (!w || !w->isVisible())
+                continue;
+            if (auto *d = qobject_cast<QDialog *>(w.data()))
+                d->reject();
+            else
+                w->close();
+        }
+        for (QPointer<QMdiSubWindow> child : m_form->MdiClient->subWindowList()) {
+            if (child && child->widget())
+                m_visitor({label, child->widget(), m_form->MdiClient->viewport()->rect(), m_form, true});
+            if (child)
+                child->close();
+        }
+    };
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, visitNew);
+    timer.start(0);
+    open();
+    QCoreApplication::processEvents();
+    visitNew();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool WindowTour::run(ShopFixture &f, QString *failure)
+{
+    m_screen = QGuiApplication::primaryScreen()->availableGeometry();
+    frame::Session::instance().clear();
+    shell::TMdiForm form(*f.shop);
+    m_form = &form;
+    installCommands(form);
+    connectSubsystems();
+    open(QStringLiteral("start"), [&] {
+        new shell::TAboutBox3(&form);
+        new shell::TAboutBox(&form);
+        form.show();
+    });
+    m_visitor({QStringLiteral("main window"), &form, m_screen, &form, false});
+
+    for (const char *command : {"MenuYeniUrun", "menuKategoriBilgileriD", "N2", "MenuYeniMusteri", "CariGrup",
+                                "menuAcilisSifresi", "yardimDORNIKA", "programHakknda1", "MaazaFiAyar1",
+                                "MenuAylikOdemeler", "MenuUrunSatisIptali", "MenuBugununSatislari",
+                                "menuUrunBilgileriD", "N3", "Masraflar1", "M1", "MenuTumSatislar",
+                                "MenuSatisAyrintilari", "menuFiyatDegisiklikleri"}) {
+        QAction *item = form.findChild<QAction *>(QString::fromLatin1(command));
+        if (!item) {
+            *failure = QStringLiteral("no command ") + QString::fromLatin1(command);
+            return false;
+        }
+        open(QString::fromLatin1(command), [item] { item->trigger(); });
+    }
+
+    open(QStringLiteral("product editor's add tab"), [&form] {
+        form.findChild<QAction *>(QStringLiteral("menuUrunBilgileriD"))->trigger();
+        form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    });
+    open(QStringLiteral("sale-price calculator"), [&form] {
+        products::TFormSatisFiyatiHesabi::open(&form, products::TFormSatisFiyatiHesabi::Target::ProductRecord, nullptr,
+                                               nullptr, QStringLiteral("18"));
+    });
+    // the product editor's statement windows
+    open(QStringLiteral("statements"), [&form] {
+        products::TformUrunBilgileriD *editor = products::TformUrunBilgileriD::open(form);
+        (new products::TformUrunlereGoreS(editor, form))->show();
+        (new products::TformGrupEkstresi(editor, form))->show();
+    });
+
+    open(QStringLiteral("Veresiye Detay"),
+         [&form] { accounts::TFormCARIDETAY::openForRange(form, &form, std::nullopt); });
+    open(QStringLiteral("invoice"), [&form] { form.findChild<QAbstractButton *>(QStringLiteral("BtnFatura"))->click(); });
+
+    std::unique_ptr<sales::TFormUrunSatis> sales = sales::createSalesScreen(form);
+    if (!sales) {
+        *failure = QStringLiteral("no sales screen");
+        return false;
+    }
+    m_visitor({QStringLiteral("sales screen"), sales.get(), m_screen, &form, false});
+    sales::TFormUrunSatis *screen = sales.get();
+    const QList<std::pair<QString, std::function<void()>>> overSales{
+        {QStringLiteral("split"), [screen] { (new sales::TFormOdemeBol(*screen))->show(); }},
+        {QStringLiteral("confirmation"), [screen] { (new sales::TFormDialog(*screen))->show(); }},
+        {QStringLiteral("sell by amount, its settings open"), [screen] {
+             auto *w = new sales::TFormFiyatlaSat(*screen);
+             w->show();
+             w->Image2Click();
+         }},
+        {QStringLiteral("line keypad"),
+         [screen] { (new sales::TFormTUTARGIR(*screen, sales::TFormTUTARGIR::Mode::Price, 0))->show(); }},
+        {QStringLiteral("price check"),
+         [screen] { (new sales::TFormFiyatGor(*screen, QStringLiteral("Süt"), QStringLiteral("12,40")))->show(); }},
+        {QStringLiteral("product over sales"), [&form] { products::TFormUrunKayit::openFromSalesScreen(form); }},
+        {QStringLiteral("product picker"), [&form] { products::TFormUrunListesi::openForSale(form); }},
+        {QStringLiteral("customer picker"),
+         [&form, screen] { accounts::TformMusteriBilgileriD::openForSalesScreen(form, *screen, screen); }},
+        {QStringLiteral("customer over sales"),
+         [&form, screen] { accounts::TformMusteriKayit2::openOverSalesScreen(form, screen); }},
+        {QStringLiteral("login"), [&form, screen] { (new shell::TformSifreGirisi(&form, screen, &form))->show(); }},
+        {QStringLiteral("password recovery"), [&form] { (new shell::TFormSifremiUnuttum(&form))->show(); }},
+        {QStringLiteral("scale settings"), [screen] { screen->openScaleSettings(); }},
+        {QStringLiteral("colour"), [screen] { screen->openColourWindow(); }},
+        {QStringLiteral("quick menu"), [screen] { screen->openQuickMenu(); }},
+        {QStringLiteral("letter keyboard"), [screen] { screen->BitBtn18->click(); }},
+        {QStringLiteral("number pad"), [screen] { screen->BitBtn17->click(); }},
+    };
+    for (const auto &[label, opener] : overSales)
+        open(label, opener);
+    // the customer's screen takes no input and lives as long as the program
+    m_staysOpen = true;
+    open(QStringLiteral("customer display"), [&f, this] {
+        auto *display = new sales::TForm2(*f.connection);
+        display->setAttribute(Qt::WA_DeleteOnClose);
+        display->setGeometry(m_screen);
+        display->show();
+    });
+    m_staysOpen = false;
+    return true;
+}
