@@ -131,6 +131,8 @@ TFormFaturaRaporlari *TFormFaturaRaporlari::openFromMenu(frame::MainWindowServic
         return nullptr;
     auto *window = new TFormFaturaRaporlari(main, clock);
     screenscale::centreOnScreen(window);
+    // without a parent (the main window is disabled under it), yet kept in front of it
+    frame::kit::keepAbove(window, main.mainWidget());
     frame::kit::showInFront(window);
     return window;
 }
@@ -143,6 +145,8 @@ TFormFaturaRaporlari *TFormFaturaRaporlari::openFromInvoiceWindow(frame::MainWin
     for (QPushButton *b : {window->BitBtn2, window->BitBtn3})
         b->move(b->x(), kShortLowerKeysTop);
     screenscale::centreOnScreen(window);
+    // without a parent (the main window is disabled under it), yet kept in front of it
+    frame::kit::keepAbove(window, main.mainWidget());
     frame::kit::showInFront(window);
     return window;
 }

@@ -6,7 +6,7 @@
 
 #include "accounts/CustomerGrid.h"
 #include "accounts/ListWindowParts.h"
-#include "accounts/WindowShift.h"
+#include "frame/WindowKit.h"
 #include "core/Clock.h"
 #include "core/Error.h"
 #include "db/GridModel.h"
@@ -15,7 +15,6 @@
 #include "frame/Session.h"
 #include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
-#include "products/WindowParts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -38,7 +37,7 @@ using accounts::gridColumn;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const QSize kMinContent(960, 560);
 // right by 153/1000 of the width above 1281 and 121/1000 at 1280; down by 41/1000 of the width on tall screens
-constexpr accounts::ControlShift kShift{153, 121, 0, 41, 0, true};
+constexpr frame::kit::ControlShift kShift{153, 121, 0, 41, 0, true};
 
 const QString kTitle = QStringLiteral("FATURA");
 const QString kDone = QStringLiteral("İşleminiz başarılı bir şekilde gerçekleştirilmiştir.");
@@ -100,14 +99,14 @@ TformFaturaListRapor *TformFaturaListRapor::open(frame::MainWindowServices &main
 
 void TformFaturaListRapor::build()
 {
-    GroupBox1 = products::named<QGroupBox>(this, "GroupBox1");
+    GroupBox1 = frame::kit::named<QGroupBox>(this, "GroupBox1");
     QGroupBox *box = GroupBox1;
     box->setMinimumSize(kMinContent);
-    Label1 = products::namedLabel(box, "Label1", QStringLiteral("Faturalar"));
-    Label3 = products::namedLabel(box, "Label3", QStringLiteral("Faturaya Ait Ürünler"));
-    Label2 = products::namedLabel(box, "Label2", QStringLiteral("NOT: Sağ Tık. Düzenle-Sil"));
+    Label1 = frame::kit::namedLabel(box, "Label1", QStringLiteral("Faturalar"));
+    Label3 = frame::kit::namedLabel(box, "Label3", QStringLiteral("Faturaya Ait Ürünler"));
+    Label2 = frame::kit::namedLabel(box, "Label2", QStringLiteral("NOT: Sağ Tık. Düzenle-Sil"));
     for (QLabel *label : {Label1, Label2, Label3}) {
-        QFont bold = accounts::largerFont(label->font(), label == Label2 ? 0 : 2);
+        QFont bold = frame::kit::largerFont(label->font(), label == Label2 ? 0 : 2);
         bold.setBold(true);
         label->setFont(bold);
     }
@@ -124,7 +123,7 @@ void TformFaturaListRapor::build()
                             gridColumn(QStringLiteral("iskonto"), QStringLiteral("İsk"), Format::Currency, kRight),
                             gridColumn(QStringLiteral("GenelToplam"), QStringLiteral("Genel Toplam"), Format::Currency,
                                        kRight)});
-    DBGrid1 = accounts::makeListGrid("DBGrid1", m_invoices, box);
+    DBGrid1 = frame::kit::makeListGrid("DBGrid1", m_invoices, box);
     m_lines = new db::GridModel(dSetFaturayaAitUrunler, this);
     m_lines->setColumns({gridColumn(QStringLiteral("Barkod"), QStringLiteral("Barkod")),
                          gridColumn(QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")),
@@ -134,7 +133,7 @@ void TformFaturaListRapor::build()
                          gridColumn(QStringLiteral("KDVtutar"), QStringLiteral("KDV"), Format::Currency, kRight),
                          gridColumn(QStringLiteral("iskontotutar"), QStringLiteral("ISK"), Format::Currency, kRight),
                          gridColumn(QStringLiteral("tutar"), QStringLiteral("Tutar"), Format::Currency, kRight)});
-    DBGrid2 = accounts::makeListGrid("DBGrid2", m_lines, box);
+    DBGrid2 = frame::kit::makeListGrid("DBGrid2", m_lines, box);
 
     Edit1 = searchBox("Edit1");
     Edit2 = searchBox("Edit2");
@@ -147,8 +146,8 @@ void TformFaturaListRapor::build()
     auto *invoiceBoxes = new ColumnSearchBoxes(DBGrid1, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}, box);
     auto *lineBoxes = new ColumnSearchBoxes(DBGrid2, {Edit7, Edit8}, box);
 
-    BitBtn1 = products::namedButton(box, "BitBtn1", QStringLiteral("Yenile"));
-    Kapat = products::namedButton(box, "Kapat", QStringLiteral("Kapat"));
+    BitBtn1 = frame::kit::namedButton(box, "BitBtn1", QStringLiteral("Yenile"));
+    Kapat = frame::kit::namedButton(box, "Kapat", QStringLiteral("Kapat"));
     for (QPushButton *b : {BitBtn1, Kapat})
         b->setMinimumSize(120, 40);
 
@@ -177,9 +176,9 @@ void TformFaturaListRapor::build()
     v->addWidget(lineBoxes);
     v->addWidget(DBGrid2, 2);
     v->addLayout(keys);
-    products::setTabChain({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, DBGrid1, Edit7, Edit8, DBGrid2, BitBtn1, Kapat});
+    frame::kit::setTabChain({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, DBGrid1, Edit7, Edit8, DBGrid2, BitBtn1, Kapat});
 
-    accounts::followGridSelection(DBGrid1, dSetFatura, this, [this] { dSetFaturaAfterScroll(); });
+    frame::kit::followGridSelection(DBGrid1, dSetFatura, this, [this] { dSetFaturaAfterScroll(); });
     const std::pair<QLineEdit *, const char *> invoiceSearches[] = {{Edit1, "belgeNo"},     {Edit2, "CariAdi"},
                                                                     {Edit3, "FaturaTipi"},  {Edit4, "Belgetarihi"},
                                                                     {Edit5, "tarih"},       {Edit6, "KullaniciTuru"}};
@@ -247,7 +246,7 @@ void TformFaturaListRapor::searchLines(QLineEdit *box, const QString &column, bo
 
 void TformFaturaListRapor::showSelected()
 {
-    accounts::selectDataSetRow(DBGrid1, dSetFatura);
+    frame::kit::selectDataSetRow(DBGrid1, dSetFatura);
 }
 
 void TformFaturaListRapor::BitBtn1Click()
@@ -359,7 +358,7 @@ void TformFaturaListRapor::closeEvent(QCloseEvent *event)
 void TformFaturaListRapor::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    GroupBox1->setGeometry(rect().marginsRemoved(accounts::shiftedMargins(kShift, size(), kMinContent)));
+    GroupBox1->setGeometry(rect().marginsRemoved(frame::kit::shiftedMargins(kShift, size(), kMinContent)));
 }
 
 } // namespace invoices

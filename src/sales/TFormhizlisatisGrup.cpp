@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace sales {
@@ -51,7 +52,7 @@ TFormhizlisatisGrup::TFormhizlisatisGrup(frame::MainWindowServices &main, QWidge
         for (int page = 0; page < quick::PagesPerPanel; ++page) {
             auto *edit = new QLineEdit(this);
             edit->setObjectName(QStringLiteral("Edit%1").arg(edits.size() + 1));
-            edit->setMinimumWidth(180);
+            edit->setMinimumWidth(160);
             edits << edit;
             grid->addWidget(new QLabel(QStringLiteral("HIZLI SATIŞ GRUP %1 :").arg(page + 1), this), page + 2, panel * 2);
             grid->addWidget(edit, page + 2, panel * 2 + 1);
@@ -60,8 +61,17 @@ TFormhizlisatisGrup::TFormhizlisatisGrup(frame::MainWindowServices &main, QWidge
     BitBtn1 = new QPushButton(QStringLiteral("Kaydet"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setMinimumSize(110, 36);
-    grid->addWidget(BitBtn1, quick::PagesPerPanel + 2, 0, 1, 4, Qt::AlignRight);
+    // a close key of its own: without a window manager there is no title bar
+    auto *close = new QPushButton(QStringLiteral("KAPAT"), this);
+    close->setObjectName(QStringLiteral("Kapat"));
+    close->setMinimumSize(110, 36);
+    auto *keys = new QHBoxLayout;
+    keys->addStretch(1);
+    keys->addWidget(BitBtn1);
+    keys->addWidget(close);
+    grid->addLayout(keys, quick::PagesPerPanel + 2, 0, 1, 4);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormhizlisatisGrup::BitBtn1Click);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     FormCreate();
 }
@@ -76,7 +86,10 @@ TFormhizlisatisGrup *TFormhizlisatisGrup::open(frame::MainWindowServices &main)
 void TFormhizlisatisGrup::FormCreate()
 {
     adjustSize();
+    const QSize natural = size();
     screenscale::scaleToScreen(this, 1024);
+    // the layout already grew the window with its children: scaled once, from its natural size
+    resize(natural * screenscale::factor(1024, screen()));
     screenscale::centreOnScreen(this);
     m_duties = new frame::WorkingWindow(this, m_main, {true, false, false, QString(), {}});
     db::Connection &c = m_main.shop().connection();

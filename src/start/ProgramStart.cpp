@@ -40,8 +40,6 @@ void installCommands(frame::MainWindowServices &main)
 {
     shell::installAccountCommands(main);
     shell::installSettingsCommands(main);
-    // the product editor's import key opens the settings window on its import tab
-    products::TformUrunBilgileriD::setImportOpener([](frame::MainWindowServices &m) { shell::openSettingsOnImport(m); });
     accounts::installCustomerCommands(main);
     products::installProductCommands(main);
     invoices::installInvoiceCommands(main);

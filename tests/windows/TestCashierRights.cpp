@@ -53,7 +53,7 @@ struct Till {
     {
         frame::Session::instance().clear();
         installCommands(form);
-        connectSalesScreen(form);
+        connectSubsystems();
         form.show();
         logIn();
     }

@@ -68,6 +68,9 @@ void checkClosesFromInside(QWidget *window, QWidget *main, const QRect &area, co
     // boxes are answered No (Yes could start another job, a backup's file dialog);
     // the question about typed input alone is answered Yes
     answers.clear();
+    // the user's click into the window gives it the keyboard first
+    window->activateWindow();
+    QCoreApplication::processEvents();
     const auto escape = [&] {
         // the keys go to the window the user works in
         window->activateWindow();

@@ -2,10 +2,16 @@
 
 #include "ShopFixture.h"
 
+#include "ShopBuilders.h"
+
 #include "accounts/TFormCARIDETAY.h"
+#include "accounts/TformAylikOdemeler.h"
+#include "accounts/TformBugununSatislari.h"
 #include "accounts/TformMusteriBilgileriD.h"
 #include "accounts/TformMusteriKayit2.h"
+#include "core/Clock.h"
 #include "frame/Session.h"
+#include "invoices/TformFaturaListRapor.h"
 #include "products/TFormSatisFiyatiHesabi.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
@@ -14,6 +20,8 @@
 #include "products/TformUrunlereGoreS.h"
 #include "sales/SalesScreen.h"
 #include "sales/TForm2.h"
+#include "sales/TFormBeklemeyeAlma.h"
+#include "sales/TFormhizlisatisGrup.h"
 #include "sales/TFormDialog.h"
 #include "sales/TFormFiyatGor.h"
 #include "sales/TFormFiyatlaSat.h"
@@ -37,6 +45,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -114,7 +123,7 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
                                 "menuAcilisSifresi", "yardimDORNIKA", "programHakknda1", "MaazaFiAyar1",
                                 "MenuAylikOdemeler", "MenuUrunSatisIptali", "MenuBugununSatislari",
                                 "menuUrunBilgileriD", "N3", "Masraflar1", "M1", "MenuTumSatislar",
-                                "MenuSatisAyrintilari", "menuFiyatDegisiklikleri"}) {
+                                "MenuSatisAyrintilari", "menuFiyatDegisiklikleri", "F2", "F3"}) {
         QAction *item = form.findChild<QAction *>(QString::fromLatin1(command));
         if (!item) {
             *failure = QStringLiteral("no command ") + QString::fromLatin1(command);
@@ -138,6 +147,20 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
         (new products::TformGrupEkstresi(editor, form))->show();
     });
 
+    open(QStringLiteral("invoice list"),
+         [&form] { invoices::TformFaturaListRapor::open(form, core::systemClock()); });
+    open(QStringLiteral("day summary"), [&form] { accounts::TformBugununSatislari::open(form); });
+    open(QStringLiteral("quick-sale groups"), [&form] { sales::TFormhizlisatisGrup::open(form); });
+    // a customer's windows, opened by the finance list's keys
+    testshop::addCustomer(*f.connection, QStringLiteral("Ayşe Yılmaz"));
+    for (const char *key : {"BitBtn2", "BitBtn3", "BitBtn6"}) {
+        open(QStringLiteral("finance list's ") + QLatin1String(key), [&form, key] {
+            form.findChild<QAction *>(QStringLiteral("MenuAylikOdemeler"))->trigger();
+            auto *list = form.findChild<accounts::TformAylikOdemeler *>();
+            list->DBGrid1->setCurrentIndex(list->DBGrid1->model()->index(0, 0));
+            list->findChild<QPushButton *>(QLatin1String(key))->click();
+        });
+    }
     open(QStringLiteral("Veresiye Detay"),
          [&form] { accounts::TFormCARIDETAY::openForRange(form, &form, std::nullopt); });
     open(QStringLiteral("invoice"), [&form] { form.findChild<QAbstractButton *>(QStringLiteral("BtnFatura"))->click(); });
@@ -150,6 +173,7 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
     m_visitor({QStringLiteral("sales screen"), sales.get(), m_screen, &form, false});
     sales::TFormUrunSatis *screen = sales.get();
     const QList<std::pair<QString, std::function<void()>>> overSales{
+        {QStringLiteral("hold"), [screen] { (new sales::TFormBeklemeyeAlma(*screen))->show(); }},
         {QStringLiteral("split"), [screen] { (new sales::TFormOdemeBol(*screen))->show(); }},
         {QStringLiteral("confirmation"), [screen] { (new sales::TFormDialog(*screen))->show(); }},
         {QStringLiteral("sell by amount, its settings open"), [screen] {
