@@ -1,10 +1,12 @@
 // Database figures on the large shop: barcode lookup, product name search per
-// keystroke, opening a grid over all products.
+// keystroke, opening a grid over all products, the name keys' check at each
+// opening beside the comparison of every key with its name it replaces.
 #include "BenchMain.h"
 #include "LargeShop.h"
 
 #include "db/Connection.h"
 #include "db/GridModel.h"
+#include "db/NameKeys.h"
 #include "db/ShopData.h"
 
 #include <QCoreApplication>
@@ -70,11 +72,28 @@ void OpenGridOverAllProducts(benchmark::State &state)
     }
 }
 
+// what every opening of the file does for the names' keys (the file up to date)
+void NameKeysAtOpening(benchmark::State &state)
+{
+    for (auto _ : state)
+        db::namekeys::prepare(*shop().connection);
+}
+
+// the check each opening used to make: every product's key computed again
+void EveryKeyComparedWithItsName(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(shop().connection->scalar(
+            QStringLiteral("SELECT 1 FROM [Urunler] WHERE [UrunAdiSira] IS NOT TR_KEY([UrunAdi]) LIMIT 1")));
+}
+
 } // namespace
 
 BENCHMARK(BarcodeLookup)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NameSearchKeystroke)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenGridOverAllProducts)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(NameKeysAtOpening)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(EveryKeyComparedWithItsName)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

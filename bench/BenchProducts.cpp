@@ -120,7 +120,7 @@ void RawSqliteNameSearchFloor(benchmark::State &state)
                                       db::Search{QStringLiteral("UrunAdi"), db::Match::Contains, text}, params.last());
     }
     const QByteArray sql = QStringLiteral("SELECT * FROM [Urunler] WHERE %1 ORDER BY %2, [UrunNo]")
-                               .arg(where, c.turkishOrder(QStringLiteral("[UrunAdi]")))
+                               .arg(where, c.turkishOrder(QStringLiteral("Urunler"), QStringLiteral("UrunAdi")))
                                .toUtf8();
     const QVariant handle = c.database().driver()->handle();
     sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.data());
@@ -137,7 +137,7 @@ void RawSqliteNameSearchFloor(benchmark::State &state)
             else
                 sqlite3_bind_int64(st, k + 1, bound[k].toLongLong());
         }
-        for (int r = 0; r < 30 && sqlite3_step(st) == SQLITE_ROW; ++r)
+        for (int r = 0; r < 40 && sqlite3_step(st) == SQLITE_ROW; ++r)
             for (int col = 0; col < sqlite3_column_count(st); ++col)
                 if (sqlite3_column_type(st, col) == SQLITE_TEXT)
                     benchmark::DoNotOptimize(sqlite3_column_text(st, col));
@@ -163,12 +163,23 @@ void EditorOpen(benchmark::State &state)
 void EditorNameSearchKeystroke(benchmark::State &state)
 {
     const QList<QPair<int, QString>> keys = typingKeys();
+    const QStringList texts = typedTexts();
     products::TformUrunBilgileriD *w = products::TformUrunBilgileriD::open(*shop().main);
+    // the box typed into has the keys, as the user's has: a box without them
+    // is given the found product's name after each search, and the keys that
+    // follow would search for that name and more
+    QApplication::setActiveWindow(w);
+    w->urunAdi->setFocus();
+    w->urunAdi->clear();
     int i = 0;
     for (auto _ : state) {
-        const auto &[key, text] = keys[i++ % keys.size()];
-        press(w->urunAdi, key, text);
+        const int k = i++ % keys.size();
+        press(w->urunAdi, keys[k].first, keys[k].second);
         drawFirstScreen(w->DBGrid1->model());
+        if (w->urunAdi->text() != texts[k]) {
+            state.SkipWithError("the name box does not hold what was typed");
+            break;
+        }
     }
     w->close();
 }

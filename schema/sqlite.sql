@@ -10,7 +10,7 @@
 -- SQLite tools check, change, dump and restore it: the Turkish order of product
 -- and customer names is kept in a key column beside the name ("UrunAdiSira",
 -- "AdiSoyadiSira"), indexed plainly, which the program writes and fills at
--- opening for rows that lack it.
+-- opening for rows that lack it (a name another tool changes loses its key).
 CREATE TABLE "ayarlar" (
     "AyarlarNo" INTEGER PRIMARY KEY AUTOINCREMENT,
     "magazaAdi" VARCHAR(50) CHECK (length("magazaAdi") <= 50),
@@ -467,7 +467,9 @@ CREATE TABLE "SatilanUrunToplamlari" (
 
 -- lookups the windows make
 CREATE INDEX "ix_Urunler_SeriNumarasi" ON "Urunler" ("SeriNumarasi");
-CREATE INDEX "ix_Urunler_UrunAdi" ON "Urunler" ("UrunAdiSira");
+-- the names beside their keys: a name search is read from the index, and only
+-- the rows found are fetched
+CREATE INDEX "ix_Urunler_UrunAdi" ON "Urunler" ("UrunAdiSira", "UrunNo", "UrunAdi");
 CREATE INDEX "ix_Urunler_HizliButonNo" ON "Urunler" ("HizliButonNo");
 CREATE INDEX "ix_Urunler_KategoriNo" ON "Urunler" ("KategoriNo");
 CREATE INDEX "ix_Urunler_StoktakiBirimMiktari2" ON "Urunler" ("StoktakiBirimMiktari2");
@@ -486,13 +488,27 @@ CREATE INDEX "ix_Finans_MusteriNo" ON "Finans" ("MusteriNo");
 CREATE INDEX "ix_Finans_deger" ON "Finans" ("deger");
 CREATE INDEX "ix_cariHareketleri_MusteriNo" ON "cariHareketleri" ("MusteriNo");
 CREATE INDEX "ix_cariHareketleri_SatisNo" ON "cariHareketleri" ("SatisNo");
-CREATE INDEX "ix_Musteriler_AdiSoyadi" ON "Musteriler" ("AdiSoyadiSira");
+CREATE INDEX "ix_Musteriler_AdiSoyadi" ON "Musteriler" ("AdiSoyadiSira", "MusteriNo", "AdiSoyadi");
 CREATE INDEX "ix_Musteriler_OdemeTarihi" ON "Musteriler" ("OdemeTarihi");
 CREATE INDEX "ix_GeciciSatilanUrunler_SatisNo" ON "GeciciSatilanUrunler" ("SatisNo");
 CREATE INDEX "ix_Fatura_belgeNo" ON "Fatura" ("belgeNo");
 CREATE INDEX "ix_FaturayaAitUrunler_belgeNo" ON "FaturayaAitUrunler" ("belgeNo");
 CREATE INDEX "ix_FaturayaAitUrunler_UrunNo" ON "FaturayaAitUrunler" ("UrunNo");
 CREATE INDEX "ix_Odemeler_MusteriNo" ON "Odemeler" ("MusteriNo");
+
+-- a name changed by any tool loses its key, which the program writes again:
+-- the keys a program left wrong are found by the index, without reading every
+-- name at each opening
+CREATE TRIGGER "tr_Urunler_UrunAdi" AFTER UPDATE OF "UrunAdi" ON "Urunler"
+    WHEN NEW."UrunAdi" IS NOT OLD."UrunAdi" AND NEW."UrunAdiSira" IS OLD."UrunAdiSira"
+BEGIN
+    UPDATE "Urunler" SET "UrunAdiSira" = NULL WHERE "UrunNo" = NEW."UrunNo";
+END;
+CREATE TRIGGER "tr_Musteriler_AdiSoyadi" AFTER UPDATE OF "AdiSoyadi" ON "Musteriler"
+    WHEN NEW."AdiSoyadi" IS NOT OLD."AdiSoyadi" AND NEW."AdiSoyadiSira" IS OLD."AdiSoyadiSira"
+BEGIN
+    UPDATE "Musteriler" SET "AdiSoyadiSira" = NULL WHERE "MusteriNo" = NEW."MusteriNo";
+END;
 
 -- the sums of SatilanUrunToplamlari follow every written line
 CREATE TRIGGER "tr_SatilanUrunler_ekle" AFTER INSERT ON "SatilanUrunler" WHEN NEW."UrunNo" IS NOT NULL

@@ -12,6 +12,7 @@
 #include "platform/ClickLabel.h"
 #include "platform/CloseFromInside.h"
 #include "platform/ScreenScale.h"
+#include "frame/WindowKit.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -34,6 +35,8 @@
 namespace accounts {
 
 namespace {
+
+using frame::kit::sizedButton;
 
 QPointer<TFormInsanKaynaklari> g_open;
 
@@ -75,14 +78,6 @@ QPlainTextEdit *memo(const char *name)
     box->setTabChangesFocus(true);
     box->setFixedHeight(70);
     return box;
-}
-
-QPushButton *button(const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(QLatin1String(name));
-    b->setMinimumSize(110, 34);
-    return b;
 }
 
 // "caption" and its control on one row of a two-column entry form
@@ -207,8 +202,8 @@ QWidget *TFormInsanKaynaklari::staffEntryPage()
     DateTimePicker6 = datePicker("DateTimePicker6", today());
     Memo1 = memo("Memo1");
     Memo2 = memo("Memo2");
-    BitBtn1 = button("BitBtn1", QStringLiteral("KAYDET"));
-    BitBtn7 = button("BitBtn7", QStringLiteral("YENILE"));
+    BitBtn1 = sizedButton(nullptr, "BitBtn1", QStringLiteral("KAYDET"), 34, 110);
+    BitBtn7 = sizedButton(nullptr, "BitBtn7", QStringLiteral("YENILE"), 34, 110);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormInsanKaynaklari::BitBtn1Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TFormInsanKaynaklari::BitBtn7Click);
 
@@ -244,8 +239,8 @@ QWidget *TFormInsanKaynaklari::paymentEntryPage()
     Edit10 = lineEdit("Edit10");
     Edit11 = lineEdit("Edit11");
     Memo3 = memo("Memo3");
-    BitBtn8 = button("BitBtn8", QStringLiteral("KAYDET"));
-    BitBtn4 = button("BitBtn4", QStringLiteral("YENILE"));
+    BitBtn8 = sizedButton(nullptr, "BitBtn8", QStringLiteral("KAYDET"), 34, 110);
+    BitBtn4 = sizedButton(nullptr, "BitBtn4", QStringLiteral("YENILE"), 34, 110);
     connect(BitBtn8, &QPushButton::clicked, this, &TFormInsanKaynaklari::BitBtn8Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TFormInsanKaynaklari::BitBtn4Click);
     connect(ComboBox3, &QComboBox::currentTextChanged, this, &TFormInsanKaynaklari::ComboBox3Change);
@@ -290,8 +285,8 @@ QWidget *TFormInsanKaynaklari::documentEntryPage()
     big.setUnderline(true);
     big.setPointSize(big.pointSize() + 3);
     sLabelFX3->setFont(big);
-    BitBtn11 = button("BitBtn11", QStringLiteral("KAYDET"));
-    BitBtn12 = button("BitBtn12", QStringLiteral("YENILE"));
+    BitBtn11 = sizedButton(nullptr, "BitBtn11", QStringLiteral("KAYDET"), 34, 110);
+    BitBtn12 = sizedButton(nullptr, "BitBtn12", QStringLiteral("YENILE"), 34, 110);
     connect(sLabelFX3, &ClickLabel::clicked, this, &TFormInsanKaynaklari::sLabelFX3Click);
     connect(BitBtn11, &QPushButton::clicked, this, &TFormInsanKaynaklari::BitBtn11Click);
     connect(BitBtn12, &QPushButton::clicked, this, &TFormInsanKaynaklari::BitBtn12Click);
@@ -385,9 +380,9 @@ QWidget *TFormInsanKaynaklari::staffListPage()
     Edit21 = lineEdit("Edit21");
     DateTimePicker1 = datePicker("DateTimePicker1", today());
     DateTimePicker2 = datePicker("DateTimePicker2", today());
-    BitBtn2 = button("BitBtn2", QStringLiteral("Filtrele"));
-    BitBtn10 = button("BitBtn10", QStringLiteral("Yenile"));
-    BitBtn3 = button("BitBtn3", QStringLiteral("Raporla"));
+    BitBtn2 = sizedButton(nullptr, "BitBtn2", QStringLiteral("Filtrele"), 34, 110);
+    BitBtn10 = sizedButton(nullptr, "BitBtn10", QStringLiteral("Yenile"), 34, 110);
+    BitBtn3 = sizedButton(nullptr, "BitBtn3", QStringLiteral("Raporla"), 34, 110);
     DBGrid1 = listGrid(qPersonel, "DBGrid1",
                        {{"Başlangıç", "BaslamaTarihi"}, {"Adı Soyadı", "AdiSoyadi"}, {"Çalışma Saatleri", "CalismaSaatleri"},
                         {"Ödeme Aralığı", "OdemeAraligi"}, {"Telefon 1", "tel1"}, {"Adres", "adres"},
@@ -409,9 +404,9 @@ QWidget *TFormInsanKaynaklari::paymentListPage()
     Edit42 = lineEdit("Edit42");
     DateTimePicker3 = datePicker("DateTimePicker3", today());
     DateTimePicker4 = datePicker("DateTimePicker4", today());
-    BitBtn5 = button("BitBtn5", QStringLiteral("Filtrele"));
-    BitBtn9 = button("BitBtn9", QStringLiteral("Yenile"));
-    BitBtn6 = button("BitBtn6", QStringLiteral("Raporla"));
+    BitBtn5 = sizedButton(nullptr, "BitBtn5", QStringLiteral("Filtrele"), 34, 110);
+    BitBtn9 = sizedButton(nullptr, "BitBtn9", QStringLiteral("Yenile"), 34, 110);
+    BitBtn6 = sizedButton(nullptr, "BitBtn6", QStringLiteral("Raporla"), 34, 110);
     DBGrid2 = listGrid(qOdemeler, "DBGrid2",
                        {{"Personel", "PersonelAdi"}, {"Ödeme Tipi", "OdemeTuru"}, {"Ödeme Tarihi", "OdenenTarih"},
                         {"Hesap No", "HesapNo"}, {"Toplam Ödenen", "ToplamTutar"}, {"Kesinti", "Vergi"},
@@ -432,8 +427,8 @@ QWidget *TFormInsanKaynaklari::documentListPage()
     Edit15 = lineEdit("Edit15");
     DateTimePicker9 = datePicker("DateTimePicker9", today().addDays(-30));
     DateTimePicker10 = datePicker("DateTimePicker10", today());
-    BitBtn15 = button("BitBtn15", QStringLiteral("Filtrele"));
-    BitBtn14 = button("BitBtn14", QStringLiteral("Yenile"));
+    BitBtn15 = sizedButton(nullptr, "BitBtn15", QStringLiteral("Filtrele"), 34, 110);
+    BitBtn14 = sizedButton(nullptr, "BitBtn14", QStringLiteral("Yenile"), 34, 110);
     DBGrid3 = listGrid(qDosyalar, "DBGrid3",
                        {{"TARİH", "DosyaTarihi"}, {"PERSONEL ADI", "CalisanAdi"}, {"BELGE ADI", "DosyaAdi"},
                         {"BELGE NOTU", "DosyaAciklamasi"}, {"BELGE KONUMU", "DosyaKonumu"}});

@@ -41,14 +41,6 @@ const QString kTitle = QStringLiteral("Masraflar & Giderler");
 const QSize kMinContent(900, 560);
 constexpr ControlShift kShift{153, 121, 0, 41, 17};
 
-QPushButton *makeButton(const char *name, const char *text, QWidget *parent)
-{
-    auto *button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumHeight(34);
-    return button;
-}
-
 QComboBox *makeGroupBox(const char *name, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
@@ -130,8 +122,8 @@ void TFormMasraflarGiderler::build()
     platform::AmountKeyFilter::install(EdtGiderMiktari);
     EdtGiderMiktari->setMaxLength(20);
     masrafGrup = makeGroupBox("masrafGrup", add);
-    BitBtn1 = makeButton("BitBtn1", "Masraf && Gideri Kaydet", add);
-    Button1 = makeButton("Button1", "Button1", add);
+    BitBtn1 = sizedButton(add, "BitBtn1", QStringLiteral("Masraf && Gideri Kaydet"), 34);
+    Button1 = sizedButton(add, "Button1", QStringLiteral("Button1"), 34);
     Button1->hide();
     auto *addGrid = new QGridLayout(add);
     const std::pair<const char *, QWidget *> fields[] = {{"Gider Adı Ne Olduğu *", EdtGiderAdi},
@@ -162,10 +154,10 @@ void TFormMasraflarGiderler::build()
     tarih1 = makeDateBox("tarih1", m_content);
     tarih2 = makeDateBox("tarih2", m_content);
     masrafGrupFilter = makeGroupBox("masrafGrupFilter", m_content);
-    BtnZamanagore = makeButton("BtnZamanagore", "Filtrele", m_content);
-    BitBtn3 = makeButton("BitBtn3", "Yenile", m_content);
-    BitBtn2 = makeButton("BitBtn2", "RAPORLA", m_content);
-    Button2 = makeButton("Button2", "KAPAT", m_content);
+    BtnZamanagore = sizedButton(m_content, "BtnZamanagore", QStringLiteral("Filtrele"), 34);
+    BitBtn3 = sizedButton(m_content, "BitBtn3", QStringLiteral("Yenile"), 34);
+    BitBtn2 = sizedButton(m_content, "BitBtn2", QStringLiteral("RAPORLA"), 34);
+    Button2 = sizedButton(m_content, "Button2", QStringLiteral("KAPAT"), 34);
     Label5 = new QLabel(QStringLiteral("Toplam Gideriniz"), m_content);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label6 = makeTotal("Label6", m_content);

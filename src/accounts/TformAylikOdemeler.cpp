@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 #include <QShortcut>
 #include <QTableView>
 #include <QTimer>
@@ -107,12 +106,8 @@ TformAylikOdemeler *TformAylikOdemeler::openOverSalesScreen(frame::MainWindowSer
         return nullptr;
     auto *list = new TformAylikOdemeler(main, Variant::OverSalesScreen, salesWindow);
     // kept over the full-screen sales screen by the window manager, not under it with the main window
-    list->winId();
-    if (salesWindow && salesWindow->windowHandle() && list->windowHandle())
-        list->windowHandle()->setTransientParent(salesWindow->windowHandle());
-    list->show();
-    list->raise();
-    list->activateWindow();
+    frame::kit::keepAbove(list, salesWindow);
+    frame::kit::showInFront(list);
     return list;
 }
 

@@ -49,14 +49,6 @@ db::GridModel::GridColumn dateOnly(const QString &field, const QString &title)
     return column;
 }
 
-QPushButton *makeButton(const char *name, const char *text, QWidget *parent)
-{
-    auto *button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumHeight(40);
-    return button;
-}
-
 // the labels of the figures: objectName and caption, in "Günlük Detay"'s order
 struct FigureLabel {
     const char *name;
@@ -155,10 +147,10 @@ void TformBugununSatislari::build()
                          gridColumn(QStringLiteral("Tutar"), QStringLiteral("Tutar"), Format::Currency, kRight)});
     DBGrid5 = makeListGrid("DBGrid5", returns, this);
 
-    BitBtn2 = makeButton("BitBtn2", "Gün Raporu", this);
-    BitBtn3 = makeButton("BitBtn3", "Gün Hesabı Kapat", this);
-    BitBtn4 = makeButton("BitBtn4", "Veresiye Detay", this);
-    Kapat = makeButton("Kapat", "Kapat", this);
+    BitBtn2 = sizedButton(this, "BitBtn2", QStringLiteral("Gün Raporu"), 40);
+    BitBtn3 = sizedButton(this, "BitBtn3", QStringLiteral("Gün Hesabı Kapat"), 40);
+    BitBtn4 = sizedButton(this, "BitBtn4", QStringLiteral("Veresiye Detay"), 40);
+    Kapat = sizedButton(this, "Kapat", QStringLiteral("Kapat"), 40);
 
     Label38 = new QLabel(m_day.openTimeText(), this);
     Label38->setObjectName(QStringLiteral("Label38"));

@@ -7,10 +7,10 @@
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
+#include "frame/WindowKit.h"
 #include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
-#include <QWindow>
 
 namespace accounts {
 
@@ -31,12 +31,8 @@ TformMusteriKayit2 *TformMusteriKayit2::openOverSalesScreen(frame::MainWindowSer
         return nullptr;
     auto *window = new TformMusteriKayit2(main, salesScreen, main.mainWidget());
     // kept over the full-screen sales screen by the window manager, not under it with the main window
-    window->winId();
-    if (salesScreen && salesScreen->windowHandle() && window->windowHandle())
-        window->windowHandle()->setTransientParent(salesScreen->windowHandle());
-    window->show();
-    window->raise();
-    window->activateWindow();
+    frame::kit::keepAbove(window, salesScreen);
+    frame::kit::showInFront(window);
     return window;
 }
 

@@ -37,14 +37,6 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const QSize kMinContent(900, 560);
 constexpr ControlShift kShift{153, 121, 47, 41, 11};
 
-QPushButton *makeButton(const char *name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(dialogs::displayText(text), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumHeight(44);
-    return button;
-}
-
 QLabel *makeAmount(const char *name, QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -138,10 +130,10 @@ void TformSatisAyrintilari::build()
     musteriAdi->setObjectName(QStringLiteral("musteriAdi"));
     FisNo = makeReceiptNoBox("FisNo", m_content);
     tarih2 = makeDateBox("tarih2", m_content);
-    filtrele = makeButton("filtrele", QStringLiteral("Filtrele"), m_content);
-    BitBtn1 = makeButton("BitBtn1", QStringLiteral("Seçili Fişi\r\nYazdır"), m_content);
-    BitBtn2 = makeButton("BitBtn2", QStringLiteral("Harcamayı\r\nHesapla"), m_content);
-    Kapat = makeButton("Kapat", QStringLiteral("Kapat"), m_content);
+    filtrele = sizedButton(m_content, "filtrele", dialogs::displayText(QStringLiteral("Filtrele")), 44);
+    BitBtn1 = sizedButton(m_content, "BitBtn1", dialogs::displayText(QStringLiteral("Seçili Fişi\r\nYazdır")), 44);
+    BitBtn2 = sizedButton(m_content, "BitBtn2", dialogs::displayText(QStringLiteral("Harcamayı\r\nHesapla")), 44);
+    Kapat = sizedButton(m_content, "Kapat", dialogs::displayText(QStringLiteral("Kapat")), 44);
     borc2 = makeAmount("borc2", m_content);
     borc2->setText(QStringLiteral("0,00 TL"));
     lBorc = makeAmount("lBorc", m_content);

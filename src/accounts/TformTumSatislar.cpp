@@ -40,14 +40,6 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const QSize kMinContent(900, 560);
 constexpr ControlShift kShift{153, 121, 101, 0, 0};
 
-QPushButton *makeButton(const char *name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(dialogs::displayText(text), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumHeight(44);
-    return button;
-}
-
 } // namespace
 
 TformTumSatislar::TformTumSatislar(frame::MainWindowServices &main, const core::Clock &clock, QWidget *parent)
@@ -143,10 +135,11 @@ void TformTumSatislar::build()
     scope->addWidget(tarih2);
     scope->addStretch(1);
 
-    hesapla = makeButton("hesapla", QStringLiteral("İstatistiği Hesapla"), m_content);
-    BitBtn1 = makeButton("BitBtn1", QStringLiteral("Geriye Dönük \r\nFiş Yazdır"), m_content);
-    BitBtn4 = makeButton("BitBtn4", QStringLiteral("Veresiye Detay"), m_content);
-    Kapat = makeButton("Kapat", QStringLiteral("Kapat"), m_content);
+    hesapla = sizedButton(m_content, "hesapla", dialogs::displayText(QStringLiteral("İstatistiği Hesapla")), 44);
+    BitBtn1 = sizedButton(m_content,
+                          "BitBtn1", dialogs::displayText(QStringLiteral("Geriye Dönük \r\nFiş Yazdır")), 44);
+    BitBtn4 = sizedButton(m_content, "BitBtn4", dialogs::displayText(QStringLiteral("Veresiye Detay")), 44);
+    Kapat = sizedButton(m_content, "Kapat", dialogs::displayText(QStringLiteral("Kapat")), 44);
 
     auto *side = new QVBoxLayout;
     side->addWidget(buildFigures());

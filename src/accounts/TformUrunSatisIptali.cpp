@@ -43,14 +43,6 @@ const QSize kMinContent(900, 500); // the controls' area at least, unless the wi
 using Format = db::GridModel::Format;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-QPushButton *makeButton(const char *name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumHeight(40);
-    return button;
-}
-
 } // namespace
 
 TformUrunSatisIptali::TformUrunSatisIptali(frame::MainWindowServices &main, QWidget *parent)
@@ -94,7 +86,7 @@ void TformUrunSatisIptali::build()
     comboMusteriAdi->setMinimumWidth(220);
     tarih1 = makeDateBox("tarih1", m_content);
     FisNo = makeReceiptNoBox("FisNo", m_content);
-    BitBtn1 = makeButton("BitBtn1", QStringLiteral("Temizle"), m_content);
+    BitBtn1 = sizedButton(m_content, "BitBtn1", QStringLiteral("Temizle"), 40);
 
     auto *filters = new QGroupBox(m_content);
     auto *filterRow = new QHBoxLayout(filters);
@@ -124,9 +116,9 @@ void TformUrunSatisIptali::build()
     });
     DBGrid2 = makeListGrid("DBGrid2", m_lines, m_content);
 
-    Button2 = makeButton("Button2", QStringLiteral("Fişi İade Al"), m_content);
-    Button1 = makeButton("Button1", QStringLiteral("Stok İade Al"), m_content);
-    Kapat = makeButton("Kapat", QStringLiteral("Kapat"), m_content);
+    Button2 = sizedButton(m_content, "Button2", QStringLiteral("Fişi İade Al"), 40);
+    Button1 = sizedButton(m_content, "Button1", QStringLiteral("Stok İade Al"), 40);
+    Kapat = sizedButton(m_content, "Kapat", QStringLiteral("Kapat"), 40);
 
     auto *grids = new QGridLayout;
     const std::pair<const char *, QTableView *> captions[] = {{"KAYITLI FİŞLER", DBGrid1}, {"FİŞ DETAY", DBGrid2}};

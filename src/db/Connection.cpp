@@ -164,6 +164,14 @@ QStringList Connection::splitScript(const QString &script)
     return statements;
 }
 
+QString Connection::scriptStatement(const QString &head, Engine engine)
+{
+    for (const QString &statement : splitScript(schemaScript(engine)))
+        if (statement.startsWith(head))
+            return statement;
+    return {};
+}
+
 namespace {
 
 // The main window's alerts test these columns every second; files made
@@ -175,16 +183,6 @@ void addAlertIndexes(Connection &conn)
                             "CREATE INDEX IF NOT EXISTS [ix_Urunler_SonKullanmaTarihi] ON [Urunler] ([SonKullanmaTarihi])",
                             "CREATE INDEX IF NOT EXISTS [ix_Musteriler_OdemeTarihi] ON [Musteriler] ([OdemeTarihi])"})
         conn.exec(QString::fromLatin1(sql));
-}
-
-// The engine's script statement that begins with head ("CREATE TABLE \"Tablo4\""
-// on SQLite, "CREATE TABLE [Tablo4]" on the server); empty when none does.
-QString scriptStatement(const QString &head, Connection::Engine engine = Connection::Engine::SQLite)
-{
-    for (const QString &statement : Connection::splitScript(Connection::schemaScript(engine)))
-        if (statement.startsWith(head))
-            return statement;
-    return {};
 }
 
 // The tables later versions added: the third hold slot's, the undo record of
@@ -209,10 +207,10 @@ void addMissingTables(Connection &conn)
         const QString table = QString::fromLatin1(name);
         if (server) {
             if (!serverHas(table))
-                conn.exec(scriptStatement(QStringLiteral("CREATE TABLE [%1]").arg(table), Connection::Engine::SqlServer));
+                conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TABLE [%1]").arg(table), Connection::Engine::SqlServer));
         } else if (!conn.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
                         .isValid()) {
-            conn.exec(scriptStatement(QStringLiteral("CREATE TABLE \"%1\"").arg(table)));
+            conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TABLE \"%1\"").arg(table)));
         }
     }
 }
@@ -235,11 +233,11 @@ void upgradeReturns(Connection &conn)
     }
     Transaction tx(conn);
     conn.exec(QStringLiteral("ALTER TABLE [Uruniade] RENAME TO [Uruniade_eski]"));
-    conn.exec(scriptStatement(QStringLiteral("CREATE TABLE \"Uruniade\"")));
+    conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TABLE \"Uruniade\"")));
     conn.exec(QStringLiteral("INSERT INTO [Uruniade] (%1) SELECT %2 FROM [Uruniade_eski]")
                   .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
     conn.exec(QStringLiteral("DROP TABLE [Uruniade_eski]"));
-    conn.exec(scriptStatement(QStringLiteral("CREATE INDEX \"ix_Uruniade_deger\"")));
+    conn.exec(Connection::scriptStatement(QStringLiteral("CREATE INDEX \"ix_Uruniade_deger\"")));
     tx.commit();
 }
 
@@ -292,7 +290,7 @@ void addSoldTotals(Connection &conn)
         if (!index.contains(QLatin1String("UrunSatisTutari"))) {
             Transaction tx(conn);
             conn.exec(QStringLiteral("DROP INDEX IF EXISTS [ix_SatilanUrunler_UrunNo]"));
-            conn.exec(scriptStatement(QStringLiteral("CREATE INDEX \"ix_SatilanUrunler_UrunNo\"")));
+            conn.exec(Connection::scriptStatement(QStringLiteral("CREATE INDEX \"ix_SatilanUrunler_UrunNo\"")));
             tx.commit();
         }
     }
@@ -313,11 +311,11 @@ void addSoldTotals(Connection &conn)
     conn.exec(QStringLiteral("UPDATE [SatilanUrunToplamlari] SET [UrunAdi] = (SELECT l.[UrunAdi] FROM [SatilanUrunler] l "
                              "WHERE l.[UrunSatisNo] = [SatilanUrunToplamlari].[SonUrunSatisNo])"));
     if (server) {
-        conn.exec(scriptStatement(QStringLiteral("CREATE TRIGGER [tr_SatilanUrunler_Toplamlar]"),
+        conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TRIGGER [tr_SatilanUrunler_Toplamlar]"),
                                   Connection::Engine::SqlServer));
     } else {
         for (const char *trigger : {"ekle", "sil", "degistir"})
-            conn.exec(scriptStatement(QStringLiteral("CREATE TRIGGER \"tr_SatilanUrunler_%1\"").arg(QLatin1String(trigger))));
+            conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TRIGGER \"tr_SatilanUrunler_%1\"").arg(QLatin1String(trigger))));
     }
     tx.commit();
 }

@@ -66,6 +66,9 @@ public:
     static QString schemaScript(Engine engine);
     // The statements of a script, comments removed.
     static QStringList splitScript(const QString &script);
+    // The engine's script statement that begins with head ("CREATE TABLE \"Tablo4\""
+    // on SQLite, "CREATE TABLE [Tablo4]" on the server); empty when none does.
+    static QString scriptStatement(const QString &head, Engine engine = Engine::SQLite);
 
     Engine engine() const { return m_engine; }
     // the SQLite file (absolute); empty on the server

@@ -8,12 +8,12 @@ namespace db::namekeys {
 namespace {
 
 struct NameKey {
-    const char *table, *column, *key, *index;
+    const char *table, *column, *key, *index, *rowKey, *trigger;
 };
 
 constexpr NameKey kKeys[] = {
-    {"Urunler", "UrunAdi", "UrunAdiSira", "ix_Urunler_UrunAdi"},
-    {"Musteriler", "AdiSoyadi", "AdiSoyadiSira", "ix_Musteriler_AdiSoyadi"},
+    {"Urunler", "UrunAdi", "UrunAdiSira", "ix_Urunler_UrunAdi", "UrunNo", "tr_Urunler_UrunAdi"},
+    {"Musteriler", "AdiSoyadi", "AdiSoyadiSira", "ix_Musteriler_AdiSoyadi", "MusteriNo", "tr_Musteriler_AdiSoyadi"},
 };
 
 const NameKey *find(const QString &table, const QString &column, bool byKey)
@@ -46,35 +46,50 @@ void prepare(Connection &conn)
                                         {QString::fromLatin1(k.table), QString::fromLatin1(k.key)})
                                 .isValid();
         // an index on an expression lists no column name
-        const bool plainIndex = conn.scalar(QStringLiteral("SELECT group_concat(coalesce(name, '?')) FROM "
-                                                           "pragma_index_info(?)"),
-                                            {QString::fromLatin1(k.index)})
-                                    .toString()
-                                == QLatin1String(k.key);
-        // read first: another till may be writing, and most openings change nothing
-        const QString stale = QStringLiteral("%1 IS NOT TR_KEY(%2)").arg(key, column);
-        const bool staleRows =
-            !hasKey || conn.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(table, stale)).isValid();
-        if (!hasKey || !plainIndex || staleRows) {
+        const bool currentIndex = conn.scalar(QStringLiteral("SELECT group_concat(coalesce(name, '?')) FROM "
+                                                             "pragma_index_info(?)"),
+                                              {QString::fromLatin1(k.index)})
+                                      .toString()
+                                  == QStringLiteral("%1,%2,%3").arg(QLatin1String(k.key), QLatin1String(k.rowKey),
+                                                                    QLatin1String(k.column));
+        const bool hasTrigger = conn.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
+                                            {QString::fromLatin1(k.trigger)})
+                                    .isValid();
+        if (!hasKey || !currentIndex || !hasTrigger) {
             Transaction tx(conn);
             // files made before the key column had their index on TR_KEY(name)
             // or on a collation of ours, which standard tools cannot evaluate
-            if (!plainIndex)
+            if (!currentIndex)
                 conn.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(index));
             if (!hasKey)
                 conn.exec(QStringLiteral("ALTER TABLE %1 ADD %2 BLOB").arg(table, key));
-            if (!plainIndex)
-                conn.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(index, table, key));
-            conn.exec(QStringLiteral("UPDATE %1 SET %2 = TR_KEY(%3) WHERE %4").arg(table, key, column, stale));
+            if (!currentIndex)
+                conn.exec(Connection::scriptStatement(QStringLiteral("CREATE INDEX \"%1\"").arg(QLatin1String(k.index))));
+            // until its trigger, a tool's renaming left no trace: every key is compared once
+            if (!hasTrigger)
+                conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TRIGGER \"%1\"").arg(QLatin1String(k.trigger))));
+            conn.exec(QStringLiteral("UPDATE %1 SET %2 = TR_KEY(%3) WHERE %2 IS NOT TR_KEY(%3)").arg(table, key, column));
+            tx.commit();
+        } else if (conn.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL AND %3 IS NOT NULL LIMIT 1")
+                                   .arg(table, key, column))
+                       .isValid()) {
+            // read first, through the index: another till may be writing, and
+            // most openings change nothing. Rows another tool added or renamed
+            // have no key.
+            Transaction tx(conn);
+            conn.exec(QStringLiteral("UPDATE %1 SET %2 = TR_KEY(%3) WHERE %2 IS NULL AND %3 IS NOT NULL")
+                          .arg(table, key, column));
             tx.commit();
         }
-        // the connection's own: the file keeps no trigger a standard tool could not run
+        // the connection's own: the file keeps no trigger a standard tool could
+        // not run. A renaming reaches the second through the file's trigger.
         conn.exec(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER INSERT ON main.%2 BEGIN "
                                  "UPDATE %2 SET %3 = TR_KEY(NEW.%4) WHERE rowid = NEW.rowid; END")
                       .arg(q((QByteArray(k.key) + "_ekle").constData()), table, key, column));
-        conn.exec(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %4 ON main.%2 BEGIN "
+        conn.exec(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %3 ON main.%2 "
+                                 "WHEN NEW.%3 IS NULL AND NEW.%4 IS NOT NULL BEGIN "
                                  "UPDATE %2 SET %3 = TR_KEY(NEW.%4) WHERE rowid = NEW.rowid; END")
-                      .arg(q((QByteArray(k.key) + "_degistir").constData()), table, key, column));
+                      .arg(q((QByteArray(k.key) + "_yaz").constData()), table, key, column));
     }
 }
 

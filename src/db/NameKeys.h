@@ -13,9 +13,11 @@ class Connection;
 // index.
 //
 // The program keeps the keys: each connection's own (temporary) triggers write
-// them on every insert and on every change of a name; opening a file adds the
-// column and index where missing and mends every key that is missing or does
-// not match its name (rows a standard tool added or renamed).
+// them on every insert and on every change of a name. A trigger of the file,
+// which any tool runs, empties the key of a name changed, so the rows a
+// standard tool added or renamed are the rows without a key: opening a file
+// finds them through the index and mends them, and adds the column, index and
+// trigger where missing (comparing every key with its name once, then).
 namespace namekeys {
 
 // the key column of table.column ("UrunAdiSira" for Urunler.UrunAdi); empty

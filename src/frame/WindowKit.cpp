@@ -1,9 +1,10 @@
 #include "WindowKit.h"
 
+#include "platform/ScreenScale.h"
+
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace frame::kit {
 
@@ -32,6 +33,13 @@ QWidget *titledBox(const char *caption, QWidget *inside, QWidget *parent)
     return box;
 }
 
+QPushButton *sizedButton(QWidget *parent, const char *name, const QString &text, int minHeight, int minWidth)
+{
+    QPushButton *b = namedButton(parent, name, text);
+    b->setMinimumSize(minWidth, minHeight);
+    return b;
+}
+
 void showInFront(QWidget *window)
 {
     window->show();
@@ -39,13 +47,6 @@ void showInFront(QWidget *window)
     window->activateWindow();
 }
 
-void keepAbove(QWidget *window, QWidget *over)
-{
-    if (!over)
-        return;
-    window->winId(); // creates the native window, so it can be told whom it stays above
-    if (QWindow *own = window->windowHandle())
-        own->setTransientParent(over->window()->windowHandle());
-}
+void keepAbove(QWidget *window, QWidget *over) { screenscale::keepAbove(window, over); }
 
 } // namespace frame::kit

@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -47,6 +48,27 @@ inline QLabel *namedLabel(QWidget *parent, const char *name, const QString &text
     auto *l = named<QLabel>(parent, name);
     l->setText(text);
     return l;
+}
+
+// a named key at least minHeight high (and minWidth wide)
+QPushButton *sizedButton(QWidget *parent, const char *name, const QString &text, int minHeight, int minWidth = 0);
+
+// A control named and put at its place in a window laid out by hand (the
+// design's coordinates), in the given font where one is given.
+template <class T>
+T *placed(T *w, const char *name, const QRect &at)
+{
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(at);
+    return w;
+}
+
+template <class T>
+T *placed(T *w, const char *name, const QRect &at, const QFont &font)
+{
+    placed(w, name, at);
+    w->setFont(font);
+    return w;
 }
 
 // the tab order of these controls, in this order

@@ -47,13 +47,6 @@ QLabel *total(QWidget *parent, const char *name)
     return label;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text, int height = 40)
-{
-    QPushButton *b = namedButton(parent, name, text);
-    b->setMinimumSize(120, height);
-    return b;
-}
-
 // The lines part's controls, made on the box, and its two rows: adding
 // lines above the grid, the line keys and the totals under it.
 struct LinesPart {
@@ -68,12 +61,12 @@ LinesPart buildLinesPart(QGroupBox *box, LineEntryControls &c)
     c.SeriNumarasi->setMinimumHeight(34);
     QFont barcodeFont = frame::kit::largerFont(c.SeriNumarasi->font(), 3);
     c.SeriNumarasi->setFont(barcodeFont);
-    c.BitBtn1 = button(box, "BitBtn1", QStringLiteral("Stok Listesi"), 34);
+    c.BitBtn1 = sizedButton(box, "BitBtn1", QStringLiteral("Stok Listesi"), 34, 120);
     c.DBGrid1 = named<QTableView>(box, "DBGrid1");
     c.kdvlifiyat = named<QCheckBox>(box, "kdvlifiyat");
     c.kdvlifiyat->setText(QStringLiteral("KDV'siz Fiyat"));
-    c.BitBtn2 = button(box, "BitBtn2", QStringLiteral("Seçili Sil"));
-    c.BitBtn8 = button(box, "BitBtn8", QStringLiteral("Temizle"));
+    c.BitBtn2 = sizedButton(box, "BitBtn2", QStringLiteral("Seçili Sil"), 40, 120);
+    c.BitBtn8 = sizedButton(box, "BitBtn8", QStringLiteral("Temizle"), 40, 120);
     c.Label12 = total(box, "Label12");
     c.Label13 = total(box, "Label13");
     c.Label14 = total(box, "Label14");
@@ -158,10 +151,10 @@ InvoiceWindowControls buildInvoiceWindow(QWidget *window)
     c.saat1 = named<QTimeEdit>(box, "saat1");
     c.saat1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     const LinesPart lines = buildLinesPart(box, c);
-    c.BitBtn3 = button(box, "BitBtn3", QStringLiteral("FATURA LİSTELEME\nDÜZENLEME"), 48);
-    c.BitBtn4 = button(box, "BitBtn4", QStringLiteral("FATURA\nRAPORLARI"), 48);
-    c.BitBtn7 = button(box, "BitBtn7", QStringLiteral("KAYDET"), 48);
-    c.BitBtn6 = button(box, "BitBtn6", QStringLiteral("KAPAT"), 48);
+    c.BitBtn3 = sizedButton(box, "BitBtn3", QStringLiteral("FATURA LİSTELEME\nDÜZENLEME"), 48, 120);
+    c.BitBtn4 = sizedButton(box, "BitBtn4", QStringLiteral("FATURA\nRAPORLARI"), 48, 120);
+    c.BitBtn7 = sizedButton(box, "BitBtn7", QStringLiteral("KAYDET"), 48, 120);
+    c.BitBtn6 = sizedButton(box, "BitBtn6", QStringLiteral("KAPAT"), 48, 120);
 
     // the invoice: kind, customer, number, date
     auto *head = new QGridLayout;
@@ -203,9 +196,9 @@ InvoiceEditControls buildInvoiceEditWindow(QWidget *window)
     // the user cannot remove lines here
     c.BitBtn2->hide();
     c.BitBtn8->hide();
-    c.BitBtn3 = button(box, "BitBtn3", QStringLiteral("RAPOR"), 48);
-    c.BitBtn7 = button(box, "BitBtn7", QStringLiteral("GÜNCELLE"), 48);
-    c.BitBtn6 = button(box, "BitBtn6", QStringLiteral("KAPAT"), 48);
+    c.BitBtn3 = sizedButton(box, "BitBtn3", QStringLiteral("RAPOR"), 48, 120);
+    c.BitBtn7 = sizedButton(box, "BitBtn7", QStringLiteral("GÜNCELLE"), 48, 120);
+    c.BitBtn6 = sizedButton(box, "BitBtn6", QStringLiteral("KAPAT"), 48, 120);
 
     auto *head = new QGridLayout;
     head->setHorizontalSpacing(10);

@@ -90,14 +90,26 @@ void inFrontOf(QWidget *window, QWidget *opener)
     QWidget *top = opener ? opener->window() : nullptr;
     if (top && top != window) {
         window->setScreen(top->screen());
-        window->winId(); // the native window, to carry the relation
-        if (top->windowHandle())
-            window->windowHandle()->setTransientParent(top->windowHandle());
+        keepAbove(window, top);
     }
     // centred at the size it will show with, not at the size before its layout ran
     if (!window->testAttribute(Qt::WA_Resized))
         window->adjustSize();
     centreOnScreen(window);
+}
+
+void keepAbove(QWidget *window, QWidget *over)
+{
+    QWidget *top = over ? over->window() : nullptr;
+    if (!top || top == window || !window->isWindow())
+        return;
+    // createWinId(), not winId(): winId() marks the window native, and Qt then
+    // turns every child of its parent widget into a native window of its own;
+    // over the main window's working area those catch the clicks meant for
+    // the windows under them
+    window->createWinId();
+    if (window->windowHandle() && top->windowHandle())
+        window->windowHandle()->setTransientParent(top->windowHandle());
 }
 
 } // namespace screenscale

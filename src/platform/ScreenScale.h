@@ -24,5 +24,9 @@ void centreOnScreen(QWidget *window);
 // disable it) is still kept in front of the window that opened it by the
 // window manager, and centred on that window's screen. Called before show().
 void inFrontOf(QWidget *window, QWidget *opener);
+// Keeps a window above the window holding over (its window manager's
+// transient), without making it over's child. Called before show(). Its
+// siblings stay as they are: no widget of over's window turns native.
+void keepAbove(QWidget *window, QWidget *over);
 
 } // namespace screenscale

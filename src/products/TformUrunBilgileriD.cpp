@@ -80,13 +80,6 @@ public:
     }
 };
 
-QPushButton *button(QWidget *parent, const char *name, const char *caption)
-{
-    QPushButton *b = namedButton(parent, name, QString::fromUtf8(caption));
-    b->setMinimumHeight(44);
-    return b;
-}
-
 } // namespace
 
 TformUrunBilgileriD *TformUrunBilgileriD::open(frame::MainWindowServices &main)
@@ -160,21 +153,21 @@ QWidget *TformUrunBilgileriD::buildListTab()
     urunAdi = named<QLineEdit>(tab, "urunAdi");
     ComboKategoriler = named<QComboBox>(tab, "ComboKategoriler");
     ComboKategoriler->setMinimumWidth(180);
-    temizle = button(tab, "temizle", "Temizle");
+    temizle = sizedButton(tab, "temizle", QStringLiteral("Temizle"), 44);
     DBGrid1 = named<QTableView>(tab, "DBGrid1");
     ComboBarkod = named<QComboBox>(tab, "ComboBarkod");
     ComboBarkod->setEditable(true);
     ComboBarkod->setMinimumWidth(160);
-    BitBtn2 = button(tab, "BitBtn2", "BARKOD Bas");
-    BitBtnExcel = button(tab, "BitBtnExcel", "Ürünler Excel\nDışa Aktar");
-    BitBtn8 = button(tab, "BitBtn8", "Ürünler Excel\nİçe Ekle/Güncelle");
-    BitBtn5 = button(tab, "BitBtn5", "Ürünler A4 Çıktı");
-    BitBtn6 = button(tab, "BitBtn6", "Tükenmiş-Tükenmekte\nOlan Ürünler");
-    BitBtn7 = button(tab, "BitBtn7", "Son Kullanma Tarihi\nYaklaşan-Geçen Ürünler");
-    stokEkstre = button(tab, "stokEkstre", "Stok Ekstresi");
-    BitBtn4 = button(tab, "BitBtn4", "Grup Ekstresi");
-    BitBtnTxt = button(tab, "BitBtnTxt", "Terazi Dosyası(Txt)");
-    kapat = button(tab, "kapat", "KAPAT");
+    BitBtn2 = sizedButton(tab, "BitBtn2", QStringLiteral("BARKOD Bas"), 44);
+    BitBtnExcel = sizedButton(tab, "BitBtnExcel", QStringLiteral("Ürünler Excel\nDışa Aktar"), 44);
+    BitBtn8 = sizedButton(tab, "BitBtn8", QStringLiteral("Ürünler Excel\nİçe Ekle/Güncelle"), 44);
+    BitBtn5 = sizedButton(tab, "BitBtn5", QStringLiteral("Ürünler A4 Çıktı"), 44);
+    BitBtn6 = sizedButton(tab, "BitBtn6", QStringLiteral("Tükenmiş-Tükenmekte\nOlan Ürünler"), 44);
+    BitBtn7 = sizedButton(tab, "BitBtn7", QStringLiteral("Son Kullanma Tarihi\nYaklaşan-Geçen Ürünler"), 44);
+    stokEkstre = sizedButton(tab, "stokEkstre", QStringLiteral("Stok Ekstresi"), 44);
+    BitBtn4 = sizedButton(tab, "BitBtn4", QStringLiteral("Grup Ekstresi"), 44);
+    BitBtnTxt = sizedButton(tab, "BitBtnTxt", QStringLiteral("Terazi Dosyası(Txt)"), 44);
+    kapat = sizedButton(tab, "kapat", QStringLiteral("KAPAT"), 44);
     // the settings window's import page lives in the shell
     BitBtn8->setEnabled(frame::shellWindows() != nullptr);
 

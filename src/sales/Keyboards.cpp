@@ -6,13 +6,13 @@
 #include "TFormKlavye2.h"
 #include "TFormUrunSatis.h"
 
+#include "frame/WindowKit.h"
 #include "platform/ScreenScale.h"
 #include "products/ProductWindows.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QWindow>
 
 namespace sales {
 
@@ -188,10 +188,7 @@ KeyboardWindow *showKeyboard(QWidget *owner, KeyboardMode mode, QSize screen)
     // Kept above the window it was opened from: a window manager would
     // otherwise slip a window that takes no focus under the focused one.
     // Not its child widget, which would be disabled along with it.
-    if (owner && owner->window()->windowHandle()) {
-        keyboard->winId();
-        keyboard->windowHandle()->setTransientParent(owner->window()->windowHandle());
-    }
+    frame::kit::keepAbove(keyboard, owner);
     keyboard->show();
     return keyboard;
 }

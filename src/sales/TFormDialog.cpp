@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/CloseFromInside.h"
 #include "platform/ScreenScale.h"
+#include "frame/WindowKit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -20,16 +21,9 @@ namespace sales {
 
 namespace {
 
-constexpr int DesignWidth = 1024;
+using frame::kit::placed;
 
-template<class T>
-T *placed(T *w, const char *name, const QRect &r, int pixels)
-{
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(r);
-    w->setFont(designFont(pixels, true));
-    return w;
-}
+constexpr int DesignWidth = 1024;
 
 } // namespace
 
@@ -51,24 +45,31 @@ TFormDialog::TFormDialog(TFormUrunSatis &salesScreen)
         "QPushButton#BitBtn3 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e9f7ef, stop:1 #82e0aa); }"
         "QPushButton#BitBtn2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdedec, stop:1 #f1948a); }"));
 
-    Label1 = placed(new QLabel(QStringLiteral("Müşteri Adı :"), this), "Label1", QRect(20, 12, 369, 46), 16);
+    Label1 = placed(new QLabel(QStringLiteral("Müşteri Adı :"), this),
+                    "Label1", QRect(20, 12, 369, 46), designFont(16, true));
     Label1->setWordWrap(true);
-    Label3 = placed(new QLabel(QStringLiteral("Toplam Tutar :"), this), "Label3", QRect(20, 60, 369, 24), 18);
-    Label4 = placed(new QLabel(QStringLiteral("İndirim :"), this), "Label4", QRect(20, 86, 369, 22), 16);
-    Label6 = placed(new QLabel(this), "Label6", QRect(20, 110, 369, 22), 16);
-    placed(new QLabel(QStringLiteral("Satış Notu"), this), "Label5", QRect(20, 134, 120, 20), 14);
-    sEdit1 = placed(new QLineEdit(this), "sEdit1", QRect(20, 154, 315, 34), 16);
+    Label3 = placed(new QLabel(QStringLiteral("Toplam Tutar :"), this),
+                    "Label3", QRect(20, 60, 369, 24), designFont(18, true));
+    Label4 = placed(new QLabel(QStringLiteral("İndirim :"), this),
+                    "Label4", QRect(20, 86, 369, 22), designFont(16, true));
+    Label6 = placed(new QLabel(this), "Label6", QRect(20, 110, 369, 22), designFont(16, true));
+    placed(new QLabel(QStringLiteral("Satış Notu"), this), "Label5", QRect(20, 134, 120, 20), designFont(14, true));
+    sEdit1 = placed(new QLineEdit(this), "sEdit1", QRect(20, 154, 315, 34), designFont(16, true));
     // the note goes with the journal's own wording into a text of 255 characters
     sEdit1->setMaxLength(100);
-    BitBtn18 = placed(new QPushButton(this), "BitBtn18", QRect(339, 154, 50, 34), 12);
+    BitBtn18 = placed(new QPushButton(this), "BitBtn18", QRect(339, 154, 50, 34), designFont(12, true));
     BitBtn18->setIcon(pictures::keyboard());
     BitBtn18->setIconSize(QSize(30, 30));
     BitBtn18->setFocusPolicy(Qt::NoFocus);
-    auto *question = placed(new QLabel(QStringLiteral("Yazdırmak ister misiniz?"), this), "Label2", QRect(20, 192, 369, 24), 18);
+    auto *question = placed(new QLabel(QStringLiteral("Yazdırmak ister misiniz?"), this),
+                            "Label2", QRect(20, 192, 369, 24), designFont(18, true));
     question->setAlignment(Qt::AlignCenter);
-    BitBtn3 = placed(new QPushButton(QStringLiteral("EVET"), this), "BitBtn3", QRect(20, 220, 117, 44), 20);
-    BitBtn1 = placed(new QPushButton(QStringLiteral("HAYIR"), this), "BitBtn1", QRect(146, 220, 117, 44), 20);
-    BitBtn2 = placed(new QPushButton(QStringLiteral("KAPAT"), this), "BitBtn2", QRect(272, 220, 117, 44), 20);
+    BitBtn3 = placed(new QPushButton(QStringLiteral("EVET"), this),
+                     "BitBtn3", QRect(20, 220, 117, 44), designFont(20, true));
+    BitBtn1 = placed(new QPushButton(QStringLiteral("HAYIR"), this),
+                     "BitBtn1", QRect(146, 220, 117, 44), designFont(20, true));
+    BitBtn2 = placed(new QPushButton(QStringLiteral("KAPAT"), this),
+                     "BitBtn2", QRect(272, 220, 117, 44), designFont(20, true));
     connect(BitBtn3, &QPushButton::clicked, this, &TFormDialog::BitBtn3Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormDialog::BitBtn2Click);

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ScalePort.h"
 #include "platform/ScreenScale.h"
+#include "frame/WindowKit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,18 +21,12 @@ namespace sales {
 
 namespace {
 
+using frame::kit::placed;
+
 const QString kChooseBrand = QStringLiteral("Önce Terazi Markasını seçiniz.");
 const QString kConnectFailed = QStringLiteral("HATA! Bağlantıyı gerçekleştiremedik. Yanlış Port ya da USB takılı değil.\r "
                                               "Lütfen kontrollerini tekrar yapıp deneyin.");
 constexpr int kWidth = 329;
-
-template<class T>
-T *placed(T *w, const char *name, const QRect &r)
-{
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(r);
-    return w;
-}
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
+#include "frame/WindowKit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +40,8 @@ QString design::caption(const char *text)
 }
 
 namespace {
+
+using frame::kit::placed;
 
 const char *const kStyle = R"(
 QPushButton { border: 1px solid #7f8fa3; border-radius: 8px; color: #1b2a3a;
@@ -82,15 +85,6 @@ void TFormUrunSatis::buildDesign()
 }
 
 namespace {
-
-template<class T>
-T *placed(T *w, const char *name, const QRect &design, const QFont &font)
-{
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(design);
-    w->setFont(font);
-    return w;
-}
 
 QPushButton *button(QWidget *parent, const char *name, const char *text, const QRect &design, int pixels = 16)
 {

@@ -11,10 +11,10 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ScalePort.h"
+#include "frame/WindowKit.h"
 
 #include <QEvent>
 #include <QAction>
-#include <QWindow>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -49,12 +49,8 @@ private:
 // keys, and stays above the screen when the screen is clicked.
 void showOver(QWidget *window, QWidget *salesScreen)
 {
-    window->winId();
-    if (window->windowHandle() && salesScreen->windowHandle())
-        window->windowHandle()->setTransientParent(salesScreen->windowHandle());
-    window->show();
-    window->raise();
-    window->activateWindow();
+    frame::kit::keepAbove(window, salesScreen);
+    frame::kit::showInFront(window);
 }
 
 } // namespace

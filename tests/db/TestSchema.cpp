@@ -5,6 +5,7 @@
 #include "core/TurkishText.h"
 #include "db/DataSet.h"
 #include "db/Query.h"
+#include "db/Dialect.h"
 
 #include <QFile>
 #include <QProcess>
@@ -128,10 +129,17 @@ private Q_SLOTS:
             // renamed by the program: the key follows the name
             conn->exec(QStringLiteral("UPDATE Urunler SET UrunAdi = 'ayva' WHERE UrunAdi = 'Zeytin'"));
             conn->exec(QStringLiteral("INSERT INTO Urunler (UrunAdi) VALUES ('Zeytin')"));
+            conn->exec(QStringLiteral("UPDATE Musteriler SET AdiSoyadi = 'Zerrin' WHERE AdiSoyadi = 'Zerrin'"));
+            for (const char *wrong : {"SELECT count(*) FROM Urunler WHERE UrunAdiSira IS NOT TR_KEY(UrunAdi)",
+                                      "SELECT count(*) FROM Musteriler WHERE AdiSoyadiSira IS NOT TR_KEY(AdiSoyadi)"})
+                QCOMPARE(conn->scalar(QLatin1String(wrong)).toInt(), 0);
             if (!oldIndex.isEmpty()) {
                 for (const auto &[index, table, column, key] :
                      {std::tuple{"ix_Urunler_UrunAdi", "Urunler", "UrunAdi", "UrunAdiSira"},
                       std::tuple{"ix_Musteriler_AdiSoyadi", "Musteriler", "AdiSoyadi", "AdiSoyadiSira"}}) {
+                    // an older file had neither the file's trigger nor the key the connection's trigger writes
+                    conn->exec(QStringLiteral("DROP TRIGGER tr_%1_%2").arg(QLatin1String(table), QLatin1String(column)));
+                    conn->exec(QStringLiteral("DROP TRIGGER temp.%1_yaz").arg(QLatin1String(key)));
                     conn->exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(index)));
                     conn->exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(QLatin1String(table), QLatin1String(key)));
                     conn->exec(QStringLiteral("CREATE INDEX %1 ON %2 %3")
@@ -146,7 +154,9 @@ private Q_SLOTS:
 
         QCOMPARE(tool(path, {QStringLiteral("PRAGMA integrity_check")}), QStringLiteral("ok"));
         QCOMPARE(tool(path, {QStringLiteral("INSERT INTO Urunler (UrunAdi) VALUES ('Şeker'); "
-                                            "INSERT INTO Musteriler (AdiSoyadi) VALUES ('Çağla');")}),
+                                            "INSERT INTO Musteriler (AdiSoyadi) VALUES ('Çağla'); "
+                                            "UPDATE Urunler SET UrunAdi = 'Şişe' WHERE UrunAdi = 'Cam bardak'; "
+                                            "UPDATE Musteriler SET AdiSoyadi = 'Ahmet' WHERE AdiSoyadi = 'Zerrin';")}),
                  QString());
         const QString dump = tool(path, {QStringLiteral(".dump")});
         QVERIFY(dump.contains(QStringLiteral("Şeker")));
@@ -167,10 +177,10 @@ private Q_SLOTS:
             return found;
         };
         QCOMPARE(names(QStringLiteral("Urunler"), QStringLiteral("UrunAdi")),
-                 (QStringList{"ayva", "Cam bardak", "çay", "ılık süt", "Irmak", "İnce bulgur", "Ölçü", "Şeker", "Zeytin"}));
+                 (QStringList{"ayva", "çay", "ılık süt", "Irmak", "İnce bulgur", "Ölçü", "Şeker", "Şişe", "Zeytin"}));
         QCOMPARE(names(QStringLiteral("Urunler"), QStringLiteral("UrunAdi"), QStringLiteral("I")),
                  (QStringList{"ılık süt", "Irmak"}));
-        QCOMPARE(names(QStringLiteral("Musteriler"), QStringLiteral("AdiSoyadi")), (QStringList{"Çağla", "İlhan", "Zerrin"}));
+        QCOMPARE(names(QStringLiteral("Musteriler"), QStringLiteral("AdiSoyadi")), (QStringList{"Ahmet", "Çağla", "İlhan"}));
         // the order the lists ask for comes from the plain index
         for (const auto &[table, column, key] : {std::tuple{"Urunler", "UrunAdi", "UrunNo"},
                                                  std::tuple{"Musteriler", "AdiSoyadi", "MusteriNo"}}) {
@@ -180,6 +190,19 @@ private Q_SLOTS:
                                                   QLatin1String(key)));
             QVERIFY(plan.next());
             QVERIFY2(plan.text(3).contains(QStringLiteral("USING INDEX ix_%1_%2").arg(QLatin1String(table), QLatin1String(column))),
+                     qPrintable(plan.text(3)));
+            // a name search reads the names from the index, and only the rows found from the table
+            QVariantList params;
+            const QString search = conn->dialect().searchSql(db::Connection::quoteName(QLatin1String(column)),
+                                                             {QLatin1String(column), db::Match::Contains, QStringLiteral("a")},
+                                                             params);
+            plan = conn->query(QStringLiteral("EXPLAIN QUERY PLAN SELECT %3 FROM %1 WHERE %4 ORDER BY %2, %3")
+                                   .arg(QLatin1String(table),
+                                        conn->turkishOrder(QLatin1String(table), QLatin1String(column)),
+                                        QLatin1String(key), search),
+                               params);
+            QVERIFY(plan.next());
+            QVERIFY2(plan.text(3).contains(QStringLiteral("USING COVERING INDEX ix_%1_%2").arg(QLatin1String(table), QLatin1String(column))),
                      qPrintable(plan.text(3)));
         }
     }

@@ -48,6 +48,20 @@ bool isCloseKey(const QAbstractButton *b)
     return texts.contains(QLocale(QLocale::Turkish).toUpper(text));
 }
 
+// A window with no parent stays in front of its opener when it stays on top,
+// or when it names the opener as its transient parent and is of a type the
+// window manager is told that of (X11 is told it for dialogs and tool windows
+// only: a plain window's transient parent is never sent)
+bool keptInFront(const QWidget *window)
+{
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return true;
+    const QWindow *handle = window->windowHandle();
+    const Qt::WindowType type = window->windowType();
+    return handle && handle->transientParent()
+        && (type == Qt::Dialog || type == Qt::Tool || type == Qt::Popup || type == Qt::SplashScreen);
+}
+
 // Without a window manager the window must close from inside: by Esc or by a
 // visible close key. Placed on the screen,
 // not in its corner, unless it fills it; and in front of its opener.
@@ -60,7 +74,7 @@ void checkClosesFromInside(QWidget *window, QWidget *main, const QRect &area, co
         const bool fills = outer.width() * 9 >= area.width() * 8 || outer.height() * 9 >= area.height() * 8;
         if (!fills && outer.topLeft() == area.topLeft())
             faults << QStringLiteral("%1: left in the screen's corner").arg(name);
-        if (!window->parentWidget() && !(window->windowHandle() && window->windowHandle()->transientParent()))
+        if (!window->parentWidget() && !keptInFront(window))
             faults << QStringLiteral("%1: not kept in front of the window that opened it").arg(name);
     }
     QPointer<QWidget> alive(window);
