@@ -43,7 +43,8 @@ QTime wholeSeconds(const QTime &t) { return QTime(t.hour(), t.minute(), t.second
 } // namespace
 
 TFormFaturaRaporlari::TFormFaturaRaporlari(frame::MainWindowServices &main, const core::Clock &clock)
-    : QWidget(nullptr, Qt::Window), m_main(main), m_clock(clock), m_selection(main.shop())
+    // a dialog-type window: window managers keep only those in front of the window they stand over
+    : QWidget(nullptr, Qt::Dialog), m_main(main), m_clock(clock), m_selection(main.shop())
 {
     setObjectName(QStringLiteral("FormFaturaRaporlari"));
     setAttribute(Qt::WA_DeleteOnClose);

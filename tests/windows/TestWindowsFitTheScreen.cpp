@@ -43,8 +43,23 @@ bool isCloseKey(const QAbstractButton *b)
 {
     static const QStringList texts{QStringLiteral("KAPAT"), QStringLiteral("ÇIKIŞ"), QStringLiteral("İPTAL"),
                                    QStringLiteral("VAZGEÇ"), QStringLiteral("TAMAM")};
-    const QString text = b->text().remove(QLatin1Char('&')).simplified();
+    // a key showing only a picture is known by the name a screen reader speaks
+    const QString text = (b->text().isEmpty() ? b->accessibleName() : b->text()).remove(QLatin1Char('&')).simplified();
     return texts.contains(QLocale(QLocale::Turkish).toUpper(text));
+}
+
+// A window with no parent stays in front of its opener when it stays on top,
+// or when it names the opener as its transient parent and is of a type the
+// window manager is told that of (X11 is told it for dialogs and tool windows
+// only: a plain window's transient parent is never sent)
+bool keptInFront(const QWidget *window)
+{
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return true;
+    const QWindow *handle = window->windowHandle();
+    const Qt::WindowType type = window->windowType();
+    return handle && handle->transientParent()
+        && (type == Qt::Dialog || type == Qt::Tool || type == Qt::Popup || type == Qt::SplashScreen);
 }
 
 // Without a window manager the window must close from inside: by Esc or by a
@@ -59,7 +74,7 @@ void checkClosesFromInside(QWidget *window, QWidget *main, const QRect &area, co
         const bool fills = outer.width() * 9 >= area.width() * 8 || outer.height() * 9 >= area.height() * 8;
         if (!fills && outer.topLeft() == area.topLeft())
             faults << QStringLiteral("%1: left in the screen's corner").arg(name);
-        if (!window->parentWidget() && !(window->windowHandle() && window->windowHandle()->transientParent()))
+        if (!window->parentWidget() && !keptInFront(window))
             faults << QStringLiteral("%1: not kept in front of the window that opened it").arg(name);
     }
     QPointer<QWidget> alive(window);
@@ -71,6 +86,9 @@ void checkClosesFromInside(QWidget *window, QWidget *main, const QRect &area, co
     window->activateWindow();
     QCoreApplication::processEvents();
     const auto escape = [&] {
+        // the keys go to the window the user works in
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window, 200);
         QWidget *target = window->focusWidget() ? window->focusWidget() : window;
         QTest::keyClick(target, Qt::Key_Escape);
         QCoreApplication::processEvents();
