@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Dialogs.h"
+#include "WindowFocus.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -29,6 +30,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     dialogs::installLogFromEnvironment();
     speakTurkish(*this);
+    WindowFocus::install(this);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -6,6 +6,7 @@
 #include "WindowLook.h"
 
 #include "core/TurkishText.h"
+#include "platform/CloseFromInside.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenScale.h"
 
@@ -87,8 +88,10 @@ QPushButton *TFormBeklemeyeAlma::key(int slot) const
 void TFormBeklemeyeAlma::FormCreate()
 {
     screenscale::scale(this, double(m_sales.width()) / DesignWidth);
-    screenscale::centreOnScreen(this);
+    screenscale::inFrontOf(this, &m_sales);
     m_sales.setInputBlocked(true);
+    // Esc works as its KAPAT: nothing is typed here
+    closefrominside::onEscape(this, [] { return false; });
     HoldSlots held(m_sales.openSale().connection());
     QLabel *const totals[] = {Label2, Label3, Label4};
     const char *const captions[] = {"1 - Tutar :", "2 - Tutar :", "3 - Tutar : "};

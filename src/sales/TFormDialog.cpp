@@ -7,6 +7,7 @@
 #include "WindowLook.h"
 
 #include "platform/Dialogs.h"
+#include "platform/CloseFromInside.h"
 #include "platform/ScreenScale.h"
 #include "frame/WindowKit.h"
 
@@ -81,8 +82,10 @@ TFormDialog::~TFormDialog() = default;
 void TFormDialog::FormCreate()
 {
     screenscale::scale(this, screenscale::factor(DesignWidth, screen()));
-    screenscale::centreOnScreen(this);
+    screenscale::inFrontOf(this, &m_sales);
     m_sales.setInputBlocked(true);
+    // Esc works as the window's own cancel key: the open sale is kept as it is
+    closefrominside::onEscape(this, [] { return false; });
     for (QPushButton *key : {BitBtn3, BitBtn2, BitBtn1})
         setRoundedRegion(key, QRect(2, 2, key->width() - 4, key->height() - 4), 50, 50);
     for (QWidget *w : {static_cast<QWidget *>(sEdit1), static_cast<QWidget *>(BitBtn18)})

@@ -3,6 +3,7 @@
 #include "TFormUrunSatis.h"
 #include "WindowLook.h"
 
+#include "platform/CloseFromInside.h"
 #include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
@@ -56,7 +57,8 @@ TFormFiyatGor::TFormFiyatGor(TFormUrunSatis &salesScreen, const QString &name, c
     Timer1->setInterval(5000);
     connect(Timer1, &QTimer::timeout, this, &TFormFiyatGor::Timer1Timer);
     Timer1->start();
-    screenscale::centreOnScreen(this);
+    screenscale::inFrontOf(this, &m_sales);
+    closefrominside::onEscape(this, [] { return false; });
 }
 
 TFormFiyatGor::~TFormFiyatGor() = default;

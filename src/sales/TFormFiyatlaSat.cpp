@@ -114,7 +114,7 @@ TFormFiyatlaSat::TFormFiyatlaSat(TFormUrunSatis &salesScreen)
     Label1->hide();
 
     FormCreate();
-    screenscale::centreOnScreen(this);
+    screenscale::inFrontOf(this, &m_sales);
 }
 
 TFormFiyatlaSat::~TFormFiyatlaSat() = default;

@@ -8,6 +8,7 @@
 #include "WindowLook.h"
 
 #include "platform/Dialogs.h"
+#include "platform/CloseFromInside.h"
 #include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
@@ -74,12 +75,16 @@ TFormOdemeBol::TFormOdemeBol(TFormUrunSatis &salesScreen)
     sBitBtn2->setGeometry(218, 200, 54, 46);
     sBitBtn2->setIcon(pictures::closeKey());
     sBitBtn2->setIconSize(QSize(36, 36));
+    sBitBtn2->setAccessibleName(QStringLiteral("KAPAT"));
+    sBitBtn2->setToolTip(QStringLiteral("Kapat"));
     connect(sBitBtn1, &QPushButton::clicked, this, &TFormOdemeBol::sBitBtn1Click);
     connect(sBitBtn2, &QPushButton::clicked, this, &TFormOdemeBol::sBitBtn2Click);
     // sized for a finger on a large screen as on the design's
     screenscale::scale(this, qMax(1.0, double(salesScreen.width()) / design::Width));
     sBitBtn2->setIconSize(sBitBtn2->iconSize() * qMax(1.0, double(salesScreen.width()) / design::Width));
-    screenscale::centreOnScreen(this);
+    screenscale::inFrontOf(this, &salesScreen);
+    // Esc works as the window's own cancel key: the open sale is kept as it is
+    closefrominside::onEscape(this, [] { return false; });
     FormCreate();
 }
 

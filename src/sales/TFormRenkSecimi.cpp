@@ -5,6 +5,7 @@
 #include "TFormUrunSatis.h"
 #include "WindowLook.h"
 
+#include "platform/CloseFromInside.h"
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
@@ -47,11 +48,19 @@ TFormRenkSecimi::TFormRenkSecimi(TFormUrunSatis &salesScreen)
     ColorBox1->setIntensityText(QStringLiteral("Intensity"));
     BitBtn1 = new QPushButton(QStringLiteral("UYGULA"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(86, 372, 201, 57);
+    BitBtn1->setGeometry(16, 372, 201, 57);
     QFont bold = arial;
     bold.setBold(true);
     BitBtn1->setFont(bold);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormRenkSecimi::BitBtn1Click);
+    // with no window manager there is no title bar to close it by
+    kapat = new QPushButton(QStringLiteral("KAPAT"), this);
+    kapat->setObjectName(QStringLiteral("kapat"));
+    kapat->setGeometry(225, 372, 132, 57);
+    kapat->setFont(bold);
+    connect(kapat, &QPushButton::clicked, this, &QWidget::close);
+    // a colour picked and not applied is no typed input
+    closefrominside::onEscape(this, [] { return false; });
     FormCreate();
     screenscale::centreOnScreen(this);
 }

@@ -24,6 +24,7 @@ public:
     QLabel *Label1;
     HexColourPicker *ColorBox1;
     QPushButton *BitBtn1;  // "UYGULA"
+    QPushButton *kapat;
 
 public Q_SLOTS:
     void BitBtn1Click();

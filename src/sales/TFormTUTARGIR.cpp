@@ -6,6 +6,7 @@
 
 #include "platform/AmountKeyFilter.h"
 #include "platform/Dialogs.h"
+#include "platform/CloseFromInside.h"
 #include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
@@ -126,7 +127,9 @@ void TFormTUTARGIR::FormCreate()
         setRoundedRegion(key, roundedArea(key), 27, 27);
     setRoundedRegion(sEdit1, roundedArea(sEdit1), 7, 7);
     roundCorners();
-    screenscale::centreOnScreen(this);
+    screenscale::inFrontOf(this, &m_sales);
+    // Esc works as the window's own cancel key: the open sale is kept as it is
+    closefrominside::onEscape(this, [] { return false; });
     sEdit1->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "TFormUrunSatis.h"
 #include "WindowLook.h"
 
+#include "platform/CloseFromInside.h"
 #include "platform/Dialogs.h"
 #include "platform/ScalePort.h"
 #include "platform/ScreenScale.h"
@@ -41,6 +42,10 @@ TFormTeraziAyar::TFormTeraziAyar(TFormUrunSatis &salesScreen)
     Label1 = placed(new QLabel(QStringLiteral("Terazi Ayar"), this), "Label1", QRect(8, 4, kWidth - 16, 32));
     Label1->setFont(designFont(20, true));
     Label1->setAlignment(Qt::AlignCenter);
+    // with no window manager there is no title bar to close it by
+    kapat = placed(new QPushButton(QStringLiteral("KAPAT"), this), "kapat", QRect(kWidth - 84, 4, 76, 32));
+    connect(kapat, &QPushButton::clicked, this, &QWidget::close);
+    closefrominside::onEscape(this);
     Label4 = placed(new QLabel(QStringLiteral("Terazi Marka"), this), "Label4", QRect(16, 48, 120, 27));
     ComboTeraziMarka = placed(new QComboBox(this), "ComboTeraziMarka", QRect(144, 46, 169, 29));
     ComboTeraziMarka->setEditable(true);  // "TEM" is typed

@@ -25,6 +25,7 @@ public:
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
     QComboBox *ComboTeraziMarka, *ComboTeraziPort;
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3;  // "KAYDET", "Aktif", "Pasif"
+    QPushButton *kapat;
     QLineEdit *terazihizi;                     // the reading speed, never shown
     bool teraziaktif = false, terazipasif = false;
 

@@ -9,6 +9,7 @@
 
 #include "core/Error.h"
 #include "db/ShopData.h"
+#include "platform/CloseFromInside.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
@@ -81,6 +82,7 @@ TFormFisAyar::TFormFisAyar(frame::MainWindowServices &main, QWidget *owner)
     screenscale::centreOnScreen(this);
     FormCreate();
     connectHandlers();
+    closefrominside::onEscape(this);
 }
 
 void TFormFisAyar::showInFront()

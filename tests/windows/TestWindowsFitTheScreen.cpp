@@ -43,7 +43,8 @@ bool isCloseKey(const QAbstractButton *b)
 {
     static const QStringList texts{QStringLiteral("KAPAT"), QStringLiteral("ÇIKIŞ"), QStringLiteral("İPTAL"),
                                    QStringLiteral("VAZGEÇ"), QStringLiteral("TAMAM")};
-    const QString text = b->text().remove(QLatin1Char('&')).simplified();
+    // a key showing only a picture is known by the name a screen reader speaks
+    const QString text = (b->text().isEmpty() ? b->accessibleName() : b->text()).remove(QLatin1Char('&')).simplified();
     return texts.contains(QLocale(QLocale::Turkish).toUpper(text));
 }
 
@@ -85,6 +86,9 @@ void checkClosesFromInside(QWidget *window, QWidget *main, const QRect &area, co
     window->activateWindow();
     QCoreApplication::processEvents();
     const auto escape = [&] {
+        // the keys go to the window the user works in
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window, 200);
         QWidget *target = window->focusWidget() ? window->focusWidget() : window;
         QTest::keyClick(target, Qt::Key_Escape);
         QCoreApplication::processEvents();

@@ -79,7 +79,7 @@ void WindowTour::open(const QString &label, const std::function<void()> &open)
         for (const QPointer<QWidget> &w : opened) {
             if (!w || !w->isVisible())
                 continue;
-            m_visitor({label, w, m_screen, m_form, !m_overSales && w != m_form});
+            m_visitor({label, w, m_screen, m_form, !m_staysOpen && w != m_form});
             if (!w || !w->isVisible())
                 continue;
             if (auto *d = qobject_cast<QDialog *>(w.data()))
@@ -191,25 +191,24 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
          [&form, screen] { accounts::TformMusteriBilgileriD::openForSalesScreen(form, *screen, screen); }},
         {QStringLiteral("customer over sales"),
          [&form, screen] { accounts::TformMusteriKayit2::openOverSalesScreen(form, screen); }},
-        {QStringLiteral("login"), [&form, screen] { (new shell::TformSifreGirisi(&form, screen))->show(); }},
+        {QStringLiteral("login"), [&form, screen] { (new shell::TformSifreGirisi(&form, screen, &form))->show(); }},
         {QStringLiteral("password recovery"), [&form] { (new shell::TFormSifremiUnuttum(&form))->show(); }},
         {QStringLiteral("scale settings"), [screen] { screen->openScaleSettings(); }},
         {QStringLiteral("colour"), [screen] { screen->openColourWindow(); }},
         {QStringLiteral("quick menu"), [screen] { screen->openQuickMenu(); }},
         {QStringLiteral("letter keyboard"), [screen] { screen->BitBtn18->click(); }},
         {QStringLiteral("number pad"), [screen] { screen->BitBtn17->click(); }},
-        {QStringLiteral("customer display"),
-         [&f, this] {
-             auto *display = new sales::TForm2(*f.connection);
-             display->setAttribute(Qt::WA_DeleteOnClose);
-             display->setGeometry(m_screen);
-             display->show();
-         }},
     };
-    // their keys follow the till's rules
-    m_overSales = true;
     for (const auto &[label, opener] : overSales)
         open(label, opener);
-    m_overSales = false;
+    // the customer's screen takes no input and lives as long as the program
+    m_staysOpen = true;
+    open(QStringLiteral("customer display"), [&f, this] {
+        auto *display = new sales::TForm2(*f.connection);
+        display->setAttribute(Qt::WA_DeleteOnClose);
+        display->setGeometry(m_screen);
+        display->show();
+    });
+    m_staysOpen = false;
     return true;
 }

@@ -24,7 +24,7 @@ public:
         QWidget *window;     // the visitor may close it
         QRect area;          // where it is to fit: the screen, or the main window's frame for its child windows
         QWidget *main;       // the main window
-        bool closesByItself; // false for the main window, the sales screen and what opens over the sales screen
+        bool closesByItself; // false for the main window, the sales screen and the customer's display
     };
     using Visitor = std::function<void(const Visit &)>;
 
@@ -40,5 +40,5 @@ private:
     Visitor m_visitor;
     QRect m_screen;
     shell::TMdiForm *m_form = nullptr;
-    bool m_overSales = false;
+    bool m_staysOpen = false;
 };
