@@ -32,11 +32,13 @@
 #include "sales/TForm2.h"
 #include "sales/TFormUrunSatis.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 // Each subsystem wires the main window's commands of its own windows here,
 // through its install...Commands(MainWindowServices &) function.
@@ -108,14 +110,18 @@ void showBehind(shell::TMdiForm &main)
 {
     new shell::TAboutBox3(&main);
     new shell::TAboutBox(&main);
+    QWidget *active = QApplication::activeWindow();
     main.setAttribute(Qt::WA_ShowWithoutActivating);
     main.show();
     main.lower();
     main.setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (active) // for a platform that activates every window shown
+        active->activateWindow();
 }
 
 // Runs a function once a window's first paint is done: the window's expose
-// paints it at once, and the function follows from the event loop.
+// paints it at once, and the function follows from the event loop. A window
+// hidden first, or not shown on the screen within a second, does not hold it.
 class AfterFirstPaint : public QObject
 {
 public:
@@ -131,21 +137,26 @@ private:
     AfterFirstPaint(QWindow *window, std::function<void()> then) : QObject(window), m_then(std::move(then))
     {
         window->installEventFilter(this);
+        QTimer::singleShot(1000, this, &AfterFirstPaint::finish);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                m_then();
-                deleteLater();
-            });
-        }
+        if ((event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            || event->type() == QEvent::Hide)
+            QTimer::singleShot(0, this, &AfterFirstPaint::finish);
         return false;
     }
 
-private:
+    void finish()
+    {
+        if (!m_then)
+            return;
+        parent()->removeEventFilter(this);
+        std::exchange(m_then, nullptr)();
+        deleteLater();
+    }
+
     std::function<void()> m_then;
 };
 
