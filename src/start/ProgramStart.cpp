@@ -32,7 +32,11 @@
 #include "sales/TForm2.h"
 #include "sales/TFormUrunSatis.h"
 
+#include <QTimer>
+#include <QWindow>
+
 #include <cstdio>
+#include <functional>
 
 // Each subsystem wires the main window's commands of its own windows here,
 // through its install...Commands(MainWindowServices &) function.
@@ -98,6 +102,53 @@ void endingAtStart(const QString &text)
     std::fprintf(stderr, "DORNIKA: %s\n", qUtf8Printable(QString(text).replace(u'\r', u' ').simplified()));
 }
 
+// The main window shown under the windows already there, without taking the
+// keys from the sales screen (a window manager would give them to a new window).
+void showBehind(shell::TMdiForm &main)
+{
+    new shell::TAboutBox3(&main);
+    new shell::TAboutBox(&main);
+    main.setAttribute(Qt::WA_ShowWithoutActivating);
+    main.show();
+    main.lower();
+    main.setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+// Runs a function once a window's first paint is done: the window's expose
+// paints it at once, and the function follows from the event loop.
+class AfterFirstPaint : public QObject
+{
+public:
+    static void run(QWindow *window, std::function<void()> then)
+    {
+        if (window->isExposed()) // painted already, as under the login box
+            QTimer::singleShot(0, window, std::move(then));
+        else
+            new AfterFirstPaint(window, std::move(then));
+    }
+
+private:
+    AfterFirstPaint(QWindow *window, std::function<void()> then) : QObject(window), m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_then();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
 } // namespace
 
 StartWindows::StartWindows(db::Connection &connection)
@@ -105,17 +156,18 @@ StartWindows::StartWindows(db::Connection &connection)
 {
     registerDocuments(report::DocumentCatalogue::program());
     connectSubsystems();
-    // the start windows, in this order; the main window owns the others
+    // the main window owns the others
     m_main = std::make_unique<shell::TMdiForm>(*m_shop, m_parts.get());
     installCommands(*m_main);
-    new shell::TAboutBox3(m_main.get());
-    new shell::TAboutBox(m_main.get());
-    m_main->show();
-    // the sales screen last; its creation runs the login, and a login given
-    // up ends the program
+    // the sales screen is the first the user sees, and covers the main
+    // window: the main window is shown (behind it) and its about boxes made
+    // once the screen is painted. Its creation runs the login, and a login
+    // given up ends the program.
     m_salesScreen = sales::createSalesScreen(*m_main);
-    if (m_salesScreen)
-        sales::installSalesCommands(*m_main);
+    if (!m_salesScreen)
+        return;
+    sales::installSalesCommands(*m_main);
+    AfterFirstPaint::run(m_salesScreen->windowHandle(), [main = m_main.get()] { showBehind(*main); });
 }
 
 StartWindows::~StartWindows() = default;

@@ -31,8 +31,9 @@ void registerDocuments(report::DocumentCatalogue &catalogue);
 void connectSubsystems();
 
 // The start's windows over the open shop database, made in this order: the
-// shop's data, the main window shown with its commands, then the sales screen,
-// whose creation runs the login. They close in the reverse order.
+// shop's data, the main window with its commands, then the sales screen,
+// whose creation runs the login; the main window is shown behind the sales
+// screen once that is painted. They close in the reverse order.
 class StartWindows
 {
 public:
