@@ -14,9 +14,10 @@
 
 namespace sales {
 
-TFormFiyatGor::TFormFiyatGor(TFormUrunSatis &salesScreen, const QString &name, const QString &price)
+TFormFiyatGor::TFormFiyatGor(TFormUrunSatis &salesScreen, const QString &name, const QString &price, QWidget *returnTo)
     // not the sales screen's child: disabling that window would disable this one too
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_sales(salesScreen)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_sales(salesScreen),
+      m_returnTo(returnTo)
 {
     setObjectName(QStringLiteral("FormFiyatGor"));
     setWindowTitle(QStringLiteral("FİYAT GÖR"));
@@ -62,6 +63,15 @@ TFormFiyatGor::TFormFiyatGor(TFormUrunSatis &salesScreen, const QString &name, c
 
 TFormFiyatGor::~TFormFiyatGor() = default;
 
+void TFormFiyatGor::showProduct(const QString &name, const QString &price)
+{
+    UrunAdi->setText(name);
+    UrunFiyati->setText(price);
+    Timer1->start();
+    raise();
+    activateWindow();
+}
+
 void TFormFiyatGor::sBitBtn1Click() { close(); }
 
 void TFormFiyatGor::Timer1Timer() { close(); }
@@ -75,9 +85,13 @@ void TFormFiyatGor::closeEvent(QCloseEvent *event)
 void TFormFiyatGor::FormClose()
 {
     Timer1->stop();
+    m_sales.seriNumarasi->clear();
+    if (m_returnTo && m_returnTo->isVisible()) {
+        m_returnTo->activateWindow(); // it keeps the screen disabled
+        return;
+    }
     m_sales.setInputBlocked(false);
     m_sales.activateWindow();
-    m_sales.seriNumarasi->clear();
     m_sales.seriNumarasi->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -12,13 +13,20 @@ class TFormUrunSatis;
 
 // "FİYAT GÖR": a product's name and price, shown over the disabled sales
 // screen until "KAPAT" or, at the latest, five seconds. Closing empties the
-// barcode field for the next code; the window is freed then.
+// barcode field for the next code; the window is freed then. Opened by a scan
+// over another window over the screen, it hands the keys back to that window,
+// which keeps the screen disabled.
 class TFormFiyatGor : public QWidget
 {
     Q_OBJECT
 public:
-    TFormFiyatGor(TFormUrunSatis &salesScreen, const QString &name, const QString &price);
+    // returnTo: the window over the screen the scan was typed in, if any
+    TFormFiyatGor(TFormUrunSatis &salesScreen, const QString &name, const QString &price,
+                  QWidget *returnTo = nullptr);
     ~TFormFiyatGor() override;
+
+    // the next scanned product, in this window, for another five seconds
+    void showProduct(const QString &name, const QString &price);
 
     QLabel *UrunAdi, *UrunFiyati, *Label1;  // name, price, the note
     QPushButton *sBitBtn1;                   // "KAPAT"
@@ -35,6 +43,7 @@ private:
     void FormClose();
 
     TFormUrunSatis &m_sales;
+    QPointer<QWidget> m_returnTo; // the window over the screen the scan came from
 };
 
 } // namespace sales

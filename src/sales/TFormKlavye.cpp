@@ -43,7 +43,8 @@ TFormKlavye::TFormKlavye(QSize screen) : KeyboardWindow(QStringLiteral("DORNIKA 
     setStyleSheet(QStringLiteral(
         "#FormKlavye { background: #1f3b57; }"
         "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfefe, stop:1 #d5dde6);"
-        " border: 1px solid #0f2436; border-radius: 6px; color: #10263a; }"
+        " border: 1px solid #0f2436; border-radius: 6px; color: #10263a;"
+        " padding: 0; }" // a theme's padding would cut the mail keys' names
         "QPushButton:pressed { background: #9cc3e6; }"
         "QPushButton#KAPAT { color: #b00020; }"
         "QLineEdit { background: white; border: 1px solid #0f2436; border-radius: 4px; padding: 0 8px; }"));

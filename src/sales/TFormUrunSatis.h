@@ -290,6 +290,7 @@ private:
     QPointer<TFormFiyatlaSat> m_amountWindow;
     QPointer<TFormTUTARGIR> m_keypad;
     QPointer<TFormFiyatGor> m_priceWindow;
+    QPointer<QWidget> m_scanFrom; // while a scan typed in a window over the screen is taken: that window
     frame::ScanRouting m_scan;
 };
 

@@ -63,7 +63,9 @@ bool TFormUrunSatis::routeScanOver(QWidget *receiver, QKeyEvent *key)
     } else if (qobject_cast<QDialog *>(window) && window->isModal()) {
         tone(700, 500); // a scan never answers a question; the tone says it was not taken
     } else {
+        m_scanFrom = window;
         takeScan(*code);
+        m_scanFrom = nullptr;
     }
     return true;
 }

@@ -137,7 +137,11 @@ void TFormUrunSatis::priceCheck(const QString &code)
         recordUnregistered(code);
         return;
     }
-    m_priceWindow = new TFormFiyatGor(*this, product->urunAdi, shownAmount(product->satisFiyati));
+    if (TFormFiyatGor *open = priceWindow()) {
+        open->showProduct(product->urunAdi, shownAmount(product->satisFiyati));
+        return;
+    }
+    m_priceWindow = new TFormFiyatGor(*this, product->urunAdi, shownAmount(product->satisFiyati), m_scanFrom);
     m_priceWindow->show();
     m_priceWindow->activateWindow();
 }

@@ -4,6 +4,7 @@
 
 #include "products/ProductRecord.h"
 #include "sales/TFormFiyatGor.h"
+#include "sales/TFormHIZLIMENULER.h"
 #include "sales/TFormUrunSatis.h"
 
 #include <QLabel>
@@ -30,6 +31,14 @@ struct Shop : SalesFixture {
                    products::kWeighedGroup);
     }
 };
+
+QWidget *shownMenu()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<sales::TFormHIZLIMENULER *>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
 
 } // namespace
 
@@ -98,6 +107,37 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("111"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(f.lines(), QStringList{"111|1|1.234,50"});
+    }
+
+    // A scan over a window over the screen shows the price there; closing
+    // gives that window the keys back, and the screen stays disabled under it.
+    void overAWindowOverTheScreen()
+    {
+        Shop f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        screen.BitBtn27->click();
+        screen.openQuickMenu();
+        QPointer<QWidget> menu = shownMenu();
+        QVERIFY(menu);
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        unsigned long clock = 1000;
+        testshop::typeTimed(QStringLiteral("111"), true, clock, 3, menu);
+        QPointer<TFormFiyatGor> popup = screen.priceWindow();
+        QVERIFY(popup);
+        QCOMPARE(popup->UrunAdi->text(), QStringLiteral("Süt"));
+        // the next scan: the same window, for five seconds more
+        testshop::typeTimed(QStringLiteral("2000123"), true, clock, 3, menu);
+        QCOMPARE(screen.priceWindow(), popup.data());
+        QCOMPARE(popup->UrunAdi->text(), QStringLiteral("Peynir"));
+        QVERIFY(popup->Timer1->isActive());
+        popup->sBitBtn1->click();
+        QVERIFY(!screen.priceWindow());
+        QVERIFY(menu && menu->isVisible());
+        QVERIFY(screen.isInputBlocked());
+        QTRY_COMPARE(QApplication::activeWindow(), menu.data());
+        QVERIFY(screen.openSale().isEmpty());
     }
 
     void anUnknownCodeIsUnregistered_data()

@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using sales::KeyboardWindow;
@@ -74,14 +76,22 @@ private Q_SLOTS:
             QVERIFY(page->mapTo(&screen, QPoint(0, page->height())).y() <= screen.height());
         }
 
+        // under a theme that pads its buttons, as the shipped ones do
+        const QString sheet = qApp->styleSheet();
+        qApp->setStyleSheet(QStringLiteral("QPushButton { padding: 5px 14px; }"));
         QPointer<KeyboardWindow> keyboard = sales::showKeyboard(&screen, frame::KeyboardMode::UrunAdi, size);
         QVERIFY(keyboard);
         for (const QString &domain : sales::TFormKlavye::mailDomains()) {
             QPushButton *key = keyboard->key(domain);
             QVERIFY(key);
-            QVERIFY2(QFontMetrics(key->font()).horizontalAdvance(domain) <= key->width() - 8, qPrintable(domain));
+            QStyleOptionButton option;
+            option.initFrom(key);
+            option.text = key->text();
+            const QRect inside = key->style()->subElementRect(QStyle::SE_PushButtonContents, &option, key);
+            QVERIFY2(QFontMetrics(key->font()).horizontalAdvance(domain) <= inside.width(), qPrintable(domain));
         }
         keyboard->close();
+        qApp->setStyleSheet(sheet);
     }
 
     // the number pad shows the amount as it is typed, wherever it lies

@@ -91,8 +91,10 @@ inline void typeTimed(const QString &text, bool enter, unsigned long &clock, uns
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, key, Qt::NoModifier, typed);
             event.setTimestamp(clock);
-            // a window that is not the active one still takes keys at its own focused control
-            QApplication::sendEvent(window ? window->focusWidget() : QApplication::focusWidget(), &event);
+            // a window that is not the active one still takes keys at its own focused control,
+            // or, with no control to hold them, itself
+            QWidget *to = window ? window->focusWidget() : QApplication::focusWidget();
+            QApplication::sendEvent(to ? to : window, &event);
         }
     };
     for (QChar c : text)
