@@ -97,19 +97,26 @@ int endRun(int exitCode)
     return exitCode;
 }
 
+// The program's icon on every window: drawn at each size the window system
+// takes, which costs more than a window; the first screen goes without it.
+void useProgramIcon() { QApplication::setWindowIcon(shellpictures::icon(QStringLiteral("logo"))); }
+
 // A start that ends before the sales screen also says why on the terminal:
 // the box may be on a virtual screen nobody watches yet.
 void endingAtStart(const QString &text)
 {
+    useProgramIcon();
     std::fprintf(stderr, "DORNIKA: %s\n", qUtf8Printable(QString(text).replace(u'\r', u' ').simplified()));
 }
 
 // The main window shown under the windows already there, without taking the
-// keys from the sales screen (a window manager would give them to a new window).
+// keys from the sales screen (a window manager would give them to a new
+// window); every window gets the program's icon.
 void showBehind(shell::TMdiForm &main)
 {
     new shell::TAboutBox3(&main);
     new shell::TAboutBox(&main);
+    useProgramIcon();
     QWidget *active = QApplication::activeWindow();
     main.setAttribute(Qt::WA_ShowWithoutActivating);
     main.show();
@@ -195,7 +202,6 @@ int runDornika(Application &app)
         dialogs::warning(QStringLiteral("UYARI ! Program kullanımda... "), QStringLiteral("DORNIKA"));
         return 0;
     }
-    app.setWindowIcon(shellpictures::icon(QStringLiteral("logo")));
 
     // a database that cannot be opened ends the start with the driver's error
     std::unique_ptr<db::Connection> connection;

@@ -18,7 +18,8 @@ class TestStartWindows : public QObject
 
 private slots:
     // The sales screen is the first window and has the keys; the main window
-    // it covers is shown after it, behind it, without taking them.
+    // it covers is shown after it, behind it, without taking them, and every
+    // window has the program's icon.
     void theMainWindowFollowsBehindTheSalesScreen()
     {
         ShopFixture f;
@@ -30,6 +31,7 @@ private slots:
         QVERIFY(!start.mainWindow().isVisible());
         QTRY_VERIFY(start.mainWindow().isVisible());
         QVERIFY(start.mainWindow().findChild<shell::TAboutBox *>(QStringLiteral("AboutBox")));
+        QVERIFY(!screen->windowIcon().isNull()); // the program's icon, given once the screen is painted
         QTRY_VERIFY(screen->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), screen->seriNumarasi);
         frame::Session::instance().clear();
