@@ -5,9 +5,16 @@
 #include "core/LiveDatabaseFiles.h"
 
 #include <QAbstractFileIconProvider>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QScreen>
 #include <QStyle>
+#include <QTreeView>
 
 namespace filedialogs {
 
@@ -45,6 +52,28 @@ private:
     QIcon m_icons[File + 1];
 };
 
+// Sizes and dates in the program's language: Qt's folder model writes them
+// in the machine's ("13 Dec", "5.45 KiB" on a machine set to English).
+class TurkishColumns : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != SizeColumn && index.column() != DateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == DateColumn)
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        return files->isDir(file) ? QVariant(QString()) : QVariant(QLocale().formattedDataSize(files->size(file)));
+    }
+
+private:
+    enum { SizeColumn = 1, DateColumn = 3 };
+};
+
 // The program's dialog: a file of the open shop database is never taken,
 // whether to read it or to write over it.
 class ProgramFileDialog : public QFileDialog
@@ -61,6 +90,15 @@ public:
             }
         }
         QFileDialog::accept();
+    }
+
+    void done(int result) override
+    {
+        // the name box's completion list would stay over the window below
+        for (QCompleter *completion : findChildren<QCompleter *>())
+            if (completion->popup())
+                completion->popup()->hide();
+        QFileDialog::done(result);
     }
 };
 
@@ -82,6 +120,15 @@ QFileDialog *create(QWidget *parent, const QString &objectName, const QString &t
     dialog->setLabelText(QFileDialog::Accept,
                          mode == QFileDialog::AcceptOpen ? QStringLiteral("Aç") : QStringLiteral("Kaydet"));
     dialog->setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
+    dialog->setProxyModel(new TurkishColumns(dialog));
+    // large enough to show names, sizes and dates whole
+    const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    dialog->resize(qMin(900, screen.width() * 9 / 10), qMin(560, screen.height() * 85 / 100));
+    if (auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        list->header()->setStretchLastSection(false);
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     return dialog;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/SheetExport.h"
 #include "report/PrinterChoice.h"
 
+#include <algorithm>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
@@ -160,14 +161,14 @@ void TFormFisAyar::showSheet()
     m_sheetModel->show(m_import->titles(), &m_import->rows());
     Label29->setText(QStringLiteral("Toplam Ürün Sayısı :") + QString::number(m_import->rows().size()));
     const int width = int(std::lround(DBGrid1->viewport()->width() / 6.0 - 5));
-    for (int c = 0; c < m_sheetModel->columnCount(); ++c)
-        DBGrid1->setColumnWidth(c, std::max(width, 40));
-    // the names whole, up to half the grid (the widest of the first rows)
-    DBGrid1->horizontalHeader()->setResizeContentsPrecision(200);
-    const int names = std::min(static_cast<QAbstractItemView *>(DBGrid1)->sizeHintForColumn(0),
-                               DBGrid1->viewport()->width() / 2);
-    if (names > DBGrid1->columnWidth(0))
-        DBGrid1->setColumnWidth(0, names);
+    // the names whole however long (the grid scrolls sideways), the short
+    // figures narrowed to what they need; measured over the rows themselves,
+    // not only the first ones on show
+    DBGrid1->horizontalHeader()->setResizeContentsPrecision(5000);
+    for (int c = 0; c < m_sheetModel->columnCount(); ++c) {
+        const int needed = std::max(static_cast<QAbstractItemView *>(DBGrid1)->sizeHintForColumn(c), DBGrid1->horizontalHeader()->sectionSizeHint(c));
+        DBGrid1->setColumnWidth(c, c == 0 ? std::max(width, needed) : std::clamp(needed, 40, std::max(width, 40)));
+    }
 }
 
 void TFormFisAyar::readWorkbook(bool xls)

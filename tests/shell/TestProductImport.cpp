@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTableView>
+#include <QHeaderView>
 #include <QTest>
 #include <QTimer>
 
@@ -502,6 +503,31 @@ private Q_SLOTS:
         QCOMPARE(env.dialogs().shown().size(), warned ? 1 : 0);
         if (warned)
             QVERIFY(env.dialogs().lastText().contains(QStringLiteral("programın kendi tasarımı ile yazdırılacak")));
+    }
+
+    // a long sheet's grid: the longest name whole wherever it stands, and the
+    // figures' columns still on show beside it
+    void longSheetShowsNamesWhole()
+    {
+        AccountFixture f;
+        QList<QVariantList> rows{titles()};
+        for (int i = 1; i <= 2000; ++i)
+            rows << QVariantList{QStringLiteral("Ürün %1").arg(i), 869000000000.0 + i, 1, 2, 3, 8};
+        const QString longest = QStringLiteral("Çikolatalı Fındıklı Gofret Büyük Boy Aile Paketi 24'lü Koli");
+        rows[1900][0] = longest;
+        const QString path = writeBook(f.env, false, rows);
+        QPointer<shell::TFormFisAyar> w = shell::TFormFisAyar::openFromMenu(f.main);
+        w->PageControl1->setCurrentIndex(2);
+        f.env.dialogs().queue(dialogs::Answer::No);
+        QTimer::singleShot(0, w, [&] { pick(w->OpenDialog2, path); });
+        w->BitBtn18->click();
+        QCOMPARE(w->DBGrid1->model()->rowCount(), 2000);
+        QVERIFY(w->DBGrid1->columnWidth(0) >= w->DBGrid1->fontMetrics().horizontalAdvance(longest));
+        int all = 0;
+        for (int c = 0; c < w->DBGrid1->model()->columnCount(); ++c)
+            all += w->DBGrid1->columnWidth(c);
+        QVERIFY2(all <= w->DBGrid1->viewport()->width(), qPrintable(QString::number(all)));
+        w->close();
     }
 
     // a failed read in the tab: its message, an empty grid, and the next read allowed
