@@ -28,10 +28,9 @@ bool WindowFocus::takesKeys(const QWidget *window)
     }
 }
 
-namespace {
-
-// the window the keys go back to: the opener, else any window still shown
-QWidget *nextHolder(const QWidget *leaving)
+// the window the keys go back to: the opener, else the one that held them
+// last (a window still over another is not passed over for the one under it)
+QWidget *WindowFocus::nextHolder(const QWidget *leaving) const
 {
     if (QWidget *parent = leaving->parentWidget(); parent && parent->window()->isVisible())
         return parent->window();
@@ -40,16 +39,25 @@ QWidget *nextHolder(const QWidget *leaving)
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w->windowHandle() == opener)
                     return w;
+    for (const QPointer<QWidget> &w : m_recent)
+        if (w && w != leaving && w->isVisible() && takesKeys(w))
+            return w;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != leaving && w->isVisible() && WindowFocus::takesKeys(w))
+        if (w != leaving && w->isVisible() && takesKeys(w))
             return w;
     return nullptr;
 }
 
-} // namespace
-
 bool WindowFocus::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::WindowActivate) {
+        if (auto *window = qobject_cast<QWidget *>(watched); window && window->isWindow()) {
+            m_recent.removeAll(nullptr);
+            m_recent.removeAll(window);
+            m_recent.prepend(window);
+        }
+        return false;
+    }
     if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
         return false;
     auto *window = qobject_cast<QWidget *>(watched);
