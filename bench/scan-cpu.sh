@@ -5,7 +5,9 @@
 # then the same digits typed and erased without Enter. The CPU time of all its
 # threads (/proc/PID/task/*/schedstat) is read around each run, less what the
 # idle program spends over the same time (its clock and alerts). Run it from a
-# shop folder made from the large shop, with lock and settings folders of its own:
+# shop folder made from the large shop (its open sale empty), with lock and
+# settings folders of its own, and again with build/bench/scan-floor, a bare
+# line edit, for the floor:
 #   DISPLAY=:57 DORNIKA_LOCK_DIR=... DORNIKA_SETTINGS_DIR=... bench/scan-cpu.sh build/app/DORNIKA [SCANS]
 set -eu
 program=$1 scans=${2:-20}

@@ -32,11 +32,13 @@
 #include "sales/TForm2.h"
 #include "sales/TFormUrunSatis.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 // Each subsystem wires the main window's commands of its own windows here,
 // through its install...Commands(MainWindowServices &) function.
@@ -95,27 +97,38 @@ int endRun(int exitCode)
     return exitCode;
 }
 
+// The program's icon on every window: drawn at each size the window system
+// takes, which costs more than a window; the first screen goes without it.
+void useProgramIcon() { QApplication::setWindowIcon(shellpictures::icon(QStringLiteral("logo"))); }
+
 // A start that ends before the sales screen also says why on the terminal:
 // the box may be on a virtual screen nobody watches yet.
 void endingAtStart(const QString &text)
 {
+    useProgramIcon();
     std::fprintf(stderr, "DORNIKA: %s\n", qUtf8Printable(QString(text).replace(u'\r', u' ').simplified()));
 }
 
 // The main window shown under the windows already there, without taking the
-// keys from the sales screen (a window manager would give them to a new window).
+// keys from the sales screen (a window manager would give them to a new
+// window); every window gets the program's icon.
 void showBehind(shell::TMdiForm &main)
 {
     new shell::TAboutBox3(&main);
     new shell::TAboutBox(&main);
+    useProgramIcon();
+    QWidget *active = QApplication::activeWindow();
     main.setAttribute(Qt::WA_ShowWithoutActivating);
     main.show();
     main.lower();
     main.setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (active) // for a platform that activates every window shown
+        active->activateWindow();
 }
 
 // Runs a function once a window's first paint is done: the window's expose
-// paints it at once, and the function follows from the event loop.
+// paints it at once, and the function follows from the event loop. A window
+// hidden first, or not shown on the screen within a second, does not hold it.
 class AfterFirstPaint : public QObject
 {
 public:
@@ -131,21 +144,26 @@ private:
     AfterFirstPaint(QWindow *window, std::function<void()> then) : QObject(window), m_then(std::move(then))
     {
         window->installEventFilter(this);
+        QTimer::singleShot(1000, this, &AfterFirstPaint::finish);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                m_then();
-                deleteLater();
-            });
-        }
+        if ((event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            || event->type() == QEvent::Hide)
+            QTimer::singleShot(0, this, &AfterFirstPaint::finish);
         return false;
     }
 
-private:
+    void finish()
+    {
+        if (!m_then)
+            return;
+        parent()->removeEventFilter(this);
+        std::exchange(m_then, nullptr)();
+        deleteLater();
+    }
+
     std::function<void()> m_then;
 };
 
@@ -184,7 +202,6 @@ int runDornika(Application &app)
         dialogs::warning(QStringLiteral("UYARI ! Program kullanımda... "), QStringLiteral("DORNIKA"));
         return 0;
     }
-    app.setWindowIcon(shellpictures::icon(QStringLiteral("logo")));
 
     // a database that cannot be opened ends the start with the driver's error
     std::unique_ptr<db::Connection> connection;
