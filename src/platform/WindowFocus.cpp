@@ -1,5 +1,7 @@
 #include "WindowFocus.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -30,19 +32,35 @@ bool WindowFocus::takesKeys(const QWidget *window)
 
 namespace {
 
-// the window the keys go back to: the opener, else any window still shown
-QWidget *nextHolder(const QWidget *leaving)
+// the window that opened this one: its parent's window, else the window it is kept in front of
+QWidget *openerOf(const QWidget *window)
 {
-    if (QWidget *parent = leaving->parentWidget(); parent && parent->window()->isVisible())
+    if (QWidget *parent = window->parentWidget())
         return parent->window();
-    if (const QWindow *own = leaving->windowHandle())
-        if (QWindow *opener = own->transientParent(); opener && opener->isVisible())
+    if (const QWindow *own = window->windowHandle())
+        if (const QWindow *opener = own->transientParent())
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w->windowHandle() == opener)
                     return w;
+    return nullptr;
+}
+
+// the window the keys go back to: the opener, else a shown window that no
+// other shown window stands in front of
+QWidget *nextHolder(const QWidget *leaving)
+{
+    if (QWidget *opener = openerOf(leaving); opener && opener->isVisible())
+        return opener;
+    QList<QWidget *> shown;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != leaving && w->isVisible() && WindowFocus::takesKeys(w))
-            return w;
+            shown << w;
+    for (QWidget *candidate : shown) {
+        const bool covered = std::any_of(shown.begin(), shown.end(),
+                                         [candidate](QWidget *w) { return w != candidate && openerOf(w) == candidate; });
+        if (!covered)
+            return candidate;
+    }
     return nullptr;
 }
 
