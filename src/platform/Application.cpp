@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "CalendarFit.h"
 #include "Dialogs.h"
 #include "WindowFocus.h"
 
@@ -31,6 +32,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     dialogs::installLogFromEnvironment();
     speakTurkish(*this);
     WindowFocus::install(this);
+    CalendarFit::install(this);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -1,5 +1,7 @@
 #include "WindowFocus.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -28,36 +30,44 @@ bool WindowFocus::takesKeys(const QWidget *window)
     }
 }
 
-// the window the keys go back to: the opener, else the one that held them
-// last (a window still over another is not passed over for the one under it)
-QWidget *WindowFocus::nextHolder(const QWidget *leaving) const
+namespace {
+
+// the window that opened this one: its parent's window, else the window it is kept in front of
+QWidget *openerOf(const QWidget *window)
 {
-    if (QWidget *parent = leaving->parentWidget(); parent && parent->window()->isVisible())
+    if (QWidget *parent = window->parentWidget())
         return parent->window();
-    if (const QWindow *own = leaving->windowHandle())
-        if (QWindow *opener = own->transientParent(); opener && opener->isVisible())
+    if (const QWindow *own = window->windowHandle())
+        if (const QWindow *opener = own->transientParent())
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w->windowHandle() == opener)
                     return w;
-    for (const QPointer<QWidget> &w : m_recent)
-        if (w && w != leaving && w->isVisible() && takesKeys(w))
-            return w;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != leaving && w->isVisible() && takesKeys(w))
-            return w;
     return nullptr;
 }
 
+// the window the keys go back to: the opener, else a shown window that no
+// other shown window stands in front of
+QWidget *nextHolder(const QWidget *leaving)
+{
+    if (QWidget *opener = openerOf(leaving); opener && opener->isVisible())
+        return opener;
+    QList<QWidget *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != leaving && w->isVisible() && WindowFocus::takesKeys(w))
+            shown << w;
+    for (QWidget *candidate : shown) {
+        const bool covered = std::any_of(shown.begin(), shown.end(),
+                                         [candidate](QWidget *w) { return w != candidate && openerOf(w) == candidate; });
+        if (!covered)
+            return candidate;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool WindowFocus::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        if (auto *window = qobject_cast<QWidget *>(watched); window && window->isWindow()) {
-            m_recent.removeAll(nullptr);
-            m_recent.removeAll(window);
-            m_recent.prepend(window);
-        }
-        return false;
-    }
     if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
         return false;
     auto *window = qobject_cast<QWidget *>(watched);

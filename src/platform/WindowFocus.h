@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
-#include <QPointer>
 
 class QWidget;
 
 // Without a window manager nobody gives a newly shown window the keyboard:
 // Esc, Enter and typing would still go to the window behind it. A window
 // that comes up takes the keys; when the window holding them goes, they go
-// back to the window that opened it, else to the one that last held them. Windows that take no keys (on-screen
+// back to the window that opened it. Windows that take no keys (on-screen
 // keyboards, the customer display) are left alone.
 class WindowFocus : public QObject
 {
@@ -26,7 +24,4 @@ protected:
 
 private:
     using QObject::QObject;
-    QWidget *nextHolder(const QWidget *leaving) const;
-
-    QList<QPointer<QWidget>> m_recent; // the windows that held the keys, the latest first
 };

@@ -272,13 +272,24 @@ void TformUrunBilgileriD::setUpGrid()
         titles.setBold(true);
         DBGrid1->horizontalHeader()->setFont(titles);
     }
-    // a 13-digit barcode and a five-figure stock stay whole on any screen; the name gives the room
+    // every title, a 13-digit barcode and a five-figure stock stay whole on any screen; the name gives
+    // the room down to its own share, after which the grid scrolls sideways
     const QFontMetrics metrics(DBGrid1->font());
-    for (const auto &[column, widest] : {std::pair{2, QStringLiteral("8690000000000")}, std::pair{6, QStringLiteral("10.000,00")}}) {
-        const int needed = metrics.horizontalAdvance(widest) + 2 * metrics.averageCharWidth();
+    const QFontMetrics titleMetrics(DBGrid1->horizontalHeader()->font());
+    const auto whole = [](const QFontMetrics &m, const QString &text) {
+        return m.horizontalAdvance(text) + m.averageCharWidth() + 12; // the title's padding and frame
+    };
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (column == 1)
+            continue;
+        int needed = whole(titleMetrics, m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        if (column == 2)
+            needed = qMax(needed, whole(metrics, QStringLiteral("8690000000000")));
+        if (column == 6)
+            needed = qMax(needed, whole(metrics, QStringLiteral("10.000,00")));
         const int now = DBGrid1->columnWidth(column);
         if (now < needed) {
-            DBGrid1->setColumnWidth(1, qMax(100, DBGrid1->columnWidth(1) - (needed - now)));
+            DBGrid1->setColumnWidth(1, qMax(widths[1], DBGrid1->columnWidth(1) - (needed - now)));
             DBGrid1->setColumnWidth(column, needed);
         }
     }

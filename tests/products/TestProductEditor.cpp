@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <QFontMetrics>
@@ -202,14 +203,21 @@ private Q_SLOTS:
         QCOMPARE(list.prepared().pages.size(), 1); // the headings and zero totals
     }
 
-    // a 13-digit barcode and a five-figure stock show whole, whatever the screen's width
-    void barcodeAndStockShowWhole()
+    // a 13-digit barcode, a five-figure stock and every column's title show
+    // whole, whatever the screen's width
+    void barcodeStockAndTitlesShowWhole()
     {
         EditorShop s;
         s.w->DBGrid1->ensurePolished();
         const QFontMetrics metrics(s.w->DBGrid1->font());
         QVERIFY(s.w->DBGrid1->columnWidth(2) > metrics.horizontalAdvance(QStringLiteral("8690000000017")));
         QVERIFY(s.w->DBGrid1->columnWidth(6) > metrics.horizontalAdvance(QStringLiteral("10.000,00")));
+        const QFontMetrics titles(s.w->DBGrid1->horizontalHeader()->font());
+        const QAbstractItemModel *model = s.w->DBGrid1->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(s.w->DBGrid1->columnWidth(column) > titles.horizontalAdvance(title) + 8, qPrintable(title));
+        }
     }
 
     // the box shows the selected product's name; letters typed after focusing
