@@ -170,8 +170,7 @@ void TFormBeklemeyeAlma::FormClose()
 {
     if (HoldSlots(m_sales.openSale().connection()).allFree())
         m_sales.beklemeBtn->setText(design::caption("MÜŞTERİ\r\nBEKLET"));
-    m_sales.setInputBlocked(false);
-    m_sales.activateWindow();
+    m_sales.takeInputBack();
 }
 
 } // namespace sales

@@ -146,8 +146,7 @@ void TFormDialog::BitBtn2Click()
 
 void TFormDialog::closeEvent(QCloseEvent *event)
 {
-    m_sales.setInputBlocked(false);
-    m_sales.activateWindow(); // the cashier's keys go to the sales screen again
+    m_sales.takeInputBack(); // the cashier's keys go to the sales screen again
     event->accept();
 }
 

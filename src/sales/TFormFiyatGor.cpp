@@ -90,8 +90,7 @@ void TFormFiyatGor::FormClose()
         m_returnTo->activateWindow(); // it keeps the screen disabled
         return;
     }
-    m_sales.setInputBlocked(false);
-    m_sales.activateWindow();
+    m_sales.takeInputBack();
     m_sales.seriNumarasi->setFocus();
 }
 

@@ -225,8 +225,7 @@ void TFormFiyatlaSat::closeEvent(QCloseEvent *event)
 
 void TFormFiyatlaSat::FormClose()
 {
-    m_sales.setInputBlocked(false);
-    m_sales.activateWindow();
+    m_sales.takeInputBack();
     setFixedWidth(kNarrow);
     DBGrid1->hide();
     Label1->hide();

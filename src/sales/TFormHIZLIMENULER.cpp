@@ -103,8 +103,7 @@ void TFormHIZLIMENULER::closeEvent(QCloseEvent *event)
 void TFormHIZLIMENULER::FormClose()
 {
     if (m_sales && !m_openedOver) {
-        m_sales->setInputBlocked(false);
-        m_sales->activateWindow();
+        m_sales->takeInputBack();
     }
 }
 

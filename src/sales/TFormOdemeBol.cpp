@@ -149,8 +149,7 @@ void TFormOdemeBol::FormClose()
 {
     // a confirmation dialog the split opened keeps the sales screen until one of its keys
     if (!m_sales.confirmationDialog()) {
-        m_sales.setInputBlocked(false);
-        m_sales.activateWindow();
+        m_sales.takeInputBack();
     }
 }
 

@@ -94,8 +94,7 @@ void TFormRenkSecimi::closeEvent(QCloseEvent *event)
 void TFormRenkSecimi::FormClose()
 {
     if (m_sales) {
-        m_sales->setInputBlocked(false);
-        m_sales->activateWindow();
+        m_sales->takeInputBack();
     }
 }
 

@@ -175,8 +175,7 @@ void TFormTUTARGIR::closeEvent(QCloseEvent *event)
 
 void TFormTUTARGIR::FormClose()
 {
-    m_sales.setInputBlocked(false);
-    m_sales.activateWindow();
+    m_sales.takeInputBack();
     m_sales.seriNumarasi->setFocus();
 }
 

@@ -177,8 +177,7 @@ void TFormTeraziAyar::closeEvent(QCloseEvent *event)
 void TFormTeraziAyar::FormClose()
 {
     if (m_sales) {
-        m_sales->setInputBlocked(false);
-        m_sales->activateWindow();
+        m_sales->takeInputBack();
     }
 }
 

@@ -273,6 +273,12 @@ void TFormUrunSatis::setInputBlocked(bool blocked)
     }
 }
 
+void TFormUrunSatis::takeInputBack()
+{
+    setInputBlocked(false);
+    activateWindow();
+}
+
 bool TFormUrunSatis::swallowBlockedInput(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);

@@ -60,6 +60,8 @@ public:
     // Under another window the screen takes a scan but no other key or click;
     // it keeps its look, so nothing of it is restyled or repainted.
     void setInputBlocked(bool blocked);
+    // a window over the screen has gone: the screen takes the input and the keys again
+    void takeInputBack();
     bool isInputBlocked() const { return m_inputBlocked; }
 
     OpenSale &openSale() { return *m_sale; }
@@ -260,6 +262,8 @@ private:
     void setBarcodeFieldColour(bool focused);
     // a scanner's digits and Enter typed into another control become a scan; true: the key is taken
     bool routeScan(QWidget *receiver, QKeyEvent *key);
+    // the code a key typed in receiver ends, unless it is typed in the window's barcode field itself
+    std::optional<QString> scanEndedBy(QWidget *receiver, QKeyEvent *key, const QLineEdit *barcodeField);
     // a key typed in a window over the screen: a scan there is the sale's,
     // unless that window has a barcode field of its own
     bool routeScanOver(QWidget *receiver, QKeyEvent *key);

@@ -19,13 +19,18 @@
 
 namespace sales {
 
+std::optional<QString> TFormUrunSatis::scanEndedBy(QWidget *receiver, QKeyEvent *key, const QLineEdit *barcodeField)
+{
+    if (receiver == barcodeField) {
+        m_scan.reset();
+        return std::nullopt; // typed where it belongs
+    }
+    return m_scan.keyPressed(receiver, *key);
+}
+
 bool TFormUrunSatis::routeScan(QWidget *receiver, QKeyEvent *key)
 {
-    if (receiver == seriNumarasi) {
-        m_scan.reset();
-        return false; // typed where it belongs
-    }
-    const std::optional<QString> code = m_scan.keyPressed(receiver, *key);
+    const std::optional<QString> code = scanEndedBy(receiver, key, seriNumarasi);
     if (!code)
         return false;
     seriNumarasi->setFocus();
@@ -47,11 +52,7 @@ bool TFormUrunSatis::routeScanOver(QWidget *receiver, QKeyEvent *key)
     if (focused && focused->window() == window ? receiver != focused : receiver != window)
         return false;
     QLineEdit *own = frame::barcodeFieldOf(window);
-    if (receiver == own) {
-        m_scan.reset();
-        return false; // typed where it belongs
-    }
-    const std::optional<QString> code = m_scan.keyPressed(receiver, *key);
+    const std::optional<QString> code = scanEndedBy(receiver, key, own);
     if (!code)
         return false;
     if (own) {
