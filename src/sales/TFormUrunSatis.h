@@ -266,6 +266,7 @@ private:
     void takeScan(const QString &code);
     void watchWindowsOver(QObject *watched, QEvent *event);
     void takeBackFocus();  // to the barcode field, unless another window is still over the screen
+    void keepMainWindowBehind(bool behind);
     // endSales: the held sales and the open sale end with the screen
     void FormClose(bool endSales = true);
     void connectKeyboards();

@@ -86,6 +86,9 @@ void TFormUrunSatis::takeScan(const QString &code)
 
 void TFormUrunSatis::watchWindowsOver(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        && (watched == this || watched == m_main.mainWidget()))
+        keepMainWindowBehind(isVisible());
     if (event->type() == QEvent::Hide) {
         auto *w = qobject_cast<QWidget *>(watched);
         // a list or menu dropping down belongs to the control that opened it
@@ -97,6 +100,16 @@ void TFormUrunSatis::watchWindowsOver(QObject *watched, QEvent *event)
         if (w && w->window() == this && !isActiveWindow())
             activateWindow();
     }
+}
+
+// While the screen is up, the main window behind it takes no focus: a window
+// manager giving the focus back to it when a window over the screen closes
+// would also raise it over the screen, which then looks gone.
+void TFormUrunSatis::keepMainWindowBehind(bool behind)
+{
+    const QWidget *main = m_main.mainWidget();
+    if (QWindow *window = main ? main->windowHandle() : nullptr)
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, behind);
 }
 
 void TFormUrunSatis::takeBackFocus()

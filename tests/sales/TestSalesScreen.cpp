@@ -38,6 +38,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 using sales::PayKind;
 using sales::TFormUrunSatis;
@@ -475,6 +476,25 @@ private Q_SLOTS:
         QTest::mouseClick(screen.seriNumarasi, Qt::LeftButton);
         QTRY_VERIFY(screen.isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), screen.seriNumarasi);
+    }
+
+    // a window manager gives the focus back to no main window while the
+    // screen is up: it would raise it over the screen
+    void theMainWindowTakesNoFocusBehindTheScreen()
+    {
+        SalesFixture f;
+        QWidget &main = *f.main.mainWidget();
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        main.show(); // behind the screen, shown after it as at the start
+        QVERIFY(main.windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        screen.hide();
+        QVERIFY(!main.windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        screen.show();
+        QVERIFY(main.windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        screen.close();
+        QVERIFY(!main.windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        main.hide();
     }
 
     void nameBoxAndPicker()
