@@ -147,6 +147,8 @@ TformMusteriBilgileriD *TformMusteriBilgileriD::openForSalesScreen(frame::MainWi
 {
     db::DataSet &customers = main.shop().tableMusteriler;
     db::ShopData::unfilter({&customers});
+    // customers another till or program added since the list was last read count too
+    customers.refresh();
     if (customers.isEmpty()) {
         dialogs::information(QStringLiteral("Lütfen Önce Müşteri Ekleyiniz."));
         return nullptr;

@@ -161,13 +161,13 @@ void TFormFisAyar::showSheet()
     m_sheetModel->show(m_import->titles(), &m_import->rows());
     Label29->setText(QStringLiteral("Toplam Ürün Sayısı :") + QString::number(m_import->rows().size()));
     const int width = int(std::lround(DBGrid1->viewport()->width() / 6.0 - 5));
-    // the names whole however long (the grid scrolls sideways), the short
-    // figures narrowed to what they need; measured over the rows themselves,
-    // not only the first ones on show
+    // the names and the titles whole however long (the grid scrolls sideways),
+    // the short figures narrowed to what they need; measured over the rows
+    // themselves, not only the first ones on show
     DBGrid1->horizontalHeader()->setResizeContentsPrecision(5000);
     for (int c = 0; c < m_sheetModel->columnCount(); ++c) {
         const int needed = std::max(static_cast<QAbstractItemView *>(DBGrid1)->sizeHintForColumn(c), DBGrid1->horizontalHeader()->sectionSizeHint(c));
-        DBGrid1->setColumnWidth(c, c == 0 ? std::max(width, needed) : std::clamp(needed, 40, std::max(width, 40)));
+        DBGrid1->setColumnWidth(c, c == 0 ? std::max(width, needed) : std::max(needed, 40));
     }
 }
 

@@ -98,6 +98,19 @@ private Q_SLOTS:
         QVERIFY(header->sectionSize(2) >= 100); // the address keeps a readable width
     }
 
+    // the list read before another till added a customer is read again
+    void customerAddedElsewhereIsPicked()
+    {
+        CustomerFixture f;
+        Opener sales;
+        QVERIFY(!TformMusteriBilgileriD::openForSalesScreen(f.main, sales, &sales));
+        f.addCustomer(QStringLiteral("Veli"));
+        QPointer<TformMusteriBilgileriD> w = TformMusteriBilgileriD::openForSalesScreen(f.main, sales, &sales);
+        QVERIFY(w);
+        QCOMPARE(w->DBGrid1->model()->rowCount(), 1);
+        w->close();
+    }
+
     void salesScreenPick()
     {
         CustomerFixture f;
