@@ -184,6 +184,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->i1->setFocus(); // no list price to take a discount from
         QTRY_VERIFY(w->alisFiyati->hasFocus());
+        // leaving the empty discount asks for the purchase price once more: let that pass first
+        QCoreApplication::processEvents();
         QTest::keyClicks(w->indirimsizAF, QStringLiteral("100"));
         w->i1->setFocus();
         QCoreApplication::processEvents();
