@@ -466,7 +466,8 @@ CREATE TABLE "SatilanUrunToplamlari" (
 );
 
 -- each product's sold lines summed per day of their date, with the sums
--- running through that day and the last line number of the day and up to it;
+-- running through that day, the last line number of the day and up to it, and
+-- the name of the latter;
 -- kept by the triggers below, so a range of days reads two rows per product
 -- (through its end, before its start) and not every line
 CREATE TABLE "SatilanUrunGunlukToplamlari" (
@@ -478,6 +479,7 @@ CREATE TABLE "SatilanUrunGunlukToplamlari" (
     "BirikenBirimAdedi" MONEY,
     "BirikenUrunSatisTutari" MONEY,
     "BirikenSonUrunSatisNo" INTEGER,
+    "BirikenSonUrunAdi" VARCHAR(255) CHECK (length("BirikenSonUrunAdi") <= 255),
     PRIMARY KEY ("UrunNo", "Gun")
 ) WITHOUT ROWID;
 
@@ -579,9 +581,10 @@ CREATE TRIGGER "tr_SatilanUrunler_gun_ekle" AFTER INSERT ON "SatilanUrunler"
     WHEN NEW."UrunNo" IS NOT NULL AND typeof(NEW."SatisTarihi") = 'text'
 BEGIN
     INSERT INTO "SatilanUrunGunlukToplamlari" ("UrunNo", "Gun", "BirimAdedi", "UrunSatisTutari",
-                                               "BirikenBirimAdedi", "BirikenUrunSatisTutari", "BirikenSonUrunSatisNo")
+                                               "BirikenBirimAdedi", "BirikenUrunSatisTutari", "BirikenSonUrunSatisNo",
+                                               "BirikenSonUrunAdi")
         SELECT NEW."UrunNo", substr(NEW."SatisTarihi", 1, 10), 0, 0, coalesce(p."BirikenBirimAdedi", 0),
-               coalesce(p."BirikenUrunSatisTutari", 0), p."BirikenSonUrunSatisNo"
+               coalesce(p."BirikenUrunSatisTutari", 0), p."BirikenSonUrunSatisNo", p."BirikenSonUrunAdi"
         FROM (SELECT 1) LEFT JOIN (SELECT * FROM "SatilanUrunGunlukToplamlari"
                                    WHERE "UrunNo" = NEW."UrunNo" AND "Gun" < substr(NEW."SatisTarihi", 1, 10)
                                    ORDER BY "Gun" DESC LIMIT 1) p ON 1
@@ -595,6 +598,8 @@ BEGIN
                                 THEN max(coalesce("SonUrunSatisNo", 0), NEW."UrunSatisNo") ELSE "SonUrunSatisNo" END,
         "BirikenBirimAdedi" = "BirikenBirimAdedi" + coalesce(NEW."BirimAdedi", 0),
         "BirikenUrunSatisTutari" = "BirikenUrunSatisTutari" + coalesce(NEW."UrunSatisTutari", 0),
+        "BirikenSonUrunAdi" = CASE WHEN NEW."UrunSatisNo" >= coalesce("BirikenSonUrunSatisNo", 0)
+                                   THEN NEW."UrunAdi" ELSE "BirikenSonUrunAdi" END,
         "BirikenSonUrunSatisNo" = max(coalesce("BirikenSonUrunSatisNo", 0), NEW."UrunSatisNo")
         WHERE "UrunNo" = NEW."UrunNo" AND "Gun" >= substr(NEW."SatisTarihi", 1, 10);
 END;
@@ -626,14 +631,23 @@ BEGIN
                                 UNION ALL
                                 SELECT x."SonUrunSatisNo" FROM "SatilanUrunGunlukToplamlari" x
                                 WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" >= substr(OLD."SatisTarihi", 1, 10)
-                                  AND x."Gun" <= "SatilanUrunGunlukToplamlari"."Gun"))
+                                  AND x."Gun" <= "SatilanUrunGunlukToplamlari"."Gun")),
+        "BirikenSonUrunAdi" = (SELECT l."UrunAdi" FROM "SatilanUrunler" l WHERE l."UrunSatisNo" = (
+            SELECT max(v) FROM (SELECT * FROM (SELECT x."BirikenSonUrunSatisNo" AS v FROM "SatilanUrunGunlukToplamlari" x
+                                               WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" < substr(OLD."SatisTarihi", 1, 10)
+                                               ORDER BY x."Gun" DESC LIMIT 1)
+                                UNION ALL
+                                SELECT x."SonUrunSatisNo" FROM "SatilanUrunGunlukToplamlari" x
+                                WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" >= substr(OLD."SatisTarihi", 1, 10)
+                                  AND x."Gun" <= "SatilanUrunGunlukToplamlari"."Gun")))
         WHERE "UrunNo" = OLD."UrunNo" AND "Gun" >= substr(OLD."SatisTarihi", 1, 10)
           AND "BirikenSonUrunSatisNo" = OLD."UrunSatisNo";
 END;
 CREATE TRIGGER "tr_SatilanUrunler_gun_degistir"
-    AFTER UPDATE OF "UrunNo", "BirimAdedi", "UrunSatisTutari", "SatisTarihi" ON "SatilanUrunler"
+    AFTER UPDATE OF "UrunNo", "BirimAdedi", "UrunSatisTutari", "SatisTarihi", "UrunAdi" ON "SatilanUrunler"
     WHEN OLD."UrunNo" IS NOT NEW."UrunNo" OR OLD."BirimAdedi" IS NOT NEW."BirimAdedi"
          OR OLD."UrunSatisTutari" IS NOT NEW."UrunSatisTutari" OR OLD."SatisTarihi" IS NOT NEW."SatisTarihi"
+         OR OLD."UrunAdi" IS NOT NEW."UrunAdi"
 BEGIN
     -- the line as it was taken away, then written as it is
     UPDATE "SatilanUrunGunlukToplamlari" SET
@@ -661,13 +675,22 @@ BEGIN
                                 UNION ALL
                                 SELECT x."SonUrunSatisNo" FROM "SatilanUrunGunlukToplamlari" x
                                 WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" >= substr(OLD."SatisTarihi", 1, 10)
-                                  AND x."Gun" <= "SatilanUrunGunlukToplamlari"."Gun"))
+                                  AND x."Gun" <= "SatilanUrunGunlukToplamlari"."Gun")),
+        "BirikenSonUrunAdi" = (SELECT l."UrunAdi" FROM "SatilanUrunler" l WHERE l."UrunSatisNo" = (
+            SELECT max(v) FROM (SELECT * FROM (SELECT x."BirikenSonUrunSatisNo" AS v FROM "SatilanUrunGunlukToplamlari" x
+                                               WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" < substr(OLD."SatisTarihi", 1, 10)
+                                               ORDER BY x."Gun" DESC LIMIT 1)
+                                UNION ALL
+                                SELECT x."SonUrunSatisNo" FROM "SatilanUrunGunlukToplamlari" x
+                                WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" >= substr(OLD."SatisTarihi", 1, 10)
+                                  AND x."Gun" <= "SatilanUrunGunlukToplamlari"."Gun")))
         WHERE typeof(OLD."SatisTarihi") = 'text' AND "UrunNo" = OLD."UrunNo" AND "Gun" >= substr(OLD."SatisTarihi", 1, 10)
           AND "BirikenSonUrunSatisNo" = OLD."UrunSatisNo";
     INSERT INTO "SatilanUrunGunlukToplamlari" ("UrunNo", "Gun", "BirimAdedi", "UrunSatisTutari",
-                                               "BirikenBirimAdedi", "BirikenUrunSatisTutari", "BirikenSonUrunSatisNo")
+                                               "BirikenBirimAdedi", "BirikenUrunSatisTutari", "BirikenSonUrunSatisNo",
+                                               "BirikenSonUrunAdi")
         SELECT NEW."UrunNo", substr(NEW."SatisTarihi", 1, 10), 0, 0, coalesce(p."BirikenBirimAdedi", 0),
-               coalesce(p."BirikenUrunSatisTutari", 0), p."BirikenSonUrunSatisNo"
+               coalesce(p."BirikenUrunSatisTutari", 0), p."BirikenSonUrunSatisNo", p."BirikenSonUrunAdi"
         FROM (SELECT 1) LEFT JOIN (SELECT * FROM "SatilanUrunGunlukToplamlari"
                                    WHERE "UrunNo" = NEW."UrunNo" AND "Gun" < substr(NEW."SatisTarihi", 1, 10)
                                    ORDER BY "Gun" DESC LIMIT 1) p ON 1
@@ -681,6 +704,8 @@ BEGIN
                                 THEN max(coalesce("SonUrunSatisNo", 0), NEW."UrunSatisNo") ELSE "SonUrunSatisNo" END,
         "BirikenBirimAdedi" = "BirikenBirimAdedi" + coalesce(NEW."BirimAdedi", 0),
         "BirikenUrunSatisTutari" = "BirikenUrunSatisTutari" + coalesce(NEW."UrunSatisTutari", 0),
+        "BirikenSonUrunAdi" = CASE WHEN NEW."UrunSatisNo" >= coalesce("BirikenSonUrunSatisNo", 0)
+                                   THEN NEW."UrunAdi" ELSE "BirikenSonUrunAdi" END,
         "BirikenSonUrunSatisNo" = max(coalesce("BirikenSonUrunSatisNo", 0), NEW."UrunSatisNo")
         WHERE typeof(NEW."SatisTarihi") = 'text' AND "UrunNo" = NEW."UrunNo" AND "Gun" >= substr(NEW."SatisTarihi", 1, 10);
 END;

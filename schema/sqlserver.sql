@@ -489,7 +489,8 @@ CREATE TABLE [SatilanUrunToplamlari] (
 );
 GO
 -- each product's sold lines summed per day of their date, with the sums
--- running through that day and the last line number of the day and up to it;
+-- running through that day, the last line number of the day and up to it, and
+-- the name of the latter;
 -- kept by the trigger below, so a range of days reads two rows per product
 -- (through its end, before its start) and not every line
 CREATE TABLE [SatilanUrunGunlukToplamlari] (
@@ -501,6 +502,7 @@ CREATE TABLE [SatilanUrunGunlukToplamlari] (
     [BirikenBirimAdedi] money NULL,
     [BirikenUrunSatisTutari] money NULL,
     [BirikenSonUrunSatisNo] int NULL,
+    [BirikenSonUrunAdi] nvarchar(255) NULL,
     PRIMARY KEY ([UrunNo], [Gun])
 );
 GO
@@ -594,7 +596,8 @@ AS
 BEGIN
     SET NOCOUNT ON;
     IF EXISTS (SELECT 1 FROM inserted) AND EXISTS (SELECT 1 FROM deleted)
-       AND NOT (UPDATE([UrunNo]) OR UPDATE([BirimAdedi]) OR UPDATE([UrunSatisTutari]) OR UPDATE([SatisTarihi]))
+       AND NOT (UPDATE([UrunNo]) OR UPDATE([BirimAdedi]) OR UPDATE([UrunSatisTutari]) OR UPDATE([SatisTarihi])
+                OR UPDATE([UrunAdi]))
         RETURN;
     DECLARE @gunler TABLE ([UrunNo] int NOT NULL, [Gun] date NOT NULL, PRIMARY KEY ([UrunNo], [Gun]));
     INSERT INTO @gunler ([UrunNo], [Gun])
@@ -626,7 +629,9 @@ BEGIN
                      FROM [SatilanUrunGunlukToplamlari] p WHERE p.[UrunNo] = i.[UrunNo] AND p.[Gun] < i.[Gun]
                      ORDER BY p.[Gun] DESC) o)
     UPDATE g SET g.[BirikenBirimAdedi] = y.[adet], g.[BirikenUrunSatisTutari] = y.[tutar],
-                 g.[BirikenSonUrunSatisNo] = CASE WHEN y.[onceki] > y.[son] THEN y.[onceki] ELSE y.[son] END
+                 g.[BirikenSonUrunSatisNo] = CASE WHEN y.[onceki] > y.[son] THEN y.[onceki] ELSE y.[son] END,
+                 g.[BirikenSonUrunAdi] = (SELECT l.[UrunAdi] FROM [SatilanUrunler] l WHERE l.[UrunSatisNo] =
+                                          CASE WHEN y.[onceki] > y.[son] THEN y.[onceki] ELSE y.[son] END)
         FROM [SatilanUrunGunlukToplamlari] g JOIN [yeni] y ON y.[UrunNo] = g.[UrunNo] AND y.[Gun] = g.[Gun];
 END;
 GO

@@ -348,6 +348,8 @@ void addDayTotals(Connection &conn)
                              "coalesce(SUM([UrunSatisTutari]), 0) AS [tutar], MAX([UrunSatisNo]) AS [son] "
                              "FROM [SatilanUrunler] WHERE [UrunNo] IS NOT NULL AND %2 GROUP BY [UrunNo], %1) [d]")
                   .arg(day, dated, running));
+    conn.exec(QStringLiteral("UPDATE [SatilanUrunGunlukToplamlari] SET [BirikenSonUrunAdi] = (SELECT l.[UrunAdi] "
+                             "FROM [SatilanUrunler] l WHERE l.[UrunSatisNo] = [SatilanUrunGunlukToplamlari].[BirikenSonUrunSatisNo])"));
     if (server) {
         conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TRIGGER [tr_SatilanUrunler_GunlukToplamlar]"),
                                               Connection::Engine::SqlServer));

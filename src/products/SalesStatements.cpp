@@ -92,22 +92,28 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
         // name is the range's last line's: the last line up to its end when
         // that came after its start, else (a line dated back) the range's days
         // are read for it.
+        const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
+        const auto lastDay = [server](const char *before) {
+            return QStringLiteral("(SELECT %1x.[Gun] FROM [SatilanUrunGunlukToplamlari] x WHERE x.[UrunNo] = u.[UrunNo] "
+                                  "AND x.[Gun] %2 ? ORDER BY x.[Gun] DESC%3)")
+                .arg(server ? QStringLiteral("TOP 1 ") : QString(), QLatin1String(before),
+                     server ? QString() : QStringLiteral(" LIMIT 1"));
+        };
         const QString from = range.from.toString(Qt::ISODate);
         const QString to = range.to.toString(Qt::ISODate);
         sql = QStringLiteral(
-            "SELECT u.[UrunNo], b.[BirikenBirimAdedi] - coalesce(a.[BirikenBirimAdedi], 0), "
-            "b.[BirikenUrunSatisTutari] - coalesce(a.[BirikenUrunSatisTutari], 0), n.[UrunAdi], u.[BirimSatisFiyati], "
-            "u.[BirimAlisFiyati] FROM [Urunler] u "
-            "JOIN [SatilanUrunGunlukToplamlari] b ON b.[UrunNo] = u.[UrunNo] AND b.[Gun] = "
-            "(SELECT MAX(x.[Gun]) FROM [SatilanUrunGunlukToplamlari] x WHERE x.[UrunNo] = u.[UrunNo] AND x.[Gun] <= ?) "
-            "LEFT JOIN [SatilanUrunGunlukToplamlari] a ON a.[UrunNo] = u.[UrunNo] AND a.[Gun] = "
-            "(SELECT MAX(x.[Gun]) FROM [SatilanUrunGunlukToplamlari] x WHERE x.[UrunNo] = u.[UrunNo] AND x.[Gun] < ?) "
-            "LEFT JOIN [SatilanUrunler] n ON n.[UrunSatisNo] = CASE "
-            "WHEN a.[BirikenSonUrunSatisNo] IS NULL OR b.[BirikenSonUrunSatisNo] > a.[BirikenSonUrunSatisNo] "
-            "THEN b.[BirikenSonUrunSatisNo] ELSE (SELECT MAX(x.[SonUrunSatisNo]) FROM [SatilanUrunGunlukToplamlari] x "
-            "WHERE x.[UrunNo] = u.[UrunNo] AND x.[Gun] >= ? AND x.[Gun] <= ?) END "
-            "WHERE u.[KategoriNo] = ? AND b.[Gun] >= ? ORDER BY u.[UrunNo]");
-        params << to << from << from << to << kategoriNo << from;
+                  "SELECT u.[UrunNo], b.[BirikenBirimAdedi] - coalesce(a.[BirikenBirimAdedi], 0), "
+                  "b.[BirikenUrunSatisTutari] - coalesce(a.[BirikenUrunSatisTutari], 0), CASE "
+                  "WHEN a.[BirikenSonUrunSatisNo] IS NULL OR b.[BirikenSonUrunSatisNo] > a.[BirikenSonUrunSatisNo] "
+                  "THEN b.[BirikenSonUrunAdi] ELSE (SELECT l.[UrunAdi] FROM [SatilanUrunler] l WHERE l.[UrunSatisNo] = "
+                  "(SELECT MAX(x.[SonUrunSatisNo]) FROM [SatilanUrunGunlukToplamlari] x "
+                  "WHERE x.[UrunNo] = u.[UrunNo] AND x.[Gun] >= ? AND x.[Gun] <= ?)) END, "
+                  "u.[BirimSatisFiyati], u.[BirimAlisFiyati] FROM [Urunler] u "
+                  "JOIN [SatilanUrunGunlukToplamlari] b ON b.[UrunNo] = u.[UrunNo] AND b.[Gun] = %1 "
+                  "LEFT JOIN [SatilanUrunGunlukToplamlari] a ON a.[UrunNo] = u.[UrunNo] AND a.[Gun] = %2 "
+                  "WHERE u.[KategoriNo] = ? AND b.[Gun] >= ? ORDER BY u.[UrunNo]")
+                  .arg(lastDay("<="), lastDay("<"));
+        params << from << to << to << from << kategoriNo << from;
     }
     db::Query q = m_connection.query(sql, params);
     while (q.next()) {

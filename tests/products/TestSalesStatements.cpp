@@ -139,7 +139,7 @@ QStringList dayRows(db::Connection &c)
     db::Query q = c.query(QStringLiteral("SELECT * FROM [SatilanUrunGunlukToplamlari] ORDER BY [UrunNo], [Gun]"));
     while (q.next()) {
         QStringList values;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 9; ++i)
             values << q.raw(i).toString();
         rows << values.join(QLatin1Char(' '));
     }
@@ -349,6 +349,10 @@ private Q_SLOTS:
             << QStringList{sql("UPDATE SatilanUrunler SET UrunSatisTutari = 1 WHERE UrunSatisNo = 1")};
         QTest::newRow("every quantity changed at once")
             << QStringList{sql("UPDATE SatilanUrunler SET BirimAdedi = BirimAdedi * 2 - 10000")};
+        QTest::newRow("the last line renamed")
+            << QStringList{sql("UPDATE SatilanUrunler SET UrunAdi = 'Domates Pembe' WHERE UrunSatisNo = 5")};
+        QTest::newRow("a line dated back, then renamed")
+            << QStringList{sql("sat 1"), sql("UPDATE SatilanUrunler SET UrunAdi = 'Domates Pembe' WHERE UrunSatisNo = 6")};
         QTest::newRow("a line moved to a later day with lines")
             << QStringList{sql("UPDATE SatilanUrunler SET SatisTarihi = '2026-03-04 18:00:00' WHERE UrunSatisNo = 2")};
         QTest::newRow("the last line moved to a day without lines")
