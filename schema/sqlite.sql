@@ -466,10 +466,10 @@ CREATE TABLE "SatilanUrunToplamlari" (
 );
 
 -- each product's sold lines summed per day of their date, with the sums
--- running through that day, the last line number of the day and up to it, and
--- the name of the latter;
--- kept by the triggers below, so a range of days reads two rows per product
--- (through its end, before its start) and not every line
+-- running through that day, the last line number of the day and up to it, the
+-- name of the latter, and the product's day before; kept by the triggers below,
+-- so a range of days reads at most two rows per product (through its end,
+-- before its start) and not every line
 CREATE TABLE "SatilanUrunGunlukToplamlari" (
     "UrunNo" INTEGER NOT NULL,
     "Gun" VARCHAR(10) NOT NULL,
@@ -480,6 +480,7 @@ CREATE TABLE "SatilanUrunGunlukToplamlari" (
     "BirikenUrunSatisTutari" MONEY,
     "BirikenSonUrunSatisNo" INTEGER,
     "BirikenSonUrunAdi" VARCHAR(255) CHECK (length("BirikenSonUrunAdi") <= 255),
+    "OncekiGun" VARCHAR(10),
     PRIMARY KEY ("UrunNo", "Gun")
 ) WITHOUT ROWID;
 
@@ -582,14 +583,17 @@ CREATE TRIGGER "tr_SatilanUrunler_gun_ekle" AFTER INSERT ON "SatilanUrunler"
 BEGIN
     INSERT INTO "SatilanUrunGunlukToplamlari" ("UrunNo", "Gun", "BirimAdedi", "UrunSatisTutari",
                                                "BirikenBirimAdedi", "BirikenUrunSatisTutari", "BirikenSonUrunSatisNo",
-                                               "BirikenSonUrunAdi")
+                                               "BirikenSonUrunAdi", "OncekiGun")
         SELECT NEW."UrunNo", substr(NEW."SatisTarihi", 1, 10), 0, 0, coalesce(p."BirikenBirimAdedi", 0),
-               coalesce(p."BirikenUrunSatisTutari", 0), p."BirikenSonUrunSatisNo", p."BirikenSonUrunAdi"
+               coalesce(p."BirikenUrunSatisTutari", 0), p."BirikenSonUrunSatisNo", p."BirikenSonUrunAdi", p."Gun"
         FROM (SELECT 1) LEFT JOIN (SELECT * FROM "SatilanUrunGunlukToplamlari"
                                    WHERE "UrunNo" = NEW."UrunNo" AND "Gun" < substr(NEW."SatisTarihi", 1, 10)
                                    ORDER BY "Gun" DESC LIMIT 1) p ON 1
         WHERE NOT EXISTS (SELECT 1 FROM "SatilanUrunGunlukToplamlari"
                           WHERE "UrunNo" = NEW."UrunNo" AND "Gun" = substr(NEW."SatisTarihi", 1, 10));
+    UPDATE "SatilanUrunGunlukToplamlari" SET "OncekiGun" = substr(NEW."SatisTarihi", 1, 10)
+        WHERE "UrunNo" = NEW."UrunNo" AND "Gun" > substr(NEW."SatisTarihi", 1, 10)
+          AND ("OncekiGun" IS NULL OR "OncekiGun" < substr(NEW."SatisTarihi", 1, 10));
     UPDATE "SatilanUrunGunlukToplamlari" SET
         "BirimAdedi" = "BirimAdedi" + CASE WHEN "Gun" = substr(NEW."SatisTarihi", 1, 10) THEN coalesce(NEW."BirimAdedi", 0) ELSE 0 END,
         "UrunSatisTutari" = "UrunSatisTutari"
@@ -623,6 +627,14 @@ BEGIN
         WHERE "UrunNo" = OLD."UrunNo" AND "Gun" = substr(OLD."SatisTarihi", 1, 10) AND "SonUrunSatisNo" = OLD."UrunSatisNo";
     DELETE FROM "SatilanUrunGunlukToplamlari"
         WHERE "UrunNo" = OLD."UrunNo" AND "Gun" = substr(OLD."SatisTarihi", 1, 10) AND "SonUrunSatisNo" IS NULL;
+    UPDATE "SatilanUrunGunlukToplamlari" SET
+        "OncekiGun" = (SELECT x."Gun" FROM "SatilanUrunGunlukToplamlari" x
+                       WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" < substr(OLD."SatisTarihi", 1, 10)
+                       ORDER BY x."Gun" DESC LIMIT 1)
+        WHERE "UrunNo" = OLD."UrunNo" AND "Gun" > substr(OLD."SatisTarihi", 1, 10)
+          AND "OncekiGun" = substr(OLD."SatisTarihi", 1, 10)
+          AND NOT EXISTS (SELECT 1 FROM "SatilanUrunGunlukToplamlari" y
+                          WHERE y."UrunNo" = OLD."UrunNo" AND y."Gun" = substr(OLD."SatisTarihi", 1, 10));
     UPDATE "SatilanUrunGunlukToplamlari" SET
         "BirikenSonUrunSatisNo" = (
             SELECT max(v) FROM (SELECT * FROM (SELECT x."BirikenSonUrunSatisNo" AS v FROM "SatilanUrunGunlukToplamlari" x
@@ -668,6 +680,14 @@ BEGIN
     DELETE FROM "SatilanUrunGunlukToplamlari"
         WHERE typeof(OLD."SatisTarihi") = 'text' AND "UrunNo" = OLD."UrunNo" AND "Gun" = substr(OLD."SatisTarihi", 1, 10) AND "SonUrunSatisNo" IS NULL;
     UPDATE "SatilanUrunGunlukToplamlari" SET
+        "OncekiGun" = (SELECT x."Gun" FROM "SatilanUrunGunlukToplamlari" x
+                       WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" < substr(OLD."SatisTarihi", 1, 10)
+                       ORDER BY x."Gun" DESC LIMIT 1)
+        WHERE typeof(OLD."SatisTarihi") = 'text' AND "UrunNo" = OLD."UrunNo" AND "Gun" > substr(OLD."SatisTarihi", 1, 10)
+          AND "OncekiGun" = substr(OLD."SatisTarihi", 1, 10)
+          AND NOT EXISTS (SELECT 1 FROM "SatilanUrunGunlukToplamlari" y
+                          WHERE y."UrunNo" = OLD."UrunNo" AND y."Gun" = substr(OLD."SatisTarihi", 1, 10));
+    UPDATE "SatilanUrunGunlukToplamlari" SET
         "BirikenSonUrunSatisNo" = (
             SELECT max(v) FROM (SELECT * FROM (SELECT x."BirikenSonUrunSatisNo" AS v FROM "SatilanUrunGunlukToplamlari" x
                                                WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" < substr(OLD."SatisTarihi", 1, 10)
@@ -688,14 +708,17 @@ BEGIN
           AND "BirikenSonUrunSatisNo" = OLD."UrunSatisNo";
     INSERT INTO "SatilanUrunGunlukToplamlari" ("UrunNo", "Gun", "BirimAdedi", "UrunSatisTutari",
                                                "BirikenBirimAdedi", "BirikenUrunSatisTutari", "BirikenSonUrunSatisNo",
-                                               "BirikenSonUrunAdi")
+                                               "BirikenSonUrunAdi", "OncekiGun")
         SELECT NEW."UrunNo", substr(NEW."SatisTarihi", 1, 10), 0, 0, coalesce(p."BirikenBirimAdedi", 0),
-               coalesce(p."BirikenUrunSatisTutari", 0), p."BirikenSonUrunSatisNo", p."BirikenSonUrunAdi"
+               coalesce(p."BirikenUrunSatisTutari", 0), p."BirikenSonUrunSatisNo", p."BirikenSonUrunAdi", p."Gun"
         FROM (SELECT 1) LEFT JOIN (SELECT * FROM "SatilanUrunGunlukToplamlari"
                                    WHERE "UrunNo" = NEW."UrunNo" AND "Gun" < substr(NEW."SatisTarihi", 1, 10)
                                    ORDER BY "Gun" DESC LIMIT 1) p ON 1
         WHERE NEW."UrunNo" IS NOT NULL AND typeof(NEW."SatisTarihi") = 'text' AND NOT EXISTS (SELECT 1 FROM "SatilanUrunGunlukToplamlari"
                           WHERE "UrunNo" = NEW."UrunNo" AND "Gun" = substr(NEW."SatisTarihi", 1, 10));
+    UPDATE "SatilanUrunGunlukToplamlari" SET "OncekiGun" = substr(NEW."SatisTarihi", 1, 10)
+        WHERE typeof(NEW."SatisTarihi") = 'text' AND "UrunNo" = NEW."UrunNo" AND "Gun" > substr(NEW."SatisTarihi", 1, 10)
+          AND ("OncekiGun" IS NULL OR "OncekiGun" < substr(NEW."SatisTarihi", 1, 10));
     UPDATE "SatilanUrunGunlukToplamlari" SET
         "BirimAdedi" = "BirimAdedi" + CASE WHEN "Gun" = substr(NEW."SatisTarihi", 1, 10) THEN coalesce(NEW."BirimAdedi", 0) ELSE 0 END,
         "UrunSatisTutari" = "UrunSatisTutari"

@@ -489,10 +489,10 @@ CREATE TABLE [SatilanUrunToplamlari] (
 );
 GO
 -- each product's sold lines summed per day of their date, with the sums
--- running through that day, the last line number of the day and up to it, and
--- the name of the latter;
--- kept by the trigger below, so a range of days reads two rows per product
--- (through its end, before its start) and not every line
+-- running through that day, the last line number of the day and up to it, the
+-- name of the latter, and the product's day before; kept by the trigger below,
+-- so a range of days reads at most two rows per product (through its end,
+-- before its start) and not every line
 CREATE TABLE [SatilanUrunGunlukToplamlari] (
     [UrunNo] int NOT NULL,
     [Gun] date NOT NULL,
@@ -503,6 +503,7 @@ CREATE TABLE [SatilanUrunGunlukToplamlari] (
     [BirikenUrunSatisTutari] money NULL,
     [BirikenSonUrunSatisNo] int NULL,
     [BirikenSonUrunAdi] nvarchar(255) NULL,
+    [OncekiGun] date NULL,
     PRIMARY KEY ([UrunNo], [Gun])
 );
 GO
@@ -622,13 +623,14 @@ BEGIN
                ISNULL(o.[BirikenUrunSatisTutari], 0)
                    + SUM(g.[UrunSatisTutari]) OVER (PARTITION BY g.[UrunNo] ORDER BY g.[Gun] ROWS UNBOUNDED PRECEDING) AS [tutar],
                MAX(g.[SonUrunSatisNo]) OVER (PARTITION BY g.[UrunNo] ORDER BY g.[Gun] ROWS UNBOUNDED PRECEDING) AS [son],
-               o.[BirikenSonUrunSatisNo] AS [onceki]
+               o.[BirikenSonUrunSatisNo] AS [onceki],
+               COALESCE(LAG(g.[Gun]) OVER (PARTITION BY g.[UrunNo] ORDER BY g.[Gun]), o.[Gun]) AS [oncekiGun]
         FROM [ilk] i
         JOIN [SatilanUrunGunlukToplamlari] g ON g.[UrunNo] = i.[UrunNo] AND g.[Gun] >= i.[Gun]
-        OUTER APPLY (SELECT TOP 1 p.[BirikenBirimAdedi], p.[BirikenUrunSatisTutari], p.[BirikenSonUrunSatisNo]
+        OUTER APPLY (SELECT TOP 1 p.[Gun], p.[BirikenBirimAdedi], p.[BirikenUrunSatisTutari], p.[BirikenSonUrunSatisNo]
                      FROM [SatilanUrunGunlukToplamlari] p WHERE p.[UrunNo] = i.[UrunNo] AND p.[Gun] < i.[Gun]
                      ORDER BY p.[Gun] DESC) o)
-    UPDATE g SET g.[BirikenBirimAdedi] = y.[adet], g.[BirikenUrunSatisTutari] = y.[tutar],
+    UPDATE g SET g.[BirikenBirimAdedi] = y.[adet], g.[BirikenUrunSatisTutari] = y.[tutar], g.[OncekiGun] = y.[oncekiGun],
                  g.[BirikenSonUrunSatisNo] = CASE WHEN y.[onceki] > y.[son] THEN y.[onceki] ELSE y.[son] END,
                  g.[BirikenSonUrunAdi] = (SELECT l.[UrunAdi] FROM [SatilanUrunler] l WHERE l.[UrunSatisNo] =
                                           CASE WHEN y.[onceki] > y.[son] THEN y.[onceki] ELSE y.[son] END)

@@ -342,8 +342,10 @@ void addDayTotals(Connection &conn)
     Transaction tx(conn);
     conn.exec(QStringLiteral("DELETE FROM [SatilanUrunGunlukToplamlari]"));
     conn.exec(QStringLiteral("INSERT INTO [SatilanUrunGunlukToplamlari] ([UrunNo], [Gun], [BirimAdedi], [UrunSatisTutari], "
-                             "[SonUrunSatisNo], [BirikenBirimAdedi], [BirikenUrunSatisTutari], [BirikenSonUrunSatisNo]) "
-                             "SELECT [UrunNo], [Gun], [adet], [tutar], [son], SUM([adet])%3, SUM([tutar])%3, MAX([son])%3 "
+                             "[SonUrunSatisNo], [BirikenBirimAdedi], [BirikenUrunSatisTutari], [BirikenSonUrunSatisNo], "
+                             "[OncekiGun]) "
+                             "SELECT [UrunNo], [Gun], [adet], [tutar], [son], SUM([adet])%3, SUM([tutar])%3, MAX([son])%3, "
+                             "LAG([Gun]) OVER (PARTITION BY [UrunNo] ORDER BY [Gun]) "
                              "FROM (SELECT [UrunNo], %1 AS [Gun], coalesce(SUM([BirimAdedi]), 0) AS [adet], "
                              "coalesce(SUM([UrunSatisTutari]), 0) AS [tutar], MAX([UrunSatisNo]) AS [son] "
                              "FROM [SatilanUrunler] WHERE [UrunNo] IS NOT NULL AND %2 GROUP BY [UrunNo], %1) [d]")

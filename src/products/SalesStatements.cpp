@@ -88,10 +88,11 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
         params << kategoriNo;
     } else {
         // A range is the running sums through its last day less those before
-        // its first: two rows per product, whatever the lines or days. The
-        // name is the range's last line's: the last line up to its end when
-        // that came after its start, else (a line dated back) the range's days
-        // are read for it.
+        // its first: at most two rows per product, whatever the lines or days;
+        // the second is not looked for when the product's day before the last
+        // one says where it is, or that there is none. The name is the range's
+        // last line's: the last line up to its end when that came after its
+        // start, else (a line dated back) the range's days are read for it.
         const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
         const auto lastDay = [server](const char *before) {
             return QStringLiteral("(SELECT %1x.[Gun] FROM [SatilanUrunGunlukToplamlari] x WHERE x.[UrunNo] = u.[UrunNo] "
@@ -110,10 +111,11 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
                   "WHERE x.[UrunNo] = u.[UrunNo] AND x.[Gun] >= ? AND x.[Gun] <= ?)) END, "
                   "u.[BirimSatisFiyati], u.[BirimAlisFiyati] FROM [Urunler] u "
                   "JOIN [SatilanUrunGunlukToplamlari] b ON b.[UrunNo] = u.[UrunNo] AND b.[Gun] = %1 "
-                  "LEFT JOIN [SatilanUrunGunlukToplamlari] a ON a.[UrunNo] = u.[UrunNo] AND a.[Gun] = %2 "
+                  "LEFT JOIN [SatilanUrunGunlukToplamlari] a ON a.[UrunNo] = u.[UrunNo] AND a.[Gun] = "
+                  "CASE WHEN b.[OncekiGun] < ? THEN b.[OncekiGun] WHEN b.[OncekiGun] IS NOT NULL THEN %2 END "
                   "WHERE u.[KategoriNo] = ? AND b.[Gun] >= ? ORDER BY u.[UrunNo]")
                   .arg(lastDay("<="), lastDay("<"));
-        params << from << to << to << from << kategoriNo << from;
+        params << from << to << to << from << from << kategoriNo << from;
     }
     db::Query q = m_connection.query(sql, params);
     while (q.next()) {

@@ -139,7 +139,7 @@ QStringList dayRows(db::Connection &c)
     db::Query q = c.query(QStringLiteral("SELECT * FROM [SatilanUrunGunlukToplamlari] ORDER BY [UrunNo], [Gun]"));
     while (q.next()) {
         QStringList values;
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 10; ++i)
             values << q.raw(i).toString();
         rows << values.join(QLatin1Char(' '));
     }
