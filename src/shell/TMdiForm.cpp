@@ -270,6 +270,16 @@ void TMdiForm::openCustomerDisplay()
     Form2->show();
 }
 
+// The window is first seen behind the sales screen: its menu bar, whose
+// making asks the desktop for a global menu and loads every image plugin for
+// one style icon, waits till then.
+void TMdiForm::setVisible(bool visible)
+{
+    if (visible && !menu)
+        buildMenuBar();
+    QMainWindow::setVisible(visible);
+}
+
 // -- closing ----------------------------------------------------------------
 
 void TMdiForm::FormClose()
