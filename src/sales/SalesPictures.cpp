@@ -1,5 +1,7 @@
 #include "SalesPictures.h"
 
+#include "FittedFont.h"
+
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPixmap>
@@ -26,10 +28,11 @@ void centredText(QPainter &p, const QRectF &r, const QString &text, qreal height
     QFont f = p.font();
     f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     f.setBold(bold);
-    int size = qMax(6, int(r.height() * heightShare));
+    const int size = largestFitting(qMax(6, int(r.height() * heightShare)), 6, [&](int pixels) {
+        f.setPixelSize(pixels);
+        return QFontMetricsF(f).horizontalAdvance(text) / (r.width() * 0.92);
+    });
     f.setPixelSize(size);
-    while (size > 6 && QFontMetricsF(f).horizontalAdvance(text) > r.width() * 0.92)
-        f.setPixelSize(--size);
     p.setFont(f);
     p.drawText(r, Qt::AlignCenter, text);
 }
