@@ -1,8 +1,11 @@
 // The product and group sales statements and the bulk price change on the
 // large shop: "Göster" of one product over all sales, of the group holding
 // every product over all sales (its per-product sums) and over a range of days
-// holding all 1,000,000 sold lines, each beside the same query on raw SQLite;
-// a change of all 100,000 sale prices in one transaction.
+// holding all 1,000,000 sold lines (its per-day sums), each beside the same
+// query on raw SQLite, the range also beside its lines summed as it read them
+// before the per-day sums; a change of all 100,000 sale prices in one
+// transaction. The time the opening takes to bring the copy up to date (the
+// sums made from an older file's lines) is printed first.
 #include "BenchMain.h"
 #include "LargeShop.h"
 
@@ -13,9 +16,11 @@
 #include "products/SalesStatements.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 
@@ -36,7 +41,10 @@ Shop &shop()
         SettingsStore::setBaseDirectory(shop.dir.path());
         shop.path = shop.dir.filePath(QStringLiteral("veritabani.db"));
         QFile::copy(largeshop::ensure(largeshop::defaultPath()), shop.path);
+        QElapsedTimer opening;
+        opening.start();
         shop.connection = db::Connection::openFile(shop.path);
+        std::fprintf(stderr, "the copy opened in %.2f s\n", opening.elapsed() / 1000.0);
         shop.product = shop.connection->scalar(QStringLiteral("SELECT [UrunNo] FROM [SatilanUrunler] LIMIT 1")).toInt();
         return shop;
     }();
@@ -121,6 +129,56 @@ void GroupStatementRangeRawSqlite(benchmark::State &state)
             1));
 }
 
+// the statement's own query on raw SQLite: two rows of the per-day sums per product
+void GroupStatementRangeSumsRawSqlite(benchmark::State &state)
+{
+    RawShop raw;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rawSum(raw.db,
+            "SELECT u.UrunNo, b.BirikenBirimAdedi - coalesce(a.BirikenBirimAdedi, 0), "
+            "b.BirikenUrunSatisTutari - coalesce(a.BirikenUrunSatisTutari, 0), CASE "
+            "WHEN a.BirikenSonUrunSatisNo IS NULL OR b.BirikenSonUrunSatisNo > a.BirikenSonUrunSatisNo "
+            "THEN b.BirikenSonUrunAdi ELSE (SELECT l.UrunAdi FROM SatilanUrunler l WHERE l.UrunSatisNo = "
+            "(SELECT MAX(x.SonUrunSatisNo) FROM SatilanUrunGunlukToplamlari x "
+            "WHERE x.UrunNo = u.UrunNo AND x.Gun >= '2026-11-01' AND x.Gun <= '2026-12-01')) END, "
+            "u.BirimSatisFiyati, u.BirimAlisFiyati FROM Urunler u "
+            "JOIN SatilanUrunGunlukToplamlari b ON b.UrunNo = u.UrunNo AND b.Gun = (SELECT x.Gun FROM "
+            "SatilanUrunGunlukToplamlari x WHERE x.UrunNo = u.UrunNo AND x.Gun <= '2026-12-01' ORDER BY x.Gun DESC LIMIT 1) "
+            "LEFT JOIN SatilanUrunGunlukToplamlari a ON a.UrunNo = u.UrunNo AND a.Gun = CASE "
+            "WHEN b.OncekiGun < '2026-11-01' THEN b.OncekiGun WHEN b.OncekiGun IS NOT NULL THEN (SELECT x.Gun FROM "
+            "SatilanUrunGunlukToplamlari x WHERE x.UrunNo = u.UrunNo AND x.Gun < '2026-11-01' ORDER BY x.Gun DESC LIMIT 1) END "
+            "WHERE u.KategoriNo = ? AND b.Gun >= '2026-11-01' ORDER BY u.UrunNo",
+            1));
+}
+
+// the range as the statement read it before the per-day sums: every line of
+// the range summed, through the program's connection
+void GroupStatementRangeLinesSummed(benchmark::State &state)
+{
+    db::Connection &c = *shop().connection;
+    for (auto _ : state) {
+        db::Query q = c.query(
+            QStringLiteral("SELECT g.[UrunNo], g.[adet], g.[ciro], n.[UrunAdi], u.[BirimSatisFiyati], u.[BirimAlisFiyati] "
+                           "FROM (SELECT l.[UrunNo] AS [UrunNo], SUM(l.[BirimAdedi]) AS [adet], "
+                           "SUM(l.[UrunSatisTutari]) AS [ciro], MAX(l.[UrunSatisNo]) AS [son] "
+                           "FROM [SatilanUrunler] l JOIN [Urunler] p ON p.[UrunNo] = l.[UrunNo] WHERE p.[KategoriNo] = ? "
+                           "AND l.[SatisTarihi] >= ? AND l.[SatisTarihi] < ? GROUP BY l.[UrunNo]) g "
+                           "JOIN [SatilanUrunler] n ON n.[UrunSatisNo] = g.[son] "
+                           "JOIN [Urunler] u ON u.[UrunNo] = g.[UrunNo] ORDER BY g.[UrunNo]"),
+            {1, QDate(2026, 11, 1), QDate(2026, 12, 2)});
+        products::GroupStatement out;
+        while (q.next()) {
+            const Quantity quantity = q.money(1);
+            out.total += quantity;
+            out.revenue += q.money(2);
+            out.profit += q.money(4).times(quantity) - q.money(5).times(quantity);
+            if (quantity > Quantity())
+                out.products.append({q.integer(0), q.text(3), quantity});
+        }
+        benchmark::DoNotOptimize(out.total);
+    }
+}
+
 // +10 % on all 100,000 prices, one transaction; the undo (not timed) puts them back
 void BulkPriceChangeAllProducts(benchmark::State &state)
 {
@@ -140,6 +198,8 @@ BENCHMARK(ProductStatementRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions
 BENCHMARK(GroupStatementAllLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeOfAllLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(GroupStatementRangeSumsRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(GroupStatementRangeLinesSummed)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BulkPriceChangeAllProducts)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
 

@@ -465,6 +465,25 @@ CREATE TABLE "SatilanUrunToplamlari" (
     "UrunAdi" VARCHAR(255) CHECK (length("UrunAdi") <= 255)
 );
 
+-- each product's sold lines summed per day of their date, with the sums
+-- running through that day, the last line number of the day and up to it, the
+-- name of the latter, and the product's day before; kept by the triggers below,
+-- so a range of days reads at most two rows per product (through its end,
+-- before its start) and not every line
+CREATE TABLE "SatilanUrunGunlukToplamlari" (
+    "UrunNo" INTEGER NOT NULL,
+    "Gun" VARCHAR(10) NOT NULL,
+    "BirimAdedi" MONEY,
+    "UrunSatisTutari" MONEY,
+    "SonUrunSatisNo" INTEGER,
+    "BirikenBirimAdedi" MONEY,
+    "BirikenUrunSatisTutari" MONEY,
+    "BirikenSonUrunSatisNo" INTEGER,
+    "BirikenSonUrunAdi" VARCHAR(255) CHECK (length("BirikenSonUrunAdi") <= 255),
+    "OncekiGun" VARCHAR(10),
+    PRIMARY KEY ("UrunNo", "Gun")
+) WITHOUT ROWID;
+
 -- lookups the windows make
 CREATE INDEX "ix_Urunler_SeriNumarasi" ON "Urunler" ("SeriNumarasi");
 -- the names beside their keys: a name search is read from the index, and only
@@ -554,6 +573,164 @@ BEGIN
         "UrunAdi" = (SELECT l."UrunAdi" FROM "SatilanUrunler" l
                      WHERE l."UrunNo" = "SatilanUrunToplamlari"."UrunNo" ORDER BY l."UrunSatisNo" DESC LIMIT 1)
         WHERE "UrunNo" IN (OLD."UrunNo", NEW."UrunNo");
+END;
+
+-- the day sums of SatilanUrunGunlukToplamlari follow every written line whose
+-- date is text (the day is its first ten characters); a line of today touches
+-- one row, one dated back or taken away also the product's later days
+CREATE TRIGGER "tr_SatilanUrunler_gun_ekle" AFTER INSERT ON "SatilanUrunler"
+    WHEN NEW."UrunNo" IS NOT NULL AND typeof(NEW."SatisTarihi") = 'text'
+BEGIN
+    INSERT INTO "SatilanUrunGunlukToplamlari" ("UrunNo", "Gun", "BirimAdedi", "UrunSatisTutari",
+                                               "BirikenBirimAdedi", "BirikenUrunSatisTutari", "BirikenSonUrunSatisNo",
+                                               "BirikenSonUrunAdi", "OncekiGun")
+        SELECT NEW."UrunNo", substr(NEW."SatisTarihi", 1, 10), 0, 0, coalesce(p."BirikenBirimAdedi", 0),
+               coalesce(p."BirikenUrunSatisTutari", 0), p."BirikenSonUrunSatisNo", p."BirikenSonUrunAdi", p."Gun"
+        FROM (SELECT 1) LEFT JOIN (SELECT * FROM "SatilanUrunGunlukToplamlari"
+                                   WHERE "UrunNo" = NEW."UrunNo" AND "Gun" < substr(NEW."SatisTarihi", 1, 10)
+                                   ORDER BY "Gun" DESC LIMIT 1) p ON 1
+        WHERE NOT EXISTS (SELECT 1 FROM "SatilanUrunGunlukToplamlari"
+                          WHERE "UrunNo" = NEW."UrunNo" AND "Gun" = substr(NEW."SatisTarihi", 1, 10));
+    UPDATE "SatilanUrunGunlukToplamlari" SET "OncekiGun" = substr(NEW."SatisTarihi", 1, 10)
+        WHERE "UrunNo" = NEW."UrunNo" AND "Gun" > substr(NEW."SatisTarihi", 1, 10)
+          AND ("OncekiGun" IS NULL OR "OncekiGun" < substr(NEW."SatisTarihi", 1, 10));
+    UPDATE "SatilanUrunGunlukToplamlari" SET
+        "BirimAdedi" = "BirimAdedi" + CASE WHEN "Gun" = substr(NEW."SatisTarihi", 1, 10) THEN coalesce(NEW."BirimAdedi", 0) ELSE 0 END,
+        "UrunSatisTutari" = "UrunSatisTutari"
+            + CASE WHEN "Gun" = substr(NEW."SatisTarihi", 1, 10) THEN coalesce(NEW."UrunSatisTutari", 0) ELSE 0 END,
+        "SonUrunSatisNo" = CASE WHEN "Gun" = substr(NEW."SatisTarihi", 1, 10)
+                                THEN max(coalesce("SonUrunSatisNo", 0), NEW."UrunSatisNo") ELSE "SonUrunSatisNo" END,
+        "BirikenBirimAdedi" = "BirikenBirimAdedi" + coalesce(NEW."BirimAdedi", 0),
+        "BirikenUrunSatisTutari" = "BirikenUrunSatisTutari" + coalesce(NEW."UrunSatisTutari", 0),
+        "BirikenSonUrunAdi" = CASE WHEN NEW."UrunSatisNo" >= coalesce("BirikenSonUrunSatisNo", 0)
+                                   THEN NEW."UrunAdi" ELSE "BirikenSonUrunAdi" END,
+        "BirikenSonUrunSatisNo" = max(coalesce("BirikenSonUrunSatisNo", 0), NEW."UrunSatisNo")
+        WHERE "UrunNo" = NEW."UrunNo" AND "Gun" >= substr(NEW."SatisTarihi", 1, 10);
+END;
+CREATE TRIGGER "tr_SatilanUrunler_gun_sil" AFTER DELETE ON "SatilanUrunler"
+    WHEN OLD."UrunNo" IS NOT NULL AND typeof(OLD."SatisTarihi") = 'text'
+BEGIN
+    UPDATE "SatilanUrunGunlukToplamlari" SET
+        "BirimAdedi" = "BirimAdedi" - CASE WHEN "Gun" = substr(OLD."SatisTarihi", 1, 10) THEN coalesce(OLD."BirimAdedi", 0) ELSE 0 END,
+        "UrunSatisTutari" = "UrunSatisTutari"
+            - CASE WHEN "Gun" = substr(OLD."SatisTarihi", 1, 10) THEN coalesce(OLD."UrunSatisTutari", 0) ELSE 0 END,
+        "BirikenBirimAdedi" = "BirikenBirimAdedi" - coalesce(OLD."BirimAdedi", 0),
+        "BirikenUrunSatisTutari" = "BirikenUrunSatisTutari" - coalesce(OLD."UrunSatisTutari", 0)
+        WHERE "UrunNo" = OLD."UrunNo" AND "Gun" >= substr(OLD."SatisTarihi", 1, 10);
+    -- the day's last line again when it was this one; a day left without lines goes
+    UPDATE "SatilanUrunGunlukToplamlari" SET
+        "SonUrunSatisNo" = (SELECT max(l."UrunSatisNo") FROM "SatilanUrunler" l
+                            WHERE l."UrunNo" = OLD."UrunNo" AND l."SatisTarihi" >= substr(OLD."SatisTarihi", 1, 10)
+                              AND l."SatisTarihi" < substr(OLD."SatisTarihi", 1, 10) || char(1114111)
+                              AND typeof(l."SatisTarihi") = 'text'
+                              AND substr(l."SatisTarihi", 1, 10) = substr(OLD."SatisTarihi", 1, 10))
+        WHERE "UrunNo" = OLD."UrunNo" AND "Gun" = substr(OLD."SatisTarihi", 1, 10) AND "SonUrunSatisNo" = OLD."UrunSatisNo";
+    DELETE FROM "SatilanUrunGunlukToplamlari"
+        WHERE "UrunNo" = OLD."UrunNo" AND "Gun" = substr(OLD."SatisTarihi", 1, 10) AND "SonUrunSatisNo" IS NULL;
+    UPDATE "SatilanUrunGunlukToplamlari" SET
+        "OncekiGun" = (SELECT x."Gun" FROM "SatilanUrunGunlukToplamlari" x
+                       WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" < substr(OLD."SatisTarihi", 1, 10)
+                       ORDER BY x."Gun" DESC LIMIT 1)
+        WHERE "UrunNo" = OLD."UrunNo" AND "Gun" > substr(OLD."SatisTarihi", 1, 10)
+          AND "OncekiGun" = substr(OLD."SatisTarihi", 1, 10)
+          AND NOT EXISTS (SELECT 1 FROM "SatilanUrunGunlukToplamlari" y
+                          WHERE y."UrunNo" = OLD."UrunNo" AND y."Gun" = substr(OLD."SatisTarihi", 1, 10));
+    UPDATE "SatilanUrunGunlukToplamlari" SET
+        "BirikenSonUrunSatisNo" = (
+            SELECT max(v) FROM (SELECT * FROM (SELECT x."BirikenSonUrunSatisNo" AS v FROM "SatilanUrunGunlukToplamlari" x
+                                               WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" < substr(OLD."SatisTarihi", 1, 10)
+                                               ORDER BY x."Gun" DESC LIMIT 1)
+                                UNION ALL
+                                SELECT x."SonUrunSatisNo" FROM "SatilanUrunGunlukToplamlari" x
+                                WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" >= substr(OLD."SatisTarihi", 1, 10)
+                                  AND x."Gun" <= "SatilanUrunGunlukToplamlari"."Gun")),
+        "BirikenSonUrunAdi" = (SELECT l."UrunAdi" FROM "SatilanUrunler" l WHERE l."UrunSatisNo" = (
+            SELECT max(v) FROM (SELECT * FROM (SELECT x."BirikenSonUrunSatisNo" AS v FROM "SatilanUrunGunlukToplamlari" x
+                                               WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" < substr(OLD."SatisTarihi", 1, 10)
+                                               ORDER BY x."Gun" DESC LIMIT 1)
+                                UNION ALL
+                                SELECT x."SonUrunSatisNo" FROM "SatilanUrunGunlukToplamlari" x
+                                WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" >= substr(OLD."SatisTarihi", 1, 10)
+                                  AND x."Gun" <= "SatilanUrunGunlukToplamlari"."Gun")))
+        WHERE "UrunNo" = OLD."UrunNo" AND "Gun" >= substr(OLD."SatisTarihi", 1, 10)
+          AND "BirikenSonUrunSatisNo" = OLD."UrunSatisNo";
+END;
+CREATE TRIGGER "tr_SatilanUrunler_gun_degistir"
+    AFTER UPDATE OF "UrunNo", "BirimAdedi", "UrunSatisTutari", "SatisTarihi", "UrunAdi" ON "SatilanUrunler"
+    WHEN OLD."UrunNo" IS NOT NEW."UrunNo" OR OLD."BirimAdedi" IS NOT NEW."BirimAdedi"
+         OR OLD."UrunSatisTutari" IS NOT NEW."UrunSatisTutari" OR OLD."SatisTarihi" IS NOT NEW."SatisTarihi"
+         OR OLD."UrunAdi" IS NOT NEW."UrunAdi"
+BEGIN
+    -- the line as it was taken away, then written as it is
+    UPDATE "SatilanUrunGunlukToplamlari" SET
+        "BirimAdedi" = "BirimAdedi" - CASE WHEN "Gun" = substr(OLD."SatisTarihi", 1, 10) THEN coalesce(OLD."BirimAdedi", 0) ELSE 0 END,
+        "UrunSatisTutari" = "UrunSatisTutari"
+            - CASE WHEN "Gun" = substr(OLD."SatisTarihi", 1, 10) THEN coalesce(OLD."UrunSatisTutari", 0) ELSE 0 END,
+        "BirikenBirimAdedi" = "BirikenBirimAdedi" - coalesce(OLD."BirimAdedi", 0),
+        "BirikenUrunSatisTutari" = "BirikenUrunSatisTutari" - coalesce(OLD."UrunSatisTutari", 0)
+        WHERE typeof(OLD."SatisTarihi") = 'text' AND "UrunNo" = OLD."UrunNo" AND "Gun" >= substr(OLD."SatisTarihi", 1, 10);
+    -- the day's last line again when it was this one; a day left without lines goes
+    UPDATE "SatilanUrunGunlukToplamlari" SET
+        "SonUrunSatisNo" = (SELECT max(l."UrunSatisNo") FROM "SatilanUrunler" l
+                            WHERE l."UrunNo" = OLD."UrunNo" AND l."SatisTarihi" >= substr(OLD."SatisTarihi", 1, 10)
+                              AND l."SatisTarihi" < substr(OLD."SatisTarihi", 1, 10) || char(1114111)
+                              AND typeof(l."SatisTarihi") = 'text'
+                              AND substr(l."SatisTarihi", 1, 10) = substr(OLD."SatisTarihi", 1, 10))
+        WHERE typeof(OLD."SatisTarihi") = 'text' AND "UrunNo" = OLD."UrunNo" AND "Gun" = substr(OLD."SatisTarihi", 1, 10) AND "SonUrunSatisNo" = OLD."UrunSatisNo";
+    DELETE FROM "SatilanUrunGunlukToplamlari"
+        WHERE typeof(OLD."SatisTarihi") = 'text' AND "UrunNo" = OLD."UrunNo" AND "Gun" = substr(OLD."SatisTarihi", 1, 10) AND "SonUrunSatisNo" IS NULL;
+    UPDATE "SatilanUrunGunlukToplamlari" SET
+        "OncekiGun" = (SELECT x."Gun" FROM "SatilanUrunGunlukToplamlari" x
+                       WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" < substr(OLD."SatisTarihi", 1, 10)
+                       ORDER BY x."Gun" DESC LIMIT 1)
+        WHERE typeof(OLD."SatisTarihi") = 'text' AND "UrunNo" = OLD."UrunNo" AND "Gun" > substr(OLD."SatisTarihi", 1, 10)
+          AND "OncekiGun" = substr(OLD."SatisTarihi", 1, 10)
+          AND NOT EXISTS (SELECT 1 FROM "SatilanUrunGunlukToplamlari" y
+                          WHERE y."UrunNo" = OLD."UrunNo" AND y."Gun" = substr(OLD."SatisTarihi", 1, 10));
+    UPDATE "SatilanUrunGunlukToplamlari" SET
+        "BirikenSonUrunSatisNo" = (
+            SELECT max(v) FROM (SELECT * FROM (SELECT x."BirikenSonUrunSatisNo" AS v FROM "SatilanUrunGunlukToplamlari" x
+                                               WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" < substr(OLD."SatisTarihi", 1, 10)
+                                               ORDER BY x."Gun" DESC LIMIT 1)
+                                UNION ALL
+                                SELECT x."SonUrunSatisNo" FROM "SatilanUrunGunlukToplamlari" x
+                                WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" >= substr(OLD."SatisTarihi", 1, 10)
+                                  AND x."Gun" <= "SatilanUrunGunlukToplamlari"."Gun")),
+        "BirikenSonUrunAdi" = (SELECT l."UrunAdi" FROM "SatilanUrunler" l WHERE l."UrunSatisNo" = (
+            SELECT max(v) FROM (SELECT * FROM (SELECT x."BirikenSonUrunSatisNo" AS v FROM "SatilanUrunGunlukToplamlari" x
+                                               WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" < substr(OLD."SatisTarihi", 1, 10)
+                                               ORDER BY x."Gun" DESC LIMIT 1)
+                                UNION ALL
+                                SELECT x."SonUrunSatisNo" FROM "SatilanUrunGunlukToplamlari" x
+                                WHERE x."UrunNo" = OLD."UrunNo" AND x."Gun" >= substr(OLD."SatisTarihi", 1, 10)
+                                  AND x."Gun" <= "SatilanUrunGunlukToplamlari"."Gun")))
+        WHERE typeof(OLD."SatisTarihi") = 'text' AND "UrunNo" = OLD."UrunNo" AND "Gun" >= substr(OLD."SatisTarihi", 1, 10)
+          AND "BirikenSonUrunSatisNo" = OLD."UrunSatisNo";
+    INSERT INTO "SatilanUrunGunlukToplamlari" ("UrunNo", "Gun", "BirimAdedi", "UrunSatisTutari",
+                                               "BirikenBirimAdedi", "BirikenUrunSatisTutari", "BirikenSonUrunSatisNo",
+                                               "BirikenSonUrunAdi", "OncekiGun")
+        SELECT NEW."UrunNo", substr(NEW."SatisTarihi", 1, 10), 0, 0, coalesce(p."BirikenBirimAdedi", 0),
+               coalesce(p."BirikenUrunSatisTutari", 0), p."BirikenSonUrunSatisNo", p."BirikenSonUrunAdi", p."Gun"
+        FROM (SELECT 1) LEFT JOIN (SELECT * FROM "SatilanUrunGunlukToplamlari"
+                                   WHERE "UrunNo" = NEW."UrunNo" AND "Gun" < substr(NEW."SatisTarihi", 1, 10)
+                                   ORDER BY "Gun" DESC LIMIT 1) p ON 1
+        WHERE NEW."UrunNo" IS NOT NULL AND typeof(NEW."SatisTarihi") = 'text' AND NOT EXISTS (SELECT 1 FROM "SatilanUrunGunlukToplamlari"
+                          WHERE "UrunNo" = NEW."UrunNo" AND "Gun" = substr(NEW."SatisTarihi", 1, 10));
+    UPDATE "SatilanUrunGunlukToplamlari" SET "OncekiGun" = substr(NEW."SatisTarihi", 1, 10)
+        WHERE typeof(NEW."SatisTarihi") = 'text' AND "UrunNo" = NEW."UrunNo" AND "Gun" > substr(NEW."SatisTarihi", 1, 10)
+          AND ("OncekiGun" IS NULL OR "OncekiGun" < substr(NEW."SatisTarihi", 1, 10));
+    UPDATE "SatilanUrunGunlukToplamlari" SET
+        "BirimAdedi" = "BirimAdedi" + CASE WHEN "Gun" = substr(NEW."SatisTarihi", 1, 10) THEN coalesce(NEW."BirimAdedi", 0) ELSE 0 END,
+        "UrunSatisTutari" = "UrunSatisTutari"
+            + CASE WHEN "Gun" = substr(NEW."SatisTarihi", 1, 10) THEN coalesce(NEW."UrunSatisTutari", 0) ELSE 0 END,
+        "SonUrunSatisNo" = CASE WHEN "Gun" = substr(NEW."SatisTarihi", 1, 10)
+                                THEN max(coalesce("SonUrunSatisNo", 0), NEW."UrunSatisNo") ELSE "SonUrunSatisNo" END,
+        "BirikenBirimAdedi" = "BirikenBirimAdedi" + coalesce(NEW."BirimAdedi", 0),
+        "BirikenUrunSatisTutari" = "BirikenUrunSatisTutari" + coalesce(NEW."UrunSatisTutari", 0),
+        "BirikenSonUrunAdi" = CASE WHEN NEW."UrunSatisNo" >= coalesce("BirikenSonUrunSatisNo", 0)
+                                   THEN NEW."UrunAdi" ELSE "BirikenSonUrunAdi" END,
+        "BirikenSonUrunSatisNo" = max(coalesce("BirikenSonUrunSatisNo", 0), NEW."UrunSatisNo")
+        WHERE typeof(NEW."SatisTarihi") = 'text' AND "UrunNo" = NEW."UrunNo" AND "Gun" >= substr(NEW."SatisTarihi", 1, 10);
 END;
 
 -- seed rows the program reads and never creates

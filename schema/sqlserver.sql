@@ -488,6 +488,25 @@ CREATE TABLE [SatilanUrunToplamlari] (
     [UrunAdi] nvarchar(255) NULL
 );
 GO
+-- each product's sold lines summed per day of their date, with the sums
+-- running through that day, the last line number of the day and up to it, the
+-- name of the latter, and the product's day before; kept by the trigger below,
+-- so a range of days reads at most two rows per product (through its end,
+-- before its start) and not every line
+CREATE TABLE [SatilanUrunGunlukToplamlari] (
+    [UrunNo] int NOT NULL,
+    [Gun] date NOT NULL,
+    [BirimAdedi] money NULL,
+    [UrunSatisTutari] money NULL,
+    [SonUrunSatisNo] int NULL,
+    [BirikenBirimAdedi] money NULL,
+    [BirikenUrunSatisTutari] money NULL,
+    [BirikenSonUrunSatisNo] int NULL,
+    [BirikenSonUrunAdi] nvarchar(255) NULL,
+    [OncekiGun] date NULL,
+    PRIMARY KEY ([UrunNo], [Gun])
+);
+GO
 
 -- lookups the windows make
 CREATE INDEX [ix_Urunler_SeriNumarasi] ON [Urunler] ([SeriNumarasi]);
@@ -567,6 +586,55 @@ BEGIN
         OUTER APPLY (SELECT TOP 1 l.[UrunSatisNo], l.[UrunAdi] FROM [SatilanUrunler] l
                      WHERE l.[UrunNo] = t.[UrunNo] ORDER BY l.[UrunSatisNo] DESC) s
         WHERE t.[UrunNo] IN (SELECT [UrunNo] FROM inserted UNION SELECT [UrunNo] FROM deleted);
+END;
+GO
+
+-- the day sums of SatilanUrunGunlukToplamlari follow every written line: the
+-- days a statement touched are summed again from their lines, and the running
+-- sums of their products again from the first of them on
+CREATE TRIGGER [tr_SatilanUrunler_GunlukToplamlar] ON [SatilanUrunler] AFTER INSERT, UPDATE, DELETE
+AS
+BEGIN
+    SET NOCOUNT ON;
+    IF EXISTS (SELECT 1 FROM inserted) AND EXISTS (SELECT 1 FROM deleted)
+       AND NOT (UPDATE([UrunNo]) OR UPDATE([BirimAdedi]) OR UPDATE([UrunSatisTutari]) OR UPDATE([SatisTarihi])
+                OR UPDATE([UrunAdi]))
+        RETURN;
+    DECLARE @gunler TABLE ([UrunNo] int NOT NULL, [Gun] date NOT NULL, PRIMARY KEY ([UrunNo], [Gun]));
+    INSERT INTO @gunler ([UrunNo], [Gun])
+        SELECT [UrunNo], CAST([SatisTarihi] AS date) FROM inserted WHERE [UrunNo] IS NOT NULL AND [SatisTarihi] IS NOT NULL
+        UNION
+        SELECT [UrunNo], CAST([SatisTarihi] AS date) FROM deleted WHERE [UrunNo] IS NOT NULL AND [SatisTarihi] IS NOT NULL;
+    IF NOT EXISTS (SELECT 1 FROM @gunler)
+        RETURN;
+    DELETE g FROM [SatilanUrunGunlukToplamlari] g JOIN @gunler d ON d.[UrunNo] = g.[UrunNo] AND d.[Gun] = g.[Gun];
+    INSERT INTO [SatilanUrunGunlukToplamlari] ([UrunNo], [Gun], [BirimAdedi], [UrunSatisTutari], [SonUrunSatisNo],
+                                               [BirikenBirimAdedi], [BirikenUrunSatisTutari], [BirikenSonUrunSatisNo])
+        SELECT d.[UrunNo], d.[Gun], SUM(ISNULL(l.[BirimAdedi], 0)), SUM(ISNULL(l.[UrunSatisTutari], 0)),
+               MAX(l.[UrunSatisNo]), 0, 0, NULL
+        FROM @gunler d JOIN [SatilanUrunler] l ON l.[UrunNo] = d.[UrunNo]
+             AND l.[SatisTarihi] >= CAST(d.[Gun] AS datetime) AND l.[SatisTarihi] < CAST(DATEADD(day, 1, d.[Gun]) AS datetime)
+        GROUP BY d.[UrunNo], d.[Gun];
+    WITH [ilk] AS (SELECT [UrunNo], MIN([Gun]) AS [Gun] FROM @gunler GROUP BY [UrunNo]),
+    [yeni] AS (
+        SELECT g.[UrunNo], g.[Gun],
+               ISNULL(o.[BirikenBirimAdedi], 0)
+                   + SUM(g.[BirimAdedi]) OVER (PARTITION BY g.[UrunNo] ORDER BY g.[Gun] ROWS UNBOUNDED PRECEDING) AS [adet],
+               ISNULL(o.[BirikenUrunSatisTutari], 0)
+                   + SUM(g.[UrunSatisTutari]) OVER (PARTITION BY g.[UrunNo] ORDER BY g.[Gun] ROWS UNBOUNDED PRECEDING) AS [tutar],
+               MAX(g.[SonUrunSatisNo]) OVER (PARTITION BY g.[UrunNo] ORDER BY g.[Gun] ROWS UNBOUNDED PRECEDING) AS [son],
+               o.[BirikenSonUrunSatisNo] AS [onceki],
+               COALESCE(LAG(g.[Gun]) OVER (PARTITION BY g.[UrunNo] ORDER BY g.[Gun]), o.[Gun]) AS [oncekiGun]
+        FROM [ilk] i
+        JOIN [SatilanUrunGunlukToplamlari] g ON g.[UrunNo] = i.[UrunNo] AND g.[Gun] >= i.[Gun]
+        OUTER APPLY (SELECT TOP 1 p.[Gun], p.[BirikenBirimAdedi], p.[BirikenUrunSatisTutari], p.[BirikenSonUrunSatisNo]
+                     FROM [SatilanUrunGunlukToplamlari] p WHERE p.[UrunNo] = i.[UrunNo] AND p.[Gun] < i.[Gun]
+                     ORDER BY p.[Gun] DESC) o)
+    UPDATE g SET g.[BirikenBirimAdedi] = y.[adet], g.[BirikenUrunSatisTutari] = y.[tutar], g.[OncekiGun] = y.[oncekiGun],
+                 g.[BirikenSonUrunSatisNo] = CASE WHEN y.[onceki] > y.[son] THEN y.[onceki] ELSE y.[son] END,
+                 g.[BirikenSonUrunAdi] = (SELECT l.[UrunAdi] FROM [SatilanUrunler] l WHERE l.[UrunSatisNo] =
+                                          CASE WHEN y.[onceki] > y.[son] THEN y.[onceki] ELSE y.[son] END)
+        FROM [SatilanUrunGunlukToplamlari] g JOIN [yeni] y ON y.[UrunNo] = g.[UrunNo] AND y.[Gun] = g.[Gun];
 END;
 GO
 

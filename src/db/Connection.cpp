@@ -186,8 +186,10 @@ void addAlertIndexes(Connection &conn)
 }
 
 // The tables later versions added: the third hold slot's, the undo record of
-// the bulk price change and its old prices, the sold lines' per-product sums. Both engines.
-const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi", "FiyatDegisikligiUrunleri", "SatilanUrunToplamlari"};
+// the bulk price change and its old prices, the sold lines' per-product sums
+// and per-product-and-day sums. Both engines.
+const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi", "FiyatDegisikligiUrunleri", "SatilanUrunToplamlari",
+                                    "SatilanUrunGunlukToplamlari"};
 
 void addMissingTables(Connection &conn)
 {
@@ -320,6 +322,47 @@ void addSoldTotals(Connection &conn)
     tx.commit();
 }
 
+// Files made before the sold lines had their per-day sums get them filled
+// from the lines they hold, and the triggers that keep them. Both engines.
+void addDayTotals(Connection &conn)
+{
+    const bool server = conn.engine() == Connection::Engine::SqlServer;
+    const QString triggers = server ? QStringLiteral("SELECT 1 FROM sys.triggers WHERE name = 'tr_SatilanUrunler_GunlukToplamlar'")
+                                    : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' "
+                                                     "AND name = 'tr_SatilanUrunler_gun_ekle'");
+    if (conn.scalar(triggers).isValid())
+        return;
+    // a server database whose tables are not made yet gets them all from the script
+    if (server && !conn.scalar(QStringLiteral("SELECT 1 FROM sys.tables WHERE name = 'SatilanUrunGunlukToplamlari'")).isValid())
+        return;
+    // the day as the triggers take it: a file counts a line by its date's text
+    const QString day = server ? QStringLiteral("CAST([SatisTarihi] AS date)") : QStringLiteral("substr([SatisTarihi], 1, 10)");
+    const QString dated = server ? QStringLiteral("[SatisTarihi] IS NOT NULL") : QStringLiteral("typeof([SatisTarihi]) = 'text'");
+    const QString running = QStringLiteral(" OVER (PARTITION BY [UrunNo] ORDER BY [Gun] ROWS UNBOUNDED PRECEDING)");
+    Transaction tx(conn);
+    conn.exec(QStringLiteral("DELETE FROM [SatilanUrunGunlukToplamlari]"));
+    conn.exec(QStringLiteral("INSERT INTO [SatilanUrunGunlukToplamlari] ([UrunNo], [Gun], [BirimAdedi], [UrunSatisTutari], "
+                             "[SonUrunSatisNo], [BirikenBirimAdedi], [BirikenUrunSatisTutari], [BirikenSonUrunSatisNo], "
+                             "[OncekiGun]) "
+                             "SELECT [UrunNo], [Gun], [adet], [tutar], [son], SUM([adet])%3, SUM([tutar])%3, MAX([son])%3, "
+                             "LAG([Gun]) OVER (PARTITION BY [UrunNo] ORDER BY [Gun]) "
+                             "FROM (SELECT [UrunNo], %1 AS [Gun], coalesce(SUM([BirimAdedi]), 0) AS [adet], "
+                             "coalesce(SUM([UrunSatisTutari]), 0) AS [tutar], MAX([UrunSatisNo]) AS [son] "
+                             "FROM [SatilanUrunler] WHERE [UrunNo] IS NOT NULL AND %2 GROUP BY [UrunNo], %1) [d]")
+                  .arg(day, dated, running));
+    conn.exec(QStringLiteral("UPDATE [SatilanUrunGunlukToplamlari] SET [BirikenSonUrunAdi] = (SELECT l.[UrunAdi] "
+                             "FROM [SatilanUrunler] l WHERE l.[UrunSatisNo] = [SatilanUrunGunlukToplamlari].[BirikenSonUrunSatisNo])"));
+    if (server) {
+        conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TRIGGER [tr_SatilanUrunler_GunlukToplamlar]"),
+                                              Connection::Engine::SqlServer));
+    } else {
+        for (const char *trigger : {"ekle", "sil", "degistir"})
+            conn.exec(Connection::scriptStatement(
+                QStringLiteral("CREATE TRIGGER \"tr_SatilanUrunler_gun_%1\"").arg(QLatin1String(trigger))));
+    }
+    tx.commit();
+}
+
 } // namespace
 
 namespace {
@@ -423,6 +466,7 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     upgradeReturns(*conn);
     addStationColumns(*conn);
     addSoldTotals(*conn);
+    addDayTotals(*conn);
     return conn;
 }
 
@@ -486,6 +530,7 @@ std::unique_ptr<Connection> Connection::openServer(const ServerLogin &login)
     addStationColumns(*conn);
     addMissingTables(*conn);
     addSoldTotals(*conn);
+    addDayTotals(*conn);
     return conn;
 }
 

@@ -78,23 +78,45 @@ ProductStatement SalesStatements::product(int urunNo, const StatementRange &rang
 GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &range)
 {
     GroupStatement out;
-    QVariantList params{kategoriNo};
-    // Over all sales the per-product sums kept beside the lines answer, one
-    // row per product; a range of days sums its lines from the covering index.
-    const QString sql =
-        range.all
-            ? QStringLiteral("SELECT t.[UrunNo], t.[BirimAdedi], t.[UrunSatisTutari], t.[UrunAdi], u.[BirimSatisFiyati], "
+    QString sql;
+    QVariantList params;
+    if (range.all) {
+        // over all sales the per-product sums kept beside the lines answer, one row per product
+        sql = QStringLiteral("SELECT t.[UrunNo], t.[BirimAdedi], t.[UrunSatisTutari], t.[UrunAdi], u.[BirimSatisFiyati], "
                              "u.[BirimAlisFiyati] FROM [Urunler] u JOIN [SatilanUrunToplamlari] t ON t.[UrunNo] = u.[UrunNo] "
-                             "WHERE u.[KategoriNo] = ? ORDER BY u.[UrunNo]")
-            : QStringLiteral(
-                  "SELECT g.[UrunNo], g.[adet], g.[ciro], n.[UrunAdi], u.[BirimSatisFiyati], u.[BirimAlisFiyati] "
-                  "FROM (SELECT l.[UrunNo] AS [UrunNo], SUM(l.[BirimAdedi]) AS [adet], "
-                  "SUM(l.[UrunSatisTutari]) AS [ciro], MAX(l.[UrunSatisNo]) AS [son] "
-                  "FROM [SatilanUrunler] l JOIN [Urunler] p ON p.[UrunNo] = l.[UrunNo] WHERE p.[KategoriNo] = ?")
-                  + rangeSql(QStringLiteral("l.[SatisTarihi]"), range, params)
-                  + QStringLiteral(" GROUP BY l.[UrunNo]) g "
-                                   "JOIN [SatilanUrunler] n ON n.[UrunSatisNo] = g.[son] "
-                                   "JOIN [Urunler] u ON u.[UrunNo] = g.[UrunNo] ORDER BY g.[UrunNo]");
+                             "WHERE u.[KategoriNo] = ? ORDER BY u.[UrunNo]");
+        params << kategoriNo;
+    } else {
+        // A range is the running sums through its last day less those before
+        // its first: at most two rows per product, whatever the lines or days;
+        // the second is not looked for when the product's day before the last
+        // one says where it is, or that there is none. The name is the range's
+        // last line's: the last line up to its end when that came after its
+        // start, else (a line dated back) the range's days are read for it.
+        const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
+        const auto lastDay = [server](const char *before) {
+            return QStringLiteral("(SELECT %1x.[Gun] FROM [SatilanUrunGunlukToplamlari] x WHERE x.[UrunNo] = u.[UrunNo] "
+                                  "AND x.[Gun] %2 ? ORDER BY x.[Gun] DESC%3)")
+                .arg(server ? QStringLiteral("TOP 1 ") : QString(), QLatin1String(before),
+                     server ? QString() : QStringLiteral(" LIMIT 1"));
+        };
+        const QString from = range.from.toString(Qt::ISODate);
+        const QString to = range.to.toString(Qt::ISODate);
+        sql = QStringLiteral(
+                  "SELECT u.[UrunNo], b.[BirikenBirimAdedi] - coalesce(a.[BirikenBirimAdedi], 0), "
+                  "b.[BirikenUrunSatisTutari] - coalesce(a.[BirikenUrunSatisTutari], 0), CASE "
+                  "WHEN a.[BirikenSonUrunSatisNo] IS NULL OR b.[BirikenSonUrunSatisNo] > a.[BirikenSonUrunSatisNo] "
+                  "THEN b.[BirikenSonUrunAdi] ELSE (SELECT l.[UrunAdi] FROM [SatilanUrunler] l WHERE l.[UrunSatisNo] = "
+                  "(SELECT MAX(x.[SonUrunSatisNo]) FROM [SatilanUrunGunlukToplamlari] x "
+                  "WHERE x.[UrunNo] = u.[UrunNo] AND x.[Gun] >= ? AND x.[Gun] <= ?)) END, "
+                  "u.[BirimSatisFiyati], u.[BirimAlisFiyati] FROM [Urunler] u "
+                  "JOIN [SatilanUrunGunlukToplamlari] b ON b.[UrunNo] = u.[UrunNo] AND b.[Gun] = %1 "
+                  "LEFT JOIN [SatilanUrunGunlukToplamlari] a ON a.[UrunNo] = u.[UrunNo] AND a.[Gun] = "
+                  "CASE WHEN b.[OncekiGun] < ? THEN b.[OncekiGun] WHEN b.[OncekiGun] IS NOT NULL THEN %2 END "
+                  "WHERE u.[KategoriNo] = ? AND b.[Gun] >= ? ORDER BY u.[UrunNo]")
+                  .arg(lastDay("<="), lastDay("<"));
+        params << from << to << to << from << from << kategoriNo << from;
+    }
     db::Query q = m_connection.query(sql, params);
     while (q.next()) {
         const Quantity quantity = q.money(1);

@@ -69,7 +69,7 @@ struct GroupStatement {
 };
 
 // The sums of the two statements: the product's over its sold lines, the
-// group's over all sales from the per-product sums the database keeps.
+// group's from the per-product sums the database keeps (per day for a range).
 // Quantities keep their decimals (0,5 kg counts 0,5).
 class SalesStatements
 {

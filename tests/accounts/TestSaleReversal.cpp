@@ -3,6 +3,7 @@
 
 #include "accounts/SaleReversal.h"
 #include "core/Error.h"
+#include "products/SalesStatements.h"
 
 #include <QTest>
 
@@ -74,6 +75,30 @@ private Q_SLOTS:
                  QStringList{"0"});
         // nothing of another sale, nor the collection and invoice numbered 3
         QCOMPARE(f.otherSales(sale), others);
+
+        // the per-day sums a group statement over days reads follow the lines taken away
+        f.connection->exec(QStringLiteral("UPDATE [Urunler] SET [KategoriNo] = 1"));
+        const QDate today = f.clock.now().date();
+        for (const auto &[from, to] : {std::pair{today.addDays(-1), today}, std::pair{today, today},
+                                       std::pair{today.addDays(-1), today.addDays(-1)}}) {
+            const products::GroupStatement g =
+                products::SalesStatements(f.db()).group(1, products::StatementRange::days(from, to));
+            QStringList kept;
+            for (const products::GroupStatement::Product &p : g.products)
+                kept << QStringLiteral("%1|%2").arg(p.urunNo).arg(trtext::formatShort(p.quantity));
+            kept << trtext::formatShort(g.revenue);
+            const QStringList lines =
+                testshop::rows(*f.connection, QStringLiteral("SELECT l.[UrunNo], SUM(l.[BirimAdedi]) FROM [SatilanUrunler] l "
+                                      "JOIN [Urunler] u ON u.[UrunNo] = l.[UrunNo] "
+                                      "WHERE l.[SatisTarihi] >= ? AND l.[SatisTarihi] < ? "
+                                      "GROUP BY l.[UrunNo] HAVING SUM(l.[BirimAdedi]) > 0 ORDER BY l.[UrunNo]"),
+                       2, {1}, {from, to.addDays(1)})
+                + testshop::rows(*f.connection, QStringLiteral("SELECT coalesce(SUM(l.[UrunSatisTutari]), 0) FROM [SatilanUrunler] l "
+                                        "JOIN [Urunler] u ON u.[UrunNo] = l.[UrunNo] "
+                                        "WHERE l.[SatisTarihi] >= ? AND l.[SatisTarihi] < ?"),
+                         1, {0}, {from, to.addDays(1)});
+            QCOMPARE(kept, lines);
+        }
     }
 
     // A line taken back lowers the sale and its split step by step: the

@@ -23,7 +23,7 @@ QList<QPair<QString, QStringList>> declaredTables(const QString &path)
         qFatal("cannot read %s", qPrintable(path));
     const QString script = QString::fromUtf8(file.readAll());
     QList<QPair<QString, QStringList>> tables;
-    static const QRegularExpression create(QStringLiteral(R"(CREATE TABLE ["\[]([^"\]]+)["\]] \(\n(.*?)\n\);)"),
+    static const QRegularExpression create(QStringLiteral(R"(CREATE TABLE ["\[]([^"\]]+)["\]] \(\n(.*?)\n\)( WITHOUT ROWID)?;)"),
                                            QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression column(QStringLiteral(R"(^\s+["\[]([^"\]]+)["\]] )"),
                                            QRegularExpression::MultilineOption);
@@ -47,7 +47,7 @@ private Q_SLOTS:
     {
         const auto lite = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlite.sql"));
         const auto server = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlserver.sql"));
-        QCOMPARE(lite.size(), 33);
+        QCOMPARE(lite.size(), 34);
         QCOMPARE(lite, server);
     }
 

@@ -79,6 +79,73 @@ struct StatementShop : ShopFixture {
     int manav = 0, domates = 0, biber = 0, tuz = 0;
 };
 
+// The group over a range as its lines sum, straight from them
+GroupStatement linesSummed(db::Connection &c, int kategoriNo, const StatementRange &range)
+{
+    GroupStatement out;
+    db::Query q = c.query(
+        QStringLiteral("SELECT g.[UrunNo], g.[adet], g.[ciro], n.[UrunAdi], u.[BirimSatisFiyati], u.[BirimAlisFiyati] "
+                       "FROM (SELECT l.[UrunNo] AS [UrunNo], SUM(l.[BirimAdedi]) AS [adet], "
+                       "SUM(l.[UrunSatisTutari]) AS [ciro], MAX(l.[UrunSatisNo]) AS [son] "
+                       "FROM [SatilanUrunler] l JOIN [Urunler] p ON p.[UrunNo] = l.[UrunNo] WHERE p.[KategoriNo] = ? "
+                       "AND l.[SatisTarihi] >= ? AND l.[SatisTarihi] < ? GROUP BY l.[UrunNo]) g "
+                       "JOIN [SatilanUrunler] n ON n.[UrunSatisNo] = g.[son] "
+                       "JOIN [Urunler] u ON u.[UrunNo] = g.[UrunNo] ORDER BY g.[UrunNo]"),
+        {kategoriNo, range.from, range.to.addDays(1)});
+    while (q.next()) {
+        const Quantity quantity = q.money(1);
+        out.total += quantity;
+        out.revenue += q.money(2);
+        out.profit += q.money(4).times(quantity) - q.money(5).times(quantity);
+        if (quantity > Quantity())
+            out.products.append({q.integer(0), q.text(3), quantity});
+    }
+    return out;
+}
+
+QStringList shown(const GroupStatement &g)
+{
+    QStringList rows;
+    for (const GroupStatement::Product &p : g.products)
+        rows << QStringLiteral("%1 %2 %3").arg(p.urunNo).arg(p.name, trtext::formatShort(p.quantity));
+    rows << QStringLiteral("= %1 %2 %3").arg(trtext::formatShort(g.total), trtext::formatShort(g.revenue),
+                                            trtext::formatShort(g.profit));
+    return rows;
+}
+
+// every range of days the cases are read over: from..to in March
+const QList<QPair<int, int>> kRanges{{1, 31}, {1, 1}, {2, 2}, {4, 4}, {2, 4}, {1, 3}, {3, 4},
+                                     {3, 3}, {5, 9}, {2, 3}, {1, 2}, {5, 5}};
+
+void compareEveryRange(StatementShop &f)
+{
+    for (const int group : {f.manav, 1}) {
+        for (const auto &[from, to] : kRanges) {
+            const auto range = StatementRange::days(day(from), day(to));
+            const QStringList kept = shown(f.statements().group(group, range));
+            const QStringList lines = shown(linesSummed(*f.connection, group, range));
+            if (kept != lines)
+                qWarning("group %d, %d..%d March: %s\n  the lines give: %s", group, from, to,
+                         qPrintable(kept.join(QStringLiteral("; "))), qPrintable(lines.join(QStringLiteral("; "))));
+            QCOMPARE(kept, lines);
+        }
+    }
+}
+
+// the day sums as rows, to compare those kept with those made afresh
+QStringList dayRows(db::Connection &c)
+{
+    QStringList rows;
+    db::Query q = c.query(QStringLiteral("SELECT * FROM [SatilanUrunGunlukToplamlari] ORDER BY [UrunNo], [Gun]"));
+    while (q.next()) {
+        QStringList values;
+        for (int i = 0; i < 10; ++i)
+            values << q.raw(i).toString();
+        rows << values.join(QLatin1Char(' '));
+    }
+    return rows;
+}
+
 QStringList gridRows(QTableWidget *grid)
 {
     QStringList rows;
@@ -251,13 +318,105 @@ private Q_SLOTS:
         QCOMPARE(domates == all.products.cend() ? Money() : domates->quantity, domatesQuantity);
     }
 
+    // A range of days reads the per-day sums the database keeps; whatever
+    // writes the lines (the program or another tool), each range must give
+    // what its lines give. "sat N": Domates and Tuz sold on day N by the
+    // program (a day before the 4th is dated back). The shop's lines are
+    // numbered 1 (Domates, 1st), 2-4 (Domates, Biber, Tuz, 2nd), 5 (Domates
+    // İri, 4th). The program's own cancel and return are tried with their tests.
+    void rangeAgreesWithTheLines_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        const auto sql = [](const char *text) { return QString::fromUtf8(text); };
+        QTest::newRow("as sold") << QStringList();
+        QTest::newRow("a sale of a later day") << QStringList{sql("sat 5")};
+        QTest::newRow("a sale dated back to a day with lines") << QStringList{sql("sat 1")};
+        QTest::newRow("a sale dated back to a day without lines") << QStringList{sql("sat 3")};
+        QTest::newRow("a second line of the day, then taken away")
+            << QStringList{sql("sat 2"), sql("DELETE FROM SatilanUrunler WHERE UrunSatisNo = 6")};
+        QTest::newRow("a day's first line taken away, its later line stays")
+            << QStringList{sql("sat 2"), sql("DELETE FROM SatilanUrunler WHERE UrunSatisNo = 2")};
+        QTest::newRow("the middle day's only line taken away")
+            << QStringList{sql("DELETE FROM SatilanUrunler WHERE UrunSatisNo = 2")};
+        QTest::newRow("the last line taken away") << QStringList{sql("DELETE FROM SatilanUrunler WHERE UrunSatisNo = 5")};
+        QTest::newRow("a product's only line taken away")
+            << QStringList{sql("DELETE FROM SatilanUrunler WHERE UrunSatisNo = 3")};
+        QTest::newRow("a line dated back, then taken away")
+            << QStringList{sql("sat 1"), sql("DELETE FROM SatilanUrunler WHERE UrunSatisNo = 6")};
+        QTest::newRow("every line taken away") << QStringList{sql("DELETE FROM SatilanUrunler")};
+        QTest::newRow("a quantity changed") << QStringList{sql("UPDATE SatilanUrunler SET BirimAdedi = 72500 WHERE UrunSatisNo = 2")};
+        QTest::newRow("an amount changed")
+            << QStringList{sql("UPDATE SatilanUrunler SET UrunSatisTutari = 1 WHERE UrunSatisNo = 1")};
+        QTest::newRow("every quantity changed at once")
+            << QStringList{sql("UPDATE SatilanUrunler SET BirimAdedi = BirimAdedi * 2 - 10000")};
+        QTest::newRow("the last line renamed")
+            << QStringList{sql("UPDATE SatilanUrunler SET UrunAdi = 'Domates Pembe' WHERE UrunSatisNo = 5")};
+        QTest::newRow("a line dated back, then renamed")
+            << QStringList{sql("sat 1"), sql("UPDATE SatilanUrunler SET UrunAdi = 'Domates Pembe' WHERE UrunSatisNo = 6")};
+        QTest::newRow("a line moved to a later day with lines")
+            << QStringList{sql("UPDATE SatilanUrunler SET SatisTarihi = '2026-03-04 18:00:00' WHERE UrunSatisNo = 2")};
+        QTest::newRow("the last line moved to a day without lines")
+            << QStringList{sql("UPDATE SatilanUrunler SET SatisTarihi = '2026-03-03 08:00:00' WHERE UrunSatisNo = 5")};
+        QTest::newRow("the last line moved before the first")
+            << QStringList{sql("UPDATE SatilanUrunler SET SatisTarihi = '2026-02-27 08:00:00' WHERE UrunSatisNo = 5")};
+        QTest::newRow("a line moved within its day")
+            << QStringList{sql("UPDATE SatilanUrunler SET SatisTarihi = '2026-03-02 23:59:59' WHERE UrunSatisNo = 2")};
+        QTest::newRow("a line moved to another product")
+            << QStringList{sql("UPDATE SatilanUrunler SET UrunNo = (SELECT UrunNo FROM Urunler WHERE UrunAdi = 'Biber') "
+                               "WHERE UrunSatisNo = 5")};
+        QTest::newRow("a line moved to another group's product")
+            << QStringList{sql("UPDATE SatilanUrunler SET UrunNo = (SELECT UrunNo FROM Urunler WHERE UrunAdi = 'Tuz') "
+                               "WHERE UrunSatisNo = 1")};
+        QTest::newRow("a product and a day changed, then changed back")
+            << QStringList{sql("UPDATE SatilanUrunler SET UrunNo = (SELECT UrunNo FROM Urunler WHERE UrunAdi = 'Biber'), "
+                               "SatisTarihi = '2026-03-05 10:00:00' WHERE UrunSatisNo = 2"),
+                           sql("UPDATE SatilanUrunler SET UrunNo = (SELECT UrunNo FROM Urunler WHERE UrunAdi = 'Domates'), "
+                               "SatisTarihi = '2026-03-02 10:00:00' WHERE UrunSatisNo = 2")};
+        QTest::newRow("lines without a product or a text date, then given them")
+            << QStringList{sql("INSERT INTO SatilanUrunler (UrunNo, UrunAdi, BirimAdedi, UrunSatisTutari, SatisTarihi) "
+                               "VALUES (NULL, 'x', 10000, 10000, '2026-03-02 10:00:00'), "
+                               "((SELECT UrunNo FROM Urunler WHERE UrunAdi = 'Biber'), 'y', 10000, 10000, NULL), "
+                               "((SELECT UrunNo FROM Urunler WHERE UrunAdi = 'Biber'), 'z', 10000, 10000, 20260302)"),
+                           sql("UPDATE SatilanUrunler SET UrunNo = (SELECT UrunNo FROM Urunler WHERE UrunAdi = 'Biber') "
+                               "WHERE UrunAdi = 'x'"),
+                           sql("UPDATE SatilanUrunler SET SatisTarihi = '2026-03-01 10:00:00' WHERE UrunAdi = 'y'")};
+        // as the program cancels a sale
+        QTest::newRow("a sale's lines taken away") << QStringList{sql("DELETE FROM SatilanUrunler WHERE SatisNo = 2")};
+        QTest::newRow("a sale dated back, then its lines taken away")
+            << QStringList{sql("sat 1"), sql("DELETE FROM SatilanUrunler WHERE SatisNo = 4")};
+    }
+    void rangeAgreesWithTheLines()
+    {
+        QFETCH(QStringList, writes);
+        StatementShop f;
+        for (const QString &write : writes) {
+            const QStringList words = write.split(QLatin1Char(' '));
+            if (words[0] == QLatin1String("sat"))
+                f.sell(day(words[1].toInt()), {{f.domates, "Domates Yeni", "1,25", "12"}, {f.tuz, "Tuz", "1", "1"}});
+            else
+                f.connection->exec(write);
+        }
+        compareEveryRange(f);
+
+        // the kept sums are those a file gaining them makes from its lines
+        const QStringList kept = dayRows(*f.connection);
+        for (const char *trigger : {"ekle", "sil", "degistir"})
+            f.connection->exec(QStringLiteral("DROP TRIGGER [tr_SatilanUrunler_gun_%1]").arg(QLatin1String(trigger)));
+        f.shop.reset();
+        f.connection = db::Connection::openFile(f.env.path(QStringLiteral("veritabani.db")));
+        QCOMPARE(dayRows(*f.connection), kept);
+    }
+
     // A file from before the sums: they are made from its lines at its opening
     // and kept from then on.
     void anOlderFileGainsTheSums()
     {
         StatementShop f;
+        f.sell(day(1), {{f.domates, "Domates Yeni", "1", "10"}});   // the last line made, on the first day
         for (const char *sql : {"DROP TRIGGER [tr_SatilanUrunler_ekle]", "DROP TRIGGER [tr_SatilanUrunler_sil]",
                                 "DROP TRIGGER [tr_SatilanUrunler_degistir]", "DROP TABLE [SatilanUrunToplamlari]",
+                                "DROP TRIGGER [tr_SatilanUrunler_gun_ekle]", "DROP TRIGGER [tr_SatilanUrunler_gun_sil]",
+                                "DROP TRIGGER [tr_SatilanUrunler_gun_degistir]", "DROP TABLE [SatilanUrunGunlukToplamlari]",
                                 "DROP INDEX [ix_SatilanUrunler_UrunNo]",
                                 "CREATE INDEX [ix_SatilanUrunler_UrunNo] ON [SatilanUrunler] ([UrunNo])"})
             f.connection->exec(QString::fromLatin1(sql));
@@ -265,11 +424,14 @@ private Q_SLOTS:
         f.connection = db::Connection::openFile(f.env.path(QStringLiteral("veritabani.db")));
         const GroupStatement all = f.statements().group(f.manav, StatementRange::allSales());
         QCOMPARE(all.products.size(), 2);
-        QCOMPARE(all.products[0].name, QStringLiteral("Domates İri"));
-        QCOMPARE(all.total, m("6,5"));
-        QCOMPARE(all.revenue, m("53"));
+        QCOMPARE(all.products[0].name, QStringLiteral("Domates Yeni"));
+        QCOMPARE(all.total, m("7,5"));
+        QCOMPARE(all.revenue, m("63"));
+        compareEveryRange(f);
         f.sell(day(5), {{f.biber, "Biber", "1", "4"}});
-        QCOMPARE(f.statements().group(f.manav, StatementRange::allSales()).total, m("7,5"));
+        f.sell(day(3), {{f.domates, "Domates", "2", "20"}});
+        QCOMPARE(f.statements().group(f.manav, StatementRange::allSales()).total, m("10,5"));
+        compareEveryRange(f);
         const QString index = f.connection->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
                                                    {QStringLiteral("ix_SatilanUrunler_UrunNo")}).toString();
         QVERIFY2(index.contains(QStringLiteral("UrunSatisTutari")), qPrintable(index));
