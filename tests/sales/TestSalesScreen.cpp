@@ -16,6 +16,7 @@
 
 #include "accounts/TformAylikOdemeler.h"
 #include "accounts/TformMusteriKayit2.h"
+#include "frame/ScanBurst.h"
 #include "frame/ShellWindows.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
@@ -383,21 +384,24 @@ private Q_SLOTS:
     }
 
     // A scanner's digits are painted in the barcode field once the burst ends
-    // (its Enter, or a pause); a person's keys show one by one.
+    // (its Enter, or a pause), and not at all when the Enter leaves the field
+    // as it was shown; a person's keys show one by one.
     void theBarcodeFieldPaintsAScanOnce_data()
     {
         QTest::addColumn<int>("gapMs");
         QTest::addColumn<bool>("enter");
         QTest::addColumn<int>("paintsWhileTyping");
-        QTest::newRow("scanner") << 3 << true << 1;           // the first digit; the rest wait for the Enter
-        QTest::newRow("scanner without Enter") << 3 << false << 1;
-        QTest::newRow("by hand") << 120 << false << 13;
+        QTest::addColumn<int>("paintsAfter");
+        QTest::newRow("scanner") << 3 << true << 0 << 0; // emptied by the Enter, as it was before
+        QTest::newRow("scanner without Enter") << 3 << false << 0 << 1; // the pause shows the code
+        QTest::newRow("by hand") << 120 << false << 13 << 0;
     }
     void theBarcodeFieldPaintsAScanOnce()
     {
         QFETCH(int, gapMs);
         QFETCH(bool, enter);
         QFETCH(int, paintsWhileTyping);
+        QFETCH(int, paintsAfter);
         SalesFixture f;
         stockShop(f);
         TFormUrunSatis screen(f.main, QSize(1366, 768));
@@ -407,6 +411,8 @@ private Q_SLOTS:
             bool eventFilter(QObject *, QEvent *e) override { count += e->type() == QEvent::Paint; return false; }
         } paints;
         screen.seriNumarasi->installEventFilter(&paints);
+        paintPending(screen);
+        paints.count = 0;
         const auto painted = [&] {
             paintPending(screen);
             return paints.count;
@@ -415,10 +421,14 @@ private Q_SLOTS:
         const QString code = QStringLiteral("8690000000011");
         for (QChar c : code) {
             clock += gapMs;
+            const int before = paints.count;
             QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
             key.setTimestamp(clock);
             QApplication::sendEvent(screen.seriNumarasi, &key);
-            painted();
+            if (gapMs > int(frame::ScanBurst::MaxGapMs))
+                QTRY_COMPARE_WITH_TIMEOUT(painted(), before + 1, 1000); // a gap late
+            else
+                painted();
         }
         QCOMPARE(paints.count, paintsWhileTyping);
         QCOMPARE(screen.seriNumarasi->text(), code); // every digit typed all the same
@@ -426,12 +436,43 @@ private Q_SLOTS:
             QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             key.setTimestamp(clock + gapMs);
             QApplication::sendEvent(screen.seriNumarasi, &key);
-            QCOMPARE(painted(), paintsWhileTyping + 1); // the emptied field
+            painted();
             QCOMPARE(f.lines().size(), 1);
-        } else {
-            QTRY_COMPARE(painted(), paintsWhileTyping + (gapMs < 50 ? 1 : 0)); // the pause shows the code
+            QCOMPARE(screen.seriNumarasi->text(), QString());
         }
+        QTest::qWait(2 * int(frame::ScanBurst::MaxGapMs));
+        QCOMPARE(painted(), paintsWhileTyping + paintsAfter);
         QVERIFY(screen.seriNumarasi->updatesEnabled());
+    }
+
+    // A scan into a field that showed a person's digits paints the field
+    // emptied: the screen must not keep the digits the Enter took away.
+    void aScanAfterTypedDigitsPaintsTheEmptiedField()
+    {
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        QTest::keyClicks(screen.seriNumarasi, QStringLiteral("86"));
+        QTRY_VERIFY(screen.seriNumarasi->updatesEnabled());
+        paintPending(screen);
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *e) override { count += e->type() == QEvent::Paint; return false; }
+        } paints;
+        screen.seriNumarasi->installEventFilter(&paints);
+        unsigned long clock = 100000;
+        for (QChar c : QStringLiteral("90000000011")) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            key.setTimestamp(clock += 3);
+            QApplication::sendEvent(screen.seriNumarasi, &key);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        enter.setTimestamp(clock + 3);
+        QApplication::sendEvent(screen.seriNumarasi, &enter);
+        paintPending(screen);
+        QCOMPARE(f.lines().size(), 1);
+        QCOMPARE(paints.count, 1);
     }
 
     void aScanReachesTheBarcodeFieldFromAnyControl_data()
