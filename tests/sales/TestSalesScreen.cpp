@@ -342,6 +342,47 @@ private Q_SLOTS:
         QVERIFY(sizes.size() >= 3); // full, shrunk and at the floor
     }
 
+    // The size search of the titles and the drawn money's texts gives what
+    // walking down from full size one step at a time gives, with widths that
+    // grow unevenly (each glyph's advance rounded to whole pixels), in a few
+    // measures.
+    void largestFittingMatchesAStepByStepSearch_data()
+    {
+        QTest::addColumn<QList<double>>("advances"); // per glyph, per pixel of size
+        QTest::addColumn<double>("room");
+        QTest::addColumn<int>("full");
+        const QList<double> digits{0.556, 0.556, 0.278, 0.556, 0.556};
+        const QList<double> title{0.722, 0.611, 0.722, 0.667, 0.278, 0.611, 0.556, 0.833};
+        QTest::newRow("fits at full size") << digits << 200.0 << 20;
+        QTest::newRow("shrinks") << digits << 41.0 << 20;
+        QTest::newRow("shrinks, rounding decides") << title << 67.0 << 20;
+        QTest::newRow("shrinks from large") << title << 150.0 << 63;
+        QTest::newRow("nothing fits") << title << 20.0 << 20;
+        QTest::newRow("no room") << digits << 0.0 << 20;
+        QTest::newRow("full below the least") << digits << 5.0 << 4;
+    }
+    void largestFittingMatchesAStepByStepSearch()
+    {
+        QFETCH(QList<double>, advances);
+        QFETCH(double, room);
+        QFETCH(int, full);
+        const int least = 6;
+        int measured = 0;
+        const auto need = [&](int size) {
+            ++measured;
+            double width = 0;
+            for (double advance : advances)
+                width += std::round(advance * size);
+            return room > 0 ? width / room : qInf();
+        };
+        int stepwise = full;
+        while (stepwise > least && need(stepwise) > 1)
+            --stepwise;
+        measured = 0;
+        QCOMPARE(sales::largestFitting(full, least, need), stepwise);
+        QVERIFY2(measured <= 4, qPrintable(QString::number(measured)));
+    }
+
     // A scanner's digits are painted in the barcode field once the burst ends
     // (its Enter, or a pause), and not at all when the Enter leaves the field
     // as it was shown; a person's keys show one by one.
