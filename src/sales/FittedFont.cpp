@@ -2,7 +2,28 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+#include <cmath>
+
 namespace sales {
+
+int largestFitting(int full, int least, const std::function<double(int size)> &need)
+{
+    if (full <= least)
+        return full;
+    const double atFull = need(full);
+    if (atFull <= 1)
+        return full;
+    int size = std::isfinite(atFull) ? std::clamp(int(full / atFull), least, full - 1) : least;
+    if (need(size) <= 1) {
+        while (size + 1 < full && need(size + 1) <= 1)
+            ++size;
+        return size;
+    }
+    while (size > least && need(--size) > 1) {
+    }
+    return size;
+}
 
 const QFont &FittedFont::at(int pixels)
 {

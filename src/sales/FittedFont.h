@@ -4,7 +4,17 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 namespace sales {
+
+// The largest whole size from `full` down to `least` at which a text fits,
+// `least` when none does (`full` when that is smaller still). `need(size)` is
+// the room the text takes at a size over the room it has. Widths grow about
+// in step with the size, so one measure at full size guesses the answer and a
+// step or two around the guess settle it: every size measured is a font
+// loaded, which costs more than the rest of the measuring.
+int largestFitting(int full, int least, const std::function<double(int size)> &need);
 
 // The largest type, from a full size down to MinPixels, in which a text fits
 // a width (the total shrinks rather than be cut off). A text measured again

@@ -20,18 +20,28 @@ QColor noteColour(int lira)
     }
 }
 
-// text as large as heightShare of the height allows, smaller where the width is short
+// text as large as heightShare of the height allows, smaller where the width
+// is short. Drawn from one type size and scaled: the pictures come in many
+// sizes, and a font at each size is a font looked up and loaded anew.
 void centredText(QPainter &p, const QRectF &r, const QString &text, qreal heightShare, bool bold = true)
 {
+    constexpr qreal drawnPixels = 64;
     QFont f = p.font();
     f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     f.setBold(bold);
-    int size = qMax(6, int(r.height() * heightShare));
-    f.setPixelSize(size);
-    while (size > 6 && QFontMetricsF(f).horizontalAdvance(text) > r.width() * 0.92)
-        f.setPixelSize(--size);
+    f.setPixelSize(int(drawnPixels));
+    const qreal width = QFontMetricsF(f).horizontalAdvance(text);
+    qreal pixels = qMax<qreal>(6, int(r.height() * heightShare));
+    if (width > 0)
+        pixels = qMax<qreal>(6, qMin(pixels, r.width() * 0.92 * drawnPixels / width));
+    const qreal scale = pixels / drawnPixels;
+    p.save();
     p.setFont(f);
-    p.drawText(r, Qt::AlignCenter, text);
+    p.translate(r.center());
+    p.scale(scale, scale);
+    p.drawText(QRectF(-r.width() / 2 / scale, -r.height() / 2 / scale, r.width() / scale, r.height() / scale),
+               Qt::AlignCenter, text);
+    p.restore();
 }
 
 QIcon drawnIcon(const std::function<void(QPainter &, const QRectF &)> &draw)

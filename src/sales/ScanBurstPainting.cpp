@@ -23,10 +23,14 @@ bool ScanBurstPainting::eventFilter(QObject *, QEvent *event)
         const bool digit = frame::ScanBurst::isDigitKey(key->text());
         const bool follows = frame::ScanBurst::follows(m_last, key->timestamp());
         m_last = digit ? key->timestamp() : 0;
-        if (digit && follows)
+        if (digit) {
+            if (!follows)
+                release(); // an earlier digit is shown before this one waits
             hold();
-        else
-            release(); // the key's own change is painted as ever
+        } else if (m_holding) {
+            // painted once the key (a scan's Enter) has done its work
+            QMetaObject::invokeMethod(this, &ScanBurstPainting::release, Qt::QueuedConnection);
+        }
         break;
     }
     case QEvent::FocusOut:
@@ -39,17 +43,30 @@ bool ScanBurstPainting::eventFilter(QObject *, QEvent *event)
     return false;
 }
 
+ScanBurstPainting::Shown ScanBurstPainting::shown() const
+{
+    return {m_field->text(), m_field->cursorPosition(), m_field->selectionStart(), int(m_field->selectedText().size())};
+}
+
 void ScanBurstPainting::hold()
 {
-    m_field->setUpdatesEnabled(false);
+    if (!m_holding) {
+        m_before = shown();
+        m_holding = true;
+        m_field->setAttribute(Qt::WA_UpdatesDisabled, true);
+    }
     m_quiet.start();
 }
 
 void ScanBurstPainting::release()
 {
     m_quiet.stop();
-    if (!m_field->updatesEnabled())
-        m_field->setUpdatesEnabled(true); // paints what the burst typed
+    if (!m_holding)
+        return;
+    m_holding = false;
+    m_field->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (shown() != m_before) // else the screen still shows it as it is
+        m_field->update(); // what the burst typed
 }
 
 } // namespace sales

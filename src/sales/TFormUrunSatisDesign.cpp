@@ -7,6 +7,7 @@
 #include "CartGrid.h"
 #include "ColourText.h"
 #include "DrawnPicture.h"
+#include "FittedFont.h"
 #include "QuickPanel.h"
 #include "SalesPictures.h"
 #include "SalesScreenLayout.h"
@@ -31,6 +32,9 @@
 #include <QRegularExpressionValidator>
 #include <QStringListModel>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace sales {
 
@@ -319,18 +323,18 @@ void TFormUrunSatis::layOut()
     // titles take the size the screen gives them, smaller where a column is too narrow
     QFont title = DBGrid1->horizontalHeader()->font();
     title.setBold(true);
-    int titlePoints = f.gridTitlePoints;
-    const auto titlesFit = [&] {
-        title.setPointSize(titlePoints);
+    const int titlePoints = largestFitting(f.gridTitlePoints, 6, [&](int points) {
+        title.setPointSize(points);
+        const QFontMetrics metrics(title);
+        double need = 0;
         for (int c = 0; c < 5; ++c) {
             const int room = int(g.width(QStringLiteral("DBGrid1")) * CartColumnShares[c] / 100) - 6;
-            if (QFontMetrics(title).horizontalAdvance(m_cart->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) > room)
-                return false;
+            const int width = metrics.horizontalAdvance(m_cart->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+            need = std::max(need, room > 0 ? double(width) / room : HUGE_VAL);
         }
-        return true;
-    };
-    while (titlePoints > 6 && !titlesFit())
-        --titlePoints;
+        return need;
+    });
+    title.setPointSize(titlePoints);
     // the section rule of the style sheet draws with the sheet's font, so the size goes there
     DBGrid1->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { font-size: %1pt; font-weight: bold; padding: 2px; }").arg(titlePoints));

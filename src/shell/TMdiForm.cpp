@@ -65,6 +65,10 @@ TMdiForm *MdiForm() { return g_mdiForm; }
 TMdiForm::TMdiForm(db::ShopData &shop, MainWindowParts *parts, QWidget *parent)
     : QMainWindow(parent), m_shop(shop), m_parts(parts), m_alerts(shop, parts)
 {
+    // the theme before any control: a style sheet set over built controls
+    // styles each of them again, and these are not seen before the sales
+    // screen has been painted
+    themes::apply(SettingsStore().read(setting::TEMA));
     setObjectName(QStringLiteral("MdiForm"));
     setWindowTitle(QStringLiteral("DORNIKA"));
     setWindowFlag(Qt::FramelessWindowHint);
@@ -194,9 +198,6 @@ void TMdiForm::FormCreate()
 {
     scaleToScreen();
 
-    SettingsStore settings;
-    themes::apply(settings.read(setting::TEMA));
-
     QString shopName;
     if (m_shop.tableAyarlar.first())
         shopName = m_shop.tableAyarlar.text(QStringLiteral("magazaAdi"));
@@ -268,6 +269,16 @@ void TMdiForm::openCustomerDisplay()
         return;
     Form2->setGeometry(screens.at(1)->geometry());
     Form2->show();
+}
+
+// The window is first seen behind the sales screen: its menu bar, whose
+// making asks the desktop for a global menu and loads every image plugin for
+// one style icon, waits till then.
+void TMdiForm::setVisible(bool visible)
+{
+    if (visible && !menu)
+        buildMenuBar();
+    QMainWindow::setVisible(visible);
 }
 
 // -- closing ----------------------------------------------------------------

@@ -137,12 +137,14 @@ public Q_SLOTS:
     void Image5Click();
 
 protected:
+    void setVisible(bool visible) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenus();
+    void buildMenuBar();
     void buildToolBar();
     void buildAlertPanels(QWidget *parent);
     void connectAlerts();
@@ -173,6 +175,7 @@ private:
     int m_acikFormVar = 0;
     QString m_pictureFileName;
 
+    QList<QMenu *> m_barMenus;                    // the menu bar's, in its order
     QHash<QString, QAction *> m_items;            // menu items and menus by name
     QHash<QString, QToolButton *> m_buttons;      // tool buttons by name
     QHash<QString, QString> m_buttonCommand;      // tool button -> its menu item's command

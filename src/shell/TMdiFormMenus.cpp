@@ -141,17 +141,12 @@ const ToolEntry toolTable[] = {
 
 void TMdiForm::buildMenus()
 {
-    menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("menu"));
-    menu->setLayoutDirection(Qt::RightToLeft);
-    setMenuBar(menu);
-
     for (const MenuEntry &e : menuTable) {
         const QString name = QString::fromUtf8(e.name);
         QMenu *parentMenu = e.parent ? this->*(e.parent) : nullptr;
         QAction *action = nullptr;
         if (e.kind == Kind::Menu) {
-            auto *m = new QMenu(QString::fromUtf8(e.caption), parentMenu ? static_cast<QWidget *>(parentMenu) : menu);
+            auto *m = new QMenu(QString::fromUtf8(e.caption), parentMenu ? static_cast<QWidget *>(parentMenu) : this);
             m->setObjectName(name);
             m->setLayoutDirection(Qt::LeftToRight);
             this->*(e.menu) = m;
@@ -159,7 +154,7 @@ void TMdiForm::buildMenus()
             if (parentMenu)
                 parentMenu->addMenu(m);
             else
-                menu->addMenu(m);
+                m_barMenus.append(m);
         } else {
             action = e.kind == Kind::Separator ? parentMenu->addSeparator()
                                                : parentMenu->addAction(QString::fromUtf8(e.caption));
@@ -175,6 +170,16 @@ void TMdiForm::buildMenus()
     yardimDORNIKA->setShortcutContext(Qt::WindowShortcut);
     // the one item that toggles its own mark
     menuResimGosterme->setCheckable(true);
+}
+
+void TMdiForm::buildMenuBar()
+{
+    menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menu"));
+    menu->setLayoutDirection(Qt::RightToLeft);
+    for (QMenu *m : std::as_const(m_barMenus))
+        menu->addMenu(m);
+    setMenuBar(menu);
 }
 
 void TMdiForm::buildToolBar()

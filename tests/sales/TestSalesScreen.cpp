@@ -16,6 +16,7 @@
 
 #include "accounts/TformAylikOdemeler.h"
 #include "accounts/TformMusteriKayit2.h"
+#include "frame/ScanBurst.h"
 #include "frame/ShellWindows.h"
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
@@ -341,22 +342,66 @@ private Q_SLOTS:
         QVERIFY(sizes.size() >= 3); // full, shrunk and at the floor
     }
 
+    // The size search of the titles and the drawn money's texts gives what
+    // walking down from full size one step at a time gives, with widths that
+    // grow unevenly (each glyph's advance rounded to whole pixels), in a few
+    // measures.
+    void largestFittingMatchesAStepByStepSearch_data()
+    {
+        QTest::addColumn<QList<double>>("advances"); // per glyph, per pixel of size
+        QTest::addColumn<double>("room");
+        QTest::addColumn<int>("full");
+        const QList<double> digits{0.556, 0.556, 0.278, 0.556, 0.556};
+        const QList<double> title{0.722, 0.611, 0.722, 0.667, 0.278, 0.611, 0.556, 0.833};
+        QTest::newRow("fits at full size") << digits << 200.0 << 20;
+        QTest::newRow("shrinks") << digits << 41.0 << 20;
+        QTest::newRow("shrinks, rounding decides") << title << 67.0 << 20;
+        QTest::newRow("shrinks from large") << title << 150.0 << 63;
+        QTest::newRow("nothing fits") << title << 20.0 << 20;
+        QTest::newRow("no room") << digits << 0.0 << 20;
+        QTest::newRow("full below the least") << digits << 5.0 << 4;
+    }
+    void largestFittingMatchesAStepByStepSearch()
+    {
+        QFETCH(QList<double>, advances);
+        QFETCH(double, room);
+        QFETCH(int, full);
+        const int least = 6;
+        int measured = 0;
+        const auto need = [&](int size) {
+            ++measured;
+            double width = 0;
+            for (double advance : advances)
+                width += std::round(advance * size);
+            return room > 0 ? width / room : qInf();
+        };
+        int stepwise = full;
+        while (stepwise > least && need(stepwise) > 1)
+            --stepwise;
+        measured = 0;
+        QCOMPARE(sales::largestFitting(full, least, need), stepwise);
+        QVERIFY2(measured <= 4, qPrintable(QString::number(measured)));
+    }
+
     // A scanner's digits are painted in the barcode field once the burst ends
-    // (its Enter, or a pause); a person's keys show one by one.
+    // (its Enter, or a pause), and not at all when the Enter leaves the field
+    // as it was shown; a person's keys show one by one.
     void theBarcodeFieldPaintsAScanOnce_data()
     {
         QTest::addColumn<int>("gapMs");
         QTest::addColumn<bool>("enter");
         QTest::addColumn<int>("paintsWhileTyping");
-        QTest::newRow("scanner") << 3 << true << 1;           // the first digit; the rest wait for the Enter
-        QTest::newRow("scanner without Enter") << 3 << false << 1;
-        QTest::newRow("by hand") << 120 << false << 13;
+        QTest::addColumn<int>("paintsAfter");
+        QTest::newRow("scanner") << 3 << true << 0 << 0; // emptied by the Enter, as it was before
+        QTest::newRow("scanner without Enter") << 3 << false << 0 << 1; // the pause shows the code
+        QTest::newRow("by hand") << 120 << false << 13 << 0;
     }
     void theBarcodeFieldPaintsAScanOnce()
     {
         QFETCH(int, gapMs);
         QFETCH(bool, enter);
         QFETCH(int, paintsWhileTyping);
+        QFETCH(int, paintsAfter);
         SalesFixture f;
         stockShop(f);
         TFormUrunSatis screen(f.main, QSize(1366, 768));
@@ -366,6 +411,8 @@ private Q_SLOTS:
             bool eventFilter(QObject *, QEvent *e) override { count += e->type() == QEvent::Paint; return false; }
         } paints;
         screen.seriNumarasi->installEventFilter(&paints);
+        paintPending(screen);
+        paints.count = 0;
         const auto painted = [&] {
             paintPending(screen);
             return paints.count;
@@ -374,10 +421,14 @@ private Q_SLOTS:
         const QString code = QStringLiteral("8690000000011");
         for (QChar c : code) {
             clock += gapMs;
+            const int before = paints.count;
             QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
             key.setTimestamp(clock);
             QApplication::sendEvent(screen.seriNumarasi, &key);
-            painted();
+            if (gapMs > int(frame::ScanBurst::MaxGapMs))
+                QTRY_COMPARE_WITH_TIMEOUT(painted(), before + 1, 1000); // a gap late
+            else
+                painted();
         }
         QCOMPARE(paints.count, paintsWhileTyping);
         QCOMPARE(screen.seriNumarasi->text(), code); // every digit typed all the same
@@ -385,12 +436,43 @@ private Q_SLOTS:
             QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             key.setTimestamp(clock + gapMs);
             QApplication::sendEvent(screen.seriNumarasi, &key);
-            QCOMPARE(painted(), paintsWhileTyping + 1); // the emptied field
+            painted();
             QCOMPARE(f.lines().size(), 1);
-        } else {
-            QTRY_COMPARE(painted(), paintsWhileTyping + (gapMs < 50 ? 1 : 0)); // the pause shows the code
+            QCOMPARE(screen.seriNumarasi->text(), QString());
         }
+        QTest::qWait(2 * int(frame::ScanBurst::MaxGapMs));
+        QCOMPARE(painted(), paintsWhileTyping + paintsAfter);
         QVERIFY(screen.seriNumarasi->updatesEnabled());
+    }
+
+    // A scan into a field that showed a person's digits paints the field
+    // emptied: the screen must not keep the digits the Enter took away.
+    void aScanAfterTypedDigitsPaintsTheEmptiedField()
+    {
+        SalesFixture f;
+        stockShop(f);
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        QTest::keyClicks(screen.seriNumarasi, QStringLiteral("86"));
+        QTRY_VERIFY(screen.seriNumarasi->updatesEnabled());
+        paintPending(screen);
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *e) override { count += e->type() == QEvent::Paint; return false; }
+        } paints;
+        screen.seriNumarasi->installEventFilter(&paints);
+        unsigned long clock = 100000;
+        for (QChar c : QStringLiteral("90000000011")) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            key.setTimestamp(clock += 3);
+            QApplication::sendEvent(screen.seriNumarasi, &key);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        enter.setTimestamp(clock + 3);
+        QApplication::sendEvent(screen.seriNumarasi, &enter);
+        paintPending(screen);
+        QCOMPARE(f.lines().size(), 1);
+        QCOMPARE(paints.count, 1);
     }
 
     void aScanReachesTheBarcodeFieldFromAnyControl_data()
