@@ -1,10 +1,9 @@
 // The product and group sales statements and the bulk price change on the
 // large shop: "Göster" of one product over all sales, of the group holding
 // every product over all sales (its per-product sums) and over a range of days
-// holding all 1,000,000 sold lines (its per-day sums), each beside the same
-// query on raw SQLite, the range also beside its lines summed as it read them
-// before the per-day sums; a change of all 100,000 sale prices in one
-// transaction. The time the opening takes to bring the copy up to date (the
+// (its per-day sums), each beside the same query on raw SQLite, the range
+// also beside its lines summed as it read them before the per-day sums; a
+// change of all 100,000 sale prices in one transaction. The time the opening takes to bring the copy up to date (the
 // sums made from an older file's lines) is printed first.
 #include "BenchMain.h"
 #include "LargeShop.h"
@@ -51,12 +50,17 @@ Shop &shop()
     return s;
 }
 
-// the statement's query on its own, read to its end as the window reads it
-qint64 rawSum(sqlite3 *raw, const char *sql, int parameter)
+// the statement's query on its own, read to its end as the window reads it;
+// ?1 the group, ?2 and ?3 the texts a range is bound by
+qint64 rawSum(sqlite3 *raw, const char *sql, int parameter, const QByteArray &from = {}, const QByteArray &to = {})
 {
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(raw, sql, -1, &st, nullptr);
     sqlite3_bind_int(st, 1, parameter);
+    if (!from.isEmpty()) {
+        sqlite3_bind_text(st, 2, from.constData(), int(from.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, to.constData(), int(to.size()), SQLITE_TRANSIENT);
+    }
     qint64 total = 0;
     while (sqlite3_step(st) == SQLITE_ROW)
         total += sqlite3_column_int64(st, 1);
@@ -106,30 +110,22 @@ void GroupStatementRawSqlite(benchmark::State &state)
             1));
 }
 
-// a range of days holding every sale: all 1,000,000 lines summed
-void GroupStatementRangeOfAllLines(benchmark::State &state)
+// The ranges: the last day, month or year up to 1 December 2026, the large
+// shop's one sale day (so each holds all 1,000,000 lines there; a shop made
+// with its sales spread over days holds fewer).
+QDate lastDay() { return QDate(2026, 12, 1); }
+QDate firstDay(const benchmark::State &state) { return lastDay().addDays(1 - state.range(0)); }
+QByteArray isoDay(const QDate &day) { return day.toString(Qt::ISODate).toLatin1(); }
+
+void GroupStatementRange(benchmark::State &state)
 {
     products::SalesStatements statements(*shop().connection);
-    const auto range = products::StatementRange::days(QDate(2026, 11, 1), QDate(2026, 12, 1));
+    const auto range = products::StatementRange::days(firstDay(state), lastDay());
     for (auto _ : state)
         benchmark::DoNotOptimize(statements.group(1, range).total);
 }
 
-void GroupStatementRangeRawSqlite(benchmark::State &state)
-{
-    RawShop raw;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(rawSum(raw.db,
-            "SELECT g.UrunNo, g.adet, g.ciro, n.UrunAdi, u.BirimSatisFiyati, u.BirimAlisFiyati FROM "
-            "(SELECT l.UrunNo AS UrunNo, SUM(l.BirimAdedi) AS adet, SUM(l.UrunSatisTutari) AS ciro, "
-            "MAX(l.UrunSatisNo) AS son FROM SatilanUrunler l JOIN Urunler p ON p.UrunNo = l.UrunNo "
-            "WHERE p.KategoriNo = ? AND l.SatisTarihi >= '2026-11-01' AND l.SatisTarihi < '2026-12-02' "
-            "GROUP BY l.UrunNo) g "
-            "JOIN SatilanUrunler n ON n.UrunSatisNo = g.son JOIN Urunler u ON u.UrunNo = g.UrunNo ORDER BY g.UrunNo",
-            1));
-}
-
-// the statement's own query on raw SQLite: two rows of the per-day sums per product
+// the statement's own query on raw SQLite: at most two rows of the per-day sums per product
 void GroupStatementRangeSumsRawSqlite(benchmark::State &state)
 {
     RawShop raw;
@@ -140,32 +136,32 @@ void GroupStatementRangeSumsRawSqlite(benchmark::State &state)
             "WHEN a.BirikenSonUrunSatisNo IS NULL OR b.BirikenSonUrunSatisNo > a.BirikenSonUrunSatisNo "
             "THEN b.BirikenSonUrunAdi ELSE (SELECT l.UrunAdi FROM SatilanUrunler l WHERE l.UrunSatisNo = "
             "(SELECT MAX(x.SonUrunSatisNo) FROM SatilanUrunGunlukToplamlari x "
-            "WHERE x.UrunNo = u.UrunNo AND x.Gun >= '2026-11-01' AND x.Gun <= '2026-12-01')) END, "
+            "WHERE x.UrunNo = u.UrunNo AND x.Gun >= ?2 AND x.Gun <= ?3)) END, "
             "u.BirimSatisFiyati, u.BirimAlisFiyati FROM Urunler u "
             "JOIN SatilanUrunGunlukToplamlari b ON b.UrunNo = u.UrunNo AND b.Gun = (SELECT x.Gun FROM "
-            "SatilanUrunGunlukToplamlari x WHERE x.UrunNo = u.UrunNo AND x.Gun <= '2026-12-01' ORDER BY x.Gun DESC LIMIT 1) "
+            "SatilanUrunGunlukToplamlari x WHERE x.UrunNo = u.UrunNo AND x.Gun <= ?3 ORDER BY x.Gun DESC LIMIT 1) "
             "LEFT JOIN SatilanUrunGunlukToplamlari a ON a.UrunNo = u.UrunNo AND a.Gun = CASE "
-            "WHEN b.OncekiGun < '2026-11-01' THEN b.OncekiGun WHEN b.OncekiGun IS NOT NULL THEN (SELECT x.Gun FROM "
-            "SatilanUrunGunlukToplamlari x WHERE x.UrunNo = u.UrunNo AND x.Gun < '2026-11-01' ORDER BY x.Gun DESC LIMIT 1) END "
-            "WHERE u.KategoriNo = ? AND b.Gun >= '2026-11-01' ORDER BY u.UrunNo",
-            1));
+            "WHEN b.OncekiGun < ?2 THEN b.OncekiGun WHEN b.OncekiGun IS NOT NULL THEN (SELECT x.Gun FROM "
+            "SatilanUrunGunlukToplamlari x WHERE x.UrunNo = u.UrunNo AND x.Gun < ?2 ORDER BY x.Gun DESC LIMIT 1) END "
+            "WHERE u.KategoriNo = ?1 AND b.Gun >= ?2 ORDER BY u.UrunNo",
+            1, isoDay(firstDay(state)), isoDay(lastDay())));
 }
+
+const char *const kLinesSummed =
+    "SELECT g.UrunNo, g.adet, g.ciro, n.UrunAdi, u.BirimSatisFiyati, u.BirimAlisFiyati FROM "
+    "(SELECT l.UrunNo AS UrunNo, SUM(l.BirimAdedi) AS adet, SUM(l.UrunSatisTutari) AS ciro, "
+    "MAX(l.UrunSatisNo) AS son FROM SatilanUrunler l JOIN Urunler p ON p.UrunNo = l.UrunNo "
+    "WHERE p.KategoriNo = ?1 AND l.SatisTarihi >= ?2 AND l.SatisTarihi < ?3 GROUP BY l.UrunNo) g "
+    "JOIN SatilanUrunler n ON n.UrunSatisNo = g.son JOIN Urunler u ON u.UrunNo = g.UrunNo ORDER BY g.UrunNo";
 
 // the range as the statement read it before the per-day sums: every line of
 // the range summed, through the program's connection
 void GroupStatementRangeLinesSummed(benchmark::State &state)
 {
     db::Connection &c = *shop().connection;
+    const QString sql = QString::fromLatin1(kLinesSummed);
     for (auto _ : state) {
-        db::Query q = c.query(
-            QStringLiteral("SELECT g.[UrunNo], g.[adet], g.[ciro], n.[UrunAdi], u.[BirimSatisFiyati], u.[BirimAlisFiyati] "
-                           "FROM (SELECT l.[UrunNo] AS [UrunNo], SUM(l.[BirimAdedi]) AS [adet], "
-                           "SUM(l.[UrunSatisTutari]) AS [ciro], MAX(l.[UrunSatisNo]) AS [son] "
-                           "FROM [SatilanUrunler] l JOIN [Urunler] p ON p.[UrunNo] = l.[UrunNo] WHERE p.[KategoriNo] = ? "
-                           "AND l.[SatisTarihi] >= ? AND l.[SatisTarihi] < ? GROUP BY l.[UrunNo]) g "
-                           "JOIN [SatilanUrunler] n ON n.[UrunSatisNo] = g.[son] "
-                           "JOIN [Urunler] u ON u.[UrunNo] = g.[UrunNo] ORDER BY g.[UrunNo]"),
-            {1, QDate(2026, 11, 1), QDate(2026, 12, 2)});
+        db::Query q = c.query(sql, {1, firstDay(state), lastDay().addDays(1)});
         products::GroupStatement out;
         while (q.next()) {
             const Quantity quantity = q.money(1);
@@ -177,6 +173,15 @@ void GroupStatementRangeLinesSummed(benchmark::State &state)
         }
         benchmark::DoNotOptimize(out.total);
     }
+}
+
+// the same on raw SQLite
+void GroupStatementRangeRawSqlite(benchmark::State &state)
+{
+    RawShop raw;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rawSum(raw.db, kLinesSummed, 1, isoDay(firstDay(state)) + " 00:00:00",
+                                        isoDay(lastDay().addDays(1)) + " 00:00:00"));
 }
 
 // +10 % on all 100,000 prices, one transaction; the undo (not timed) puts them back
@@ -197,10 +202,11 @@ BENCHMARK(ProductStatementAllSales)->Unit(benchmark::kMillisecond)->Repetitions(
 BENCHMARK(ProductStatementRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementAllLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(GroupStatementRangeOfAllLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(GroupStatementRangeSumsRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(GroupStatementRangeLinesSummed)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(GroupStatementRangeRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+// the argument: the range's days
+BENCHMARK(GroupStatementRange)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(GroupStatementRangeSumsRawSqlite)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(GroupStatementRangeLinesSummed)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(GroupStatementRangeRawSqlite)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BulkPriceChangeAllProducts)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
 
 int main(int argc, char **argv) { return runBenchmarks<QCoreApplication>(argc, argv, [] { shop(); }); }

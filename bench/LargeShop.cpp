@@ -105,7 +105,11 @@ QString ensure(const QString &path, const Size &size)
         conn->exec(QStringLiteral("PRAGMA synchronous=OFF"));
         conn->exec(QStringLiteral("PRAGMA cache_size=-1000000"));
         QRandomGenerator rng(20261212);
-        const QString now = QDateTime(QDate(2026, 12, 1), QTime(9, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QDate lastDay(2026, 12, 1);
+        const auto dayOf = [&](int sale) {
+            const int back = size.days - 1 - int(qint64(sale) * size.days / size.sales);
+            return QDateTime(lastDay.addDays(-back), QTime(9, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        };
         std::fprintf(stderr, "making the large shop at %s ...\n", qPrintable(path));
         db::Transaction tx(*conn);
         const QStringList indexes = dropIndexes(*conn);
@@ -138,6 +142,7 @@ QString ensure(const QString &path, const Size &size)
                   QStringLiteral("INSERT INTO [Satislar] ([MusteriNo], [SatisTarihi], [ToplamTutar], [Kazanc], "
                                  "[AlisFiyati], [deger]) VALUES (?,?,?,0,?,0)"),
                   size.sales, [&](int i) {
+                      const QString now = dayOf(i);
                       const int customer = rng.bounded(size.customers) + 1;
                       qint64 total = 0;
                       for (int k = 0; k < size.linesPerSale; ++k) {

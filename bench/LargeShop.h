@@ -17,6 +17,7 @@ struct Size {
     int customers = 5000;
     int sales = 200000;
     int linesPerSale = 5;
+    int days = 1;   // the sales spread evenly over this many days, in order, up to 1 December 2026
 };
 
 // Creates the shop database at path unless it is there already; returns path.
