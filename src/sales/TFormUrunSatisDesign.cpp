@@ -11,7 +11,7 @@
 #include "QuickPanel.h"
 #include "SalesPictures.h"
 #include "SalesScreenLayout.h"
-#include "ScanBurstPainting.h"
+#include "ScanBurstField.h"
 #include "Tone.h"
 #include "WindowLook.h"
 
@@ -151,7 +151,7 @@ void TFormUrunSatis::buildEntryRow()
     // a scanner types digits; anything else is dropped as it is typed
     seriNumarasi->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), seriNumarasi));
     connect(seriNumarasi, &QLineEdit::returnPressed, this, &TFormUrunSatis::seriNumarasiKeyDown);
-    new ScanBurstPainting(seriNumarasi);
+    new ScanBurstField(seriNumarasi);
     BitBtn17 = button(this, "BitBtn17", "", QRect(442, 48, 53, 55));
     BitBtn17->setIcon(pictures::numberPad());
 
