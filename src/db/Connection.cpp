@@ -323,14 +323,20 @@ void addSoldTotals(Connection &conn)
 }
 
 // Files made before the sold lines had their per-day sums get them filled
-// from the lines they hold, and the triggers that keep them. Both engines.
+// from the lines they hold, and the triggers that keep them; a file whose sums
+// lack the day before (an early layout of them) gets them made anew. Both engines.
 void addDayTotals(Connection &conn)
 {
     const bool server = conn.engine() == Connection::Engine::SqlServer;
     const QString triggers = server ? QStringLiteral("SELECT 1 FROM sys.triggers WHERE name = 'tr_SatilanUrunler_GunlukToplamlar'")
                                     : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' "
                                                      "AND name = 'tr_SatilanUrunler_gun_ekle'");
-    if (conn.scalar(triggers).isValid())
+    const QString latest = server ? QStringLiteral("SELECT 1 FROM sys.columns WHERE name = 'OncekiGun' "
+                                                   "AND object_id = OBJECT_ID('SatilanUrunGunlukToplamlari')")
+                                  : QStringLiteral("SELECT 1 FROM pragma_table_info('SatilanUrunGunlukToplamlari') "
+                                                   "WHERE name = 'OncekiGun'");
+    const bool current = conn.scalar(latest).isValid();
+    if (current && conn.scalar(triggers).isValid())
         return;
     // a server database whose tables are not made yet gets them all from the script
     if (server && !conn.scalar(QStringLiteral("SELECT 1 FROM sys.tables WHERE name = 'SatilanUrunGunlukToplamlari'")).isValid())
@@ -340,6 +346,19 @@ void addDayTotals(Connection &conn)
     const QString dated = server ? QStringLiteral("[SatisTarihi] IS NOT NULL") : QStringLiteral("typeof([SatisTarihi]) = 'text'");
     const QString running = QStringLiteral(" OVER (PARTITION BY [UrunNo] ORDER BY [Gun] ROWS UNBOUNDED PRECEDING)");
     Transaction tx(conn);
+    if (!current) {
+        if (server) {
+            conn.exec(QStringLiteral("IF OBJECT_ID(N'tr_SatilanUrunler_GunlukToplamlar', N'TR') IS NOT NULL "
+                                     "DROP TRIGGER [tr_SatilanUrunler_GunlukToplamlar]"));
+        } else {
+            for (const char *trigger : {"ekle", "sil", "degistir"})
+                conn.exec(QStringLiteral("DROP TRIGGER IF EXISTS [tr_SatilanUrunler_gun_%1]").arg(QLatin1String(trigger)));
+        }
+        conn.exec(QStringLiteral("DROP TABLE [SatilanUrunGunlukToplamlari]"));
+        conn.exec(server ? Connection::scriptStatement(QStringLiteral("CREATE TABLE [SatilanUrunGunlukToplamlari]"),
+                                                       Connection::Engine::SqlServer)
+                         : Connection::scriptStatement(QStringLiteral("CREATE TABLE \"SatilanUrunGunlukToplamlari\"")));
+    }
     conn.exec(QStringLiteral("DELETE FROM [SatilanUrunGunlukToplamlari]"));
     conn.exec(QStringLiteral("INSERT INTO [SatilanUrunGunlukToplamlari] ([UrunNo], [Gun], [BirimAdedi], [UrunSatisTutari], "
                              "[SonUrunSatisNo], [BirikenBirimAdedi], [BirikenUrunSatisTutari], [BirikenSonUrunSatisNo], "

@@ -437,6 +437,27 @@ private Q_SLOTS:
         QVERIFY2(index.contains(QStringLiteral("UrunSatisTutari")), qPrintable(index));
     }
 
+    // A file whose per-day sums were made in an earlier layout, without the
+    // names and the days before: they are made anew at its opening.
+    void earlierDaySumsAreMadeAnew()
+    {
+        StatementShop f;
+        for (const char *sql : {"DROP TRIGGER [tr_SatilanUrunler_gun_ekle]", "DROP TRIGGER [tr_SatilanUrunler_gun_sil]",
+                                "DROP TRIGGER [tr_SatilanUrunler_gun_degistir]", "DROP TABLE [SatilanUrunGunlukToplamlari]",
+                                "CREATE TABLE [SatilanUrunGunlukToplamlari] ([UrunNo] INTEGER NOT NULL, "
+                                "[Gun] VARCHAR(10) NOT NULL, [BirimAdedi] MONEY, [UrunSatisTutari] MONEY, "
+                                "[SonUrunSatisNo] INTEGER, [BirikenBirimAdedi] MONEY, [BirikenUrunSatisTutari] MONEY, "
+                                "[BirikenSonUrunSatisNo] INTEGER, PRIMARY KEY ([UrunNo], [Gun])) WITHOUT ROWID",
+                                "CREATE TRIGGER [tr_SatilanUrunler_gun_ekle] AFTER INSERT ON [SatilanUrunler] BEGIN "
+                                "INSERT INTO [SatilanUrunGunlukToplamlari] ([UrunNo], [Gun]) VALUES (NEW.[UrunNo], 'x'); END"})
+            f.connection->exec(QString::fromLatin1(sql));
+        f.shop.reset();
+        f.connection = db::Connection::openFile(f.env.path(QStringLiteral("veritabani.db")));
+        compareEveryRange(f);
+        f.sell(day(3), {{f.domates, "Domates", "2", "20"}});
+        compareEveryRange(f);
+    }
+
     void dateChecks_data()
     {
         QTest::addColumn<int>("from");   // days from today
