@@ -70,6 +70,13 @@ struct CountedLogin : frame::ShellWindows {
     void openSettingsOnImport(frame::MainWindowServices &) override {}
 };
 
+// the paints a widget gets
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override { count += e->type() == QEvent::Paint; return false; }
+};
+
 } // namespace
 
 class TestSalesScreen : public QObject
@@ -406,11 +413,7 @@ private Q_SLOTS:
         stockShop(f);
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         QVERIFY(showActive(screen));
-        struct Paints : QObject {
-            int count = 0;
-            bool eventFilter(QObject *, QEvent *e) override { count += e->type() == QEvent::Paint; return false; }
-        } paints;
-        screen.seriNumarasi->installEventFilter(&paints);
+        PaintCount paints(screen.seriNumarasi);
         paintPending(screen);
         paints.count = 0;
         const auto painted = [&] {
@@ -456,11 +459,7 @@ private Q_SLOTS:
         QTest::keyClicks(screen.seriNumarasi, QStringLiteral("86"));
         QTRY_VERIFY(screen.seriNumarasi->updatesEnabled());
         paintPending(screen);
-        struct Paints : QObject {
-            int count = 0;
-            bool eventFilter(QObject *, QEvent *e) override { count += e->type() == QEvent::Paint; return false; }
-        } paints;
-        screen.seriNumarasi->installEventFilter(&paints);
+        PaintCount paints(screen.seriNumarasi);
         unsigned long clock = 100000;
         for (QChar c : QStringLiteral("90000000011")) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
