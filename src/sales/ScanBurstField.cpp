@@ -10,8 +10,7 @@ namespace sales {
 ScanBurstField::ScanBurstField(QLineEdit *field) : QObject(field), m_field(field)
 {
     m_quiet.setSingleShot(true);
-    m_quiet.setInterval(int(frame::ScanBurst::MaxGapMs));
-    connect(&m_quiet, &QTimer::timeout, this, &ScanBurstField::release);
+    connect(&m_quiet, &QTimer::timeout, this, &ScanBurstField::quietOrNot);
     field->installEventFilter(this);
 }
 
@@ -84,7 +83,18 @@ void ScanBurstField::hold()
         m_holding = true;
         m_field->setAttribute(Qt::WA_UpdatesDisabled, true);
     }
-    m_quiet.start();
+    m_sinceDigit.start();
+    if (!m_quiet.isActive())
+        m_quiet.start(int(frame::ScanBurst::MaxGapMs));
+}
+
+void ScanBurstField::quietOrNot()
+{
+    const qint64 left = qint64(frame::ScanBurst::MaxGapMs) - m_sinceDigit.elapsed();
+    if (left > 0)
+        m_quiet.start(int(left)); // a digit came meanwhile: its gap runs on
+    else
+        release();
 }
 
 void ScanBurstField::release()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -38,10 +39,12 @@ private:
     };
     Shown shown() const;
     void hold();
+    void quietOrNot();
     void release();
 
     QLineEdit *m_field;
     QTimer m_quiet; // no key for the burst's gap
+    QElapsedTimer m_sinceDigit; // the timer is not started again for every digit
     unsigned long m_last = 0;
     bool m_holding = false;
     Shown m_before; // what the field showed when the hold began

@@ -29,7 +29,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QStringListModel>
 #include <QTimer>
 
@@ -113,6 +113,18 @@ QLineEdit *edit(QWidget *parent, const char *name, const char *text, const QRect
     return e;
 }
 
+// Digits only, as a scanner types them: what the pattern [0-9]* lets through,
+// without running a regular expression on every key of a scan.
+class DigitsOnly : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &text, int &) const override
+    {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }) ? Acceptable : Invalid;
+    }
+};
+
 QComboBox *nameBox(QWidget *parent, const char *name, const QRect &design)
 {
     auto *c = placed(new QComboBox(parent), name, design, designFont(18, false));
@@ -149,7 +161,7 @@ void TFormUrunSatis::buildEntryRow()
     Label1 = label(this, "Label1", "BARKOD", QRect(2, 65, 90, 25));
     seriNumarasi = edit(this, "seriNumarasi", "", QRect(98, 51, 344, 53), 30, false);
     // a scanner types digits; anything else is dropped as it is typed
-    seriNumarasi->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), seriNumarasi));
+    seriNumarasi->setValidator(new DigitsOnly(seriNumarasi));
     connect(seriNumarasi, &QLineEdit::returnPressed, this, &TFormUrunSatis::seriNumarasiKeyDown);
     new ScanBurstField(seriNumarasi);
     BitBtn17 = button(this, "BitBtn17", "", QRect(442, 48, 53, 55));

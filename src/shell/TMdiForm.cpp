@@ -65,10 +65,6 @@ TMdiForm *MdiForm() { return g_mdiForm; }
 TMdiForm::TMdiForm(db::ShopData &shop, MainWindowParts *parts, QWidget *parent)
     : QMainWindow(parent), m_shop(shop), m_parts(parts), m_alerts(shop, parts)
 {
-    // the theme before any control: a style sheet set over built controls
-    // styles each of them again, and these are not seen before the sales
-    // screen has been painted
-    themes::apply(SettingsStore().read(setting::TEMA));
     setObjectName(QStringLiteral("MdiForm"));
     setWindowTitle(QStringLiteral("DORNIKA"));
     setWindowFlag(Qt::FramelessWindowHint);
@@ -197,6 +193,9 @@ bool TMdiForm::eventFilter(QObject *watched, QEvent *event)
 void TMdiForm::FormCreate()
 {
     scaleToScreen();
+
+    SettingsStore settings;
+    themes::apply(settings.read(setting::TEMA));
 
     QString shopName;
     if (m_shop.tableAyarlar.first())

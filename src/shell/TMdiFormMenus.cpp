@@ -177,6 +177,8 @@ void TMdiForm::buildMenuBar()
     menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("menu"));
     menu->setLayoutDirection(Qt::RightToLeft);
+    // made under the theme's style sheet, it would not take the frame's font
+    menu->setFont(font());
     for (QMenu *m : std::as_const(m_barMenus))
         menu->addMenu(m);
     setMenuBar(menu);

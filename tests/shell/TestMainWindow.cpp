@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -102,6 +103,16 @@ private Q_SLOTS:
         QVERIFY(!form.MenuBugununSatislari->isVisible());
         QCOMPARE(form.ToolButton12->text(), QStringLiteral("ÜRÜN/STOK\nEKLE && DETAY"));
         QCOMPARE(form.yardimDORNIKA->shortcut(), QKeySequence(Qt::Key_F1));
+        // the menu bar is made as the window is first shown (behind the sales
+        // screen), with its menus in order, in the frame's type under the theme
+        QVERIFY(!form.menu);
+        form.show();
+        QVERIFY(form.menu);
+        QCOMPARE(form.menuBar(), form.menu);
+        QCOMPARE(form.menu->actions().size(), 7);
+        QCOMPARE(form.menu->actions().constFirst(), form.MenuYeni->menuAction());
+        QCOMPARE(form.menu->actions().constLast(), form.Yardim1->menuAction());
+        QCOMPARE(form.menu->font(), form.font());
         QVERIFY(!form.ToolButton5->isEnabled());
         QVERIFY(form.ToolButton16->isEnabled());
         QVERIFY(form.VeritabannYedekle1->isEnabled());
