@@ -162,16 +162,7 @@ void GroupStatementRangeLinesSummed(benchmark::State &state)
     const QString sql = QString::fromLatin1(kLinesSummed);
     for (auto _ : state) {
         db::Query q = c.query(sql, {1, firstDay(state), lastDay().addDays(1)});
-        products::GroupStatement out;
-        while (q.next()) {
-            const Quantity quantity = q.money(1);
-            out.total += quantity;
-            out.revenue += q.money(2);
-            out.profit += q.money(4).times(quantity) - q.money(5).times(quantity);
-            if (quantity > Quantity())
-                out.products.append({q.integer(0), q.text(3), quantity});
-        }
-        benchmark::DoNotOptimize(out.total);
+        benchmark::DoNotOptimize(products::groupOfRows(q).total);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "SalesStatements.h"
 
 #include "db/Connection.h"
+#include "db/Query.h"
 
 namespace products {
 
@@ -77,7 +78,6 @@ ProductStatement SalesStatements::product(int urunNo, const StatementRange &rang
 
 GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &range)
 {
-    GroupStatement out;
     QString sql;
     QVariantList params;
     if (range.all) {
@@ -118,13 +118,19 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
         params << from << to << to << from << from << kategoriNo << from;
     }
     db::Query q = m_connection.query(sql, params);
-    while (q.next()) {
-        const Quantity quantity = q.money(1);
+    return groupOfRows(q);
+}
+
+GroupStatement groupOfRows(db::Query &rows)
+{
+    GroupStatement out;
+    while (rows.next()) {
+        const Quantity quantity = rows.money(1);
         out.total += quantity;
-        out.revenue += q.money(2);
-        out.profit += q.money(4).times(quantity) - q.money(5).times(quantity);
+        out.revenue += rows.money(2);
+        out.profit += rows.money(4).times(quantity) - rows.money(5).times(quantity);
         if (quantity > Quantity())
-            out.products.append({q.integer(0), q.text(3), quantity});
+            out.products.append({rows.integer(0), rows.text(3), quantity});
     }
     return out;
 }
