@@ -139,11 +139,11 @@ void GroupStatementRangeSumsRawSqlite(benchmark::State &state)
             "WHERE x.UrunNo = u.UrunNo AND x.Gun >= ?2 AND x.Gun <= ?3)) END, "
             "u.BirimSatisFiyati, u.BirimAlisFiyati FROM Urunler u "
             "JOIN SatilanUrunGunlukToplamlari b ON b.UrunNo = u.UrunNo AND b.Gun = (SELECT x.Gun FROM "
-            "SatilanUrunGunlukToplamlari x WHERE x.UrunNo = u.UrunNo AND x.Gun <= ?3 ORDER BY x.Gun DESC LIMIT 1) "
+            "SatilanUrunGunlukToplamlari x WHERE x.UrunNo = u.UrunNo AND x.Gun >= ?2 AND x.Gun <= ?3 ORDER BY x.Gun DESC LIMIT 1) "
             "LEFT JOIN SatilanUrunGunlukToplamlari a ON a.UrunNo = u.UrunNo AND a.Gun = CASE "
             "WHEN b.OncekiGun < ?2 THEN b.OncekiGun WHEN b.OncekiGun IS NOT NULL THEN (SELECT x.Gun FROM "
             "SatilanUrunGunlukToplamlari x WHERE x.UrunNo = u.UrunNo AND x.Gun < ?2 ORDER BY x.Gun DESC LIMIT 1) END "
-            "WHERE u.KategoriNo = ?1 AND b.Gun >= ?2 ORDER BY u.UrunNo",
+            "WHERE u.KategoriNo = ?1 ORDER BY u.UrunNo",
             1, isoDay(firstDay(state)), isoDay(lastDay())));
 }
 
@@ -162,16 +162,7 @@ void GroupStatementRangeLinesSummed(benchmark::State &state)
     const QString sql = QString::fromLatin1(kLinesSummed);
     for (auto _ : state) {
         db::Query q = c.query(sql, {1, firstDay(state), lastDay().addDays(1)});
-        products::GroupStatement out;
-        while (q.next()) {
-            const Quantity quantity = q.money(1);
-            out.total += quantity;
-            out.revenue += q.money(2);
-            out.profit += q.money(4).times(quantity) - q.money(5).times(quantity);
-            if (quantity > Quantity())
-                out.products.append({q.integer(0), q.text(3), quantity});
-        }
-        benchmark::DoNotOptimize(out.total);
+        benchmark::DoNotOptimize(products::groupOfRows(q).total);
     }
 }
 

@@ -1,9 +1,10 @@
 #include "PasswordHash.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QtEndian>
 
 namespace passwordhash {
 
@@ -16,10 +17,30 @@ constexpr int keyBytes = 32;
 constexpr int maxIterations = 5000000;
 int g_iterations = defaultIterations;
 
+// PBKDF2 with HMAC-SHA256 (RFC 8018), written out here rather than taken from
+// the network library, which the program then need not load at its start.
 QByteArray derive(const QString &secret, const QByteArray &salt, int iterations, int length)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, secret.toUtf8(), salt,
-                                              iterations, quint64(length));
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, secret.toUtf8());
+    QByteArray key;
+    for (quint32 block = 1; key.size() < length; ++block) {
+        const quint32 blockIndex = qToBigEndian(block);
+        hmac.reset();
+        hmac.addData(salt);
+        hmac.addData(reinterpret_cast<const char *>(&blockIndex), sizeof blockIndex);
+        QByteArray u = hmac.result();
+        QByteArray t = u;
+        for (int i = 1; i < iterations; ++i) {
+            hmac.reset();
+            hmac.addData(u);
+            u = hmac.result();
+            for (qsizetype j = 0; j < t.size(); ++j)
+                t[j] = char(t[j] ^ u[j]);
+        }
+        key += t;
+    }
+    key.truncate(length);
+    return key;
 }
 
 bool equalInConstantTime(const QByteArray &a, const QByteArray &b)

@@ -3,17 +3,21 @@
 #include "DesktopOpen.h"
 #include "Dialogs.h"
 #include "SaveInstead.h"
+#include "WorkbookCells.h"
 
 #include "core/TurkishText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QHash>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <memory>
+#include <vector>
 
-#include <xlsxwriter.h>
 
 namespace platform {
 
@@ -38,10 +42,21 @@ QString shownText(const QVariant &value)
     return value.toString();
 }
 
-lxw_datetime toLxw(const QDate &date, const QTime &time)
+// The workbook writer's module beside the program (or where the build made
+// it, for a program run from the build tree), loaded at the first export;
+// none when it cannot be loaded.
+workbook::Write workbookWriter()
 {
-    return lxw_datetime{date.year(), date.month(), date.day(), time.hour(), time.minute(),
-                        time.second() + time.msec() / 1000.0};
+    static const workbook::Write write = [] {
+        QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/dornika-xlsx");
+#ifdef DORNIKA_XLSX_WRITER_BUILT
+        if (!QFileInfo::exists(path + QStringLiteral(".so")))
+            path = QStringLiteral(DORNIKA_XLSX_WRITER_BUILT);
+#endif
+        QLibrary module(path);
+        return reinterpret_cast<workbook::Write>(module.resolve("dornikaWriteWorkbook"));
+    }();
+    return write;
 }
 
 // One folder per run, readable by this user alone, made again if something
@@ -132,51 +147,49 @@ bool SheetExport::finish(QWidget *messageParent)
 
 bool writeWorkbook(const SheetCells &cells, const QString &path)
 {
-    lxw_workbook *workbook = workbook_new(QFile::encodeName(path).constData());
-    if (!workbook)
+    const workbook::Write write = workbookWriter();
+    if (!write)
         return false;
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, "Sayfa1");
-    lxw_format *dateFormat = workbook_add_format(workbook);
-    format_set_num_format(dateFormat, "dd.mm.yyyy");
-    lxw_format *dateTimeFormat = workbook_add_format(workbook);
-    format_set_num_format(dateTimeFormat, "dd.mm.yyyy hh:mm:ss");
-    lxw_format *amountFormat = workbook_add_format(workbook);
-    format_set_num_format(amountFormat, "#,##0.00");
-
-    bool written = sheet != nullptr;
-    QHash<int, int> widest; // column (from 1) -> characters
-    for (auto it = cells.cells.cbegin(); written && it != cells.cells.cend(); ++it) {
-        const lxw_row_t row = lxw_row_t(it.key().first - 1);
-        const lxw_col_t col = lxw_col_t(it.key().second - 1);
+    std::vector<workbook::Cell> plain;
+    plain.reserve(size_t(cells.cells.size()));
+    std::vector<QByteArray> texts; // alive until the write
+    texts.reserve(size_t(cells.cells.size()));
+    QMap<int, int> widest; // column (from 1) -> characters
+    for (auto it = cells.cells.cbegin(); it != cells.cells.cend(); ++it) {
+        workbook::Cell c;
+        c.row = it.key().first - 1;
+        c.column = it.key().second - 1;
         const QVariant &value = it.value();
-        lxw_error result = LXW_NO_ERROR;
         if (value.metaType() == QMetaType::fromType<Money>()) {
             // the file keeps numbers as doubles; four decimals survive that exactly enough to show
-            result = worksheet_write_number(sheet, row, col, double(value.value<Money>().raw()) / Money::Scale,
-                                            cells.amounts.contains(it.key()) ? amountFormat : nullptr);
+            c.kind = cells.amounts.contains(it.key()) ? workbook::Kind::Amount : workbook::Kind::Number;
+            c.number = double(value.value<Money>().raw()) / Money::Scale;
         } else if (value.metaType().id() == QMetaType::LongLong) {
-            result = worksheet_write_number(sheet, row, col, double(value.toLongLong()), nullptr);
-        } else if (value.metaType().id() == QMetaType::QDate) {
-            lxw_datetime at = toLxw(value.toDate(), QTime(0, 0));
-            result = worksheet_write_datetime(sheet, row, col, &at, dateFormat);
-        } else if (value.metaType().id() == QMetaType::QDateTime) {
-            const QDateTime moment = value.toDateTime();
-            lxw_datetime at = toLxw(moment.date(), moment.time());
-            result = worksheet_write_datetime(sheet, row, col, &at, dateTimeFormat);
+            c.kind = workbook::Kind::Number;
+            c.number = double(value.toLongLong());
+        } else if (value.metaType().id() == QMetaType::QDate || value.metaType().id() == QMetaType::QDateTime) {
+            const bool withTime = value.metaType().id() == QMetaType::QDateTime;
+            const QDateTime moment = withTime ? value.toDateTime() : value.toDate().startOfDay();
+            c.kind = withTime ? workbook::Kind::DateTime : workbook::Kind::Date;
+            c.year = moment.date().year();
+            c.month = moment.date().month();
+            c.day = moment.date().day();
+            c.hour = withTime ? moment.time().hour() : 0;
+            c.minute = withTime ? moment.time().minute() : 0;
+            c.second = withTime ? moment.time().second() + moment.time().msec() / 1000.0 : 0;
         } else {
-            result = worksheet_write_string(sheet, row, col, value.toString().toUtf8().constData(), nullptr);
+            texts.push_back(value.toString().toUtf8());
+            c.text = texts.back().constData();
         }
-        written = result == LXW_NO_ERROR;
+        plain.push_back(c);
         int &width = widest[it.key().second];
         width = qMax(width, int(shownText(value).size()));
     }
-    for (auto it = widest.cbegin(); written && it != widest.cend(); ++it) {
-        const double width = qBound(kMinWidth, it.value() + kPadding, kMaxWidth);
-        const lxw_col_t col = lxw_col_t(it.key() - 1);
-        written = worksheet_set_column(sheet, col, col, width, nullptr) == LXW_NO_ERROR;
-    }
-    // closing writes the file and frees the workbook, whatever went before
-    written = workbook_close(workbook) == LXW_NO_ERROR && written;
+    std::vector<workbook::Column> columns;
+    for (auto it = widest.cbegin(); it != widest.cend(); ++it)
+        columns.push_back({it.key() - 1, qBound(kMinWidth, it.value() + kPadding, kMaxWidth)});
+    const bool written = write(QFile::encodeName(path).constData(), plain.data(), int(plain.size()), columns.data(),
+                               int(columns.size()));
     if (!written)
         QFile::remove(path);
     return written;

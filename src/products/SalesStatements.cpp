@@ -1,6 +1,7 @@
 #include "SalesStatements.h"
 
 #include "db/Connection.h"
+#include "db/Query.h"
 
 namespace products {
 
@@ -77,7 +78,6 @@ ProductStatement SalesStatements::product(int urunNo, const StatementRange &rang
 
 GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &range)
 {
-    GroupStatement out;
     QString sql;
     QVariantList params;
     if (range.all) {
@@ -89,15 +89,16 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
     } else {
         // A range is the running sums through its last day less those before
         // its first: at most two rows per product, whatever the lines or days;
-        // the second is not looked for when the product's day before the last
-        // one says where it is, or that there is none. The name is the range's
+        // a product without a day in the range is left at the first, and the
+        // second is not looked for when the product's day before the last one
+        // says where it is, or that there is none. The name is the range's
         // last line's: the last line up to its end when that came after its
         // start, else (a line dated back) the range's days are read for it.
         const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
-        const auto lastDay = [server](const char *before) {
+        const auto lastDay = [server](const char *days) {
             return QStringLiteral("(SELECT %1x.[Gun] FROM [SatilanUrunGunlukToplamlari] x WHERE x.[UrunNo] = u.[UrunNo] "
-                                  "AND x.[Gun] %2 ? ORDER BY x.[Gun] DESC%3)")
-                .arg(server ? QStringLiteral("TOP 1 ") : QString(), QLatin1String(before),
+                                  "AND %2 ORDER BY x.[Gun] DESC%3)")
+                .arg(server ? QStringLiteral("TOP 1 ") : QString(), QLatin1String(days),
                      server ? QString() : QStringLiteral(" LIMIT 1"));
         };
         const QString from = range.from.toString(Qt::ISODate);
@@ -113,18 +114,24 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
                   "JOIN [SatilanUrunGunlukToplamlari] b ON b.[UrunNo] = u.[UrunNo] AND b.[Gun] = %1 "
                   "LEFT JOIN [SatilanUrunGunlukToplamlari] a ON a.[UrunNo] = u.[UrunNo] AND a.[Gun] = "
                   "CASE WHEN b.[OncekiGun] < ? THEN b.[OncekiGun] WHEN b.[OncekiGun] IS NOT NULL THEN %2 END "
-                  "WHERE u.[KategoriNo] = ? AND b.[Gun] >= ? ORDER BY u.[UrunNo]")
-                  .arg(lastDay("<="), lastDay("<"));
-        params << from << to << to << from << from << kategoriNo << from;
+                  "WHERE u.[KategoriNo] = ? ORDER BY u.[UrunNo]")
+                  .arg(lastDay("x.[Gun] >= ? AND x.[Gun] <= ?"), lastDay("x.[Gun] < ?"));
+        params << from << to << from << to << from << from << kategoriNo;
     }
     db::Query q = m_connection.query(sql, params);
-    while (q.next()) {
-        const Quantity quantity = q.money(1);
+    return groupOfRows(q);
+}
+
+GroupStatement groupOfRows(db::Query &rows)
+{
+    GroupStatement out;
+    while (rows.next()) {
+        const Quantity quantity = rows.money(1);
         out.total += quantity;
-        out.revenue += q.money(2);
-        out.profit += q.money(4).times(quantity) - q.money(5).times(quantity);
+        out.revenue += rows.money(2);
+        out.profit += rows.money(4).times(quantity) - rows.money(5).times(quantity);
         if (quantity > Quantity())
-            out.products.append({q.integer(0), q.text(3), quantity});
+            out.products.append({rows.integer(0), rows.text(3), quantity});
     }
     return out;
 }

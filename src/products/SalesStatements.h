@@ -9,6 +9,7 @@
 
 namespace db {
 class Connection;
+class Query;
 }
 
 namespace products {
@@ -67,6 +68,10 @@ struct GroupStatement {
     Money revenue;            // the sum of the lines' `UrunSatisTutari`
     Money profit;             // Σ (current sale − current purchase price) × quantity
 };
+
+// The group statement of rows (UrunNo, quantity, line totals, name, current
+// sale price, current purchase price), one per product, in key order.
+GroupStatement groupOfRows(db::Query &rows);
 
 // The sums of the two statements: the product's over its sold lines, the
 // group's from the per-product sums the database keeps (per day for a range).

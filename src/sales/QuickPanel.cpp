@@ -11,6 +11,9 @@
 #include <QPainterPath>
 #include <QStackedWidget>
 
+#include <map>
+#include <tuple>
+
 namespace sales {
 
 QuickButton::QuickButton(const QString &name, QWidget *parent)
@@ -20,28 +23,50 @@ QuickButton::QuickButton(const QString &name, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void QuickButton::paintEvent(QPaintEvent *)
+namespace {
+
+// The look the screen's other keys get from its style sheet: a 2 px margin,
+// a 1 px frame rounded by 6 px, a pale blue gradient, darker while pressed.
+// A page's 32 keys share one size, so each face is drawn once and copied.
+const QImage &keyFace(const QSize &size, qreal ratio, bool down)
 {
-    // the look the screen's other keys get from its style sheet: a 2 px margin,
-    // a 1 px frame rounded by 6 px, a pale blue gradient, darker while pressed
-    QPainter p(this);
+    static std::map<std::tuple<int, int, int, bool>, QImage> faces;
+    const auto key = std::make_tuple(size.width(), size.height(), int(ratio * 100), down);
+    if (const auto found = faces.find(key); found != faces.end())
+        return found->second;
+    if (faces.size() >= 8) // a screen resized again and again
+        faces.clear();
+    QImage face(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(ratio);
+    face.fill(Qt::transparent);
+    QPainter p(&face);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+    const QRectF inside = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2.5, 2.5, -2.5, -2.5);
     QPainterPath frame;
-    frame.addRoundedRect(face, 6, 6);
-    if (isDown()) {
+    frame.addRoundedRect(inside, 6, 6);
+    if (down) {
         p.fillPath(frame, QColor(0xb9, 0xcd, 0xe2));
     } else {
-        QLinearGradient fill(face.topLeft(), face.bottomLeft());
+        QLinearGradient fill(inside.topLeft(), inside.bottomLeft());
         fill.setColorAt(0, QColor(0xfd, 0xfe, 0xfe));
         fill.setColorAt(1, QColor(0xd6, 0xea, 0xf8));
         p.fillPath(frame, fill);
     }
     p.setPen(QPen(QColor(0x7f, 0x8f, 0xa3), 1));
     p.drawPath(frame);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    p.end();
+    return faces.emplace(key, std::move(face)).first->second;
+}
 
+} // namespace
+
+void QuickButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, keyFace(size(), devicePixelRatioF(), isDown()));
     QString shown = text();
+    if (shown.isEmpty())
+        return;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     p.setPen(isEnabled() ? QColor(0x1b, 0x2a, 0x3a) : QColor(0x97, 0xa3, 0xb0));
     p.setFont(font());

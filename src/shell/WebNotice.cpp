@@ -1,11 +1,12 @@
 #include "WebNotice.h"
 
+#include "NoticeFetch.h"
+
 #include "platform/Dialogs.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkInformation>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QWidget>
 
 #ifndef DORNIKA_NOTICE_HOST
@@ -19,6 +20,29 @@ namespace {
 // a service that has not answered by then is taken as unreachable
 constexpr int transferTimeoutMs = 15000;
 constexpr qsizetype addressHead = 32;
+
+struct NoticeModule {
+    notice::Online online = nullptr;
+    notice::Get get = nullptr;
+};
+
+// The notice's module beside the program (or where the build made it, for a
+// program run from the build tree), loaded at the first notice; without it
+// there is no connection.
+const NoticeModule &noticeModule()
+{
+    static const NoticeModule module = [] {
+        QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/dornika-notice");
+#ifdef DORNIKA_NOTICE_MODULE_BUILT
+        if (!QFileInfo::exists(path + QStringLiteral(".so")))
+            path = QStringLiteral(DORNIKA_NOTICE_MODULE_BUILT);
+#endif
+        QLibrary library(path);
+        return NoticeModule{reinterpret_cast<notice::Online>(library.resolve("dornikaNoticeOnline")),
+                            reinterpret_cast<notice::Get>(library.resolve("dornikaNoticeGet"))};
+    }();
+    return module;
+}
 
 } // namespace
 
@@ -53,10 +77,8 @@ QString WebNotice::noticeText(const QString &finalAddress)
 
 bool WebNotice::internetAvailable()
 {
-    if (!QNetworkInformation::instance())
-        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    const QNetworkInformation *info = QNetworkInformation::instance();
-    return !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
+    const notice::Online online = noticeModule().online;
+    return !online || online();
 }
 
 const QString &WebNotice::noConnectionText()
@@ -66,34 +88,27 @@ const QString &WebNotice::noConnectionText()
 }
 
 WebNotice::WebNotice(const QUrl &service, QWidget *messageParent)
-    : m_service(service), m_parent(messageParent), m_manager(new QNetworkAccessManager(this)),
-      m_online(&WebNotice::internetAvailable)
+    : m_service(service), m_parent(messageParent), m_online(&WebNotice::internetAvailable)
 {
-    connect(m_manager, &QNetworkAccessManager::finished, this, &WebNotice::finished);
 }
 
 void WebNotice::start(const frame::Workstation &where)
 {
-    if (!m_online()) {
+    const notice::Get get = noticeModule().get;
+    if (!get || !m_online()) {
         dialogs::message(noConnectionText(), {}, m_parent);
         Q_EMIT shown();
         return;
     }
-    QNetworkRequest request(requestUrl(m_service, where));
-    // redirects are followed, never from https down to http
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(transferTimeoutMs);
-    m_manager->get(request);
+    get(this, requestUrl(m_service, where), transferTimeoutMs,
+        [](QObject *owner, bool answered, const QString &finalAddress) {
+            static_cast<WebNotice *>(owner)->finished(answered, finalAddress);
+        });
 }
 
-void WebNotice::finished(QNetworkReply *reply)
+void WebNotice::finished(bool answered, const QString &finalAddress)
 {
-    reply->deleteLater();
-    // a reply without an HTTP status reached no server (no route, refused,
-    // timed out, a certificate that does not check out)
-    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    const QString text = answered ? noticeText(reply->url().toString(QUrl::FullyEncoded)) : noConnectionText();
-    dialogs::message(text, {}, m_parent);
+    dialogs::message(answered ? noticeText(finalAddress) : noConnectionText(), {}, m_parent);
     Q_EMIT shown();
 }
 

@@ -7,8 +7,6 @@
 #include <QUrl>
 #include <functional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QWidget;
 
 namespace shell {
@@ -55,11 +53,10 @@ Q_SIGNALS:
     void shown();
 
 private:
-    void finished(QNetworkReply *reply);
+    void finished(bool answered, const QString &finalAddress);
 
     QUrl m_service;
     QWidget *m_parent;
-    QNetworkAccessManager *m_manager;
     std::function<bool()> m_online;
 };
 

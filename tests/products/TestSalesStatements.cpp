@@ -82,7 +82,6 @@ struct StatementShop : ShopFixture {
 // The group over a range as its lines sum, straight from them
 GroupStatement linesSummed(db::Connection &c, int kategoriNo, const StatementRange &range)
 {
-    GroupStatement out;
     db::Query q = c.query(
         QStringLiteral("SELECT g.[UrunNo], g.[adet], g.[ciro], n.[UrunAdi], u.[BirimSatisFiyati], u.[BirimAlisFiyati] "
                        "FROM (SELECT l.[UrunNo] AS [UrunNo], SUM(l.[BirimAdedi]) AS [adet], "
@@ -92,15 +91,7 @@ GroupStatement linesSummed(db::Connection &c, int kategoriNo, const StatementRan
                        "JOIN [SatilanUrunler] n ON n.[UrunSatisNo] = g.[son] "
                        "JOIN [Urunler] u ON u.[UrunNo] = g.[UrunNo] ORDER BY g.[UrunNo]"),
         {kategoriNo, range.from, range.to.addDays(1)});
-    while (q.next()) {
-        const Quantity quantity = q.money(1);
-        out.total += quantity;
-        out.revenue += q.money(2);
-        out.profit += q.money(4).times(quantity) - q.money(5).times(quantity);
-        if (quantity > Quantity())
-            out.products.append({q.integer(0), q.text(3), quantity});
-    }
-    return out;
+    return groupOfRows(q);
 }
 
 QStringList shown(const GroupStatement &g)

@@ -61,6 +61,35 @@ private Q_SLOTS:
         QVERIFY(!passwordhash::verify(stored, QStringLiteral("1234")));
     }
 
+    // digests stored by earlier runs keep matching: the standard's own
+    // examples of PBKDF2 with HMAC-SHA256, in the stored form
+    void storedDigestsMatchTheStandardsExamples_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("salt");
+        QTest::addColumn<int>("iterations");
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("one pass") << QStringLiteral("password") << QByteArray("salt") << 1
+                                  << QByteArray::fromHex("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b");
+        QTest::newRow("4096 passes") << QStringLiteral("password") << QByteArray("salt") << 4096
+                                     << QByteArray::fromHex("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
+        QTest::newRow("two blocks") << QStringLiteral("passwd") << QByteArray("salt") << 1
+                                    << QByteArray::fromHex("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                                                           "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+    }
+    void storedDigestsMatchTheStandardsExamples()
+    {
+        QFETCH(QString, password);
+        QFETCH(QByteArray, salt);
+        QFETCH(int, iterations);
+        QFETCH(QByteArray, key);
+        const QString stored = QStringList{QStringLiteral("pbkdf2-sha256"), QString::number(iterations),
+                                           QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64())}
+                                   .join(QLatin1Char('$'));
+        QVERIFY(passwordhash::verify(stored, password));
+        QVERIFY(!passwordhash::verify(stored, password + QLatin1Char('x')));
+    }
+
     void emptyCredentialsNeverLogIn()
     {
         AccountFixture f;
