@@ -1,5 +1,6 @@
 #include "SheetExport.h"
 
+#include "BesideProgram.h"
 #include "DesktopOpen.h"
 #include "Dialogs.h"
 #include "SaveInstead.h"
@@ -7,10 +8,8 @@
 
 #include "core/TurkishText.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QHash>
 #include <QTemporaryDir>
@@ -48,12 +47,11 @@ QString shownText(const QVariant &value)
 workbook::Write workbookWriter()
 {
     static const workbook::Write write = [] {
-        QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/dornika-xlsx");
 #ifdef DORNIKA_XLSX_WRITER_BUILT
-        if (!QFileInfo::exists(path + QStringLiteral(".so")))
-            path = QStringLiteral(DORNIKA_XLSX_WRITER_BUILT);
+        QLibrary module(besideProgram(QStringLiteral("dornika-xlsx.so"), DORNIKA_XLSX_WRITER_BUILT));
+#else
+        QLibrary module(besideProgram(QStringLiteral("dornika-xlsx.so")));
 #endif
-        QLibrary module(path);
         return reinterpret_cast<workbook::Write>(module.resolve("dornikaWriteWorkbook"));
     }();
     return write;

@@ -1,9 +1,9 @@
 #include "SheetRead.h"
 
+#include "BesideProgram.h"
 #include "XlsTransfer.h"
 #include "core/LiveDatabaseFiles.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
@@ -434,13 +434,10 @@ SheetRows readXlsx(const QString &path, const QString &sheetName)
 // pipe, checked and bounded like the .xlsx ones.
 QString xlsReaderPath()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/dornika-xls");
-    if (QFileInfo(beside).isExecutable())
-        return beside;
 #ifdef DORNIKA_XLS_READER_BUILT
-    return QStringLiteral(DORNIKA_XLS_READER_BUILT);
+    return besideProgram(QStringLiteral("dornika-xls"), DORNIKA_XLS_READER_BUILT);
 #else
-    return beside;
+    return besideProgram(QStringLiteral("dornika-xls"));
 #endif
 }
 

@@ -1,5 +1,7 @@
 #include "Tone.h"
 
+#include "BesideProgram.h"
+
 #include <QApplication>
 #include <QLibrary>
 #include <QtEndian>
@@ -25,7 +27,7 @@ using PlayTone = bool (*)(const char *samples, qint64 bytes, int sampleRate);
 PlayTone speaker()
 {
     static const PlayTone play = [] {
-        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/dornika-tone"));
+        QLibrary module(besideProgram(QStringLiteral("dornika-tone.so")));
         return reinterpret_cast<PlayTone>(module.resolve("dornikaPlayTone"));
     }();
     return play;

@@ -2,10 +2,9 @@
 
 #include "NoticeFetch.h"
 
+#include "platform/BesideProgram.h"
 #include "platform/Dialogs.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QWidget>
 
@@ -32,12 +31,11 @@ struct NoticeModule {
 const NoticeModule &noticeModule()
 {
     static const NoticeModule module = [] {
-        QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/dornika-notice");
 #ifdef DORNIKA_NOTICE_MODULE_BUILT
-        if (!QFileInfo::exists(path + QStringLiteral(".so")))
-            path = QStringLiteral(DORNIKA_NOTICE_MODULE_BUILT);
+        QLibrary library(platform::besideProgram(QStringLiteral("dornika-notice.so"), DORNIKA_NOTICE_MODULE_BUILT));
+#else
+        QLibrary library(platform::besideProgram(QStringLiteral("dornika-notice.so")));
 #endif
-        QLibrary library(path);
         return NoticeModule{reinterpret_cast<notice::Online>(library.resolve("dornikaNoticeOnline")),
                             reinterpret_cast<notice::Get>(library.resolve("dornikaNoticeGet"))};
     }();
