@@ -48,23 +48,37 @@ QString DatabaseBackup::choose(QFileDialog &dialog)
     return dialog.selectedFiles().constFirst();
 }
 
-bool DatabaseBackup::run(const QString &chosen, const QDate &today, const QString &failureText, QWidget *parent)
+DatabaseBackup::Outcome DatabaseBackup::copy(const QString &chosen, const QDate &today, QString *reason,
+                                             QWidget *parent)
 {
     if (chosen.isEmpty())
-        return false;
+        return Outcome::NotChosen;
     const QString target = targetPath(chosen, today);
     if (livedb::isLiveFile(target)) {
         dialogs::warning(livedb::refusal(target), {}, parent);
-        return false;
+        if (reason)
+            *reason = livedb::refusal(target);
+        return Outcome::Failed;
     }
     try {
         db::writeDatabaseCopy(m_connection, target);
-    } catch (const Error &) {
-        dialogs::message(failureText, {}, parent);
-        return false;
+    } catch (const Error &e) {
+        if (reason)
+            *reason = e.message();
+        return Outcome::Failed;
     }
     dialogs::message(QStringLiteral(" Veritabanınız başarılı bir şekilde yedeklendi."), {}, parent);
-    return true;
+    return Outcome::Written;
+}
+
+bool DatabaseBackup::run(const QString &chosen, const QDate &today, const QString &failureText, QWidget *parent)
+{
+    const QString target = targetPath(chosen, today);
+    const Outcome outcome = copy(chosen, today, nullptr, parent);
+    // the live file's refusal has said why already
+    if (outcome == Outcome::Failed && !livedb::isLiveFile(target))
+        dialogs::message(failureText, {}, parent);
+    return outcome == Outcome::Written;
 }
 
 } // namespace shell

@@ -40,6 +40,10 @@ public:
     // nothing and shows nothing. Returns whether a copy was written.
     bool run(const QString &chosen, const QDate &today, const QString &failureText, QWidget *parent = nullptr);
 
+    // The same, but a failure is left to the caller: Failed with its reason.
+    enum class Outcome { Written, NotChosen, Failed };
+    Outcome copy(const QString &chosen, const QDate &today, QString *reason, QWidget *parent = nullptr);
+
 private:
     db::Connection &m_connection;
 };

@@ -16,11 +16,28 @@ bool ExitSequence::run(bool cikisOnaysiz, const QDate &today, const frame::Works
     if (m_steps.stopTimers)
         m_steps.stopTimers();
     if (m_steps.chooseBackupName)
-        DatabaseBackup(m_connection).run(m_steps.chooseBackupName(), today, DatabaseBackup::exitFailure(), parent);
+        backUp(today, parent);
     releaseSlotAtExit(where);
     if (m_steps.terminate)
         m_steps.terminate();
     return true;
+}
+
+// A copy asked for and not written is never passed over in silence: the owner
+// tries again (the save dialog once more) or leaves knowingly without one.
+void ExitSequence::backUp(const QDate &today, QWidget *parent)
+{
+    for (;;) {
+        QString reason;
+        if (DatabaseBackup(m_connection).copy(m_steps.chooseBackupName(), today, &reason, parent)
+            != DatabaseBackup::Outcome::Failed)
+            return;
+        const QString question = DatabaseBackup::exitFailure() + QStringLiteral("\r\r") + reason
+                                 + QStringLiteral("\r\rYedeklemeyi yeniden denemek ister misiniz?"
+                                                  "\r(Hayır: program yedek alınmadan kapanır.)");
+        if (!dialogs::askYesNo(question, QStringLiteral("ÇIKIŞ"), parent))
+            return;
+    }
 }
 
 } // namespace shell

@@ -28,13 +28,16 @@ public:
 
     ExitSequence(db::Connection &connection, Steps steps) : m_connection(connection), m_steps(std::move(steps)) {}
 
-    // cikisOnaysiz: the day close's exit, without the question. Returns false
+    // cikisOnaysiz: the day close's exit, without the question. A backup that
+    // fails asks whether to try again or end without one. Returns false
     // when the user answered anything but "Evet" (nothing has changed). Throws
     // Error when the slot cannot be released: the program then stays open,
     // without its alert timers, and a later exit runs the sequence again.
     bool run(bool cikisOnaysiz, const QDate &today, const frame::Workstation &where, QWidget *parent = nullptr);
 
 private:
+    void backUp(const QDate &today, QWidget *parent);
+
     db::Connection &m_connection;
     Steps m_steps;
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -43,6 +44,31 @@ void answerSaveDialog(QWidget *owner, const QString &file, bool *opened = nullpt
             static_cast<QDialog *>(dialog)->accept();
         }
     });
+}
+
+// answers the save dialog each time it opens, in turn: a file name to accept,
+// or cancel for an empty one
+void answerSaveDialogs(QWidget *owner, QStringList files)
+{
+    auto *timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, owner, [owner, timer, files]() mutable {
+        auto *dialog = owner->findChild<QFileDialog *>(QStringLiteral("SaveDialog1"));
+        if (!dialog || !dialog->isVisible())
+            return;
+        const QString file = files.takeFirst();
+        if (files.isEmpty())
+            timer->deleteLater();
+        if (file.isEmpty()) {
+            dialog->reject();
+        } else {
+            // a name box with the focus keeps its text against selectFile()
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->clearFocus();
+            dialog->selectFile(file);
+            static_cast<QDialog *>(dialog)->accept();
+        }
+    });
+    timer->start(5);
 }
 
 } // namespace
@@ -102,6 +128,46 @@ private Q_SLOTS:
         const QString target = DatabaseBackup::targetPath(chosen, QDate::currentDate());
         QCOMPARE(QFile::exists(target), backUp);
         if (backUp)
+            QCOMPARE(productCount(target), 1);
+    }
+
+    // A backup at the exit that fails says so and asks: Evet opens the save
+    // dialog again, Hayır ends the program knowingly without a copy.
+    void failedBackupAtExitAsksToTryAgain_data()
+    {
+        QTest::addColumn<bool>("tryAgain");
+        QTest::newRow("Evet: tried again into a folder that is there") << true;
+        QTest::newRow("Hayır: ends without a copy") << false;
+    }
+    void failedBackupAtExitAsksToTryAgain()
+    {
+        QFETCH(bool, tryAgain);
+        AccountFixture f;
+        f.shop->tableUrunler.appendRow({{QStringLiteral("UrunAdi"), QStringLiteral("Çay")}});
+        shell::TMdiForm form(*f.shop);
+        int terminated = 0;
+        form.setTerminate([&] { ++terminated; });
+        // a copy cannot take the place of a folder
+        const QString blocked = f.env.path(QStringLiteral("klasor"));
+        QVERIFY(QDir().mkpath(DatabaseBackup::targetPath(blocked, QDate::currentDate())));
+        const QString chosen = f.env.path(QStringLiteral("veritabani"));
+        f.env.dialogs().queue(dialogs::Answer::Yes); // Çıkış?
+        f.env.dialogs().queue(tryAgain ? dialogs::Answer::Yes : dialogs::Answer::No);
+        answerSaveDialogs(&form, tryAgain ? QStringList{blocked, chosen} : QStringList{blocked});
+
+        form.ToolButton16->click();
+
+        const QStringList texts = f.env.dialogs().texts();
+        QCOMPARE(texts.size(), tryAgain ? 3 : 2);
+        QCOMPARE(texts[0], Question);
+        QVERIFY2(texts[1].startsWith(QStringLiteral("HATA! Veritabanı yedeklenemedi.")), qPrintable(texts[1]));
+        QVERIFY2(texts[1].contains(QStringLiteral("Yedeklemeyi yeniden denemek ister misiniz?")), qPrintable(texts[1]));
+        if (tryAgain)
+            QCOMPARE(texts[2], Success);
+        QCOMPARE(terminated, 1);
+        const QString target = DatabaseBackup::targetPath(chosen, QDate::currentDate());
+        QCOMPARE(QFile::exists(target), tryAgain);
+        if (tryAgain)
             QCOMPARE(productCount(target), 1);
     }
 
