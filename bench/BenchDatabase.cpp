@@ -1,6 +1,8 @@
 // Database figures on the large shop: barcode lookup, product name search per
-// keystroke, opening a grid over all products, the name keys' check at each
-// opening beside the comparison of every key with its name it replaces.
+// keystroke, opening a grid over all products, scrolling it to its end a block
+// at a time beside one statement stepped through every row, the name keys'
+// check at each opening beside the comparison of every key with its name it
+// replaces.
 #include "BenchMain.h"
 #include "LargeShop.h"
 
@@ -10,6 +12,8 @@
 #include "db/ShopData.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <sqlite3.h>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -72,6 +76,45 @@ void OpenGridOverAllProducts(benchmark::State &state)
     }
 }
 
+// A grid scrolled from its first row to its last, a block at a time, each
+// block a statement of its own; by name (the index of the names' keys) or
+// newest first (the key), as the product windows list them.
+void ScrollGridToEnd(benchmark::State &state)
+{
+    const bool byName = state.range(0) == 0;
+    for (auto _ : state) {
+        db::DataSet list(*shop().connection, QStringLiteral("Urunler"));
+        list.setOrder(byName ? QStringLiteral("UrunAdi") : QStringLiteral("UrunNo"), byName);
+        db::GridModel model(list);
+        while (model.canFetchMore({}))
+            model.fetchMore({});
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+
+// the floor: the same rows in the same order from one statement stepped to its end
+void RawSqliteReadAllProducts(benchmark::State &state)
+{
+    const bool byName = state.range(0) == 0;
+    sqlite3 *raw = nullptr;
+    sqlite3_open_v2(QFile::encodeName(shop().connection->filePath()).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const QByteArray sql = QByteArrayLiteral("SELECT * FROM Urunler ORDER BY ")
+                           + (byName ? QByteArrayLiteral("UrunAdiSira, UrunNo") : QByteArrayLiteral("UrunNo DESC"));
+    for (auto _ : state) {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(raw, sql.constData(), -1, &statement, nullptr);
+        int rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_value(statement, c));
+            ++rows;
+        }
+        sqlite3_finalize(statement);
+        benchmark::DoNotOptimize(rows);
+    }
+    sqlite3_close(raw);
+}
+
 // what every opening of the file does for the names' keys (the file up to date)
 void NameKeysAtOpening(benchmark::State &state)
 {
@@ -92,6 +135,8 @@ void EveryKeyComparedWithItsName(benchmark::State &state)
 BENCHMARK(BarcodeLookup)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NameSearchKeystroke)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenGridOverAllProducts)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollGridToEnd)->Arg(0)->Arg(1)->Repetitions(3)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSqliteReadAllProducts)->Arg(0)->Arg(1)->Repetitions(3)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(NameKeysAtOpening)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(EveryKeyComparedWithItsName)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 

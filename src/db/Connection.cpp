@@ -569,6 +569,18 @@ std::shared_ptr<QSqlQuery> Connection::prepared(const QString &sql)
     return query;
 }
 
+int Connection::readsInProgress() const
+{
+    if (m_engine != Engine::SQLite)
+        return 0;
+    const QVariant handle = database().driver()->handle();
+    sqlite3 *raw = handle.isValid() ? *static_cast<sqlite3 *const *>(handle.data()) : nullptr;
+    int busy = 0;
+    for (sqlite3_stmt *s = raw ? sqlite3_next_stmt(raw, nullptr) : nullptr; s; s = sqlite3_next_stmt(raw, s))
+        busy += sqlite3_stmt_busy(s) ? 1 : 0;
+    return busy;
+}
+
 QSqlQuery Connection::prepare(const QString &sql)
 {
     QSqlQuery query(database());

@@ -37,11 +37,12 @@ struct ServerLogin {
 // SQL written by hand uses [brackets] around names, which both engines read;
 // every other difference between the engines lives in its Dialect.
 //
-// Results on the server: ODBC refuses a second statement while a result is
-// pending (MARS is not assumed), so nothing here leaves one open between
-// calls: exec and scalar finish their statement, a data set reads the server
-// a block at a time (a paged SELECT read whole, then finished), and a Query
-// must be read to its end (or dropped) before the next statement.
+// No result stays open between calls: exec and scalar finish their
+// statement, a data set reads a block at a time (a SELECT read whole, then
+// finished), and a Query is finished when it goes. On the server ODBC refuses
+// a second statement while a result is pending (MARS is not assumed); on the
+// file a statement left in its rows holds a read open, which keeps other
+// tills' commits from being checkpointed and a backup from starting.
 class Connection
 {
 public:
@@ -127,6 +128,10 @@ public:
     void commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
+
+    // Statements of this connection left in the middle of their rows (on the
+    // file; 0 on the server): none between two events.
+    int readsInProgress() const;
 
     // Raises Error from a failed statement, with the driver's text.
     [[noreturn]] static void fail(const QSqlQuery &query, const QString &sql);

@@ -36,9 +36,8 @@ void DataSet::close()
 {
     m_open = false;
     m_state = State::Browse;
-    m_query = QSqlQuery();
-    m_preparedSql.clear();
     m_rows.clear();
+    m_lastOrderValues.clear();
     m_stale = true;
 }
 
@@ -48,8 +47,6 @@ void DataSet::invalidate()
         m_wantedKey = m_rows[m_pos][m_keyIndex].toInt();
     m_wantedIndex = qMax(0, m_pos);
     m_stale = true;
-    if (m_query.isActive())
-        m_query.finish();
     Q_EMIT rowsReset();
 }
 
@@ -99,6 +96,27 @@ DataSet::Narrowing::~Narrowing()
         m_dataSet->setFilter(m_previous);
 }
 
+QList<DataSet::OrderTerm> DataSet::orderTerms() const
+{
+    QList<OrderTerm> terms;
+    for (const Order &o : m_order) {
+        const Column &col = m_schema.column(o.column);
+        if (col.type == ColumnType::Counter) {
+            // the key orders every row by itself: nothing after it matters
+            terms << OrderTerm{Connection::quoteName(col.name), o.ascending, false};
+            return terms;
+        }
+        const QString expression = isTextual(col.type) ? m_connection.turkishOrder(m_schema.name, col.name)
+                                                       : Connection::quoteName(col.name);
+        terms << OrderTerm{expression, o.ascending, true};
+    }
+    if (m_keyIndex >= 0)
+        terms << OrderTerm{Connection::quoteName(m_schema.columns[m_keyIndex].name), true, false};
+    return terms;
+}
+
+bool DataSet::pagesByKey() const { return m_keyIndex >= 0 && m_connection.dialect().pagesByKey(); }
+
 QString DataSet::selectSql(QVariantList &params, bool count) const
 {
     QStringList columns;
@@ -117,17 +135,78 @@ QString DataSet::selectSql(QVariantList &params, bool count) const
     if (count)
         return sql;
     QStringList order;
-    for (const Order &o : m_order) {
-        const Column &col = m_schema.column(o.column);
-        const QString part = isTextual(col.type) ? m_connection.turkishOrder(m_schema.name, col.name)
-                                                 : Connection::quoteName(col.name);
-        order << part + (o.ascending ? QString() : QStringLiteral(" DESC"));
-    }
-    if (m_keyIndex >= 0)
-        order << Connection::quoteName(m_schema.columns[m_keyIndex].name);
+    for (const OrderTerm &t : orderTerms())
+        order << t.expression + (t.ascending ? QString() : QStringLiteral(" DESC"));
     if (!order.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
     return sql;
+}
+
+// The rows after the last one read, in the view's order from term `from` on:
+// later in this term, or level with it and later in the next ones. NULL comes
+// first in an ascending order and last in a descending one, as the engine
+// sorts it. Each term also bounds the range where it may, so that an index
+// over it is read from that row on.
+QString DataSet::afterLastRowSql(const QList<OrderTerm> &terms, int from, QVariantList &params) const
+{
+    const OrderTerm &t = terms[from];
+    const QVariant &value = m_lastOrderValues[from];
+    const QString &e = t.expression;
+    const bool lastTerm = from + 1 == terms.size();
+    if (value.isNull()) {
+        if (lastTerm) // a null key: nothing is known to come after it
+            return t.ascending ? QStringLiteral("%1 IS NOT NULL").arg(e) : QStringLiteral("0 = 1");
+        const QString rest = afterLastRowSql(terms, from + 1, params);
+        return t.ascending ? QStringLiteral("(%1 IS NOT NULL OR %2)").arg(e, rest)
+                           : QStringLiteral("(%1 IS NULL AND %2)").arg(e, rest);
+    }
+    const QString beyond = t.ascending ? QStringLiteral(">") : QStringLiteral("<");
+    if (lastTerm) {
+        params << value;
+        return QStringLiteral("%1 %2 ?").arg(e, beyond);
+    }
+    const QString within = t.ascending ? QStringLiteral(">=") : QStringLiteral("<=");
+    params << value << value;
+    QString sql = QStringLiteral("(%1 %2 ? AND (%1 %3 ? OR %4))")
+                      .arg(e, within, beyond, QStringLiteral("%1"));
+    sql = sql.arg(afterLastRowSql(terms, from + 1, params));
+    if (!t.ascending && t.nullable)
+        sql = QStringLiteral("(%1 IS NULL OR %2)").arg(e, sql);
+    return sql;
+}
+
+// One block of the view: by the last row's order values where the engine
+// pages by key, else at an offset.
+QString DataSet::pageSql(QVariantList &params, int rows) const
+{
+    if (!pagesByKey()) {
+        const QString sql = m_connection.dialect().pageSql(selectSql(params, false));
+        params << int(m_rows.size()) << rows;
+        return sql;
+    }
+    const QList<OrderTerm> terms = orderTerms();
+    QStringList columns;
+    for (const Column &c : m_schema.columns)
+        columns << Connection::quoteName(c.name);
+    QStringList order;
+    for (const OrderTerm &t : terms) {
+        columns << t.expression; // read back for the next block's start
+        order << t.expression + (t.ascending ? QString() : QStringLiteral(" DESC"));
+    }
+    QStringList where;
+    if (!m_filter.isEmpty())
+        where << m_filter.toSql(m_connection, m_schema, params);
+    if (m_search.isSet())
+        where << m_search.toSql(m_connection, m_schema, params);
+    if (!m_rows.isEmpty())
+        where << afterLastRowSql(terms, 0, params);
+    QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                  + Connection::quoteName(m_schema.name);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    params << rows;
+    return m_connection.dialect().firstRowsSql(sql);
 }
 
 void DataSet::ensureQueried()
@@ -136,24 +215,10 @@ void DataSet::ensureQueried()
         open();
     if (!m_stale)
         return;
-    m_params.clear();
-    const QString sql = selectSql(m_params, false);
     m_rows.clear();
+    m_lastOrderValues.clear();
     m_allFetched = false;
     m_count = -1;
-    if (m_connection.dialect().resultsMayStayOpen()) {
-        if (sql != m_preparedSql) {
-            m_preparedSql.clear();
-            m_query = m_connection.prepare(sql);
-            m_preparedSql = sql;
-        }
-        for (int i = 0; i < m_params.size(); ++i)
-            m_query.bindValue(i, m_params[i]);
-        if (!m_query.exec())
-            Connection::fail(m_query, sql);
-    } else {
-        m_preparedSql = sql; // read a page at a time by fetchBlock
-    }
     m_stale = false;
     positionAfterQuery();
 }
@@ -184,45 +249,39 @@ void DataSet::positionAfterQuery()
 
 void DataSet::fetchBlock(int rows)
 {
-    const bool paged = !m_connection.dialect().resultsMayStayOpen();
-    if (paged) {
-        const QString sql = m_connection.dialect().pageSql(m_preparedSql);
-        m_query = m_connection.prepare(sql);
-        int i = 0;
-        for (; i < m_params.size(); ++i)
-            m_query.bindValue(i, m_params[i]);
-        m_query.bindValue(i++, int(m_rows.size()));
-        m_query.bindValue(i, rows);
-        if (!m_query.exec())
-            Connection::fail(m_query, sql);
-    }
+    QVariantList params;
+    const QString sql = pageSql(params, rows);
     const int columns = int(m_schema.columns.size());
+    const int orderColumns = pagesByKey() ? int(orderTerms().size()) : 0;
     int n = 0;
-    for (; n < rows; ++n) {
-        if (!m_query.next()) {
+    {
+        Query q = m_connection.query(sql, params);
+        try {
+            for (; n < rows && q.next(); ++n) {
+                QVariantList row;
+                row.reserve(columns);
+                for (int c = 0; c < columns; ++c)
+                    row << m_connection.fromSql(q.raw(c), m_schema.columns[c].type);
+                m_rows << row;
+                if (orderColumns > 0) {
+                    m_lastOrderValues.clear();
+                    for (int c = columns; c < columns + orderColumns; ++c)
+                        m_lastOrderValues << q.raw(c);
+                }
+            }
+        } catch (...) {
             // A failed read is the user's to see, not an early end of the
             // rows: the rows read so far stay (a grid showing them stays
             // whole) and this read ends; the next refresh asks again.
-            if (m_query.lastError().isValid()) {
-                const QSqlQuery failed = std::move(m_query);
-                m_query = QSqlQuery();
-                m_preparedSql.clear();
-                m_allFetched = true;
-                m_count = int(m_rows.size());
-                Connection::fail(failed, QString());
-            }
             m_allFetched = true;
             m_count = int(m_rows.size());
-            break;
+            throw;
         }
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << m_connection.fromSql(m_query.value(c), m_schema.columns[c].type);
-        m_rows << row;
+    } // the statement is finished here, whatever comes next
+    if (n < rows) {
+        m_allFetched = true;
+        m_count = int(m_rows.size());
     }
-    if (paged || m_allFetched)
-        m_query.finish();
 }
 
 bool DataSet::ensureRow(int index)

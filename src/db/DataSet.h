@@ -7,7 +7,6 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
-#include <QSqlQuery>
 #include <QVariant>
 #include <optional>
 
@@ -18,11 +17,14 @@ class Connection;
 // A table object: one table of the shop database seen through an optional
 // filter, search and order, with a current row and the editing verbs of the
 // windows. Rows are read when first needed and fetched in blocks, so a view
-// over 100,000 rows opens at once. On an engine where a result may not stay
-// open between statements (the server over ODBC without MARS) each block is a
-// paged SELECT read whole and finished, so nothing is pending between reads;
-// the key ends every order, so the pages neither overlap nor leave gaps. Every change of filter, order or data makes
-// the next read ask the database again, so reads are fresh.
+// over 100,000 rows opens at once. Each block is a SELECT read whole and
+// finished within the call that wants it: no statement stays open between
+// two events, so another till's commit, a checkpoint or a backup is never
+// held back by a list left half-read. The key ends every order; on the file
+// a block starts after the last row read by its order values (an index seek,
+// and no row read twice when another till adds rows meanwhile), on the
+// server at an offset. Every change of filter, order or data makes the next
+// read ask the database again, so reads are fresh.
 //
 // Editing goes by the counter key: edit() needs a current row (it never
 // starts a new one), an update that finds no row is an error, and nothing is
@@ -184,7 +186,17 @@ private:
     void ensureQueried();
     bool ensureRow(int index);
     void fetchBlock(int rows);
+    struct OrderTerm {
+        QString expression;
+        bool ascending = true;
+        bool nullable = true;
+    };
+    // the view's order, ending with the key
+    QList<OrderTerm> orderTerms() const;
+    bool pagesByKey() const;
     QString selectSql(QVariantList &params, bool count) const;
+    QString pageSql(QVariantList &params, int rows) const;
+    QString afterLastRowSql(const QList<OrderTerm> &terms, int from, QVariantList &params) const;
     void requireEditing(const char *verb) const;
     void positionAfterQuery();
     bool rowsHeldWhole() const;
@@ -202,10 +214,9 @@ private:
     QList<Order> m_order;
 
     bool m_stale = true;
-    QSqlQuery m_query;
-    QString m_preparedSql;
-    QVariantList m_params;
     QList<QVariantList> m_rows;
+    // the order values of the last row read, where the next block starts
+    QVariantList m_lastOrderValues;
     bool m_allFetched = false;
     int m_count = -1;
     int m_pos = -1;

@@ -63,11 +63,13 @@ public:
     // Throws Error for an unknown table.
     virtual TableSchema readTable(Connection &connection, const QString &name) const = 0;
 
-    // Whether a result may stay open while other statements run. Where it may
-    // not, a data set reads a block with pageSql (the offset and the row count
-    // bound after the select's own values) and finishes it before anything
-    // else runs.
-    virtual bool resultsMayStayOpen() const = 0;
+    // How a data set reads its rows a block at a time, each block a SELECT
+    // read whole and finished. With pagesByKey() a block starts after the
+    // last row read, by its order values, and firstRowsSql() limits it (the
+    // row count bound last); otherwise pageSql() reads at an offset (the
+    // offset and the row count bound after the select's own values).
+    virtual bool pagesByKey() const = 0;
+    virtual QString firstRowsSql(const QString &orderedSelect) const = 0;
     virtual QString pageSql(const QString &orderedSelect) const = 0;
 
 protected:
@@ -97,7 +99,8 @@ public:
     QStringList insertWithKeySql(const TableSchema &table, const QStringList &columns) const override;
     int keptKeyInsertIndex() const override { return 0; }
     TableSchema readTable(Connection &connection, const QString &name) const override;
-    bool resultsMayStayOpen() const override { return true; }
+    bool pagesByKey() const override { return true; }
+    QString firstRowsSql(const QString &orderedSelect) const override;
     QString pageSql(const QString &orderedSelect) const override;
 
     // a column from its declared type
@@ -126,7 +129,8 @@ public:
     QStringList insertWithKeySql(const TableSchema &table, const QStringList &columns) const override;
     int keptKeyInsertIndex() const override { return 1; }
     TableSchema readTable(Connection &connection, const QString &name) const override;
-    bool resultsMayStayOpen() const override { return false; }
+    bool pagesByKey() const override { return false; }
+    QString firstRowsSql(const QString &orderedSelect) const override;
     QString pageSql(const QString &orderedSelect) const override;
 
     // a column from the INFORMATION_SCHEMA row

@@ -7,6 +7,7 @@
 #include "db/GridModel.h"
 #include "db/Transaction.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace db;
@@ -318,6 +319,114 @@ private Q_SLOTS:
         QVERIFY(!t.next());
         QVERIFY(t.eof());
         QCOMPARE(t.recNo(), 1000);
+    }
+
+    // Every order a window asks for, read a block at a time: each row once,
+    // in the order one whole SELECT gives, and no read left open between blocks.
+    void blocksFollowTheOrder_data()
+    {
+        QTest::addColumn<QList<db::Order>>("order");
+        QTest::addColumn<QString>("sqlOrder");
+        QTest::addColumn<bool>("searched");
+        const auto o = [](const char *column, bool ascending = true) {
+            return Order{QString::fromLatin1(column), ascending};
+        };
+        QTest::newRow("key") << QList<Order>() << "[MusteriNo]" << false;
+        QTest::newRow("key descending") << QList<Order>{o("MusteriNo", false)} << "[MusteriNo] DESC" << false;
+        QTest::newRow("name") << QList<Order>{o("AdiSoyadi")} << "TR_KEY([AdiSoyadi]), [MusteriNo]" << false;
+        QTest::newRow("name descending, searched")
+            << QList<Order>{o("AdiSoyadi", false)} << "TR_KEY([AdiSoyadi]) DESC, [MusteriNo]" << true;
+        QTest::newRow("amount with nulls") << QList<Order>{o("ToplamBorc")} << "[ToplamBorc], [MusteriNo]" << false;
+        QTest::newRow("amount with nulls descending")
+            << QList<Order>{o("ToplamBorc", false)} << "[ToplamBorc] DESC, [MusteriNo]" << false;
+        QTest::newRow("group, then name descending")
+            << QList<Order>{o("MusteriGrubAdi"), o("AdiSoyadi", false)}
+            << "TR_KEY([MusteriGrubAdi]), TR_KEY([AdiSoyadi]) DESC, [MusteriNo]" << false;
+        QTest::newRow("date descending, then amount, searched")
+            << QList<Order>{o("OdemeTarihi", false), o("ToplamBorc")}
+            << "[OdemeTarihi] DESC, [ToplamBorc], [MusteriNo]" << true;
+    }
+    void blocksFollowTheOrder()
+    {
+        QFETCH(QList<Order>, order);
+        QFETCH(QString, sqlOrder);
+        QFETCH(bool, searched);
+        ShopFixture f;
+        Connection &c = *f.connection;
+        {
+            // few distinct values, nulls among them, so that ties run across blocks
+            Transaction tx(c);
+            const QStringList names{QStringLiteral("Çağrı"), QStringLiteral("cem"), QStringLiteral("IŞIK"),
+                                    QStringLiteral("İlker"), QString(), QStringLiteral("Ali")};
+            const QStringList groups{QStringLiteral("Toptan"), QStringLiteral("çarşı"), QString()};
+            for (int i = 0; i < 1300; ++i) {
+                QVariantMap row{{QStringLiteral("AdiSoyadi"), names[i % names.size()].isEmpty() ? QVariant() : QVariant(names[i % names.size()])},
+                                {QStringLiteral("MusteriGrubAdi"), groups[i % 7 % groups.size()].isEmpty() ? QVariant() : QVariant(groups[i % 7 % groups.size()])}};
+                if (i % 5)
+                    row.insert(QStringLiteral("ToplamBorc"), QVariant::fromValue(Money::fromRaw(qint64(i % 11) * 2500)));
+                if (i % 3)
+                    row.insert(QStringLiteral("OdemeTarihi"), QDateTime(QDate(2026, 1, 1 + i % 4), QTime(9, 0)));
+                c.insert(QStringLiteral("Musteriler"), row);
+            }
+            tx.commit();
+        }
+        const QString where = searched ? QStringLiteral(" WHERE TR_MATCH([AdiSoyadi], 'i', 0)") : QString();
+        QList<int> expected;
+        {
+            Query q = c.query(QStringLiteral("SELECT [MusteriNo] FROM [Musteriler]%1 ORDER BY %2").arg(where, sqlOrder));
+            while (q.next())
+                expected << q.integer(0);
+        }
+        QVERIFY(expected.size() > 300); // more than a block
+
+        DataSet t(c, QStringLiteral("Musteriler"));
+        t.setOrder(order);
+        if (searched)
+            t.setSearch({QStringLiteral("AdiSoyadi"), Match::Contains, QStringLiteral("i")});
+        QList<int> got;
+        for (t.first(); !t.eof(); t.next()) {
+            got << t.currentKey();
+            if (got.size() % 100 == 0) {
+                QCOMPARE(c.readsInProgress(), 0);
+                QVERIFY(t.canFetchMore() || got.size() > expected.size() - 300);
+            }
+        }
+        QCOMPARE(got, expected);
+        QCOMPARE(t.recordCount(), expected.size());
+    }
+
+    // Half a list read, another till adds rows before and after the rows read,
+    // commits, and the file is checkpointed: the rest follows without a row
+    // read twice, and the new rows after the last one read come too.
+    void otherTillsWriteBetweenBlocks()
+    {
+        ShopFixture f;
+        Connection &c = *f.connection;
+        {
+            Transaction tx(c);
+            for (int i = 0; i < 600; ++i)
+                c.insert(QStringLiteral("Musteriler"), {{QStringLiteral("AdiSoyadi"), QStringLiteral("M%1").arg(i, 4, 10, QLatin1Char('0'))}});
+            tx.commit();
+        }
+        DataSet t(c, QStringLiteral("Musteriler"));
+        t.setOrder(QStringLiteral("AdiSoyadi"));
+        QVERIFY(t.first());
+        QVERIFY(t.setRecNo(100));
+        QVERIFY(t.canFetchMore());
+        QCOMPARE(c.readsInProgress(), 0);
+
+        auto other = Connection::openFile(f.env.path(QStringLiteral("veritabani.db")));
+        other->insert(QStringLiteral("Musteriler"), {{QStringLiteral("AdiSoyadi"), QStringLiteral("A önce")}});
+        other->insert(QStringLiteral("Musteriler"), {{QStringLiteral("AdiSoyadi"), QStringLiteral("Z sonra")}});
+        Query checkpoint = other->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QVERIFY(checkpoint.next());
+        QCOMPARE(checkpoint.integer(0), 0); // not busy: no reader holds an old snapshot
+
+        QStringList names;
+        for (t.first(); !t.eof(); t.next())
+            names << t.text(QStringLiteral("AdiSoyadi"));
+        QCOMPARE(names.size(), QSet<QString>(names.begin(), names.end()).size());
+        QVERIFY(names.contains(QStringLiteral("Z sonra")));
     }
 
     void gridWritesTheRowItLeaves()

@@ -11,8 +11,11 @@
 //   key:KEY@NAME      a key (QKeySequence text: "Return", "F3") to the widget NAME
 //   files:FOLDER      the next file dialog is turned to FOLDER, left a moment
 //                     to list it, then cancelled ("listed TITLE" is printed)
+//   save:FILE         the next file dialog is given FILE and accepted ("saved
+//                     TITLE" is printed)
 //   wait:FILE         waits until FILE exists
 //   shown:NAME        waits until the widget NAME is shown ("shown NAME" is printed)
+//   gone:NAME         waits until no widget NAME is shown ("gone NAME" is printed)
 //   say:TEXT          prints TEXT
 //   answer:yes|no|ok|cancel  the answer to the next message box (any other box
 //                     gets its negative answer); every box is printed as
@@ -133,6 +136,28 @@ private:
             if (!widget || !widget->isVisible())
                 return false;
             say(QStringLiteral("shown %1").arg(arg));
+            return true;
+        }
+        if (kind == QLatin1String("gone")) {
+            QWidget *widget = findShown<QWidget>(arg);
+            if (widget && widget->isVisible())
+                return false;
+            say(QStringLiteral("gone %1").arg(arg));
+            return true;
+        }
+        if (kind == QLatin1String("save")) {
+            QFileDialog *dialog = shownFileDialog();
+            if (!dialog)
+                return false;
+            say(QStringLiteral("saved %1").arg(dialog->windowTitle()));
+            // a name box with the focus keeps its text against selectFile()
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->clearFocus();
+            dialog->selectFile(arg);
+            later([dialog = QPointer<QFileDialog>(dialog)] {
+                if (dialog)
+                    static_cast<QDialog *>(dialog.data())->accept();
+            });
             return true;
         }
         if (kind == QLatin1String("click"))

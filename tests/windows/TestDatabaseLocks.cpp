@@ -1,9 +1,11 @@
+#include "LongLists.h"
 #include "ShopBuilders.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
 #include "shell/DatabaseStart.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -207,6 +209,76 @@ private Q_SLOTS:
         ::kill(pid_t(pid), SIGKILL);
         QVERIFY(dornika.waitForFinished(10000));
         QCOMPARE(saleCount(database), 1);
+    }
+
+    // Each list window opened on lists longer than a block and closed; then
+    // another program commits and checkpoints the whole log, and this
+    // program saves an expense and makes a backup.
+    void listWindowsLeaveNoReadOpen_data()
+    {
+        QTest::addColumn<QString>("command"); // the clicks that open it, by a comma
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Ürün Ekle, Detay") << "menuUrunBilgileriD" << "formUrunBilgileriD";
+        QTest::newRow("FİNANS") << "MenuAylikOdemeler" << "formAylikOdemeler";
+        QTest::newRow("Satış Detay") << "MenuTumSatislar" << "formTumSatislar";
+        QTest::newRow("Fatura Listeleme") << "BtnFatura,FormFatura/BitBtn3" << "formFaturaListRapor";
+        QTest::newRow("İNSAN KAYNAKLARI") << "N3" << "FormInsanKaynaklari";
+        QTest::newRow("Masraflar & Giderler") << "Masraflar1" << "FormMasraflarGiderler";
+    }
+    void listWindowsLeaveNoReadOpen()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        TestEnvironment env;
+        const QString database = env.path(QStringLiteral("veritabani.db"));
+        {
+            auto c = openShopDatabase();
+            longlists::fill(*c);
+        }
+        const QString expenses = QStringLiteral("FormMasraflarGiderler");
+        const QString backup = env.path(QStringLiteral("yedek"));
+        QProcess dornika;
+        dornika.setProcessEnvironment(env.programEnvironment());
+        dornika.setWorkingDirectory(env.path());
+        // the sales screen closed first: the main window opens one working window at a time
+        QStringList steps{
+            QStringLiteral("answer:yes"), QStringLiteral("key:Escape@seriNumarasi"),
+            QStringLiteral("gone:seriNumarasi")};
+        for (const QString &click : command.split(QLatin1Char(',')))
+            steps << QStringLiteral("click:") + click;
+        steps += QStringList{
+            QStringLiteral("shown:") + window, QStringLiteral("key:Escape@") + window, QStringLiteral("gone:") + window, QStringLiteral("say:closed"),
+            QStringLiteral("wait:") + env.path(QStringLiteral("go")),
+            QStringLiteral("click:Masraflar1"), QStringLiteral("shown:") + expenses,
+            QStringLiteral("text:%1/EdtGiderAdi=Kira").arg(expenses),
+            QStringLiteral("text:%1/EdtGiderMiktari=125").arg(expenses),
+            QStringLiteral("click:%1/BitBtn1").arg(expenses),
+            QStringLiteral("click:VeritabannYedekle1"), QStringLiteral("save:") + backup};
+        dornika.start(QStringLiteral(DORNIKA_DRIVEN_BINARY), steps);
+        QVERIFY(dornika.waitForStarted());
+        auto end = qScopeGuard([&] {
+            dornika.kill();
+            dornika.waitForFinished();
+        });
+        QString output;
+        QVERIFY2(readLine(dornika, QStringLiteral("closed"), &output), qPrintable(output));
+
+        longlists::OtherProgram other(database);
+        const QString failed = other.commitAndCheckpoint();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+
+        QFile go(env.path(QStringLiteral("go")));
+        QVERIFY(go.open(QIODevice::WriteOnly));
+        go.close();
+        QVERIFY2(readLine(dornika, QStringLiteral("box YENİ GİDER BAŞARIYLA KAYDEDİLDİ."), &output), qPrintable(output));
+        QVERIFY2(readLine(dornika, QStringLiteral("box  Veritabanınız başarılı bir şekilde yedeklendi."), &output),
+                 qPrintable(output));
+        QCOMPARE(other.number("SELECT COUNT(*) FROM MasrafGiderler WHERE GiderAdi = 'Kira'"), 1);
+        const QString copy = backup + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".db");
+        longlists::OtherProgram copied(copy);
+        QCOMPARE(copied.number("SELECT COUNT(*) FROM MasrafGiderler WHERE GiderAdi = 'Kira'"), 1);
+        // the other program's change is in the copy too
+        QCOMPARE(copied.number("SELECT COUNT(*) FROM Urunler WHERE UrunAdi = 'Dışarıdan'"), 1);
     }
 
 private:
