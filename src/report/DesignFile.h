@@ -33,9 +33,20 @@ namespace report {
 class DesignFile
 {
 public:
+    // The largest design file read or written: far over a real design. The
+    // built-in designs take a few kB and a shop's logo adds tens or hundreds;
+    // a picture that does not compress at all, as wide and as tall as a
+    // receipt roll (576 × 576 dots), takes 1.3 MB as PNG in base64. A file
+    // over the bound is refused before a byte of it is read, so a print never
+    // waits on a huge file (8 MB loads in about a second).
+    static constexpr qint64 MaxBytes = 8 * 1024 * 1024;
+
     // Throw Error: "Rapor tasarım dosyası bulunamadı: <path>" or
-    // "Rapor tasarım dosyası okunamadı: <path>" with the reason.
+    // "Rapor tasarım dosyası okunamadı: <path>" with the reason (a file over
+    // MaxBytes is not read).
     static Design load(const QString &path);
+    // A design over MaxBytes is refused ("Rapor tasarım dosyası yazılamadı:
+    // <path>" with the reason), as is any failure to write.
     static void save(const Design &design, const QString &path);
 
     // Throws Error with the reason (line and what is wrong).

@@ -46,6 +46,8 @@ private Q_SLOTS:
                                    << "Rapor tasarım dosyası okunamadı";
         QTest::newRow("item off its band") << QByteArray() << "öğesinin yeri bandın dışında.\rTasarım açılmadı.";
         QTest::newRow("field of no column") << QByteArray() << "frxDBDatasetURUNLER.\"Renk\" alanı bu belgenin verilerinde yok";
+        QTest::newRow("over the size bound") << QByteArray("<") // then a hole past the bound
+                                             << "Rapor tasarım dosyası okunamadı: %1\nDosya çok büyük: 8,1 MB";
     }
 
     void designFilesRefusedWithNothingChanged()
@@ -66,6 +68,10 @@ private Q_SLOTS:
         const QString caption = f.window->windowTitle();
         const QString file = f.shop.env.path(QStringLiteral("gelen.fr3"));
         writeFile(file, content);
+        if (content == "<") {
+            QVERIFY(QFile::resize(file, report::DesignFile::MaxBytes + 1));
+            told = told.arg(file);
+        }
 
         QVERIFY(!f.window->openFile(file));
         QVERIFY2(f.shop.env.dialogs().lastText().contains(told), qPrintable(f.shop.env.dialogs().lastText()));
