@@ -1,12 +1,16 @@
 #include "DesignFile.h"
 
+#include "DesignXmlNames.h"
 #include "DesignXmlReader.h"
 #include "DesignXmlWriter.h"
 #include "core/Error.h"
 #include "core/LiveDatabaseFiles.h"
 #include "core/WholeFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace report {
@@ -36,6 +40,30 @@ QString unreadable(const QString &path, const QString &reason)
     return QStringLiteral("Rapor tasarım dosyası okunamadı: %1\n%2").arg(path, reason);
 }
 
+// the name QSaveFile gives its temporary file: the final name, a dot and six
+// random letters
+bool isSaveLeftoverName(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^.+\\.fr3\\.[A-Za-z]{6}$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(fileName).hasMatch();
+}
+
+// what a killed save leaves holds nothing yet or the start of a design file
+bool beginsAsDesign(const QString &path)
+{
+    static const QByteArray start = [] {
+        const QByteArray xml = DesignFile::toXml(Design());
+        const QByteArray root = "<" + QByteArray(xmlnames::Root.data(), xmlnames::Root.size());
+        return xml.left(xml.indexOf(root) + root.size());
+    }();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(start.size());
+    return start.startsWith(head);
+}
+
 } // namespace
 
 Design DesignFile::load(const QString &path)
@@ -62,9 +90,26 @@ void DesignFile::save(const Design &design, const QString &path)
     if (xml.size() > MaxBytes)
         throw Error(QStringLiteral("Rapor tasarım dosyası yazılamadı: %1\n%2 Lütfen resimleri küçültüp tekrar deneyiniz.")
                         .arg(path, tooLarge(xml.size())));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.commit())
-        throw Error(QStringLiteral("Rapor tasarım dosyası yazılamadı: %1\n%2").arg(path, file.errorString()));
+    bool saved = false;
+    QString failure;
+    {
+        QSaveFile file(path);
+        saved = file.open(QIODevice::WriteOnly) && file.write(xml) == xml.size() && file.commit();
+        failure = file.errorString();
+    } // a failed save's temporary file is gone here
+    removeSaveLeftovers(QFileInfo(path).absolutePath());
+    if (!saved)
+        throw Error(QStringLiteral("Rapor tasarım dosyası yazılamadı: %1\n%2").arg(path, failure));
+}
+
+void DesignFile::removeSaveLeftovers(const QString &folder)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &file : files) {
+        const QString path = file.absoluteFilePath();
+        if (isSaveLeftoverName(file.fileName()) && !livedb::isLiveFile(path) && beginsAsDesign(path))
+            QFile::remove(path);
+    }
 }
 
 Design DesignFile::fromXml(const QByteArray &xml) { return DesignXmlReader(xml).read(); }

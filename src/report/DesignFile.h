@@ -45,9 +45,17 @@ public:
     // "Rapor tasarım dosyası okunamadı: <path>" with the reason (a file over
     // MaxBytes is not read).
     static Design load(const QString &path);
-    // A design over MaxBytes is refused ("Rapor tasarım dosyası yazılamadı:
-    // <path>" with the reason), as is any failure to write.
+    // Atomic: the file is written whole under a temporary name beside it and
+    // then renamed. A design over MaxBytes is refused ("Rapor tasarım dosyası
+    // yazılamadı: <path>" with the reason), as is any failure to write. Then
+    // the save's leftovers in that folder are removed.
     static void save(const Design &design, const QString &path);
+
+    // Removes what saves killed midway left in folder: a file named as our
+    // save names its temporary file ("tasarim.fr3.AbCdEf": a design file's
+    // name, a dot and six random letters) that is empty or begins as a
+    // design file does. Nothing else is touched.
+    static void removeSaveLeftovers(const QString &folder);
 
     // Throws Error with the reason (line and what is wrong).
     static Design fromXml(const QByteArray &xml);

@@ -12,6 +12,7 @@
 #include "core/Error.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -271,6 +272,41 @@ private Q_SLOTS:
         QVERIFY(errorOf([&] { DesignFile::save(huge, QStringLiteral("tasarim.fr3")); })
                     .startsWith(QStringLiteral("Rapor tasarım dosyası yazılamadı: tasarim.fr3\nDosya çok büyük: ")));
         QVERIFY(DesignFile::load(QStringLiteral("tasarim.fr3")) == samples::label());
+    }
+
+    // A save killed midway leaves its temporary file ("tasarim.fr3.AbCdEf");
+    // the next save removes such files, and nothing else.
+    void savesLeaveNoTemporaryFilesBehind()
+    {
+        TestEnvironment env;
+        const QByteArray begun = DesignFile::toXml(samples::label()).left(2000);
+        const QList<std::pair<QString, QByteArray>> left = {{QStringLiteral("tasarim.fr3.AbCdEf"), begun},
+                                                            {QStringLiteral("etiket.FR3.qwerty"), QByteArray()}};
+        const QList<std::pair<QString, QByteArray>> kept = {
+            {QStringLiteral("tasarim.fr3"), DesignFile::toXml(samples::label())},
+            {QStringLiteral("fis.fr3.backup"), "kendi notlarım"},   // the shape, but not a design's start
+            {QStringLiteral("fis.fr3.yedek1"), begun},             // a digit: not our name
+            {QStringLiteral("fis.fr3.AbCdE"), begun},
+            {QStringLiteral("fis.fr3.AbCdEfG"), begun},
+            {QStringLiteral("fis.txt.AbCdEf"), begun},
+            {QStringLiteral("fis.fr3"), begun},
+        };
+        for (const auto &[name, bytes] : left + kept)
+            write(name, bytes);
+        QVERIFY(QFile::link(env.path(QStringLiteral("fis.fr3")), QStringLiteral("bag.fr3.AbCdEf")));
+        QVERIFY(QDir().mkdir(QStringLiteral("klasor.fr3.AbCdEf")));
+
+        DesignFile::save(samples::receipt(), QStringLiteral("yeni.fr3"));
+        for (const auto &[name, bytes] : left)
+            QVERIFY2(!QFile::exists(name), qPrintable(name));
+        for (const auto &[name, bytes] : kept) {
+            QFile file(name);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            QCOMPARE(file.readAll(), bytes);
+        }
+        QVERIFY(QFileInfo(QStringLiteral("bag.fr3.AbCdEf")).isSymLink());
+        QVERIFY(QFileInfo(QStringLiteral("klasor.fr3.AbCdEf")).isDir());
+        QCOMPARE(QDir().entryList({QStringLiteral("yeni.fr3*")}, QDir::Files), QStringList{QStringLiteral("yeni.fr3")});
     }
 
     void unwritableFilesAreErrors()
