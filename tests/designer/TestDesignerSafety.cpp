@@ -5,6 +5,7 @@
 #include "report/DesignFile.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 
@@ -145,6 +146,43 @@ private Q_SLOTS:
         } else {
             QVERIFY2(f.shop.env.dialogs().lastText().contains(told), qPrintable(f.shop.env.dialogs().lastText()));
             QCOMPARE(f.model().design().pageItems.size(), items);
+        }
+    }
+
+    // a name the file could not hold on the other platform is refused like a
+    // name that leads to another folder
+    void savedUnderPlainNamesOnly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");   // empty: refused
+        QTest::newRow("a wildcard alone") << "*" << QString();
+        QTest::newRow("a question mark") << "fis?" << QString();
+        QTest::newRow("angle brackets") << "<fis>.fr3" << QString();
+        QTest::newRow("a bar") << "fis|etiket" << QString();
+        QTest::newRow("a colon") << "C:fis" << QString();
+        QTest::newRow("a backslash") << "alt\\fis" << QString();
+        QTest::newRow("a quote") << "\"fis\"" << QString();
+        QTest::newRow("a tab") << "fis\t2" << QString();
+        QTest::newRow("Turkish, blanks, dots") << "İade Fişi (2).yedek" << "İade Fişi (2).yedek.fr3";
+        QTest::newRow("dashes and marks") << "fiş-80mm_#1+" << "fiş-80mm_#1+.fr3";
+    }
+    void savedUnderPlainNamesOnly()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        DesignerFixture f;
+        const QStringList before = QDir(f.shop.env.path()).entryList(QDir::Files);
+        QCOMPARE(f.window->saveAs(f.shop.env.path(name)), !file.isEmpty());
+        QStringList made = QDir(f.shop.env.path()).entryList(QDir::Files);
+        for (const QString &was : before)
+            made.removeOne(was);
+        if (file.isEmpty()) {
+            QCOMPARE(made, QStringList());
+            QCOMPARE(f.shop.env.dialogs().lastText(),
+                     QStringLiteral("Tasarım dosyasının adında \\ / : * ? \" < > | işaretleri bulunamaz:\r%1.fr3")
+                         .arg(name.endsWith(QStringLiteral(".fr3")) ? name.chopped(4) : name));
+        } else {
+            QCOMPARE(made, QStringList{file});
         }
     }
 
