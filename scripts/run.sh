@@ -44,7 +44,9 @@ fi
 
 # No desktop: DORNIKA runs on a virtual screen, shown to a VNC viewer that must
 # give a password: a random one made at the first run, kept readable by this
-# user only.
+# user only. The screen itself admits only clients that show its random
+# cookie, kept in an X authority file readable by this user only (DORNIKA and
+# x11vnc read it): other accounts of the machine cannot see or type into it.
 if ! command -v x11vnc > /dev/null; then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends x11vnc
@@ -64,13 +66,21 @@ num=99
 while [ -e "/tmp/.X11-unix/X$num" ] || [ -e "/tmp/.X$num-lock" ]; do num=$((num + 1)); done
 size="${DORNIKA_SCREEN:-1366x768}"
 port="${DORNIKA_VNC_PORT:-5900}"
-Xvfb ":$num" -screen 0 "${size}x24" -nolisten tcp > /dev/null 2>&1 & xvfb=$!
-vnc=
-cleanup() { [ -n "$vnc" ] && kill "$vnc" 2> /dev/null; kill "$xvfb" 2> /dev/null; rm -f "$errors"; true; }
+xvfb= vnc= xauthority=
+# runs twice after Ctrl+C (the signal, then the exit): a process already gone
+# must not end it (set -e) before the files are removed
+cleanup() {
+  [ -z "$vnc" ] || kill "$vnc" 2> /dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2> /dev/null || true
+  rm -f "$errors" ${xauthority:+"$xauthority"}
+}
 trap cleanup EXIT INT TERM
+xauthority=$(mktemp "$config/xauthority.XXXXXX")   # mode 0600
+xauth -q -f "$xauthority" add ":$num" . "$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')"
+Xvfb ":$num" -auth "$xauthority" -screen 0 "${size}x24" -nolisten tcp > /dev/null 2>&1 & xvfb=$!
 sleep 1
-x11vnc -display ":$num" -localhost -rfbport "$port" -forever -shared -passwdfile "$passfile" -quiet \
-  > /dev/null 2>&1 & vnc=$!
+x11vnc -display ":$num" -auth "$xauthority" -localhost -rfbport "$port" -forever -shared -passwdfile "$passfile" \
+  -quiet > /dev/null 2>&1 & vnc=$!
 cat <<TXT
 No desktop found: DORNIKA runs on a virtual screen ($size, display :$num).
 To see and use it, point a VNC viewer at port $port of this machine and give
@@ -82,4 +92,4 @@ from another computer, tunnel it first, e.g.
 and open localhost:$port in the viewer. To stop DORNIKA, use its ÇIKIŞ
 command in the viewer, or press Ctrl+C here.
 TXT
-DISPLAY=":$num" run_dornika
+DISPLAY=":$num" XAUTHORITY="$xauthority" run_dornika

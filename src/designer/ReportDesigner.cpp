@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace designer {
 
@@ -37,6 +38,17 @@ constexpr double PxPerMmAt100 = 96 / 25.4;
 bool sameFolder(const QString &a, const QString &b)
 {
     return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+}
+
+// the characters a file name cannot hold on the other platform: wildcards
+// (a name "*" would become the file "*.fr3"), separators and the rest
+const QString NotInNames = QStringLiteral("\\ / : * ? \" < > |");
+
+bool isPlainName(const QString &name)
+{
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() < 0x20 || (c != u' ' && NotInNames.contains(c));
+    });
 }
 
 } // namespace
@@ -309,6 +321,10 @@ bool ReportDesigner::saveAs(const QString &path)
         name += QStringLiteral(".fr3");
     if (name.compare(QStringLiteral(".fr3"), Qt::CaseInsensitive) == 0) {
         tell(QStringLiteral("Lütfen bir dosya adı yazın."));
+        return false;
+    }
+    if (!isPlainName(name)) {
+        tell(QStringLiteral("Tasarım dosyasının adında %1 işaretleri bulunamaz:\r%2").arg(NotInNames, name));
         return false;
     }
     const QString target = QDir::current().filePath(name);

@@ -1,10 +1,10 @@
 #include "Themes.h"
 
 #include "SettingsNames.h"
+#include "core/WholeFile.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -64,14 +64,11 @@ QString styleSheet(const QString &tema)
     const QString path = themeFile(tema);
     if (path.isEmpty())
         return {};
-    QFile file(path);
-    if (file.size() > MaxThemeSize || !file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    if (bytes.contains('\0'))
+    const wholefile::Contents file = wholefile::read(path, MaxThemeSize);
+    if (file.status != wholefile::Status::Read || file.bytes.contains('\0'))
         return {};
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
+    const QString text = utf8(file.bytes);
     if (utf8.hasError())
         return {};
     return text;

@@ -25,6 +25,7 @@
 #include "products/ProductCommands.h"
 #include "products/ProductDocuments.h"
 #include "products/ProductListReport.h"
+#include "report/DesignFile.h"
 #include "report/DocumentCatalogue.h"
 #include "sales/Keyboards.h"
 #include "sales/SaleDocuments.h"
@@ -33,6 +34,7 @@
 #include "sales/TFormUrunSatis.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -202,6 +204,8 @@ int runDornika(Application &app)
         dialogs::warning(QStringLiteral("UYARI ! Program kullanımda... "), QStringLiteral("DORNIKA"));
         return 0;
     }
+    // what design saves killed midway left in the shop folder
+    report::DesignFile::removeSaveLeftovers(QDir::currentPath());
 
     // a database that cannot be opened ends the start with the driver's error
     std::unique_ptr<db::Connection> connection;

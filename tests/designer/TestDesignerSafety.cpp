@@ -5,6 +5,7 @@
 #include "report/DesignFile.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 
@@ -46,6 +47,8 @@ private Q_SLOTS:
                                    << "Rapor tasarım dosyası okunamadı";
         QTest::newRow("item off its band") << QByteArray() << "öğesinin yeri bandın dışında.\rTasarım açılmadı.";
         QTest::newRow("field of no column") << QByteArray() << "frxDBDatasetURUNLER.\"Renk\" alanı bu belgenin verilerinde yok";
+        QTest::newRow("over the size bound") << QByteArray("<") // then a hole past the bound
+                                             << "Rapor tasarım dosyası okunamadı: %1\nDosya çok büyük: 8,1 MB";
     }
 
     void designFilesRefusedWithNothingChanged()
@@ -66,6 +69,10 @@ private Q_SLOTS:
         const QString caption = f.window->windowTitle();
         const QString file = f.shop.env.path(QStringLiteral("gelen.fr3"));
         writeFile(file, content);
+        if (content == "<") {
+            QVERIFY(QFile::resize(file, report::DesignFile::MaxBytes + 1));
+            told = told.arg(file);
+        }
 
         QVERIFY(!f.window->openFile(file));
         QVERIFY2(f.shop.env.dialogs().lastText().contains(told), qPrintable(f.shop.env.dialogs().lastText()));
@@ -139,6 +146,43 @@ private Q_SLOTS:
         } else {
             QVERIFY2(f.shop.env.dialogs().lastText().contains(told), qPrintable(f.shop.env.dialogs().lastText()));
             QCOMPARE(f.model().design().pageItems.size(), items);
+        }
+    }
+
+    // a name the file could not hold on the other platform is refused like a
+    // name that leads to another folder
+    void savedUnderPlainNamesOnly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");   // empty: refused
+        QTest::newRow("a wildcard alone") << "*" << QString();
+        QTest::newRow("a question mark") << "fis?" << QString();
+        QTest::newRow("angle brackets") << "<fis>.fr3" << QString();
+        QTest::newRow("a bar") << "fis|etiket" << QString();
+        QTest::newRow("a colon") << "C:fis" << QString();
+        QTest::newRow("a backslash") << "alt\\fis" << QString();
+        QTest::newRow("a quote") << "\"fis\"" << QString();
+        QTest::newRow("a tab") << "fis\t2" << QString();
+        QTest::newRow("Turkish, blanks, dots") << "İade Fişi (2).yedek" << "İade Fişi (2).yedek.fr3";
+        QTest::newRow("dashes and marks") << "fiş-80mm_#1+" << "fiş-80mm_#1+.fr3";
+    }
+    void savedUnderPlainNamesOnly()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        DesignerFixture f;
+        const QStringList before = QDir(f.shop.env.path()).entryList(QDir::Files);
+        QCOMPARE(f.window->saveAs(f.shop.env.path(name)), !file.isEmpty());
+        QStringList made = QDir(f.shop.env.path()).entryList(QDir::Files);
+        for (const QString &was : before)
+            made.removeOne(was);
+        if (file.isEmpty()) {
+            QCOMPARE(made, QStringList());
+            QCOMPARE(f.shop.env.dialogs().lastText(),
+                     QStringLiteral("Tasarım dosyasının adında \\ / : * ? \" < > | işaretleri bulunamaz:\r%1.fr3")
+                         .arg(name.endsWith(QStringLiteral(".fr3")) ? name.chopped(4) : name));
+        } else {
+            QCOMPARE(made, QStringList{file});
         }
     }
 

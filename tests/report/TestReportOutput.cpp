@@ -12,12 +12,15 @@
 #include "core/Error.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 
@@ -217,6 +220,93 @@ private Q_SLOTS:
         Report report(samples::label());
         QCOMPARE(errorOf([&] { report.loadDesign(QStringLiteral("tasarim.fr3")); }), message);
         QVERIFY(report.design() == samples::label());
+    }
+
+    // A file over the bound is refused before it is read: a huge one costs
+    // nothing (sparse here, so the test writes nothing), and the design is kept.
+    void designFilesAreBoundedInSize_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("message");   // empty: read
+        const QString unreadable = QStringLiteral("Rapor tasarım dosyası okunamadı: tasarim.fr3\n");
+        QTest::newRow("at the bound") << DesignFile::MaxBytes << QString();
+        QTest::newRow("a byte over") << DesignFile::MaxBytes + 1
+                                     << unreadable + "Dosya çok büyük: 8,1 MB (bir tasarım en çok 8 MB olabilir).";
+        QTest::newRow("546 MB") << 546LL * 1024 * 1024 << unreadable + "Dosya çok büyük: 546 MB (bir tasarım en çok 8 MB olabilir).";
+    }
+    void designFilesAreBoundedInSize()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        TestEnvironment env;
+        QByteArray xml = DesignFile::toXml(samples::receipt());
+        if (size <= DesignFile::MaxBytes)
+            xml.append(QByteArray(size - xml.size(), ' '));
+        write(QStringLiteral("tasarim.fr3"), xml);
+        QVERIFY(QFile::resize(QStringLiteral("tasarim.fr3"), size)); // the rest a hole
+        QCOMPARE(QFileInfo(QStringLiteral("tasarim.fr3")).size(), size);
+
+        Report report(samples::label());
+        QCOMPARE(errorOf([&] { report.loadDesign(QStringLiteral("tasarim.fr3")); }),
+                 message.isEmpty() ? QStringLiteral("<no error>") : message);
+        QVERIFY(report.design() == (message.isEmpty() ? samples::receipt() : samples::label()));
+    }
+
+    // the designer cannot write what no print could read back
+    void aDesignOverTheBoundIsNotWritten()
+    {
+        TestEnvironment env;
+        write(QStringLiteral("tasarim.fr3"), DesignFile::toXml(samples::label()));
+        Design huge = samples::label();
+        Item picture;
+        picture.kind = ItemKind::Picture;
+        picture.rect = QRectF(0, 0, 30, 30);
+        picture.picture = QImage(1800, 1800, QImage::Format_ARGB32);
+        QRandomGenerator noise(7); // a picture that does not compress
+        for (int y = 0; y < picture.picture.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(picture.picture.scanLine(y));
+            for (int x = 0; x < picture.picture.width(); ++x)
+                line[x] = noise.generate() | 0xff000000;
+        }
+        huge.pageItems << picture;
+        QVERIFY(errorOf([&] { DesignFile::save(huge, QStringLiteral("tasarim.fr3")); })
+                    .startsWith(QStringLiteral("Rapor tasarım dosyası yazılamadı: tasarim.fr3\nDosya çok büyük: ")));
+        QVERIFY(DesignFile::load(QStringLiteral("tasarim.fr3")) == samples::label());
+    }
+
+    // A save killed midway leaves its temporary file ("tasarim.fr3.AbCdEf");
+    // the next save removes such files, and nothing else.
+    void savesLeaveNoTemporaryFilesBehind()
+    {
+        TestEnvironment env;
+        const QByteArray begun = DesignFile::toXml(samples::label()).left(2000);
+        const QList<std::pair<QString, QByteArray>> left = {{QStringLiteral("tasarim.fr3.AbCdEf"), begun},
+                                                            {QStringLiteral("etiket.FR3.qwerty"), QByteArray()}};
+        const QList<std::pair<QString, QByteArray>> kept = {
+            {QStringLiteral("tasarim.fr3"), DesignFile::toXml(samples::label())},
+            {QStringLiteral("fis.fr3.backup"), "kendi notlarım"},   // the shape, but not a design's start
+            {QStringLiteral("fis.fr3.yedek1"), begun},             // a digit: not our name
+            {QStringLiteral("fis.fr3.AbCdE"), begun},
+            {QStringLiteral("fis.fr3.AbCdEfG"), begun},
+            {QStringLiteral("fis.txt.AbCdEf"), begun},
+            {QStringLiteral("fis.fr3"), begun},
+        };
+        for (const auto &[name, bytes] : left + kept)
+            write(name, bytes);
+        QVERIFY(QFile::link(env.path(QStringLiteral("fis.fr3")), QStringLiteral("bag.fr3.AbCdEf")));
+        QVERIFY(QDir().mkdir(QStringLiteral("klasor.fr3.AbCdEf")));
+
+        DesignFile::save(samples::receipt(), QStringLiteral("yeni.fr3"));
+        for (const auto &[name, bytes] : left)
+            QVERIFY2(!QFile::exists(name), qPrintable(name));
+        for (const auto &[name, bytes] : kept) {
+            QFile file(name);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            QCOMPARE(file.readAll(), bytes);
+        }
+        QVERIFY(QFileInfo(QStringLiteral("bag.fr3.AbCdEf")).isSymLink());
+        QVERIFY(QFileInfo(QStringLiteral("klasor.fr3.AbCdEf")).isDir());
+        QCOMPARE(QDir().entryList({QStringLiteral("yeni.fr3*")}, QDir::Files), QStringList{QStringLiteral("yeni.fr3")});
     }
 
     void unwritableFilesAreErrors()

@@ -9,6 +9,7 @@
 #include "platform/SettingsNames.h"
 #include "report/DesignFile.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace sales;
@@ -94,6 +95,17 @@ private Q_SLOTS:
         QVERIFY(f.shop.env.dialogs().lastText().endsWith(QStringLiteral("\rFiş programın kendi tasarımı ile yazdırılacak.")));
         QCOMPARE(fallback.report().printerName(), QStringLiteral("Fiş Yazıcısı"));
         QVERIFY(!fallback.prepare(f.db()).pages.first().named(QStringLiteral("Toplam")).isEmpty());
+
+        // far bigger than any design (a hole, nothing written): refused unread, told the same way
+        QFile huge(f.shop.env.path(QStringLiteral("buyuk.fr3")));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(546LL * 1024 * 1024));
+        huge.close();
+        settings.write(setting::FisTasarim, QStringLiteral("buyuk.fr3"));
+        Receipt refused = Receipt::fromSettings();
+        QCOMPARE(f.shop.env.dialogs().lastText(),
+                 QStringLiteral("Rapor tasarım dosyası okunamadı: buyuk.fr3\nDosya çok büyük: 546 MB (bir tasarım en çok "
+                                "8 MB olabilir).\rFiş programın kendi tasarımı ile yazdırılacak."));
+        QVERIFY(!refused.prepare(f.db()).pages.first().named(QStringLiteral("Toplam")).isEmpty());
 
         // the shop's own design, reading the same sources
         report::Design own = Receipt::builtInDesign();

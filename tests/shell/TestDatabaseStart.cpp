@@ -124,6 +124,23 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(env.path(QStringLiteral("veritabani.db.yeni"))));
     }
 
+    // what a design save killed midway left is gone after the next start,
+    // even one that goes no further than the database
+    void aStartRemovesKilledDesignSavesLeftovers()
+    {
+        TestEnvironment env;
+        const QByteArray begun = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<dornika-report version=\"1\"";
+        for (const QString &name : {QStringLiteral("tasarim.fr3.AbCdEf"), QStringLiteral("tasarim.fr3.backup"),
+                                    QStringLiteral("veritabani.db")}) {
+            QFile file(env.path(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name.endsWith(QStringLiteral("AbCdEf")) ? begun : QByteArray("kendi dosyam"));
+        }
+        QCOMPARE(runDornika(env).exitCode, 1);
+        QVERIFY(!QFile::exists(env.path(QStringLiteral("tasarim.fr3.AbCdEf"))));
+        QVERIFY(QFile::exists(env.path(QStringLiteral("tasarim.fr3.backup"))));
+    }
+
     void aFileThatTakesNoWritesIsSaidAtOnce()
     {
         TestEnvironment env;

@@ -35,6 +35,7 @@ private Q_SLOTS:
         QTest::newRow("backslash") << QStringLiteral("..\\DIŞARI.asz") << QString();
         QTest::newRow("a link leading out") << QStringLiteral("BAĞ.asz") << QString();
         QTest::newRow("not a style sheet") << QStringLiteral("İKİLİ.asz") << QString();
+        QTest::newRow("larger than a style sheet") << QStringLiteral("BÜYÜK.asz") << QString();
     }
     void whichFileATemaValueGives()
     {
@@ -47,6 +48,8 @@ private Q_SLOTS:
         writeFile(env.path(QStringLiteral("TEMALAR/alt/İÇ.asz")), "/* iç */");
         writeFile(env.path(QStringLiteral("TEMALAR/İKİLİ.asz")), QByteArray("SKIN\0\x01\x02", 7));
         writeFile(env.path(QStringLiteral("DIŞARI.asz")), "/* dışarı */");
+        writeFile(env.path(QStringLiteral("TEMALAR/BÜYÜK.asz")), "/* büyük */");
+        QVERIFY(QFile::resize(env.path(QStringLiteral("TEMALAR/BÜYÜK.asz")), 1024 * 1024 + 1)); // then a hole
         QVERIFY(QFile::link(env.path(QStringLiteral("DIŞARI.asz")), env.path(QStringLiteral("TEMALAR/BAĞ.asz"))));
 
         QCOMPARE(themes::styleSheet(tema.contains(QLatin1String("%1")) ? tema.arg(env.path()) : tema), expected);
