@@ -105,7 +105,6 @@ void FinansWindow::build()
     amount->setObjectName(collection ? QStringLiteral("tahsilatMiktari") : QStringLiteral("odemeMiktari"));
     platform::AmountKeyFilter::install(amount);
     amount->installEventFilter(this);
-    connect(amount, &QLineEdit::textChanged, this, &FinansWindow::amountChange);
     addRow(text("ALDIĞINIZ PARA MİKTARI :", "VERDİĞİNİZ PARA MİKTARI :"), amount);
 
     if (collection) {
@@ -172,12 +171,6 @@ bool FinansWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void FinansWindow::amountChange()
-{
-    if (amount->text().isEmpty())
-        amount->setText(QStringLiteral("0"));
 }
 
 void FinansWindow::ComboBox1Change()

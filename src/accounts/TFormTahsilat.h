@@ -72,7 +72,6 @@ Q_SIGNALS:
     void recordDeleted();
 
 public Q_SLOTS:
-    void amountChange();
     void ComboBox1Change();
     void kaydetClick();
     void BitBtn2Click();

@@ -1,22 +1,18 @@
 #include "AmountKeyFilter.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace platform {
 
-void AmountKeyFilter::install(QLineEdit *box)
-{
-    box->installEventFilter(new AmountKeyFilter(box));
-}
+namespace {
 
-bool AmountKeyFilter::eventFilter(QObject *watched, QEvent *event)
+// true: the key is swallowed
+bool keyPressed(const QLineEdit &box, const QKeyEvent &key)
 {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto *box = qobject_cast<QLineEdit *>(watched);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    switch (key->key()) {
+    switch (key.key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
     case Qt::Key_Tab:
@@ -28,15 +24,53 @@ bool AmountKeyFilter::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    if (!box || key->text().isEmpty())
+    // known by key and modifiers, whatever character the keyboard gives them
+    if (key.matches(QKeySequence::Paste))
+        return true;
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+        if (key.matches(editing))
+            return false;
+    const QString typed = key.text();
+    if (typed.isEmpty())
         return false;
-    const QString typed = key->text();
     if (typed.size() == 1 && typed.at(0).isDigit() && typed.at(0).unicode() < 128)
         return false;
-    const QString text = box->text();
+    const QString text = box.text();
     if (typed == QLatin1String(",") && !text.isEmpty() && !text.contains(QLatin1Char(',')))
         return false;
     return true;
+}
+
+// true: the release was handled here
+bool released(QLineEdit &box, QMouseEvent &mouse)
+{
+    if (mouse.button() != Qt::LeftButton || mouse.modifiers() != Qt::NoModifier)
+        return false;
+    // the box places its cursor (or keeps what a drag selected) first
+    static_cast<QObject &>(box).event(&mouse);
+    if (!box.hasSelectedText())
+        box.selectAll();
+    return true;
+}
+
+} // namespace
+
+void AmountKeyFilter::install(QLineEdit *box)
+{
+    box->installEventFilter(new AmountKeyFilter(box));
+}
+
+bool AmountKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (!box)
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        return keyPressed(*box, *static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::MouseButtonRelease)
+        return released(*box, *static_cast<QMouseEvent *>(event));
+    return false;
 }
 
 } // namespace platform

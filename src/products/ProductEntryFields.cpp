@@ -6,6 +6,7 @@
 
 #include "db/Connection.h"
 #include "frame/ScanBurst.h"
+#include "platform/AmountKeyFilter.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -47,9 +48,9 @@ ProductEntryFields::ProductEntryFields(const Boxes &boxes, const QFont &base, db
     m_boxes.expiry->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_boxes.expiry->setCalendarPopup(true);
 
-    EntryKeyRules::apply(m_boxes.barcode, EntryKeyRules::Kind::Digits);
+    EntryKeyRules::apply(m_boxes.barcode);
     for (QLineEdit *box : {m_boxes.stock, m_boxes.purchasePrice, m_boxes.salePrice, m_boxes.secondPrice})
-        EntryKeyRules::apply(box, EntryKeyRules::Kind::Amount);
+        platform::AmountKeyFilter::install(box);
 
     m_boxes.barcode->installEventFilter(this);
     frame::markBarcodeField(m_boxes.barcode);

@@ -109,6 +109,7 @@ bool SaleReturn::record(Money amount, int musteriNo)
     }
     if (musteriNo != 0)
         accounts::AccountJournal(c, [this](core::StampWording) { return m_stamp; }, at).postReturn(musteriNo, amount);
+    deleteOpenSaleRows(c);
     tx.commit();
     return true;
 }

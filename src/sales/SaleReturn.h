@@ -16,10 +16,11 @@ namespace sales {
 // customer, the amount credited to the account ("POS İade"). A line of no
 // product of its own (a sell-by-amount line, a product deleted since) changes
 // no stock and is recorded with its own name, price and amount under the
-// general group. The open sale itself is left as it is.
+// general group. The open sale's lines and payment row go in the same
+// step: goods once returned are no longer there to be returned again.
 //
 // One transaction: a failure throws Error and leaves stock, the returns
-// table, the journal and the balance as they were.
+// table, the journal, the balance and the open sale as they were.
 class SaleReturn
 {
 public:

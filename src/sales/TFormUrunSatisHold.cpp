@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace sales {
 
 namespace {
@@ -33,6 +35,12 @@ QString printQuestion(Money amount, const QString &customer)
         text += QStringLiteral("Müşteri Adı :") + customer + QLatin1Char('\r');
     return text + QLatin1Char('\r') + QString(30, QLatin1Char(' ')) + QStringLiteral("Yazdırmak İster misiniz?") +
            QString(6, QLatin1Char(' '));
+}
+
+QString failureText(const std::exception &e)
+{
+    const auto *error = dynamic_cast<const Error *>(&e);
+    return error ? error->message() : QString::fromLocal8Bit(e.what());
 }
 
 } // namespace
@@ -87,26 +95,39 @@ void TFormUrunSatis::iadeBtnClick()
     }
     const int musteriNo = customer.isEmpty() ? 0 : saleCustomer();
     db::Connection &c = m_sale->connection();
-    if (!SaleReturn(c, frame::recordStamp(frame::StampWording::Kasiyer), core::systemClock()).record(amount, musteriNo))
-        return;
 
+    // Asked before anything is written, so that Cancel leaves the return
+    // unmade and the lines on the screen, and no press records it twice.
     const dialogs::Answer answer =
         dialogs::yesNoCancel(printQuestion(amount, customer), QStringLiteral(" POS Iade Fişi"), this);
     if (answer == dialogs::Answer::Cancel)
-        return; // recorded; the lines stay on the screen
+        return;
+    // laid out over the lines before the return takes them off the open sale
+    std::optional<ReturnReceipt> receipt;
+    QString printFailure;
     if (answer == dialogs::Answer::Yes) {
-        // the goods are back in stock whatever the printer does: the sale is emptied all the same
         try {
-            ReturnReceipt receipt = ReturnReceipt::fromSettings(this);
-            receipt.prepare(c);
-            receipt.print();
+            receipt.emplace(ReturnReceipt::fromSettings(this));
+            receipt->prepare(c);
         } catch (const std::exception &e) {
-            const auto *error = dynamic_cast<const Error *>(&e);
-            dialogs::error(QStringLiteral("İade fişi yazdırılamadı.\r") +
-                               (error ? error->message() : QString::fromLocal8Bit(e.what())),
-                           {}, this);
+            receipt.reset();
+            printFailure = failureText(e);
         }
     }
+    // the goods, the returns table, the account and the emptied open sale in one step
+    if (!SaleReturn(c, frame::recordStamp(frame::StampWording::Kasiyer), core::systemClock()).record(amount, musteriNo))
+        return;
+    m_sale->completed();
+    // the goods are back in stock whatever the printer does: the sale is emptied all the same
+    if (receipt) {
+        try {
+            receipt->print();
+        } catch (const std::exception &e) {
+            printFailure = failureText(e);
+        }
+    }
+    if (!printFailure.isEmpty())
+        dialogs::error(QStringLiteral("İade fişi yazdırılamadı.\r") + printFailure, {}, this);
     emptyOpenSale(true);
 }
 

@@ -3,6 +3,7 @@
 
 #include "accounts/AccountJournal.h"
 #include "accounts/AccountWindows.h"
+#include "accounts/TFormCariHesapEkstresi.h"
 #include "accounts/TFormTahsilat.h"
 #include "accounts/TformAylikOdemeler.h"
 #include "core/Clock.h"
@@ -14,7 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
+#include <QTestEventList>
 
 using accounts::AccountWindow;
 using accounts::FinansRow;
@@ -39,12 +42,10 @@ FinansWindow *press(TformAylikOdemeler *list, QPushButton *button)
     return windows.isEmpty() ? nullptr : windows.last();
 }
 
+// typed over whatever the box holds, as Ctrl+A and the keys do it
 void typeAmount(QLineEdit *box, const QString &text)
 {
-    // an emptied box says "0" at once, so the user types over it
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QCOMPARE(box->text().isEmpty(), false);
-    box->selectAll();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     CustomerFixture::type(box, text);
 }
 
@@ -139,8 +140,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("message");
         const int c = int(FinansWindow::Kind::Collection), p = int(FinansWindow::Kind::Payment);
-        QTest::newRow("collection empty") << c << " " << "" << "Tahsilat Miktarınız boş olamaz.";
-        QTest::newRow("payment empty") << p << " " << "" << "Ödeme Miktarınız boş olamaz.";
+        QTest::newRow("collection empty") << c << "" << "" << "Tahsilat Miktarınız boş olamaz.";
+        QTest::newRow("payment blank") << p << " " << "" << "Ödeme Miktarınız boş olamaz.";
         QTest::newRow("collection no type") << c << "5" << "" << "Lütfen Tahsilat Tipini Seçiniz.";
         QTest::newRow("payment no type") << p << "5" << "" << "Lütfen Ödeme Tipini Seçiniz.";
         QTest::newRow("collection zero") << c << "0" << "Nakit" << "Tahsilat Miktarınız \"0\" dan büyük olmalıdır.";
@@ -165,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(f.snapshot(), before);
         QVERIFY(w->isVisible());
         QTest::mouseClick(w->yenile, Qt::LeftButton);
-        QCOMPARE(w->amount->text(), QStringLiteral("0"));
+        QCOMPARE(w->amount->text(), QString()); // emptied, and left so
         QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
     }
 
@@ -225,6 +226,79 @@ private Q_SLOTS:
                  QStringList{finans});
         const QString side = typed.isEmpty() ? QStringLiteral("110") : typed;
         QVERIFY(f.journal(ali).first().startsWith(QStringLiteral("Tahsilat|Nakit|0|") + side + QLatin1Char('|')));
+    }
+
+    // Opened from the statement by a double click on a collection (or payment)
+    // of 30, the debt then 108,50: the amount typed is the amount saved,
+    // however the box is taken over.
+    void typedInTheEditWindow_data()
+    {
+        QTest::addColumn<bool>("collection");
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("balance");
+        QTestEventList opened, selectAll, backspaced, clicked;
+        opened.addKeyClicks(QStringLiteral("10"));
+        // the cursor moved off the opening selection first, as a stray click used to leave it
+        selectAll.addKeyClick(Qt::Key_End);
+        selectAll.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+        selectAll.addKeyClicks(QStringLiteral("10"));
+        backspaced.addKeyClick(Qt::Key_End);
+        backspaced.addKeyClick(Qt::Key_Backspace);
+        backspaced.addKeyClick(Qt::Key_Backspace);
+        backspaced.addKeyClicks(QStringLiteral("10"));
+        clicked.addKeyClick(Qt::Key_End);
+        clicked.addMouseClick(Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        clicked.addKeyClicks(QStringLiteral("10"));
+        QTestEventList decimal = selectAll;
+        decimal.addKeyClicks(QStringLiteral(",5"));
+        QTest::newRow("collection: typed over the opening selection") << true << opened << "10" << "128,5";
+        QTest::newRow("collection: Ctrl+A, then digits") << true << selectAll << "10" << "128,5";
+        QTest::newRow("collection: Backspace to empty, then digits") << true << backspaced << "10" << "128,5";
+        QTest::newRow("collection: a click, then digits") << true << clicked << "10" << "128,5";
+        QTest::newRow("collection: Ctrl+A, then 10,5") << true << decimal << "10,5" << "128";
+        QTest::newRow("payment: Ctrl+A, then digits") << false << selectAll << "10" << "88,5";
+        QTest::newRow("payment: Backspace to empty, then digits") << false << backspaced << "10" << "88,5";
+    }
+    void typedInTheEditWindow()
+    {
+        QFETCH(bool, collection);
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, saved);
+        QFETCH(QString, balance);
+        CustomerFixture f;
+        const int ali = f.addCustomer(QStringLiteral("Ali"), collection ? "138,5" : "78,5");
+        if (collection)
+            journalOf(f).postCollection({ali, CustomerFixture::m("30"), std::nullopt, false, QStringLiteral("Nakit"), {}});
+        else
+            journalOf(f).postPayment(ali, CustomerFixture::m("30"), QStringLiteral("Nakit"), {});
+        QCOMPARE(f.balance(ali), CustomerFixture::m("108,5"));
+        TformAylikOdemeler *list = openList(f);
+        QWidget *opened = accounts::accountWindowOpener(AccountWindow::Statement).open(*list, ali);
+        accounts::setOpenAccountWindow(AccountWindow::Statement, opened);
+        auto *statement = qobject_cast<accounts::TFormCariHesapEkstresi *>(opened);
+        QVERIFY(statement);
+        QVERIFY(QTest::qWaitForWindowExposed(statement));
+        QTableWidget *grid = statement->DBGrid1;
+        // a double click as the mouse gives it: press, release, double click, release
+        const QPoint cell = grid->visualItemRect(grid->item(0, 0)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
+        FinansWindow *w = list->findChild<FinansWindow *>();
+        QVERIFY(w);
+        QCOMPARE(w->amount->text(), QStringLiteral("30"));
+
+        keys.simulate(w->amount);
+        QCOMPARE(w->amount->text(), saved);
+        QTest::mouseClick(w->kaydet, Qt::LeftButton);
+        QCOMPARE(f.env.dialogs().texts(), QStringList{collection ? QStringLiteral("Tahsilatınız başarılı bir Şekilde Güncellenmiştir.")
+                                                                  : QStringLiteral("Ödemeniz başarılı bir Şekilde Güncellenmiştir.")});
+        const QString sql = collection ? QStringLiteral("SELECT [TahsilatMiktari] FROM [Finans]")
+                                       : QStringLiteral("SELECT [OdemeMiktari] FROM [Finans]");
+        QCOMPARE(f.rows(sql, 1, {0}), QStringList{saved});
+        QCOMPARE(f.journal(ali).first().section(QLatin1Char('|'), collection ? 3 : 2, collection ? 3 : 2), saved);
+        QCOMPARE(f.balance(ali), CustomerFixture::m(balance.toUtf8().constData()));
     }
 
     // a row without a source number is refused; a delete takes the effect off and says so

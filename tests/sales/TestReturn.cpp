@@ -140,7 +140,6 @@ private Q_SLOTS:
         const core::FixedClock clock(QDateTime(QDate(2026, 3, 14), QTime(10, 30)));
         OpenSale open(f.db(), clock);
         ringUp(f, open, lines);
-        const QStringList openLines = f.lines();
 
         QVERIFY(SaleReturn(f.db(), {QStringLiteral("Kasiyer 2"), QStringLiteral("ayşe")}, clock)
                     .record(*trtext::parseAmount(amount), musteriNo));
@@ -158,10 +157,10 @@ private Q_SLOTS:
         if (musteriNo)
             QCOMPARE(f.balance(musteriNo), balance);
         QCOMPARE(f.balance(musteriNo + 1), QStringLiteral("7"));
-        QCOMPARE(f.lines(), openLines); // the screen decides what becomes of them
+        QCOMPARE(f.lines(), QStringList()); // returned once: gone from the open sale with the same write
     }
 
-    // a failure at the last write leaves stock, the returns, the journal and the balance as they were
+    // a failure at the last write leaves stock, the returns, the journal, the balance and the lines as they were
     void failureChangesNothing()
     {
         Shop f;
@@ -174,21 +173,25 @@ private Q_SLOTS:
         QCOMPARE(f.snapshot(), before);
     }
 
-    // The return key: the question, printing, emptying; Cancel keeps the lines.
+    // The return key: the question first; Yes and No write the return once and
+    // empty the sale, Cancel writes nothing and keeps the lines. A second press
+    // finds nothing to return, or, after Cancel, asks again and writes it once.
     void returnKey_data()
     {
         QTest::addColumn<QString>("customer"); // typed into the customer box
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("printFails");
         QTest::addColumn<int>("printed");
-        QTest::addColumn<bool>("emptied");
+        QTest::addColumn<bool>("written");
         QTest::addColumn<QString>("question");
         const QString ask = QStringLiteral("\r") + QString(30, QLatin1Char(' ')) + QStringLiteral("Yazdırmak İster misiniz?      ");
         const QString total = QStringLiteral("Toplam Tutar : TL 50,00\r");
+        const QString named = total + QStringLiteral("Müşteri Adı :Ali Veli\r") + ask;
         QTest::newRow("Yes") << "" << int(dialogs::Answer::Yes) << false << 1 << true << total + ask;
-        QTest::newRow("No, a customer") << "Ali Veli" << int(dialogs::Answer::No) << false << 0 << true
-                                        << total + QStringLiteral("Müşteri Adı :Ali Veli\r") + ask;
+        QTest::newRow("Yes, a customer") << "Ali Veli" << int(dialogs::Answer::Yes) << false << 1 << true << named;
+        QTest::newRow("No, a customer") << "Ali Veli" << int(dialogs::Answer::No) << false << 0 << true << named;
         QTest::newRow("Cancel") << "" << int(dialogs::Answer::Cancel) << false << 0 << false << total + ask;
+        QTest::newRow("Cancel, a customer") << "Ali Veli" << int(dialogs::Answer::Cancel) << false << 0 << false << named;
         QTest::newRow("Yes, the printer fails") << "" << int(dialogs::Answer::Yes) << true << 1 << true << total + ask;
     }
     void returnKey()
@@ -197,10 +200,10 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(bool, printFails);
         QFETCH(int, printed);
-        QFETCH(bool, emptied);
+        QFETCH(bool, written);
         QFETCH(QString, question);
         Shop f;
-        f.addCustomer(QStringLiteral("Ali Veli"), QStringLiteral("80"));
+        const int ali = f.addCustomer(QStringLiteral("Ali Veli"), QStringLiteral("80"));
         int prints = 0;
         HookGuard printing(sales::setReceiptPrintSink, [&](const report::Report &) {
             ++prints;
@@ -212,9 +215,18 @@ private Q_SLOTS:
         screen.Edit2->setText(QStringLiteral("2"));
         scan(screen, QStringLiteral("111"));
         screen.comboMusteriAdi->setEditText(customer);
+        const QStringList lines = f.lines();
+        // the return as it stands once written, and as it stood before
+        const auto returned = [&](bool yes) {
+            QCOMPARE(f.count(QStringLiteral("Uruniade")), yes ? 1 : 0);
+            QCOMPARE(f.stock(f.tea), yes ? QStringLiteral("12|6") : QStringLiteral("10|4"));
+            QCOMPARE(f.count(QStringLiteral("cariHareketleri")), yes && !customer.isEmpty() ? 1 : 0);
+            QCOMPARE(f.balance(ali), yes && !customer.isEmpty() ? QStringLiteral("30") : QStringLiteral("80"));
+            QCOMPARE(f.lines(), yes ? QStringList() : lines);
+            QCOMPARE(screen.labelToplamTutar->text(), yes ? QStringLiteral("0,00") : QStringLiteral("50,00"));
+        };
         f.dialogs().queue(dialogs::Answer(answer));
         screen.iadeBtn->click();
-        printing.reset();
 
         const auto &asked = f.dialogs().shown().first();
         QCOMPARE(asked.title, QStringLiteral(" POS Iade Fişi"));
@@ -224,12 +236,16 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs().shown().size(), printFails ? 2 : 1);
         if (printFails)
             QCOMPARE(f.dialogs().lastText(), QStringLiteral("İade fişi yazdırılamadı.\rYazıcı yok."));
-        QCOMPARE(f.count(QStringLiteral("Uruniade")), 1);
-        QCOMPARE(f.stock(f.tea), QStringLiteral("12|6"));
-        QCOMPARE(f.count(QStringLiteral("cariHareketleri")), customer.isEmpty() ? 0 : 1);
-        QCOMPARE(f.lines().isEmpty(), emptied);
-        QCOMPARE(screen.labelToplamTutar->text(), emptied ? QStringLiteral("0,00") : QStringLiteral("50,00"));
+        returned(written);
         QVERIFY(!screen.isInputBlocked());
+
+        // the second press
+        f.dialogs().clear();
+        f.dialogs().queue(dialogs::Answer::No);
+        screen.iadeBtn->click();
+        QCOMPARE(f.dialogs().texts(), QStringList{written ? QStringLiteral("İade Alınacak Ürünler Listesi .") : question});
+        returned(true);
+        printing.reset();
     }
 
     void refusedBeforeAnythingIsWritten_data()
