@@ -484,6 +484,20 @@ CREATE TABLE "SatilanUrunGunlukToplamlari" (
     PRIMARY KEY ("UrunNo", "Gun")
 ) WITHOUT ROWID;
 
+-- which running program holds each till's name: its computer, that computer's
+-- boot, its process and the process's start, when it began and when it last
+-- said it still runs (the database's clock, UTC). A till's working rows belong
+-- to one program at a time; a row of a program gone is taken over.
+CREATE TABLE "IstasyonKilitleri" (
+    "Istasyon" VARCHAR(255) NOT NULL PRIMARY KEY CHECK (length("Istasyon") <= 255),
+    "Bilgisayar" VARCHAR(255) CHECK (length("Bilgisayar") <= 255),
+    "Acilis" VARCHAR(100) CHECK (length("Acilis") <= 100),
+    "SurecNo" INTEGER,
+    "SurecBaslangici" INTEGER,
+    "BaslamaTarihi" DATETIME,
+    "SonGorulme" DATETIME
+);
+
 -- lookups the windows make
 CREATE INDEX "ix_Urunler_SeriNumarasi" ON "Urunler" ("SeriNumarasi");
 -- the names beside their keys: a name search is read from the index, and only

@@ -508,6 +508,21 @@ CREATE TABLE [SatilanUrunGunlukToplamlari] (
 );
 GO
 
+-- which running program holds each till's name: its computer, that computer's
+-- boot, its process and the process's start, when it began and when it last
+-- said it still runs (the database's clock, UTC). A till's working rows belong
+-- to one program at a time; a row of a program gone is taken over.
+CREATE TABLE [IstasyonKilitleri] (
+    [Istasyon] nvarchar(255) NOT NULL PRIMARY KEY,
+    [Bilgisayar] nvarchar(255) NULL,
+    [Acilis] nvarchar(100) NULL,
+    [SurecNo] int NULL,
+    [SurecBaslangici] bigint NULL,
+    [BaslamaTarihi] datetime NULL,
+    [SonGorulme] datetime NULL
+);
+GO
+
 -- lookups the windows make
 CREATE INDEX [ix_Urunler_SeriNumarasi] ON [Urunler] ([SeriNumarasi]);
 GO

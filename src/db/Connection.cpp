@@ -187,9 +187,9 @@ void addAlertIndexes(Connection &conn)
 
 // The tables later versions added: the third hold slot's, the undo record of
 // the bulk price change and its old prices, the sold lines' per-product sums
-// and per-product-and-day sums. Both engines.
+// and per-product-and-day sums, the holders of the tills' names. Both engines.
 const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi", "FiyatDegisikligiUrunleri", "SatilanUrunToplamlari",
-                                    "SatilanUrunGunlukToplamlari"};
+                                    "SatilanUrunGunlukToplamlari", "IstasyonKilitleri"};
 
 void addMissingTables(Connection &conn)
 {

@@ -261,6 +261,13 @@ QString SqliteDialect::turkishOrder(const QString &quotedColumn) const
 
 QString SqliteDialect::dateOf(const QString &expression) const { return QStringLiteral("date(%1)").arg(expression); }
 
+QString SqliteDialect::utcNow() const { return QStringLiteral("strftime('%Y-%m-%d %H:%M:%S', 'now')"); }
+
+QString SqliteDialect::secondsSince(const QString &quotedColumn) const
+{
+    return QStringLiteral("(CAST(strftime('%s', 'now') AS INTEGER) - CAST(strftime('%s', %1) AS INTEGER))").arg(quotedColumn);
+}
+
 QString SqliteDialect::dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const
 {
     // the stored ISO text; time() also reads a time stored without its 1899-12-30
@@ -397,6 +404,13 @@ QString SqlServerDialect::turkishOrder(const QString &quotedColumn) const
 QString SqlServerDialect::dateOf(const QString &expression) const
 {
     return QStringLiteral("CAST(%1 AS date)").arg(expression);
+}
+
+QString SqlServerDialect::utcNow() const { return QStringLiteral("SYSUTCDATETIME()"); }
+
+QString SqlServerDialect::secondsSince(const QString &quotedColumn) const
+{
+    return QStringLiteral("DATEDIFF(second, %1, SYSUTCDATETIME())").arg(quotedColumn);
 }
 
 QString SqlServerDialect::dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const

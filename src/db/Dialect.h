@@ -37,6 +37,11 @@ public:
     // A text column (given quoted) holding short dates "dd.MM.yyyy" as
     // "yyyyMMdd" text, so that it compares by date with a bound "yyyyMMdd".
     virtual QString shortDateKey(const QString &quotedColumn) const = 0;
+    // The database's own clock in UTC, as a value for a date-time column: the
+    // one clock that programs on several computers share.
+    virtual QString utcNow() const = 0;
+    // Whole seconds from a stored UTC date-time (given quoted) to utcNow().
+    virtual QString secondsSince(const QString &quotedColumn) const = 0;
     // A condition matching a search over a quoted column, its value appended to params.
     virtual QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const = 0;
 
@@ -91,6 +96,8 @@ public:
     QString turkishOrder(const QString &quotedColumn) const override;
     QString dateOf(const QString &expression) const override;
     QString dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const override;
+    QString utcNow() const override;
+    QString secondsSince(const QString &quotedColumn) const override;
     QString shortDateKey(const QString &quotedColumn) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;
@@ -121,6 +128,8 @@ public:
     QString turkishOrder(const QString &quotedColumn) const override;
     QString dateOf(const QString &expression) const override;
     QString dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const override;
+    QString utcNow() const override;
+    QString secondsSince(const QString &quotedColumn) const override;
     QString shortDateKey(const QString &quotedColumn) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;

@@ -43,6 +43,10 @@ DORNIKA_SETTING(GunSonuSaat);
 DORNIKA_SETTING(Sifre);
 // this till's name on a shop database shared by several tills; empty: the computer's name
 DORNIKA_SETTING(Istasyon);
+// the computer's boot under which this program last held its till's name: a
+// claim left by that boot is known to be over after a restart (written by the
+// program, not by the user)
+DORNIKA_SETTING(IstasyonAcilisi);
 
 // account slots: Y (manager) and K1..K5 (cashiers)
 #define DORNIKA_SLOT_SETTINGS(prefix)            \

@@ -10,6 +10,7 @@
 #include "shell/ShellWindowsLink.h"
 #include "shell/TAboutBox.h"
 #include "shell/TAboutBox3.h"
+#include "shell/TillLease.h"
 #include "shell/TMdiForm.h"
 
 #include "accounts/CustomerCommands.h"
@@ -214,6 +215,21 @@ int runDornika(Application &app)
     } catch (const Error &e) {
         endingAtStart(QStringLiteral("Dükkân veritabanı açılamadı. ") + e.message());
         dialogs::error(QStringLiteral("Dükkân veritabanı açılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));
+        return 1;
+    }
+    // the till's name is this run's before any window reads a working row of
+    // it (the open sale claims rows of no till); given back after the windows
+    std::unique_ptr<shell::TillLease> till;
+    try {
+        till = std::make_unique<shell::TillLease>(*connection);
+        if (const QString refusal = till->take(); !refusal.isEmpty()) {
+            endingAtStart(refusal);
+            dialogs::warning(refusal, QStringLiteral("DORNIKA"));
+            return 0;
+        }
+    } catch (const Error &e) {
+        endingAtStart(QStringLiteral("Program başlatılamadı. ") + e.message());
+        dialogs::error(QStringLiteral("Program başlatılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));
         return 1;
     }
     // a file damaged past what its opening reads fails at the first window's reading

@@ -47,7 +47,7 @@ private Q_SLOTS:
     {
         const auto lite = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlite.sql"));
         const auto server = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlserver.sql"));
-        QCOMPARE(lite.size(), 34);
+        QCOMPARE(lite.size(), 35);
         QCOMPARE(lite, server);
     }
 
@@ -207,8 +207,8 @@ private Q_SLOTS:
         }
     }
 
-    // A file from before the third hold slot, weighed returns and the price change's record in the
-    // database opens with all three, its returns kept.
+    // A file from before the third hold slot, weighed returns, the price change's record in the
+    // database and the tills' claims opens with all four, its returns kept.
     void olderFileGainsTheHoldTableAndAmountReturns()
     {
         TestEnvironment env;
@@ -218,6 +218,7 @@ private Q_SLOTS:
             conn->exec(QStringLiteral("DROP TABLE Tablo4"));
             conn->exec(QStringLiteral("DROP TABLE FiyatDegisikligi"));
             conn->exec(QStringLiteral("DROP TABLE FiyatDegisikligiUrunleri"));
+            conn->exec(QStringLiteral("DROP TABLE IstasyonKilitleri"));
             conn->exec(QStringLiteral("DROP TABLE Uruniade"));
             conn->exec(QStringLiteral("CREATE TABLE Uruniade (No INTEGER PRIMARY KEY AUTOINCREMENT, UrunAdi VARCHAR(255), "
                                       "AlisAdedi INTEGER, Tutar MONEY, deger INTEGER)"));
@@ -227,6 +228,7 @@ private Q_SLOTS:
         QVERIFY(conn->hasTable(QStringLiteral("Tablo4")));
         QVERIFY(conn->hasTable(QStringLiteral("FiyatDegisikligi")));
         QVERIFY(conn->hasTable(QStringLiteral("FiyatDegisikligiUrunleri")));
+        QVERIFY(conn->hasTable(QStringLiteral("IstasyonKilitleri")));
         QCOMPARE(conn->table(QStringLiteral("Uruniade")).column(QStringLiteral("AlisAdedi")).type, db::ColumnType::Money);
         db::Query q = conn->query(QStringLiteral("SELECT No, UrunAdi, AlisAdedi, Tutar FROM Uruniade"));
         QVERIFY(q.next());

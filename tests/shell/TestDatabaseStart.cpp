@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "core/Error.h"
+#include "db/Query.h"
 #include "platform/SettingsNames.h"
 #include "shell/DatabaseStart.h"
 
@@ -56,7 +57,8 @@ private Q_SLOTS:
     }
 
     // Each bad shop file: a message saying in Turkish what is wrong and what to do (SQLite's
-    // words may follow on the next line), a clean exit, the file as it was.
+    // words may follow on the next line), a clean exit, the file as it was (but for the till's
+    // claim, taken before the windows read and given back).
     void badShopFilesEndTheStartWithAMessage_data()
     {
         QTest::addColumn<QByteArray>("content");   // "-" a file missing two tables, "/" a folder, "~" a damaged page,
@@ -101,13 +103,15 @@ private Q_SLOTS:
         QFile before(path);
         const QByteArray bytes = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
         before.close();
+        const QList<int> claimPages = claimTablePages(path);
 
         const RunResult run = runDornika(env);
         QCOMPARE(run.exitCode, 1);
         const QStringList lines = run.dialogs.split(QStringLiteral("\\n"));
         QVERIFY2(lines.size() > 2 && lines.at(2).startsWith(message), qPrintable(run.dialogs));
         QFile after(path);
-        QCOMPARE(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), bytes);
+        QCOMPARE(withoutPages(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), claimPages),
+                 withoutPages(bytes, claimPages));
     }
 
     // A first start killed while it makes the file leaves only a scratch file,
@@ -157,6 +161,30 @@ private Q_SLOTS:
     }
 
 private:
+    // the pages of the till's claims in a shop file that opens (none in one that does not)
+    static QList<int> claimTablePages(const QString &path)
+    {
+        QList<int> pages;
+        try {
+            auto conn = db::Connection::openFileReadOnly(path);
+            db::Query q = conn->query(QStringLiteral("SELECT [rootpage] FROM [sqlite_master] WHERE [tbl_name] = 'IstasyonKilitleri'"));
+            while (q.next())
+                pages << q.integer(0);
+        } catch (const Error &) {
+        }
+        return pages;
+    }
+    static QByteArray withoutPages(QByteArray file, const QList<int> &pages)
+    {
+        if (file.size() < 100)
+            return file;
+        const int pageSize = (uchar(file.at(16)) << 8) | uchar(file.at(17)); // as the header says
+        for (int page : pages)
+            if (qsizetype(page) * pageSize <= file.size())
+                file.replace(qsizetype(page - 1) * pageSize, pageSize, QByteArray(pageSize, '\0'));
+        return file;
+    }
+
     struct RunResult {
         int exitCode = -1;
         QString dialogs;
