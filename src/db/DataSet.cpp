@@ -117,6 +117,16 @@ QList<DataSet::OrderTerm> DataSet::orderTerms() const
 
 bool DataSet::pagesByKey() const { return m_keyIndex >= 0 && m_connection.dialect().pagesByKey(); }
 
+QStringList DataSet::viewConditions(QVariantList &params) const
+{
+    QStringList where;
+    if (!m_filter.isEmpty())
+        where << m_filter.toSql(m_connection, m_schema, params);
+    if (m_search.isSet())
+        where << m_search.toSql(m_connection, m_schema, params);
+    return where;
+}
+
 QString DataSet::selectSql(QVariantList &params, bool count) const
 {
     QStringList columns;
@@ -125,11 +135,7 @@ QString DataSet::selectSql(QVariantList &params, bool count) const
     QString sql = count ? QStringLiteral("SELECT COUNT(*) FROM ") + Connection::quoteName(m_schema.name)
                         : QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
                               + Connection::quoteName(m_schema.name);
-    QStringList where;
-    if (!m_filter.isEmpty())
-        where << m_filter.toSql(m_connection, m_schema, params);
-    if (m_search.isSet())
-        where << m_search.toSql(m_connection, m_schema, params);
+    const QStringList where = viewConditions(params);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     if (count)
@@ -193,11 +199,7 @@ QString DataSet::pageSql(QVariantList &params, int rows) const
         columns << t.expression; // read back for the next block's start
         order << t.expression + (t.ascending ? QString() : QStringLiteral(" DESC"));
     }
-    QStringList where;
-    if (!m_filter.isEmpty())
-        where << m_filter.toSql(m_connection, m_schema, params);
-    if (m_search.isSet())
-        where << m_search.toSql(m_connection, m_schema, params);
+    QStringList where = viewConditions(params);
     if (!m_rows.isEmpty())
         where << afterLastRowSql(terms, 0, params);
     QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")

@@ -194,6 +194,8 @@ private:
     // the view's order, ending with the key
     QList<OrderTerm> orderTerms() const;
     bool pagesByKey() const;
+    // the view's filter and search, each a condition
+    QStringList viewConditions(QVariantList &params) const;
     QString selectSql(QVariantList &params, bool count) const;
     QString pageSql(QVariantList &params, int rows) const;
     QString afterLastRowSql(const QList<OrderTerm> &terms, int from, QVariantList &params) const;
