@@ -117,35 +117,39 @@ QList<DataSet::OrderTerm> DataSet::orderTerms() const
 
 bool DataSet::pagesByKey() const { return m_keyIndex >= 0 && m_connection.dialect().pagesByKey(); }
 
-QStringList DataSet::viewConditions(QVariantList &params) const
+QString DataSet::selectSql(QVariantList &params, Select what, int rows) const
 {
+    const QList<OrderTerm> terms = orderTerms();
+    const bool byKey = what == Select::Block && pagesByKey();
+    QStringList columns;
+    for (const Column &c : m_schema.columns)
+        columns << Connection::quoteName(c.name);
+    if (byKey)
+        for (const OrderTerm &t : terms)
+            columns << t.expression; // read back for the next block's start
+    QString sql = what == Select::Count
+                      ? QStringLiteral("SELECT COUNT(*) FROM ") + Connection::quoteName(m_schema.name)
+                      : QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                            + Connection::quoteName(m_schema.name);
     QStringList where;
     if (!m_filter.isEmpty())
         where << m_filter.toSql(m_connection, m_schema, params);
     if (m_search.isSet())
         where << m_search.toSql(m_connection, m_schema, params);
-    return where;
-}
-
-QString DataSet::selectSql(QVariantList &params, bool count) const
-{
-    QStringList columns;
-    for (const Column &c : m_schema.columns)
-        columns << Connection::quoteName(c.name);
-    QString sql = count ? QStringLiteral("SELECT COUNT(*) FROM ") + Connection::quoteName(m_schema.name)
-                        : QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                              + Connection::quoteName(m_schema.name);
-    const QStringList where = viewConditions(params);
+    if (byKey && !m_rows.isEmpty())
+        where << afterLastRowSql(terms, 0, params);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    if (count)
+    if (what == Select::Count)
         return sql;
     QStringList order;
-    for (const OrderTerm &t : orderTerms())
+    for (const OrderTerm &t : terms)
         order << t.expression + (t.ascending ? QString() : QStringLiteral(" DESC"));
     if (!order.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
-    return sql;
+    // by key a block starts after the last row read, so at no offset
+    params << (byKey ? 0 : int(m_rows.size())) << rows;
+    return m_connection.dialect().pageSql(sql);
 }
 
 // The rows after the last one read, in the view's order from term `from` on:
@@ -173,42 +177,11 @@ QString DataSet::afterLastRowSql(const QList<OrderTerm> &terms, int from, QVaria
     }
     const QString within = t.ascending ? QStringLiteral(">=") : QStringLiteral("<=");
     params << value << value;
-    QString sql = QStringLiteral("(%1 %2 ? AND (%1 %3 ? OR %4))")
-                      .arg(e, within, beyond, QStringLiteral("%1"));
-    sql = sql.arg(afterLastRowSql(terms, from + 1, params));
+    const QString rest = afterLastRowSql(terms, from + 1, params);
+    QString sql = QStringLiteral("(%1 %2 ? AND (%1 %3 ? OR %4))").arg(e, within, beyond, rest);
     if (!t.ascending && t.nullable)
         sql = QStringLiteral("(%1 IS NULL OR %2)").arg(e, sql);
     return sql;
-}
-
-// One block of the view: by the last row's order values where the engine
-// pages by key, else at an offset.
-QString DataSet::pageSql(QVariantList &params, int rows) const
-{
-    if (!pagesByKey()) {
-        const QString sql = m_connection.dialect().pageSql(selectSql(params, false));
-        params << int(m_rows.size()) << rows;
-        return sql;
-    }
-    const QList<OrderTerm> terms = orderTerms();
-    QStringList columns;
-    for (const Column &c : m_schema.columns)
-        columns << Connection::quoteName(c.name);
-    QStringList order;
-    for (const OrderTerm &t : terms) {
-        columns << t.expression; // read back for the next block's start
-        order << t.expression + (t.ascending ? QString() : QStringLiteral(" DESC"));
-    }
-    QStringList where = viewConditions(params);
-    if (!m_rows.isEmpty())
-        where << afterLastRowSql(terms, 0, params);
-    QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                  + Connection::quoteName(m_schema.name);
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
-    params << rows;
-    return m_connection.dialect().firstRowsSql(sql);
 }
 
 void DataSet::ensureQueried()
@@ -252,7 +225,7 @@ void DataSet::positionAfterQuery()
 void DataSet::fetchBlock(int rows)
 {
     QVariantList params;
-    const QString sql = pageSql(params, rows);
+    const QString sql = selectSql(params, Select::Block, rows);
     const int columns = int(m_schema.columns.size());
     const int orderColumns = pagesByKey() ? int(orderTerms().size()) : 0;
     int n = 0;
@@ -302,7 +275,7 @@ int DataSet::recordCount()
         ensureRow(kBlock - 1);
         if (!m_allFetched) {
             QVariantList params;
-            const QString sql = selectSql(params, true);
+            const QString sql = selectSql(params, Select::Count);
             m_count = m_connection.scalar(sql, params).toInt();
         }
     }

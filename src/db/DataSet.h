@@ -194,10 +194,10 @@ private:
     // the view's order, ending with the key
     QList<OrderTerm> orderTerms() const;
     bool pagesByKey() const;
-    // the view's filter and search, each a condition
-    QStringList viewConditions(QVariantList &params) const;
-    QString selectSql(QVariantList &params, bool count) const;
-    QString pageSql(QVariantList &params, int rows) const;
+    // the count of the view's rows, or the block of `rows` rows after those
+    // read so far
+    enum class Select { Count, Block };
+    QString selectSql(QVariantList &params, Select what, int rows = 0) const;
     QString afterLastRowSql(const QList<OrderTerm> &terms, int from, QVariantList &params) const;
     void requireEditing(const char *verb) const;
     void positionAfterQuery();

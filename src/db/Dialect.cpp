@@ -382,11 +382,6 @@ TableSchema SqliteDialect::readTable(Connection &connection, const QString &name
     return schema;
 }
 
-QString SqliteDialect::firstRowsSql(const QString &orderedSelect) const
-{
-    return orderedSelect + QStringLiteral(" LIMIT ?");
-}
-
 QString SqliteDialect::pageSql(const QString &orderedSelect) const
 {
     return orderedSelect + QStringLiteral(" LIMIT ?, ?");
@@ -516,11 +511,6 @@ TableSchema SqlServerDialect::readTable(Connection &connection, const QString &n
     if (schema.columns.isEmpty())
         throw Error(QStringLiteral("Veritabanında %1 tablosu yok.").arg(name));
     return schema;
-}
-
-QString SqlServerDialect::firstRowsSql(const QString &orderedSelect) const
-{
-    return pageSql(orderedSelect).replace(QStringLiteral("OFFSET ? ROWS"), QStringLiteral("OFFSET 0 ROWS"));
 }
 
 QString SqlServerDialect::pageSql(const QString &orderedSelect) const

@@ -69,12 +69,11 @@ public:
     virtual TableSchema readTable(Connection &connection, const QString &name) const = 0;
 
     // How a data set reads its rows a block at a time, each block a SELECT
-    // read whole and finished. With pagesByKey() a block starts after the
-    // last row read, by its order values, and firstRowsSql() limits it (the
-    // row count bound last); otherwise pageSql() reads at an offset (the
-    // offset and the row count bound after the select's own values).
+    // read whole and finished: pageSql() limits it (the offset and the row
+    // count bound after the select's own values). With pagesByKey() a block
+    // starts after the last row read, by its order values, at offset 0;
+    // otherwise at the offset of the rows read so far.
     virtual bool pagesByKey() const = 0;
-    virtual QString firstRowsSql(const QString &orderedSelect) const = 0;
     virtual QString pageSql(const QString &orderedSelect) const = 0;
 
 protected:
@@ -107,7 +106,6 @@ public:
     int keptKeyInsertIndex() const override { return 0; }
     TableSchema readTable(Connection &connection, const QString &name) const override;
     bool pagesByKey() const override { return true; }
-    QString firstRowsSql(const QString &orderedSelect) const override;
     QString pageSql(const QString &orderedSelect) const override;
 
     // a column from its declared type
@@ -139,7 +137,6 @@ public:
     int keptKeyInsertIndex() const override { return 1; }
     TableSchema readTable(Connection &connection, const QString &name) const override;
     bool pagesByKey() const override { return false; }
-    QString firstRowsSql(const QString &orderedSelect) const override;
     QString pageSql(const QString &orderedSelect) const override;
 
     // a column from the INFORMATION_SCHEMA row
