@@ -1,3 +1,5 @@
+#include "ChildProgram.h"
+#include "ShopBuilders.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
@@ -6,7 +8,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTest>
 #include <signal.h>
 
@@ -70,27 +71,16 @@ private Q_SLOTS:
         TestEnvironment env;
         {
             auto c = openShopDatabase();
-            c->insert(QStringLiteral("Urunler"), {{QStringLiteral("UrunAdi"), QStringLiteral("Çay")},
-                                                  {QStringLiteral("SeriNumarasi"), QStringLiteral("111")},
-                                                  {QStringLiteral("KategoriNo"), 1},
-                                                  {QStringLiteral("BirimSatisFiyati"), QStringLiteral("25")}});
+            testshop::addTea(*c);
         }
         if (steps.constFirst().contains(QStringLiteral("TformSifreGirisi")))
             frame::AccountSlots().setUp(Slot::Y, QStringLiteral("Ayşe"), QStringLiteral("1234"),
                                         QStringLiteral("En Sevdiğin Hayvanın Adı"), QStringLiteral("Karabaş"));
 
-        QProcess dornika;
-        dornika.setProcessEnvironment(env.programEnvironment());
-        dornika.setWorkingDirectory(env.path());
-        dornika.start(QStringLiteral(DORNIKA_DRIVEN_BINARY), steps);
+        ChildProgram run(env.path(), env.programEnvironment(), QStringLiteral(DORNIKA_DRIVEN_BINARY), steps);
+        QProcess &dornika = run.process;
         QVERIFY(dornika.waitForStarted());
-        auto end = qScopeGuard([&] {
-            dornika.kill();
-            dornika.waitForFinished();
-        });
-        QString output;
-        QTRY_VERIFY2_WITH_TIMEOUT((output += QString::fromUtf8(dornika.readAllStandardOutput())).contains(u"shown"),
-                                  qPrintable(output), 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(run.says(QStringLiteral("shown")), qPrintable(run.output), 60000);
 
         ::kill(pid_t(dornika.processId()), signal);
         QVERIFY2(dornika.waitForFinished(30000), "the program did not end");

@@ -1,3 +1,5 @@
+#include "ChildProgram.h"
+#include "ShopBuilders.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
@@ -7,7 +9,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTest>
 #include <signal.h>
@@ -38,18 +39,6 @@ qint64 claimingProcess()
         .toLongLong();
 }
 
-// the program started with the folder's environment, as a child that waits
-// for what it says
-struct Program {
-    QProcess process;
-    QString output;
-    bool says(const QString &text)
-    {
-        output += QString::fromUtf8(process.readAllStandardOutput());
-        return output.contains(text);
-    }
-};
-
 } // namespace
 
 // Two DORNIKAs on one shop folder, each with its own settings and lock
@@ -63,22 +52,12 @@ private Q_SLOTS:
         TestEnvironment env;
         {
             auto c = openShopDatabase();
-            c->insert(QStringLiteral("Urunler"), {{QStringLiteral("UrunAdi"), QStringLiteral("Çay")},
-                                                  {QStringLiteral("SeriNumarasi"), QStringLiteral("111")},
-                                                  {QStringLiteral("KategoriNo"), 1},
-                                                  {QStringLiteral("BirimSatisFiyati"), QStringLiteral("25")}});
+            testshop::addTea(*c);
         }
         // the first sells: a line on its open sale
-        Program first;
-        first.process.setProcessEnvironment(env.programEnvironment());
-        first.process.setWorkingDirectory(env.path());
-        first.process.start(QStringLiteral(DORNIKA_DRIVEN_BINARY),
-                            {QStringLiteral("text:seriNumarasi=111"), QStringLiteral("key:Return@seriNumarasi"),
-                             QStringLiteral("say:sold")});
-        auto endFirst = qScopeGuard([&] {
-            first.process.kill();
-            first.process.waitForFinished();
-        });
+        ChildProgram first(env.path(), env.programEnvironment(), QStringLiteral(DORNIKA_DRIVEN_BINARY),
+                           {QStringLiteral("text:seriNumarasi=111"), QStringLiteral("key:Return@seriNumarasi"),
+                            QStringLiteral("say:sold")});
         QTRY_VERIFY2_WITH_TIMEOUT(first.says(QStringLiteral("sold")), qPrintable(first.output), 60000);
         const QList<QVariantList> sale = openSaleRows();
         QCOMPARE(sale.size(), 1);
@@ -115,15 +94,7 @@ private Q_SLOTS:
         // which goes on with the till's open sale
         ::kill(pid_t(first.process.processId()), SIGKILL);
         QVERIFY(first.process.waitForFinished(30000));
-        endFirst.dismiss();
-        Program next;
-        next.process.setProcessEnvironment(own);
-        next.process.setWorkingDirectory(env.path());
-        next.process.start(QStringLiteral(DORNIKA_DRIVEN_BINARY), {QStringLiteral("shown:FormUrunSatis")});
-        auto endNext = qScopeGuard([&] {
-            next.process.kill();
-            next.process.waitForFinished();
-        });
+        ChildProgram next(env.path(), own, QStringLiteral(DORNIKA_DRIVEN_BINARY), {QStringLiteral("shown:FormUrunSatis")});
         QTRY_VERIFY2_WITH_TIMEOUT(next.says(QStringLiteral("shown FormUrunSatis")), qPrintable(next.output), 60000);
         QCOMPARE(claimingProcess(), next.process.processId());
         QCOMPARE(openSaleRows(), sale);

@@ -28,6 +28,14 @@ inline int addProduct(db::Connection &c, const QString &name, const QVariantMap 
     return c.insert(QStringLiteral("Urunler"), row);
 }
 
+// the product a driven program scans: "Çay", barcode 111, 25,00 in group 1
+inline int addTea(db::Connection &c)
+{
+    return addProduct(c, QStringLiteral("Çay"),
+                      {{QStringLiteral("SeriNumarasi"), QStringLiteral("111")}, {QStringLiteral("KategoriNo"), 1},
+                       {QStringLiteral("BirimSatisFiyati"), QStringLiteral("25")}});
+}
+
 // a row of `Musteriler` named so, with the other columns given
 inline int addCustomer(db::Connection &c, const QString &name, const QVariantMap &values = {})
 {

@@ -1,3 +1,4 @@
+#include "ChildProgram.h"
 #include "LongLists.h"
 #include "ShopBuilders.h"
 #include "TestEnvironment.h"
@@ -8,7 +9,6 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -155,9 +155,6 @@ private Q_SLOTS:
             c->insert(QStringLiteral("Personel"), {{QStringLiteral("AdiSoyadi"), QStringLiteral("Ayşe Yılmaz")}});
         }
 
-        QProcess dornika;
-        dornika.setProcessEnvironment(env.programEnvironment());
-        dornika.setWorkingDirectory(env.path());
         const QStringList steps = open
                                   + QStringList{QStringLiteral("files:") + env.path(),
                                                 QStringLiteral("wait:") + env.path(QStringLiteral("go"))}
@@ -167,13 +164,10 @@ private Q_SLOTS:
                                                 QStringLiteral("click:BitBtnNakit"),
                                                 QStringLiteral("click:FormDialog/BitBtn1"), // not printed
                                                 QStringLiteral("say:sold")};
-        dornika.start(QStringLiteral(DORNIKA_DRIVEN_BINARY), steps);
+        ChildProgram run(env.path(), env.programEnvironment(), QStringLiteral(DORNIKA_DRIVEN_BINARY), steps);
+        QProcess &dornika = run.process;
         QVERIFY(dornika.waitForStarted());
         const qint64 pid = dornika.processId();
-        auto end = qScopeGuard([&] {
-            dornika.kill();
-            dornika.waitForFinished();
-        });
         QString output;
         QVERIFY2(readLine(dornika, QStringLiteral("listed"), &output), qPrintable(output));
         QVERIFY2(output.contains(env.path()), qPrintable(output));
@@ -237,9 +231,6 @@ private Q_SLOTS:
         }
         const QString expenses = QStringLiteral("FormMasraflarGiderler");
         const QString backup = env.path(QStringLiteral("yedek"));
-        QProcess dornika;
-        dornika.setProcessEnvironment(env.programEnvironment());
-        dornika.setWorkingDirectory(env.path());
         // the sales screen closed first: the main window opens one working window at a time
         QStringList steps{
             QStringLiteral("answer:yes"), QStringLiteral("key:Escape@seriNumarasi"),
@@ -254,12 +245,9 @@ private Q_SLOTS:
             QStringLiteral("text:%1/EdtGiderMiktari=125").arg(expenses),
             QStringLiteral("click:%1/BitBtn1").arg(expenses),
             QStringLiteral("click:VeritabannYedekle1"), QStringLiteral("save:") + backup};
-        dornika.start(QStringLiteral(DORNIKA_DRIVEN_BINARY), steps);
+        ChildProgram run(env.path(), env.programEnvironment(), QStringLiteral(DORNIKA_DRIVEN_BINARY), steps);
+        QProcess &dornika = run.process;
         QVERIFY(dornika.waitForStarted());
-        auto end = qScopeGuard([&] {
-            dornika.kill();
-            dornika.waitForFinished();
-        });
         QString output;
         QVERIFY2(readLine(dornika, QStringLiteral("closed"), &output), qPrintable(output));
 
