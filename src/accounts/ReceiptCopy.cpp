@@ -53,10 +53,16 @@ report::Design ReceiptCopy::builtInDesign()
     report::BandBuilder title = b.title(21);
     title.field(0, 0, kWidth, 6, shop, QStringLiteral("magazaAdi")).name(QStringLiteral("magazaAdi")).size(12).bold().centre();
     title.field(0, 6, kWidth, 4.5, shop, QStringLiteral("kisiAdi")).name(QStringLiteral("kisiAdi")).size(kPoints).right();
-    title.text(0, 11.5, kWidth, 4.5, QStringLiteral("Tarih : ") + ref(pay, "tarih"))
+    // the sale's own day and time, from its lines (there also when the payment row is not)
+    title.text(0, 11.5, 40, 4.5, QStringLiteral("Tarih : ") + ref(lines, "SatisTarihi"))
         .name(QStringLiteral("Tarih"))
         .size(kPoints)
-        .format(QStringLiteral("dd.mm.yyyy hh:nn"));
+        .format(QStringLiteral("dd.mm.yyyy"));
+    title.text(40, 11.5, kWidth - 40, 4.5, QStringLiteral("Saat : ") + ref(lines, "DetayliTarih"))
+        .name(QStringLiteral("Saat"))
+        .size(kPoints)
+        .format(QStringLiteral("hh:nn"))
+        .right();
     // the lines' number, the same as the payment row's, is there without it too
     title.text(0, 16, kWidth, 4.5, QStringLiteral("Fiş No : ") + ref(lines, "SatisNo"))
         .name(QStringLiteral("FisNo"))
@@ -65,28 +71,36 @@ report::Design ReceiptCopy::builtInDesign()
 
     report::addReceiptLineTable(b, lines);
 
-    // cashier, discount, total and customer between two rules
-    report::BandBuilder totals = b.summary(27);
+    // cashier, the lines' sum, the discount, what was paid and the customer between two rules
+    report::BandBuilder totals = b.summary(31.5);
     totals.line(0, 1, kWidth, 1);
     totals.text(0, 2, 30, 4.5, QStringLiteral("Kasiyer :")).size(kPoints);
     totals.field(30, 2, kWidth - 30, 4.5, pay, QStringLiteral("KullaniciTuru")).name(QStringLiteral("Kasiyer")).size(kPoints).right();
-    totals.text(0, 6.5, 30, 4.5, QStringLiteral("İndirim :")).size(kPoints);
-    totals.field(30, 6.5, kWidth - 30, 4.5, pay, QStringLiteral("indirim"))
+    const QString linesSum = QStringLiteral("SUM(<%1.\"UrunSatisTutari\">)").arg(lines);
+    totals.text(0, 6.5, 30, 4.5, QStringLiteral("Ara Toplam :")).size(kPoints);
+    totals.text(30, 6.5, kWidth - 30, 4.5, QStringLiteral("[%1]").arg(linesSum))
+        .name(QStringLiteral("AraToplam"))
+        .size(kPoints)
+        .money()
+        .right();
+    totals.text(0, 11, 30, 4.5, QStringLiteral("İndirim :")).size(kPoints);
+    totals.field(30, 11, kWidth - 30, 4.5, pay, QStringLiteral("indirim"))
         .name(QStringLiteral("Indirim"))
         .size(kPoints)
         .money()
         .right();
-    totals.text(0, 11, 30, 6, QStringLiteral("Toplam :")).size(11).bold();
-    totals.text(30, 11, kWidth - 30, 6, QStringLiteral("[SUM(<%1.\"UrunSatisTutari\">)] TL").arg(lines))
+    // what was paid: the lines less the discount, as the sale's total and its payment parts
+    totals.text(0, 15.5, 30, 6, QStringLiteral("Toplam :")).size(11).bold();
+    totals.text(30, 15.5, kWidth - 30, 6, QStringLiteral("[%1 - <%2.\"indirim\">] TL").arg(linesSum, pay))
         .name(QStringLiteral("Toplam"))
         .size(11)
         .bold()
         .money()
         .right();
-    totals.text(0, 17.5, kWidth, 4.5, QStringLiteral("Cari : ") + ref(lines, "MusteriAdi"))
+    totals.text(0, 22, kWidth, 4.5, QStringLiteral("Cari : ") + ref(lines, "MusteriAdi"))
         .name(QStringLiteral("Cari"))
         .size(kPoints);
-    totals.line(0, 23, kWidth, 23);
+    totals.line(0, 27.5, kWidth, 27.5);
 
     report::BandBuilder footer = b.pageFooter(25);
     footer.field(0, 0, kWidth, 4.5, shop, QStringLiteral("notlar")).name(QStringLiteral("notlar")).size(kPoints).centre();

@@ -50,6 +50,8 @@ struct SaleFixture : CustomerFixture {
                                                               {QStringLiteral("BirimAdedi"), QVariant::fromValue(m(quantity))},
                                                               {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(m(price))},
                                                               {QStringLiteral("UrunSatisTutari"), QVariant::fromValue(m(amount))},
+                                                              {QStringLiteral("SatisTarihi"), QDate(2026, 3, 9)},
+                                                              {QStringLiteral("DetayliTarih"), QTime(16, 50, 12)},
                                                               {QStringLiteral("MusteriNo"), ali},
                                                               {QStringLiteral("MusteriAdi"), QStringLiteral("Ali")}});
     }
@@ -126,13 +128,17 @@ private Q_SLOTS:
             QCOMPARE(qRound(page.size.width()), 80);
             QCOMPARE(named(page, "magazaAdi"), QStringLiteral("Yıldız Market"));
             QCOMPARE(named(page, "FisNo"), QStringLiteral("Fiş No : 57"));
-            QCOMPARE(named(page, "Tarih"), QStringLiteral("Tarih : 09.03.2026 14:30"));
+            // the sale's own time, not the midnight of the payment row's day
+            QCOMPARE(named(page, "Tarih"), QStringLiteral("Tarih : 09.03.2026"));
+            QCOMPARE(named(page, "Saat"), QStringLiteral("Saat : 16:50"));
             QStringList lines;
             for (const report::PlacedItem &p : page.named(QStringLiteral("UrunAdi")))
                 lines << p.item.text;
             QCOMPARE(lines, (QStringList{QStringLiteral("Çay"), QStringLiteral("Tuz")}));
             QCOMPARE(page.named(QStringLiteral("UrunSatisTutari")).first().item.text, QStringLiteral("50,00"));
-            QCOMPARE(named(page, "Toplam"), QStringLiteral("60,00 TL"));
+            // what was paid, under the lines' sum and the discount
+            QCOMPARE(named(page, "AraToplam"), QStringLiteral("60,00"));
+            QCOMPARE(named(page, "Toplam"), QStringLiteral("55,00 TL"));
             QCOMPARE(named(page, "Kasiyer"), QStringLiteral("Kullanıcı 1"));
             QCOMPARE(named(page, "Indirim"), QStringLiteral("5,00"));
             QCOMPARE(named(page, "Cari"), QStringLiteral("Cari : Ali"));
