@@ -3,6 +3,7 @@
 #include "AccountJournal.h"
 
 #include "core/Error.h"
+#include "core/Kurus.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
 #include "products/Stock.h"
@@ -96,7 +97,7 @@ SaleReversal::Line SaleReversal::readLine(int urunSatisNo)
         return l;
     }
     if (lines > Money() && l.amount > Money())
-        l.discountShare = std::clamp(discount.times(l.amount).dividedBy(lines).value_or(Money()).roundedToCents(),
+        l.discountShare = std::clamp(kurus::quotient(static_cast<__int128>(discount.raw()) * l.amount.raw(), lines.raw()),
                                      std::min(discount, Money()), std::max(discount, Money()));
     l.refund = l.amount - l.discountShare;
     return l;

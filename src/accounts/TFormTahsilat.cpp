@@ -7,6 +7,7 @@
 
 #include "core/Clock.h"
 #include "core/Error.h"
+#include "core/Kurus.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -257,7 +258,8 @@ void FinansWindow::kaydetClick()
     if (!checkEntry())
         return;
     const bool collection = m_kind == Kind::Collection;
-    const Money value = *trtext::parseAmount(amount->text());
+    // money that changes hands: a whole kuruş on the journal row and the balance
+    const Money value = kurus::of(*trtext::parseAmount(amount->text()));
     const QString type = TahsilatTipi->currentText();
     const QString description = aciklama->toPlainText();
     AccountJournal journal(m_list->dSetMusteriler.connection(), &frame::recordStamp, m_clock);
@@ -272,7 +274,8 @@ void FinansWindow::kaydetClick()
             AccountJournal::Collection c{m_musteriNo, value, std::nullopt,
                                          ComboBox1->currentText() == kPosSatis, type, description};
             if (!Edit1->text().isEmpty())
-                c.discount = trtext::parseAmountOrZero(Edit1->text());
+                if (const auto discount = trtext::parseAmountOrZero(Edit1->text()))
+                    c.discount = kurus::of(*discount);
             journal.postCollection(c);
         } else {
             journal.postPayment(m_musteriNo, value, type, description);

@@ -144,6 +144,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QVariant();
     DataSet &ds = *m_dataSet;
+    if (role == Qt::DisplayRole && col.rowDisplay && index.row() != m_pendingRow)
+        return col.rowDisplay(ds, index.row());
     const int c = columnIndex(index.column());
     QVariant value;
     const ColumnType type = ds.schema().columns[c].type;

@@ -5,6 +5,7 @@
 #include "accounts/AccountJournal.h"
 #include "accounts/Customers.h"
 #include "core/Error.h"
+#include "core/Kurus.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
@@ -69,16 +70,15 @@ std::optional<QString> InvoicePosting::check(const InvoiceDraft &draft, InvoiceL
     return std::nullopt;
 }
 
-Money InvoicePosting::storedVat(Money tutar, int kdv)
+Money InvoicePosting::priceWithVat(Money fiyat, int kdv)
 {
-    return Money::fromQuotient(static_cast<__int128>(tutar.raw()) * kdv, 100);
+    return fiyat + Money::fromQuotient(static_cast<__int128>(fiyat.raw()) * kdv, 100);
 }
 
 Money InvoicePosting::storedDiscount(Money tutar, Money iskonto1, Money iskonto2)
 {
     // each rate in ten-thousandths of a percent
-    return Money::fromQuotient(static_cast<__int128>(tutar.raw()) * (iskonto1.raw() + iskonto2.raw()),
-                               100 * Money::Scale);
+    return kurus::quotient(static_cast<__int128>(tutar.raw()) * (iskonto1.raw() + iskonto2.raw()), 100 * Money::Scale);
 }
 
 PostedInvoice InvoicePosting::post(const InvoiceDraft &draft, InvoiceLines &lines)
@@ -181,7 +181,7 @@ QVariantMap lineValues(const StoredInvoice &invoice, const WorkingLine &line)
             {QStringLiteral("BelgeSaat"), invoice.belgeSaat},
             {QStringLiteral("Tarih"), invoice.tarih},
             {QStringLiteral("FaturaTipi"), invoice.faturaTipi},
-            {QStringLiteral("KDVtutar"), money(InvoicePosting::storedVat(tutar, line.kdv))},
+            {QStringLiteral("KDVtutar"), money(line.amounts.kdvNet)},
             {QStringLiteral("iskontotutar"),
              money(InvoicePosting::storedDiscount(tutar, discountOf(line.iskonto1), discountOf(line.iskonto2)))}};
 }
@@ -190,7 +190,7 @@ void updatePurchasePrices(db::Connection &connection, InvoiceLines &lines)
 {
     db::Transaction tx(connection);
     for (const WorkingLine &line : lines.lines()) {
-        const Money sale = line.fiyat + InvoicePosting::storedVat(line.fiyat, line.kdv);
+        const Money sale = InvoicePosting::priceWithVat(line.fiyat, line.kdv);
         const int changed = connection.exec(
             QStringLiteral("UPDATE [Urunler] SET [BirimAlisFiyati] = ?, [BirimSatisFiyati] = ?, [KDV] = ? "
                            "WHERE [UrunNo] = ?"),

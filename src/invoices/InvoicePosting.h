@@ -74,9 +74,12 @@ public:
 
     PostedInvoice post(const InvoiceDraft &draft, InvoiceLines &lines);
 
-    // the stored line's amounts, from the undiscounted amount: `KDVtutar` =
-    // tutar × KDV / 100, `iskontotutar` = tutar × (iskonto1 + iskonto2) / 100
-    static Money storedVat(Money tutar, int kdv);
+    // A unit price with its VAT: fiyat × (100 + KDV) / 100, four decimals (a
+    // price, not an amount paid).
+    static Money priceWithVat(Money fiyat, int kdv);
+    // The stored line's `iskontotutar`: tutar × (iskonto1 + iskonto2) / 100, a
+    // whole kuruş. Its `KDVtutar` is the VAT the invoice charges on the line
+    // (the working line's `kdvNet`, on the discounted amount).
     static Money storedDiscount(Money tutar, Money iskonto1, Money iskonto2);
 
 private:

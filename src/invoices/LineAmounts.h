@@ -13,9 +13,10 @@ struct LineInput {
     int kdv = 0;        // VAT rate, whole percent, added on top
 };
 
-// A working line's stored amounts. Each is computed exactly from the inputs
-// and rounded once to four decimals, half away from zero; only `kdvNet` and
-// `kdvTutar` build on another stored amount, `iskontoNet` as stored.
+// A working line's amounts, each a whole kuruş: `tutar` and the discount are
+// worked out exactly and rounded once (core/Kurus.h); what is left after the
+// discount, the VAT on it and the amount with VAT build on those as stored, so
+// a line's amounts add up as they are shown.
 struct LineAmounts {
     Money tutar;         // fiyat × Miktar
     Money iskontoNet;    // the two discounts: d1 + d2

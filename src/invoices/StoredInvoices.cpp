@@ -54,9 +54,8 @@ StoredLine readLine(const db::Query &q)
     l.kdv = q.integer(10);
     l.iskonto1 = q.text(11);
     l.iskonto2 = q.text(12);
-    // every line is written in whole units
     l.miktar = s.miktar.wholePart();
-    l.amounts = lineAmounts({l.fiyat, l.miktar, discountOf(l.iskonto1), discountOf(l.iskonto2), l.kdv});
+    l.amounts = storedLineAmounts(l.fiyat, s.miktar, l.iskonto1, l.iskonto2, l.kdv);
     return s;
 }
 
@@ -103,6 +102,12 @@ int productOfLine(db::Connection &connection, const WorkingLine &line)
     if (!product)
         throw Error(QStringLiteral("%1 barkodlu ürün bulunamadı; silinmiş olabilir.").arg(line.barkod));
     return product->urunNo;
+}
+
+LineAmounts storedLineAmounts(Money fiyat, Money miktar, const QString &iskonto1, const QString &iskonto2, int kdv)
+{
+    // every line is written in whole units
+    return lineAmounts({fiyat, miktar.wholePart(), discountOf(iskonto1), discountOf(iskonto2), kdv});
 }
 
 InvoiceTotals totalsOf(const QList<StoredLine> &lines)

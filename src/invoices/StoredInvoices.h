@@ -58,4 +58,9 @@ int productOfLine(db::Connection &connection, const WorkingLine &line);
 // The invoice's totals over these lines, by the working lines' arithmetic
 InvoiceTotals totalsOf(const QList<StoredLine> &lines);
 
+// A stored line's amounts as the invoice charges them, from its price,
+// quantity (whole units), discount texts and VAT rate: whatever the row's own
+// `KDVtutar` holds (a row stored before held the VAT of the undiscounted amount).
+LineAmounts storedLineAmounts(Money fiyat, Money miktar, const QString &iskonto1, const QString &iskonto2, int kdv);
+
 } // namespace invoices

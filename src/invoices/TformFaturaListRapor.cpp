@@ -9,6 +9,10 @@
 #include "frame/WindowKit.h"
 #include "core/Clock.h"
 #include "core/Error.h"
+#include "core/TurkishText.h"
+#include "db/DataSet.h"
+#include "db/Field.h"
+#include "StoredInvoices.h"
 #include "db/GridModel.h"
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
@@ -34,8 +38,25 @@ namespace {
 
 using Format = db::GridModel::Format;
 using accounts::gridColumn;
+
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const QSize kMinContent(960, 560);
+
+// A line's VAT as the invoice charges it (on the discounted amount, as the
+// header's), also for a row stored with the VAT of the undiscounted amount.
+db::GridModel::GridColumn chargedVatColumn()
+{
+    db::GridModel::GridColumn column = gridColumn(QStringLiteral("KDVtutar"), QStringLiteral("KDV"), Format::Currency, kRight);
+    column.rowDisplay = [](db::DataSet &lines, int row) {
+        const auto &schema = lines.schema();
+        const auto value = [&](const char *name) { return lines.rowValue(row, schema.indexOf(QLatin1String(name))); };
+        const auto money = [](const QVariant &v) { return v.isNull() ? Money() : db::Field(QString(), db::ColumnType::Money, v).toMoney(); };
+        const LineAmounts a = storedLineAmounts(money(value("fiyat")), money(value("Miktar")), value("iskonto1").toString(),
+                                                value("iskonto2").toString(), value("KDV").toInt());
+        return trtext::formatCurrency(a.kdvNet);
+    };
+    return column;
+}
 // right by 153/1000 of the width above 1281 and 121/1000 at 1280; down by 41/1000 of the width on tall screens
 constexpr frame::kit::ControlShift kShift{153, 121, 0, 41, 0, true};
 
@@ -130,7 +151,7 @@ void TformFaturaListRapor::build()
                          gridColumn(QStringLiteral("Miktar"), QStringLiteral("Miktar"), Format::N2, kRight),
                          gridColumn(QStringLiteral("Birim"), QStringLiteral("Birim")),
                          gridColumn(QStringLiteral("fiyat"), QStringLiteral("Fiyat"), Format::Currency, kRight),
-                         gridColumn(QStringLiteral("KDVtutar"), QStringLiteral("KDV"), Format::Currency, kRight),
+                         chargedVatColumn(),
                          gridColumn(QStringLiteral("iskontotutar"), QStringLiteral("ISK"), Format::Currency, kRight),
                          gridColumn(QStringLiteral("tutar"), QStringLiteral("Tutar"), Format::Currency, kRight)});
     DBGrid2 = frame::kit::makeListGrid("DBGrid2", m_lines, box);

@@ -63,7 +63,7 @@ QList<QVariantMap> recalledLines(db::Connection &c, const QString &store)
         const auto quantity = trtext::parseAmount(q.text(4));
         const Money price = trtext::parseAmountOrZero(q.text(6)).value_or(Money());
         // the line-posting rule: the amount follows quantity and price
-        const Money amount = quantity ? price.times(*quantity) : trtext::parseAmountOrZero(q.text(7)).value_or(Money());
+        const Money amount = quantity ? lineAmount(price, *quantity) : trtext::parseAmountOrZero(q.text(7)).value_or(Money());
         lines << QVariantMap{{QStringLiteral("UrunNo"), q.text(0).toInt()},
                              {QStringLiteral("SeriNumarasi"), q.text(1)},
                              {QStringLiteral("SatisNo"), q.text(2).toInt()},

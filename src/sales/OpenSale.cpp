@@ -3,6 +3,7 @@
 #include "HoldSlots.h"
 #include "WeighedBarcode.h"
 
+#include "core/Kurus.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
@@ -50,6 +51,8 @@ bool lineWithinBounds(Money price, Quantity quantity)
         return false;
     return price.times(quantity).abs() <= kMaxLineAmount; // cannot overflow within the bounds above
 }
+
+Money lineAmount(Money price, Quantity quantity) { return kurus::times(price, quantity); }
 
 db::Filter ownRows(const db::Connection &connection) { return db::eq(QStringLiteral("Istasyon"), connection.station()); }
 
@@ -204,7 +207,7 @@ AddResult OpenSale::appendLine(const Product &product, const QString &barcode, c
 
 int OpenSale::insertLine(const Product &product, const QString &barcode, Quantity quantity, const QString *discountText)
 {
-    const Money amount = product.satisFiyati.times(quantity);
+    const Money amount = lineAmount(product.satisFiyati, quantity);
     QVariantMap row{
         {QStringLiteral("SatisNo"), nextSaleNumber()},
         {QStringLiteral("UrunNo"), product.urunNo},
@@ -275,7 +278,7 @@ bool OpenSale::editLine(int lineKey, LineField field, const QString &text)
         price = *typed;
     if (!quantity || *quantity <= Money() || !lineWithinBounds(price, *quantity))
         return false;
-    const Money amount = price.times(*quantity);
+    const Money amount = lineAmount(price, *quantity);
     m_connection.exec(QStringLiteral("UPDATE [GeciciSatilanUrunler] SET [BirimAdedi] = ?, [BirimSatisFiyati] = ?, "
                                      "[UrunSatisTutari] = ? WHERE [UrunSatisNo] = ?"),
                       {quantityText(*quantity), QVariant::fromValue(price), QVariant::fromValue(amount), lineKey});

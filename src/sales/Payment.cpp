@@ -1,5 +1,6 @@
 #include "Payment.h"
 
+#include "core/Kurus.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
@@ -40,26 +41,24 @@ std::optional<SaleCustomer> firstCustomer(db::Connection &connection, const QStr
 
 } // namespace
 
+Money payableAmount(Money linesTotal, Money discount) { return kurus::of(linesTotal - discount); }
+
 std::optional<SplitParts> settleSplit(const SplitParts &typed, Money payable)
 {
-    if (typed.cash + typed.card + typed.debt != payableInCents(payable))
+    if (typed.cash + typed.card + typed.debt != payable)
         return std::nullopt;
-    SplitParts settled = typed;
-    Money *const takes = !typed.cash.isZero() ? &settled.cash : !typed.card.isZero() ? &settled.card
-                                                              : !typed.debt.isZero() ? &settled.debt : &settled.cash;
-    *takes += payable - payableInCents(payable);
-    return settled;
+    return typed;
 }
 
 bool cashShort(const std::optional<Money> &received, Money payable)
 {
-    return received && *received < payableInCents(payable);
+    return received && *received < payable;
 }
 
 QString cashShortMessage(Money received, Money payable)
 {
     return QStringLiteral("Alınan Para, Toplam Tutardan az olamaz.\rToplam Tutar : %1\rAlınan Para : %2\rEksik : %3")
-        .arg(trtext::formatN2(payable), trtext::formatN2(received), trtext::formatN2(payableInCents(payable) - received));
+        .arg(trtext::formatN2(payable), trtext::formatN2(received), trtext::formatN2(payable - received));
 }
 
 QString paymentRowKind(PayKind kind, const SplitParts &parts)
@@ -97,7 +96,8 @@ QString shownAmount(Money amount)
 
 std::optional<Money> amountOf(const QString &text)
 {
-    return trtext::parseAmountOrZero(text);
+    const std::optional<Money> typed = trtext::parseAmountOrZero(text);
+    return typed ? std::optional<Money>(kurus::of(*typed)) : std::nullopt;
 }
 
 int recordPayment(db::Connection &connection, const PaymentRow &row, const core::RecordStamp &stamp)

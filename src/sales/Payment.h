@@ -22,18 +22,14 @@ struct SplitParts {
     Money debt;
 };
 
-// What a sale is paid: its lines' amounts less the discount, to the
-// ten-thousandth as the lines keep them. A cash, card or on-account sale pays
-// it whole, and a split's parts add up to it, so the payment rows and the
-// lines always tell the same sum.
-inline Money payableAmount(Money linesTotal, Money discount) { return linesTotal - discount; }
-// What can be handed over for it: the payable to the cent (a weighed line can
-// leave digits beyond it). Typed split parts and cash received meet this.
-inline Money payableInCents(Money payable) { return payable.roundedToCents(); }
+// What a sale is paid: its lines' amounts less the discount, a whole kuruş
+// (both are; a line kept from before amounts were made in kuruş is rounded
+// here). A cash, card or on-account sale pays it whole, and a split's parts add
+// up to it, so the payment rows, the header and the receipt tell one figure.
+Money payableAmount(Money linesTotal, Money discount);
 
-// The typed parts of a split (cents) as stored: the part of a cent they leave
-// goes to the first part that is not zero (cash, card, debt), so they add up to
-// payable exactly. nullopt when they do not make payableInCents(payable).
+// The typed parts of a split as stored; nullopt when they do not add up to
+// the payable.
 std::optional<SplitParts> settleSplit(const SplitParts &typed, Money payable);
 
 // Cash received below the payable; none received means the exact amount.
@@ -52,7 +48,8 @@ QString dialogPaymentText(PayKind kind, const SplitParts &parts, const QString &
 // program-wide currency symbol unless that is blank (as the sales screen keeps it).
 QString shownAmount(Money amount);
 
-// An amount box's text read as an amount: empty (or blank) is zero; nullopt
+// An amount box's text (discount, money received, change, split part) read as
+// the money it stands for, a whole kuruş: empty (or blank) is zero; nullopt
 // for a text that is no amount.
 std::optional<Money> amountOf(const QString &text);
 

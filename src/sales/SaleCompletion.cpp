@@ -5,6 +5,7 @@
 #include "accounts/AccountJournal.h"
 #include "accounts/Customers.h"
 #include "core/Error.h"
+#include "core/Kurus.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
@@ -46,8 +47,9 @@ QList<Line> openSaleLines(db::Connection &c)
         const auto quantity = trtext::parseAmount(q.text(5));
         if (!quantity)
             throw Error(QStringLiteral("'%1' satırının miktarı (%2) bir sayı değildir.").arg(q.text(1), q.text(5)));
+        // a line kept from before amounts were made in kuruş is stored as it was printed
         lines << Line{q.integer(0),  q.text(1),
-                      q.money(2),    q.money(3),
+                      kurus::of(q.money(2)), q.money(3),
                       q.money(4),    *quantity,
                       q.isNull(6) ? QVariant() : QVariant(QString::number(q.integer(6))),
                       q.isNull(7) ? QVariant() : QVariant(q.text(7)),
@@ -81,27 +83,30 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
     if (lines.isEmpty()) // completed already, or emptied meanwhile: nothing to write twice
         throw Error(QStringLiteral("Satılacak Ürünler Listesi Boş."));
 
-    Money linesTotal, listValue, cost;
+    Money linesTotal, cost;
     for (const Line &l : lines) {
         linesTotal += l.amount;
-        listValue += l.unitPrice.times(l.quantity);
         cost += l.unitCost.times(l.quantity);
     }
-    const Money discount = in.discount.value_or(Money());
+    // the boxes give whole kuruş already; a caller's own figures are held to the same rule
+    const Money discount = kurus::of(in.discount.value_or(Money()));
+    const std::optional<Money> received =
+        in.moneyReceived ? std::optional<Money>(kurus::of(*in.moneyReceived)) : std::nullopt;
+    const SplitParts typedSplit{kurus::of(in.split.cash), kurus::of(in.split.card), kurus::of(in.split.debt)};
 
     CompletedSale done;
     done.payable = payableAmount(linesTotal, discount);
     SplitParts paid;
     switch (in.kind) {
     case PayKind::Cash:
-        if (cashShort(in.moneyReceived, done.payable))
-            throw Error(cashShortMessage(*in.moneyReceived, done.payable));
+        if (cashShort(received, done.payable))
+            throw Error(cashShortMessage(*received, done.payable));
         paid.cash = done.payable;
         break;
     case PayKind::Card: paid.card = done.payable; break;
     case PayKind::OnAccount: paid.debt = done.payable; break;
     case PayKind::Split:
-        if (const auto settled = settleSplit(in.split, done.payable))
+        if (const auto settled = settleSplit(typedSplit, done.payable))
             paid = *settled;
         else
             throw Error(QStringLiteral("Kalan değeriniz \"0,00\"(sıfır) olmalıdır."));
@@ -131,9 +136,9 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
                        {QStringLiteral("SatisTarihi"), today},
                        {QStringLiteral("SatisSaati"), time},
                        {QStringLiteral("deger"), 1},
-                       {QStringLiteral("ToplamTutar"), money(listValue - discount)},
+                       {QStringLiteral("ToplamTutar"), money(done.payable)},
                        {QStringLiteral("AlisFiyati"), money(cost)},
-                       {QStringLiteral("Kazanc"), money(discount.roundedToCents())},
+                       {QStringLiteral("Kazanc"), money(discount)},
                        {QStringLiteral("MusteriAdi"), textOrNull(in.note)},
                        {QStringLiteral("HareketTipi"), accounts::kind::PosSatis}};
     m_stamp.putOn(header);
@@ -165,8 +170,8 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
                          {QStringLiteral("kart"), money(paid.card)},
                          {QStringLiteral("borc"), money(paid.debt)},
                          {QStringLiteral("indirim"), money(discount)},
-                         {QStringLiteral("alinanPara"), money(in.moneyReceived.value_or(Money()))},
-                         {QStringLiteral("paraUstu"), money(in.moneyReceived ? in.change : Money())}};
+                         {QStringLiteral("alinanPara"), money(received.value_or(Money()))},
+                         {QStringLiteral("paraUstu"), money(received ? kurus::of(in.change) : Money())}};
     m_stamp.putOn(movement);
     c.insert(QStringLiteral("satisHareketleri"), movement);
 

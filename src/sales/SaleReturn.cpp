@@ -51,7 +51,7 @@ QList<Returned> returnedLines(db::Connection &c)
                      {QStringLiteral("SeriNumarasi"), q.text(8)},
                      {QStringLiteral("KategoriNo"), q.isNull(9) ? QVariant() : QVariant(q.integer(9))},
                      {QStringLiteral("KategoriAdi"), q.isNull(10) ? QVariant() : QVariant(q.text(10))},
-                     {QStringLiteral("Tutar"), money(price.times(*quantity))},
+                     {QStringLiteral("Tutar"), money(lineAmount(price, *quantity))},
                      {QStringLiteral("fiyat"), money(price)}};
         } else {
             r.row = {{QStringLiteral("UrunAdi"), q.text(2)},

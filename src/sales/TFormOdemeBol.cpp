@@ -103,7 +103,7 @@ void TFormOdemeBol::setTotal(const QString &shown)
 
 void TFormOdemeBol::sEdit1Change()
 {
-    Money remainder = payableInCents(m_sales.runningTotal());
+    Money remainder = m_sales.runningTotal();
     for (const QLineEdit *part : {sEdit1, sEdit2, sEdit3})
         remainder -= amountOf(part->text()).value_or(Money());
     Label2->setText(Edit1 + QStringLiteral(" / ") + shownAmount(remainder));
@@ -111,7 +111,7 @@ void TFormOdemeBol::sEdit1Change()
 
 void TFormOdemeBol::sBitBtn1Click()
 {
-    const Money total = payableInCents(m_sales.runningTotal());
+    const Money total = m_sales.runningTotal();
     const auto cash = amountOf(sEdit1->text()), card = amountOf(sEdit2->text()), debt = amountOf(sEdit3->text());
     if (sEdit1->text().isEmpty() && sEdit2->text().isEmpty() && sEdit3->text().isEmpty()) {
         dialogs::message(QStringLiteral("Değerleriniz boş olamaz."), {}, this);

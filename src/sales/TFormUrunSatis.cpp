@@ -506,7 +506,7 @@ void TFormUrunSatis::refuseEntry(const AddResult &result)
 
 void TFormUrunSatis::refreshTotals()
 {
-    showTotal(m_sale->total() - amountOf(indirim->text()).value_or(Money()));
+    showTotal(payableAmount(m_sale->total(), amountOf(indirim->text()).value_or(Money())));
 }
 
 void TFormUrunSatis::showTotal(Money total)

@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "core/Kurus.h"
 #include "core/Money.h"
 #include "core/TurkishText.h"
 
@@ -180,6 +181,35 @@ private Q_SLOTS:
         QFETCH(Rounding, mode);
         QFETCH(QString, expected);
         QCOMPARE(m(qPrintable(value)).roundedToCents(mode), m(qPrintable(expected)));
+    }
+
+    // The kuruş of money that changes hands: a price × a quantity rounded once,
+    // from the exact product (never through four decimals first).
+    void kurusOfAProduct_data()
+    {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("Domates 1,25 kg") << "28,05" << "1,25" << "35,06";      // 35,0625
+        QTest::newRow("Domates 11,25 kg") << "28,05" << "11,25" << "315,56";   // 315,5625
+        QTest::newRow("half up") << "25,5" << "1,25" << "31,88";               // 31,875
+        QTest::newRow("a third, three times") << "3,3333" << "3" << "10";      // 9,9999
+        QTest::newRow("once, not twice") << "0,0999" << "0,05" << "0";         // 0,004995 (0,0050 at four decimals)
+        QTest::newRow("negative, away from zero") << "-2,5" << "0,009" << "-0,02"; // -0,0225
+        QTest::newRow("whole") << "12,5" << "2" << "25";
+    }
+    void kurusOfAProduct()
+    {
+        QFETCH(QString, price);
+        QFETCH(QString, quantity);
+        QFETCH(QString, amount);
+        const Money made = kurus::times(m(qPrintable(price)), m(qPrintable(quantity)));
+        QCOMPARE(made, m(qPrintable(amount)));
+        QVERIFY(kurus::isWhole(made));
+        QCOMPARE(kurus::of(made), made); // a whole kuruş stays as it is
+        QCOMPARE(kurus::of(m("79,995")), m("80"));
+        QCOMPARE(kurus::of(m("-0,005")), m("-0,01"));
+        QCOMPARE(kurus::quotient(1, 200), Money()); // 0,00005
     }
 
     void datesAndTimes()

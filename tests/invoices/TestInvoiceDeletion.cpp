@@ -101,9 +101,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kdvsiz");
         QTest::addColumn<QString>("totals"); // AraToplam|KDV|iskonto|GenelToplam after
         QTest::addColumn<QString>("balance");
-        // 3 × 12, 10 % off (3,6), VAT 18 % of 32,4 (5,832); and 2 × 16
-        QTest::newRow("with VAT") << false << "36|5,832|3,6|38,232" << "138,232";
-        QTest::newRow("saved without VAT") << true << "36|5,832|3,6|32,4" << "132,4";
+        // 3 × 12, 10 % off (3,6), VAT 18 % of 32,4 (5,832, a whole kuruş 5,83); and 2 × 16
+        QTest::newRow("with VAT") << false << "36|5,83|3,6|38,23" << "138,23";
+        QTest::newRow("saved without VAT") << true << "36|5,83|3,6|32,4" << "132,4";
     }
     void discountedLine()
     {

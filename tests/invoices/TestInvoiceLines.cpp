@@ -62,10 +62,14 @@ private Q_SLOTS:
         QTest::newRow("no discount") << "12,5" << 3 << "0" << "0" << 8 << "37,5|0|37,5|3|40,5";
         QTest::newRow("VAT 0") << "7,25" << 4 << "10" << "0" << 0 << "29|2,9|26,1|0|29";
         QTest::newRow("discount 12,5") << "80" << 1 << "12,5" << "0" << 18 << "80|10|70|12,6|92,6";
-        // 1,0001 × 50 % = 0,50005: rounded once, away from zero, in both amounts
-        QTest::newRow("a half at the fifth decimal") << "1,0001" << 1 << "50" << "0" << 1 << "1,0001|0,5001|0,5001|0,005|1,0051";
+        // every amount a whole kuruş, rounded once, away from zero: 1 % of 0,50 is 0,005, so 0,01
+        QTest::newRow("a half kuruş of VAT") << "1,0001" << 1 << "50" << "0" << 1 << "1|0,5|0,5|0,01|1,01";
         // the second discount takes from what the first leaves: 33 % then 33 % of 1 is 0,5511
-        QTest::newRow("discounts in a row") << "0,0001" << 10000 << "33" << "33" << 18 << "1|0,5511|0,4489|0,0808|1,0808";
+        QTest::newRow("discounts in a row") << "0,0001" << 10000 << "33" << "33" << 18 << "1|0,55|0,45|0,08|1,08";
+        // a four-decimal price: 3 × 3,3333 = 9,9999 is 10,00; 15 % off is 1,50 (the rest 8,50), 8 % of that 0,68
+        QTest::newRow("four-decimal price") << "3,3333" << 3 << "15" << "0" << 8 << "10|1,5|8,5|0,68|10,68";
+        // what is left after the discount is the amount less the discount as stored: 0,15 × 1,01 = 0,1515 off
+        QTest::newRow("the rest is the amount less the discount") << "1,01" << 1 << "15" << "0" << 0 << "1,01|0,15|0,86|0|1,01";
     }
     void arithmetic()
     {

@@ -136,6 +136,24 @@ private Q_SLOTS:
 
     // The searches: what each box finds, ordered by its column, and the
     // lines searched within the selected invoice; "Yenile" empties the boxes.
+    // A line's VAT is the one the invoice charges, on the discounted amount,
+    // as the header's: stored so, and shown so for a line stored before with
+    // the VAT of the undiscounted amount.
+    void aLineShowsTheVatTheInvoiceCharged()
+    {
+        ListWindow t(false);
+        // 1 × Çay at 12, 10 % off: 10,80 left, VAT 18 % of it 1,944, so 1,94 (2,16 before the discount)
+        t.post(QStringLiteral("Satış Faturası"), t.ali, QString(), {{"111", 1}},
+               {{QStringLiteral("KDV"), QStringLiteral("18")}, {QStringLiteral("iskonto1"), QStringLiteral("10")}});
+        QCOMPARE(testshop::rows(t.db(), QStringLiteral("SELECT KDVtutar FROM FaturayaAitUrunler"), 1, {0}), QStringList{"1,94"});
+        QCOMPARE(testshop::rows(t.db(), QStringLiteral("SELECT KDV FROM Fatura"), 1, {0}), QStringList{"1,94"});
+        t.w->BitBtn1->click();
+        QCOMPARE(ListWindow::column(t.w->DBGrid2, 5), QStringList{"1,94"});
+        t.db().exec(QStringLiteral("UPDATE FaturayaAitUrunler SET KDVtutar = 21600")); // as a line was stored before
+        t.w->BitBtn1->click();
+        QCOMPARE(ListWindow::column(t.w->DBGrid2, 5), QStringList{"1,94"});
+    }
+
     void searches_data()
     {
         QTest::addColumn<QString>("box");

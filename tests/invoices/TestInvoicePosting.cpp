@@ -120,8 +120,9 @@ private Q_SLOTS:
                               QStringLiteral("%1|%2|222|2|29|14,5|%3|%4|2026-03-14 00:00:00").arg(number).arg(p.soap).arg(kind).arg(p.ali)}));
     }
 
-    // The stored line's VAT and discount come from the undiscounted amount;
-    // the header sums the working lines' own; "KDV'siz Fiyat" leaves the VAT out of the total.
+    // The stored line's VAT is the VAT the invoice charges, on the discounted
+    // amount, as the header's; its discount adds the two rates on the
+    // undiscounted amount. "KDV'siz Fiyat" leaves the VAT out of the total.
     void storedLineAmounts()
     {
         Posting p;
@@ -135,7 +136,7 @@ private Q_SLOTS:
         p.draft.kdvsizFiyat = true;
         p.post(QStringLiteral("Satış Faturası"));
         QCOMPARE(testshop::rows(p.f.db(), QStringLiteral("SELECT KDVtutar, iskontotutar FROM FaturayaAitUrunler"), 2, {0, 1}),
-                 QStringList(QStringLiteral("36|30")));
+                 QStringList(QStringLiteral("30,78|30")));
         QCOMPARE(testshop::rows(p.f.db(), QStringLiteral("SELECT KDV, iskonto, AraToplam, GenelToplam FROM Fatura"), 4, {0, 1, 2, 3}),
                  QStringList(QStringLiteral("30,78|29|200|171")));
         QCOMPARE(testshop::rows(p.f.db(), QStringLiteral("SELECT Borc FROM cariHareketleri"), 1, {0}), QStringList(QStringLiteral("171")));

@@ -162,7 +162,8 @@ private Q_SLOTS:
         QVERIFY(!screen.checkout().byAmount);
     }
 
-    // The total stays the sum of the lines: a weighed line's third decimal is not lost.
+    // The total stays the sum of the lines: a weighed line is a whole kuruş
+    // (1,25 kg at 10,01 is 12,5125, so 12,51) and the total is exactly what it shows.
     void totalIsTheSumOfTheLines()
     {
         Shop f;
@@ -170,11 +171,11 @@ private Q_SLOTS:
                      products::kWeighedGroup);
         const int manav = f.addGroup(QStringLiteral("Manav"), true);
         TFormUrunSatis screen(f.main, QSize(1366, 768));
-        scan(screen, QStringLiteral("2000123012509")); // 1,25 kg: 12,5125
+        scan(screen, QStringLiteral("2000123012509")); // 1,25 kg: 12,51
         TFormFiyatlaSat *w = openWindow(screen);
         press(w, {"5"});
         groupKey(w, manav)->click();
-        QCOMPARE(screen.runningTotal(), Money::fromParts(17, 5125));
+        QCOMPARE(screen.runningTotal(), Money::fromParts(17, 5100));
         QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("17,51"));
     }
 

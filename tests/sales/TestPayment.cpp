@@ -186,15 +186,15 @@ private Q_SLOTS:
                                                         "5 tl indirim yapınız."));
     }
 
-    // Typed by the cent, a split of a weighed total is stored to the
-    // ten-thousandth, so its parts tell what the lines tell, also after a
-    // line of the sale is returned.
+    // A weighed line's amount is a whole kuruş (1,234 × 2,50 = 3,085 is 3,09):
+    // a split typed by the kuruş is stored as typed and tells what the lines
+    // tell, also after a line of the sale is returned.
     void aSplitOfAWeighedTotalAddsUpToTheLines_data()
     {
         QTest::addColumn<QStringList>("typed");   // cash, card
         QTest::addColumn<QString>("stored");      // nakit|kart|borc
-        QTest::newRow("cash and card") << QStringList{"61,69", "2"} << "61,685|2|0";
-        QTest::newRow("card alone") << QStringList{"", "63,69"} << "0|63,685|0";
+        QTest::newRow("cash and card") << QStringList{"61,69", "2"} << "61,69|2|0";
+        QTest::newRow("card alone") << QStringList{"", "63,69"} << "0|63,69|0";
     }
     void aSplitOfAWeighedTotalAddsUpToTheLines()
     {
@@ -208,6 +208,8 @@ private Q_SLOTS:
         scan(screen, QStringLiteral("444"));
         QAbstractItemModel *m = screen.DBGrid1->model();
         QVERIFY(m->setData(m->index(0, sales::CartModel::Miktar), QStringLiteral("1,234"))); // 3,085
+        QCOMPARE(f.rows(QStringLiteral("SELECT [UrunSatisTutari] FROM [GeciciSatilanUrunler] WHERE [SeriNumarasi] = '444'"), 1, {0}),
+                 QStringList{"3,09"});
         QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("63,69"));
         press(screen, Qt::Key_F7);
         QPointer<sales::TFormOdemeBol> split = screen.splitWindow();
@@ -225,6 +227,7 @@ private Q_SLOTS:
         const QString sold = QStringLiteral("SELECT SUM([UrunSatisTutari]) FROM [SatilanUrunler]");
         QCOMPARE(f.rows(parts, 3, {0, 1, 2}), QStringList{stored});
         QCOMPARE(f.rows(paid, 1, {0}), f.rows(sold, 1, {0}));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [ToplamTutar] FROM [Satislar]"), 1, {0}), QStringList{"63,69"});
         const int muz = f.db().scalar(QStringLiteral("SELECT [UrunSatisNo] FROM [SatilanUrunler] WHERE [barkod] = '444'")).toInt();
         accounts::SaleReversal(f.db(), core::systemClock()).returnLine(muz);
         QCOMPARE(f.rows(paid, 1, {0}), QStringList{"60,6"});

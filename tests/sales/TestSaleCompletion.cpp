@@ -73,10 +73,11 @@ private Q_SLOTS:
         QTest::newRow("on account") << PayKind::OnAccount << "" << true << "" << none << ""
                                     << "#|100|80|0|" << "0|0|100|0|0|0" << "200"
                                     << "100|0|100|3 nolu fişe ait ürünler.";
+        // a typed half kuruş is a kuruş: the discount, the total, the debt and the balance are whole kuruş
         QTest::newRow("on account, discount and note")
             << PayKind::OnAccount << "12,345" << true << "" << none << "ay sonu"
-            << "#|87,655|80|12,35|ay sonu" << "0|0|87,655|12,345|0|0" << "187,655"
-            << "87,655|0|100|3 nolu fişe ait ürünler. NOT: ay sonu";
+            << "#|87,65|80|12,35|ay sonu" << "0|0|87,65|12,35|0|0" << "187,65"
+            << "87,65|0|100|3 nolu fişe ait ürünler. NOT: ay sonu";
         QTest::newRow("split in three") << PayKind::Split << "" << true << "" << QStringList{"20", "30", "50"} << "x"
                                         << "#|100|80|0|x" << "20|30|50|0|0|0" << "150"
                                         << "50|0|100|3 nolu fişe ait ürünler, Bölünmüş Ödeme, NAKİT:20,00, KART:30,00, "
