@@ -77,17 +77,25 @@ Money AccountJournal::balance(int musteriNo)
 
 AccountJournal::Moved AccountJournal::moveBalance(int musteriNo, Money delta)
 {
+    return *moveBalance(musteriNo, delta, Absent::Refuse);
+}
+
+std::optional<AccountJournal::Moved> AccountJournal::moveBalance(int musteriNo, Money delta, Absent absent)
+{
     // Changing first locks the customer's row for this transaction, so the
     // balance read back is this operation's own and the one before it is exact.
     const int changed = m_connection.exec(
         QStringLiteral("UPDATE [Musteriler] SET [ToplamBorc] = COALESCE([ToplamBorc], 0) + ? WHERE [MusteriNo] = ?"),
         {money(delta), musteriNo});
-    if (changed == 0)
+    if (changed == 0) {
+        if (absent == Absent::Skip)
+            return std::nullopt;
         throw Error(QStringLiteral("Cari/Müşteri bulunamadı; silinmiş olabilir."));
+    }
     db::Query q = m_connection.query(
         QStringLiteral("SELECT [ToplamBorc], [AdiSoyadi] FROM [Musteriler] WHERE [MusteriNo] = ?"), {musteriNo});
     q.next();
-    return {q.money(0) - delta, q.text(1)};
+    return Moved{q.money(0) - delta, q.text(1)};
 }
 
 namespace {
@@ -127,12 +135,18 @@ int AccountJournal::write(const JournalRow &row)
 
 void AccountJournal::edit(const JournalKey &key, const Change &change)
 {
+    editRow(key, change, Absent::Refuse);
+}
+
+void AccountJournal::editRow(const JournalKey &key, const Change &change, Absent absent)
+{
     db::Transaction tx(m_connection);
     const QList<Found> rows = matching(m_connection, key);
     if (rows.isEmpty())
         notFound();
     const Found &row = rows.first();
-    const Moved moved = moveBalance(key.musteriNo, (change.borc - change.alacak) - row.effect());
+    const std::optional<Moved> moved =
+        moveBalance(key.musteriNo, (change.borc - change.alacak) - row.effect(), absent);
     const QDateTime at = m_clock.now();
     QVariantMap v = change.fields;
     v.insert(QStringLiteral("Borc"), money(change.borc));
@@ -140,8 +154,10 @@ void AccountJournal::edit(const JournalKey &key, const Change &change)
     v.insert(QStringLiteral("DetayliTarih"), at);
     if (change.restate) {
         v.insert(QStringLiteral("Tarih"), at.date());
-        v.insert(QStringLiteral("Bakiye"), money(moved.before));
-        v.insert(QStringLiteral("MusteriAdi"), textOrNull(moved.name));
+        if (moved) {
+            v.insert(QStringLiteral("Bakiye"), money(moved->before));
+            v.insert(QStringLiteral("MusteriAdi"), textOrNull(moved->name));
+        }
         putStamp(v, *change.restate);
     }
     if (m_connection.updateByKey(kJournal, row.no, v) == 0)
@@ -150,6 +166,11 @@ void AccountJournal::edit(const JournalKey &key, const Change &change)
 }
 
 int AccountJournal::remove(const JournalKey &key)
+{
+    return removeRows(key, Absent::Refuse);
+}
+
+int AccountJournal::removeRows(const JournalKey &key, Absent absent)
 {
     db::Transaction tx(m_connection);
     const QList<Found> rows = matching(m_connection, key);
@@ -163,7 +184,7 @@ int AccountJournal::remove(const JournalKey &key)
     QVariantList params;
     const QString where = keyWhere(key, params);
     const int deleted = m_connection.exec(QStringLiteral("DELETE FROM [cariHareketleri] WHERE %1").arg(where), params);
-    moveBalance(key.musteriNo, -effect);
+    moveBalance(key.musteriNo, -effect, absent);
     tx.commit();
     return deleted;
 }
@@ -390,9 +411,10 @@ int AccountJournal::postInvoice(int musteriNo, const QString &belgeNo, const QSt
 void AccountJournal::editInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money total)
 {
     const bool raises = invoiceRaisesBalance(faturaTipi);
-    edit(invoiceKey(musteriNo, belgeNo, faturaTipi),
-         {raises ? total : Money(), raises ? Money() : total,
-          {{QStringLiteral("Aciklama"), invoiceDescription(belgeNo)}}, core::StampWording::Kasiyer});
+    editRow(invoiceKey(musteriNo, belgeNo, faturaTipi),
+            {raises ? total : Money(), raises ? Money() : total,
+             {{QStringLiteral("Aciklama"), invoiceDescription(belgeNo)}}, core::StampWording::Kasiyer},
+            Absent::Skip);
 }
 
 void AccountJournal::reduceInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money lineAmount)
@@ -404,15 +426,16 @@ void AccountJournal::reduceInvoice(int musteriNo, const QString &belgeNo, const 
     if (rows.isEmpty())
         notFound();
     const Found &row = rows.first();
-    edit(key, {raises ? row.borc : row.borc + lineAmount, raises ? row.alacak + lineAmount : row.alacak, {},
-               std::nullopt});
+    editRow(key, {raises ? row.borc : row.borc + lineAmount, raises ? row.alacak + lineAmount : row.alacak, {},
+                  std::nullopt},
+            Absent::Skip);
     tx.commit();
 }
 
 int AccountJournal::deleteInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi)
 {
     invoiceRaisesBalance(faturaTipi); // refuses a text that is no kind
-    return remove(invoiceKey(musteriNo, belgeNo, faturaTipi));
+    return removeRows(invoiceKey(musteriNo, belgeNo, faturaTipi), Absent::Skip);
 }
 
 } // namespace accounts

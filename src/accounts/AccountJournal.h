@@ -135,7 +135,10 @@ public:
     // "İndirim:" + discount + "TL " + description when a discount was typed
     static QString collectionDescription(std::optional<Money> discount, const QString &description);
 
-    // -- "FATURA": one row per invoice, identified with its kind
+    // -- "FATURA": one row per invoice, identified with its kind. An invoice
+    // whose customer was deleted since (at a balance of 0) can still be
+    // edited, lose a line or go: its row changes or goes and no balance
+    // moves; the row keeps its `Bakiye` and `MusteriAdi`.
     int postInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money total);
     // the invoice edited: new total on its side, `Tarih`, `Bakiye` and the stamp renewed
     void editInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money total);
@@ -153,6 +156,11 @@ private:
         QString name;
     };
     Moved moveBalance(int musteriNo, Money delta);
+    // a deleted customer: Refuse throws Error, Skip moves nothing (nullopt)
+    enum class Absent { Refuse, Skip };
+    std::optional<Moved> moveBalance(int musteriNo, Money delta, Absent absent);
+    void editRow(const JournalKey &key, const Change &change, Absent absent);
+    int removeRows(const JournalKey &key, Absent absent);
     JournalKey finansKey(int musteriNo, int finansNo, const QString &hareketTipi) const;
     JournalKey invoiceKey(int musteriNo, const QString &belgeNo, const QString &faturaTipi) const;
     Posted postFinans(int musteriNo, const QVariantMap &finans, JournalRow row);

@@ -13,9 +13,12 @@ namespace invoices {
 void installInvoiceCommands(frame::MainWindowServices &main)
 {
     main.setCommandHandler(QStringLiteral("BtnFatura"), [&main] { TFormFatura::open(main, core::systemClock()); });
-    // the headers as the reports window's last report left them
-    main.setCommandHandler(QStringLiteral("F2"),
-                           [&main] { previewInvoiceList(main.shop().tableFatura, main.mainWidget()); });
+    // the headers in the selection the reports window's last report left on
+    // the table, read again: invoices saved or deleted since are as they are now
+    main.setCommandHandler(QStringLiteral("F2"), [&main] {
+        main.shop().tableFatura.refresh();
+        previewInvoiceList(main.shop().tableFatura, main.mainWidget());
+    });
     main.setCommandHandler(QStringLiteral("F3"),
                            [&main] { TFormFaturaRaporlari::openFromMenu(main, core::systemClock()); });
 }

@@ -20,6 +20,13 @@ namespace {
 
 } // namespace
 
+void InvoiceDeletion::giveStockBack(products::Stock &stock, const QString &faturaTipi, const StoredLine &line)
+{
+    // a product deleted since has no stock to take it back
+    if (const std::optional<int> product = productOfLine(m_connection, line.line))
+        moveInvoiceStock(stock, faturaTipi, *product, -line.miktar);
+}
+
 InvoiceDeletion::InvoiceDeletion(db::Connection &connection, core::RecordStamp stamp, const core::Clock &clock)
     : m_connection(connection), m_stamp(std::move(stamp)), m_clock(clock)
 {
@@ -33,7 +40,7 @@ void InvoiceDeletion::deleteInvoice(int faturaNo)
         gone(QStringLiteral("Fatura"));
     products::Stock stock(tx);
     for (const StoredLine &s : storedLines(m_connection, *header))
-        moveInvoiceStock(stock, header->faturaTipi, productOfLine(m_connection, s.line), -s.miktar);
+        giveStockBack(stock, header->faturaTipi, s);
     m_connection.exec(
         QStringLiteral("DELETE FROM [FaturayaAitUrunler] WHERE [belgeNo] = ? AND [FaturaTipi] = ? AND [CariNo] = ?"),
         {header->belgeNo, header->faturaTipi, header->cariNo});
@@ -56,7 +63,7 @@ void InvoiceDeletion::deleteLine(int lineNo)
     if (!header)
         gone(QStringLiteral("Fatura"));
     products::Stock stock(tx);
-    moveInvoiceStock(stock, header->faturaTipi, productOfLine(m_connection, line->line), -line->miktar);
+    giveStockBack(stock, header->faturaTipi, *line);
     m_connection.exec(QStringLiteral("DELETE FROM [FaturayaAitUrunler] WHERE [no] = ?"), {lineNo});
 
     accounts::AccountJournal journal(

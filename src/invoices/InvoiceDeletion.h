@@ -7,7 +7,13 @@ namespace db {
 class Connection;
 }
 
+namespace products {
+class Stock;
+}
+
 namespace invoices {
+
+struct StoredLine;
 
 // Deleting a stored invoice, or one line of it, undoes what its save did:
 //
@@ -17,8 +23,11 @@ namespace invoices {
 // with G the grand total, or for a line what the line added to it. Each
 // deletion is one transaction that reads what it undoes by key inside it, so
 // a deletion repeated from a list read earlier finds nothing rather than
-// moving a balance twice. A header, customer, product or journal row that is
-// gone stops it with Error, and nothing is changed.
+// moving a balance twice. A header or journal row that is gone stops it with
+// Error, and nothing is changed. A product or customer deleted since (at a
+// stock of 0 or below, at a balance of 0) only leaves out its own step: no
+// stock moves for that product, no balance for that customer; the rest is
+// done in the same transaction.
 class InvoiceDeletion
 {
 public:
@@ -36,6 +45,8 @@ public:
     void deleteLine(int lineNo);
 
 private:
+    void giveStockBack(products::Stock &stock, const QString &faturaTipi, const StoredLine &line);
+
     db::Connection &m_connection;
     core::RecordStamp m_stamp;
     const core::Clock &m_clock;

@@ -5,6 +5,7 @@
 #include "InvoiceLines.h"
 
 #include "core/TurkishText.h"
+#include "db/DataSet.h"
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
 #include "platform/Dialogs.h"
@@ -60,6 +61,7 @@ InvoiceLineEntry::Entered InvoiceLineEntry::enterBarcode(const QString &faturaTi
     }
     m_lines.add(*product, kindPrice(faturaTipi, *product));
     linesChanged();
+    makeCurrent(product->seriNumarasi);
     return Entered::Line;
 }
 
@@ -72,7 +74,18 @@ void InvoiceLineEntry::addPickedProduct(const products::PickedProduct &product, 
 {
     m_lines.add(product, price);
     linesChanged();
+    makeCurrent(product.seriNumarasi);
     m_c.DBGrid1->setFocus();
+}
+
+void InvoiceLineEntry::makeCurrent(const QString &barcode)
+{
+    // the line just added or counted up is the one "Seçili Sil" removes
+    db::DataSet &rows = m_lines.rows();
+    if (!rows.locate(QStringLiteral("Barkod"), barcode))
+        return;
+    const int column = m_c.DBGrid1->currentIndex().isValid() ? m_c.DBGrid1->currentIndex().column() : 0;
+    m_c.DBGrid1->setCurrentIndex(m_model->index(rows.currentIndex(), column));
 }
 
 void InvoiceLineEntry::linesChanged()

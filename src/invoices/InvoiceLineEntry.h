@@ -53,6 +53,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void makeCurrent(const QString &barcode);
+
     frame::MainWindowServices &m_main;
     InvoiceLines &m_lines;
     LineEntryControls m_c;

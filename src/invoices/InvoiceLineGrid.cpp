@@ -31,7 +31,10 @@ public:
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
-        static_cast<QComboBox *>(editor)->setEditText(index.data(Qt::EditRole).toString());
+        auto *box = static_cast<QComboBox *>(editor);
+        box->setEditText(index.data(Qt::EditRole).toString());
+        // a rate typed over the cell replaces the old one, as in every other cell
+        box->lineEdit()->selectAll();
     }
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {

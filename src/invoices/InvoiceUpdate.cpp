@@ -77,16 +77,16 @@ PostedInvoice InvoiceUpdate::update(const InvoiceDraft &draft, InvoiceLines &lin
     db::Transaction tx(m_connection);
     // -- look-ups: nothing is written unless every one succeeds
     const InvoiceHeader header = headerOrThrow(m_connection, draft.faturaNo);
+    // a customer deleted since keeps the name the invoice has
     const std::optional<accounts::CustomerDetails> customer =
         accounts::Customers(m_connection, {}).load(header.cariNo);
-    if (!customer)
-        throw Error(QStringLiteral("Cari/Müşteri") + kGone);
-    QList<int> products;
+    QList<std::optional<int>> products;
     for (const WorkingLine &line : working)
         products << productOfLine(m_connection, line);
     const InvoiceTotals totals = lines.totals();
     const Money genelToplam = totals.genelToplam(draft.kdvsizFiyat);
-    const StoredInvoice stored{header.belgeNo,      header.faturaTipi, header.cariNo, customer->adiSoyadi,
+    const StoredInvoice stored{header.belgeNo,      header.faturaTipi, header.cariNo,
+                               customer ? customer->adiSoyadi : header.cariAdi,
                                header.belgeTarihi, header.belgeSaat,  at.date()};
 
     // -- the header and its print copy
@@ -108,8 +108,10 @@ PostedInvoice InvoiceUpdate::update(const InvoiceDraft &draft, InvoiceLines &lin
             m_connection.updateByKey(QStringLiteral("FaturayaAitUrunler"), before->first, lineRow);
         else
             m_connection.insert(QStringLiteral("FaturayaAitUrunler"), lineRow);
-        moveInvoiceStock(stock, header.faturaTipi, products[i],
-                         Money::fromInt(line.miktar) - (before ? before->second : Quantity()));
+        // a product deleted since has no stock to move; its line is written all the same
+        if (products[i])
+            moveInvoiceStock(stock, header.faturaTipi, *products[i],
+                             Money::fromInt(line.miktar) - (before ? before->second : Quantity()));
     }
 
     // -- the journal row and the balance: G in place of what the row held (G0)

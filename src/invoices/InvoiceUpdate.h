@@ -25,8 +25,10 @@ class InvoiceLines;
 //
 // One transaction: the header, the customer and every product are read by key
 // inside it first, so a second update after the first moves the balance once
-// more only by what changed since. A header, customer, product or journal row
-// that is gone throws Error and nothing is written.
+// more only by what changed since. A header or journal row that is gone
+// throws Error and nothing is written. A product or customer deleted since
+// only leaves out its own step: no stock moves for that product (its line is
+// written), no balance for that customer (the header keeps the name it has).
 class InvoiceUpdate
 {
 public:

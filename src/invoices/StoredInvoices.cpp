@@ -1,6 +1,5 @@
 #include "StoredInvoices.h"
 
-#include "core/Error.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -93,14 +92,14 @@ std::optional<StoredLine> storedLine(db::Connection &connection, int no)
     return readLine(q);
 }
 
-int productOfLine(db::Connection &connection, const WorkingLine &line)
+std::optional<int> productOfLine(db::Connection &connection, const WorkingLine &line)
 {
     bool numbered = false;
     const int urunNo = line.urunNo.toInt(&numbered);
     const std::optional<products::Product> product = numbered ? products::productByKey(connection, urunNo)
                                                               : products::productByBarcode(connection, line.barkod);
     if (!product)
-        throw Error(QStringLiteral("%1 barkodlu ürün bulunamadı; silinmiş olabilir.").arg(line.barkod));
+        return std::nullopt;
     return product->urunNo;
 }
 

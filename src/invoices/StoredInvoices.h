@@ -52,8 +52,9 @@ QList<StoredLine> storedLines(db::Connection &connection, const InvoiceHeader &h
 std::optional<StoredLine> storedLine(db::Connection &connection, int no);
 
 // The key of the line's product: its `UrunNo`, or for a line stored without
-// one the product of its barcode. Error when the product is gone.
-int productOfLine(db::Connection &connection, const WorkingLine &line);
+// one the product of its barcode. nullopt when the product was deleted since:
+// an invoice's line outlives its product, which then has no stock to move.
+std::optional<int> productOfLine(db::Connection &connection, const WorkingLine &line);
 
 // The invoice's totals over these lines, by the working lines' arithmetic
 InvoiceTotals totalsOf(const QList<StoredLine> &lines);

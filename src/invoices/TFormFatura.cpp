@@ -226,8 +226,8 @@ void TFormFatura::BitBtn3Click()
     // the list takes the one-window claim this window gives back
     frame::MainWindowServices &main = m_main;
     const core::Clock &clock = m_clock;
-    close();
-    TformFaturaListRapor::open(main, clock);
+    if (close())
+        TformFaturaListRapor::open(main, clock);
 }
 
 void TFormFatura::BitBtn4Click()
@@ -274,8 +274,22 @@ void TFormFatura::BitBtn7Click()
     // on Cancel the saved invoice stays on the screen
 }
 
+bool TFormFatura::unsavedLines()
+{
+    // "KAYDET" is off from a save until "Temizle": the lines shown are stored
+    return BitBtn7->isEnabled() && !m_lines.isEmpty();
+}
+
 void TFormFatura::closeEvent(QCloseEvent *event)
 {
+    // KAPAT, Esc and the list key all close here
+    if (unsavedLines()
+        && !dialogs::askYesNo(QStringLiteral("Faturadaki ürünler kaydedilmedi.\rÜrünler bırakılıp fatura "
+                                             "kapatılsın mı?"),
+                              QStringLiteral("FATURA"), this)) {
+        event->ignore();
+        return;
+    }
     m_entry->stopWatching();
     // nothing of an unsaved invoice stays behind
     emptyWorkingTables(m_main.shop().connection());

@@ -66,6 +66,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // lines on the screen that no "KAYDET" stored
+    bool unsavedLines();
     void fillCustomers();
     void chooseCustomer(int musteriNo, const QString &name);
     void customerTextChanged(const QString &text);

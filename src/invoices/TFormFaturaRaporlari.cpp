@@ -160,14 +160,14 @@ void TFormFaturaRaporlari::fillCustomers()
 
 void TFormFaturaRaporlari::resetConditions()
 {
-    const QDateTime now = m_clock.now();
-    const QDate today = now.date();
+    const QDate today = m_clock.now().date();
     for (QDateEdit *from : {tarih1, Ktarih1})
         from->setDate(today.addDays(-30));
     for (QDateEdit *to : {tarih2, Ktarih2})
         to->setDate(today);
-    for (QTimeEdit *t : {saat1, saat2})
-        t->setTime(wholeSeconds(now.time()));
+    // the document moments take in the first day and the last one whole
+    saat1->setTime(QTime(0, 0));
+    saat2->setTime(QTime(23, 59, 59));
 }
 
 void TFormFaturaRaporlari::BitBtn2Click()

@@ -156,8 +156,57 @@ private Q_SLOTS:
         QCOMPARE(t.balance(t.ali), QStringLiteral("100"));
     }
 
-    // A failure at any write, or a customer, product or journal row gone:
-    // Error, and the database as it was.
+    // A product or customer deleted since (at no stock, at a balance of 0)
+    // leaves out its own step only: the invoice or the line goes, the header
+    // and journal row follow, the other product's stock and a customer still
+    // there move as ever.
+    void productOrCustomerGone_data()
+    {
+        QTest::addColumn<bool>("wholeInvoice");
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("balance");     // Ali's after; empty: he is gone
+        QTest::addColumn<QStringList>("stock");   // the products left
+        QTest::addColumn<QString>("journal");     // Borc|Alacak of the invoice's row; empty: gone
+        const QString tea = QStringLiteral("DELETE FROM Urunler WHERE SeriNumarasi = '111'");
+        const QString ali = QStringLiteral("DELETE FROM Musteriler WHERE AdiSoyadi = 'Ali Kaya'");
+        // a purchase of 3 × 10 (30) and 2 × 14,5 (29): stock 53 and 52, Ali at 41
+        QTest::newRow("invoice, product gone") << true << tea << "100" << QStringList{"50|50"} << "";
+        QTest::newRow("invoice, customer gone") << true << ali << "" << QStringList{"50|50", "50|50"} << "";
+        QTest::newRow("line, product gone") << false << tea << "71" << QStringList{"52|52"} << "30|59";
+        QTest::newRow("line, customer gone") << false << ali << "" << QStringList{"50|50", "52|52"} << "30|59";
+        QTest::newRow("line, both gone") << false << tea + QStringLiteral("; ") + ali << "" << QStringList{"52|52"}
+                                         << "30|59";
+    }
+    void productOrCustomerGone()
+    {
+        QFETCH(bool, wholeInvoice);
+        QFETCH(QString, setUp);
+        QFETCH(QString, balance);
+        QFETCH(QStringList, stock);
+        QFETCH(QString, journal);
+        Deletion t;
+        const int no = t.post(QStringLiteral("Alış Faturası"), t.ali, QStringLiteral("A-17"), kTwoLines);
+        for (const QString &statement : setUp.split(QStringLiteral("; ")))
+            t.db().exec(statement);
+        const QString veli = t.balance(t.veli);
+        if (wholeInvoice)
+            t.deletion.deleteInvoice(no);
+        else
+            t.deletion.deleteLine(t.lineNo(no, QStringLiteral("111")));
+        QCOMPARE(t.balance(t.ali), balance);
+        QCOMPARE(t.balance(t.veli), veli);
+        QCOMPARE(t.stock(), stock);
+        QCOMPARE(testshop::rows(t.db(), QStringLiteral("SELECT Borc, Alacak FROM cariHareketleri"), 2, {0, 1}),
+                 journal.isEmpty() ? QStringList() : QStringList(journal));
+        QCOMPARE(testshop::rows(t.db(), QStringLiteral("SELECT Barkod FROM FaturayaAitUrunler"), 1),
+                 wholeInvoice ? QStringList() : QStringList("222"));
+        QCOMPARE(testshop::rows(t.db(), QStringLiteral("SELECT GenelToplam FROM Fatura"), 1, {0}),
+                 wholeInvoice ? QStringList() : QStringList("29"));
+        QCOMPARE(t.db().transactionDepth(), 0);
+    }
+
+    // A failure at any write, or the journal row gone: Error, and the
+    // database as it was.
     void nothingChanged_data()
     {
         QTest::addColumn<bool>("wholeInvoice");
@@ -173,8 +222,6 @@ private Q_SLOTS:
                                                                       : "BEFORE UPDATE ON cariHareketleri");
             QTest::addRow("%s: balance", what) << whole << fail("BEFORE UPDATE ON Musteriler");
             QTest::addRow("%s: header", what) << whole << fail(whole ? "BEFORE DELETE ON Fatura" : "BEFORE UPDATE ON Fatura");
-            QTest::addRow("%s: customer gone", what) << whole << "DELETE FROM Musteriler";
-            QTest::addRow("%s: product gone", what) << whole << "DELETE FROM Urunler WHERE SeriNumarasi = '111'";
             QTest::addRow("%s: journal row gone", what) << whole << "DELETE FROM cariHareketleri";
         }
     }

@@ -4,12 +4,14 @@
 #include "ExternalTools.h"
 #include "FakeMainWindow.h"
 #include "InvoiceFixture.h"
+#include "StoredInvoiceFixture.h"
 #include "TestHooks.h"
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
 #include "db/DataSet.h"
 #include "invoices/InvoiceCommands.h"
+#include "invoices/InvoiceDeletion.h"
 #include "invoices/InvoiceListReport.h"
 #include "invoices/TFormFatura.h"
 #include "invoices/TFormFaturaRaporlari.h"
@@ -195,6 +197,30 @@ private Q_SLOTS:
         QCOMPARE(r.listed(), expected);
     }
 
+    // The time boxes start at the first and the last second of the day, at
+    // creation and after "Temizle": one day in both date boxes finds that day's
+    // invoices whatever time they carry.
+    void oneDayByDocumentDate()
+    {
+        Reports r;
+        QCOMPARE(r.w->saat1->time(), QTime(0, 0));
+        QCOMPARE(r.w->saat2->time(), QTime(23, 59, 59));
+        r.w->belgeTarihi->setChecked(true);
+        r.w->tarih1->setDate(QDate(2026, 12, 5));
+        r.w->tarih2->setDate(QDate(2026, 12, 5));
+        r.w->BitBtn6->click();
+        QCOMPARE(r.listed(), QStringList{"S-4"}); // at 23:00
+        r.w->BitBtn4->click();
+        QCOMPARE(r.listed(), QStringList{"A-1"}); // at 09:59:59
+
+        r.w->saat1->setTime(QTime(12, 0));
+        r.w->saat2->setTime(QTime(13, 0));
+        r.w->BitBtn2->click(); // "Temizle"
+        QCOMPARE(r.w->saat1->time(), QTime(0, 0));
+        QCOMPARE(r.w->saat2->time(), QTime(23, 59, 59));
+        QCOMPARE(r.w->tarih2->date(), kToday);
+    }
+
     void nothingToReport_data()
     {
         QTest::addColumn<bool>("headers");
@@ -254,9 +280,37 @@ private Q_SLOTS:
         r.w->BitBtn2->click();
         QCOMPARE(r.w->ComboBoxMusteri->currentText(), QString());
         QCOMPARE(r.w->Ktarih1->date(), kToday.addDays(-30));
-        QCOMPARE(r.w->saat2->time(), QTime(15, 20, 30));
         QVERIFY(r.main.run(QStringLiteral("F2")));
         QCOMPARE(r.listed().size(), int(std::size(kInvoices)));
+    }
+
+    // "Fatura Liste Rapor" reads the invoices as they stand when it is asked:
+    // one saved after the last list is on the next one, one deleted is not.
+    void listCommandReadsTheInvoicesNow()
+    {
+        StoredInvoices s;
+        FakeMainWindow main{*s.f.shop.shop};
+        invoices::installInvoiceCommands(main);
+        QStringList numbers;
+        QString total;
+        HookGuard<std::function<void(const report::Report &)>> sink{
+            invoices::setInvoiceListPreviewSink, [&](const report::Report &r) {
+                numbers.clear();
+                for (const report::PlacedItem &i : r.prepared().pages.value(0).named(QStringLiteral("belgeNo")))
+                    numbers << i.item.text;
+                total = r.prepared().pages.value(0).named(QStringLiteral("toplamGenelToplam")).value(0).item.text;
+            }};
+        const int first = s.post(QStringLiteral("Satış Faturası"), s.ali, QString(), {{"111", 3}}); // 36
+        QVERIFY(main.run(QStringLiteral("F2")));
+        QCOMPARE(numbers, QStringList{"QVN000000001"});
+        s.post(QStringLiteral("Alış Faturası"), s.veli, QStringLiteral("A-7"), {{"222", 2}}); // 29
+        QVERIFY(main.run(QStringLiteral("F2")));
+        QCOMPARE(numbers, (QStringList{"QVN000000001", "A-7"}));
+        QCOMPARE(total, QStringLiteral("65,00"));
+        invoices::InvoiceDeletion(s.db(), s.stamp, s.clock).deleteInvoice(first);
+        QVERIFY(main.run(QStringLiteral("F2")));
+        QCOMPARE(numbers, QStringList{"A-7"});
+        QCOMPARE(total, QStringLiteral("29,00"));
     }
 
     // "Fatura Detay Rapor" waits for the open working window; the invoice

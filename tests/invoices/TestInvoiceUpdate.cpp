@@ -154,8 +154,48 @@ private Q_SLOTS:
         QCOMPARE(t.lines.lines().first().urunNo, QString::number(t.tea));
     }
 
-    // A failure at any write, or a header, customer, product or journal row
-    // gone: Error, and the database as it was.
+    // A product or customer deleted since leaves out its own step only: no
+    // stock for that product (its line is written all the same), no balance
+    // for that customer (the journal row takes the new total and keeps its
+    // balance before and name; the header keeps the name).
+    void productOrCustomerGone_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("balance"); // Ali's after; empty: he is gone
+        QTest::addColumn<QStringList>("stock");
+        QTest::addColumn<QString>("journal"); // Borc|Bakiye|MusteriAdi
+        // 13 × 10 and 1 × 14,5: 144,5 in place of 100
+        QTest::newRow("customer gone") << "DELETE FROM Musteriler" << "" << QStringList{"37|37", "49|49"}
+                                       << "144,5|150|Ali Kaya";
+        QTest::newRow("added line's product gone") << "DELETE FROM Urunler WHERE SeriNumarasi = '222'" << "294,5"
+                                                   << QStringList{"37|37"} << "144,5|250|Ali Kaya";
+        QTest::newRow("stored line's product gone") << "DELETE FROM Urunler WHERE SeriNumarasi = '111'" << "294,5"
+                                                    << QStringList{"49|49"} << "144,5|250|Ali Kaya";
+    }
+    void productOrCustomerGone()
+    {
+        QFETCH(QString, setUp);
+        QFETCH(QString, balance);
+        QFETCH(QStringList, stock);
+        QFETCH(QString, journal);
+        Update t;
+        t.setMiktar(QStringLiteral("111"), 13);
+        t.lines.add(t.f.product(QStringLiteral("222")), testshop::m("14,5"));
+        t.db().exec(setUp);
+        QCOMPARE(t.update().genelToplam, testshop::m("144,5"));
+        QCOMPARE(t.balance(t.ali), balance);
+        QCOMPARE(t.stock(), stock);
+        QCOMPARE(testshop::rows(t.db(), QStringLiteral("SELECT Borc, Bakiye, MusteriAdi FROM cariHareketleri"), 3, {0, 1}),
+                 QStringList(journal));
+        QCOMPARE(testshop::rows(t.db(), QStringLiteral("SELECT CariAdi, GenelToplam FROM Fatura"), 2, {1}),
+                 QStringList(QStringLiteral("Ali Kaya|144,5")));
+        QCOMPARE(testshop::rows(t.db(), QStringLiteral("SELECT Barkod, Miktar FROM FaturayaAitUrunler ORDER BY no"), 2, {1}),
+                 (QStringList{"111|13", "222|1"}));
+        QCOMPARE(t.db().transactionDepth(), 0);
+    }
+
+    // A failure at any write, or a header or journal row gone: Error, and the
+    // database as it was.
     void nothingChanged_data()
     {
         QTest::addColumn<QString>("setUp");
@@ -170,8 +210,6 @@ private Q_SLOTS:
         QTest::newRow("journal") << fail("BEFORE UPDATE ON cariHareketleri");
         QTest::newRow("balance") << fail("BEFORE UPDATE ON Musteriler");
         QTest::newRow("header gone") << "DELETE FROM Fatura";
-        QTest::newRow("customer gone") << "DELETE FROM Musteriler";
-        QTest::newRow("product gone") << "DELETE FROM Urunler WHERE SeriNumarasi = '222'";
         QTest::newRow("journal row gone") << "DELETE FROM cariHareketleri";
     }
     void nothingChanged()

@@ -128,7 +128,20 @@ private Q_SLOTS:
         w->SeriNumarasi->setText(QStringLiteral("111"));
         QTest::keyClick(w->SeriNumarasi, Qt::Key_Return);
         QCOMPARE(testshop::count(f.db(), QStringLiteral("GeciciFatura")), 1);
+        // unsaved lines: "KAPAT" asks first, and No keeps the invoice; so does the list key
+        const QString question = QStringLiteral("Faturadaki ürünler kaydedilmedi.\rÜrünler bırakılıp fatura kapatılsın mı?");
         QPointer<TFormFatura> gone(w);
+        w->BitBtn6->click();
+        QCOMPARE(f.shop.env.dialogs().lastText(), question);
+        QCOMPARE(f.shop.env.dialogs().shown().last().buttons, dialogs::Buttons::YesNo);
+        w->BitBtn3->click();
+        QCOMPARE(f.shop.env.dialogs().texts().size(), 3);
+        QCoreApplication::processEvents();
+        QVERIFY(gone);
+        QVERIFY(!main.widget.findChild<QWidget *>(QStringLiteral("formFaturaListRapor")));
+        QCOMPARE(testshop::count(f.db(), QStringLiteral("GeciciFatura")), 1);
+        QCOMPARE(main.claims, 1);
+        f.shop.env.dialogs().queue(dialogs::Answer::Yes);
         w->BitBtn6->click();
         QTRY_VERIFY(!gone);
         QCOMPARE(testshop::count(f.db(), QStringLiteral("GeciciFatura")), 0);
@@ -283,6 +296,57 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t.w->SeriNumarasi));
     }
 
+    // The line a scan adds or counts up is the current row at once, so
+    // "Seçili Sil" right after a scan removes it, no cell chosen first.
+    void scannedLineIsCurrent()
+    {
+        Window t;
+        t.chooseKind(QStringLiteral("Alış Faturası"));
+        t.scan(QStringLiteral("111"));
+        t.scan(QStringLiteral("222"));
+        t.w->BitBtn2->click(); // "Seçili Sil"
+        QCOMPARE(t.w->DBGrid1->model()->rowCount(), 1);
+        QCOMPARE(t.cell(0, Barkod), QStringLiteral("111"));
+        t.scan(QStringLiteral("222"));
+        t.scan(QStringLiteral("111")); // counted up: the first row
+        QCOMPARE(t.w->DBGrid1->currentIndex().row(), 0);
+        t.w->BitBtn2->click();
+        QCOMPARE(t.w->DBGrid1->model()->rowCount(), 1);
+        QCOMPARE(t.cell(0, Barkod), QStringLiteral("222"));
+        QCOMPARE(t.totals().first(), QStringLiteral("10,00"));
+    }
+
+    // A value typed over a cell replaces the one it held, in every column the
+    // grid edits.
+    void typedOverACell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("quantity") << int(Miktar) << "3" << "3";
+        QTest::newRow("unit") << int(Birim) << "Kg" << "Kg";
+        QTest::newRow("price") << int(Fiyat) << "25" << "25,00";
+        QTest::newRow("VAT rate") << int(Kdv) << "20" << "20";
+        QTest::newRow("first discount") << int(Isk) << "5" << "5";
+        QTest::newRow("second discount") << int(Isk1) << "7" << "7";
+    }
+    void typedOverACell()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Window t;
+        t.chooseKind(QStringLiteral("Alış Faturası"));
+        t.scan(QStringLiteral("111"));
+        t.edit(0, Kdv, QStringLiteral("1"));
+        t.w->DBGrid1->setFocus();
+        t.w->DBGrid1->setCurrentIndex(t.w->DBGrid1->model()->index(0, column));
+        t.typeTimed(typed, 150); // a person at the keyboard, Enter last
+        QCoreApplication::processEvents();
+        QCOMPARE(t.cell(0, column), shown);
+        QVERIFY(t.shown().isEmpty());
+    }
+
     // "Stok Listesi" opens the product picker in the kind's mode; a double
     // click there adds the line at that kind's price and the grid takes the keys.
     void productPicker_data()
@@ -412,6 +476,11 @@ private Q_SLOTS:
         for (const char *table : {"Fatura", "GeciciFaturahizli", "cariHareketleri"})
             QCOMPARE(testshop::rows(t.f.db(), QStringLiteral("SELECT KullaniciTuru, KullaniciAdi FROM %1").arg(QLatin1String(table)), 2),
                      QStringList(stamp));
+        // the invoice left on the screen is stored: closing asks nothing
+        const qsizetype asked = t.shown().size();
+        t.w->BitBtn6->click();
+        QTRY_VERIFY(!t.w);
+        QCOMPARE(t.shown().size(), asked);
     }
 
     // The customer comes from the list, the picker or a typed name; the
