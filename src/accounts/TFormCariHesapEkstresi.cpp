@@ -244,8 +244,7 @@ void TFormCariHesapEkstresi::DBGrid1DblClick()
     auto *w = new FinansWindow(collection ? FinansWindow::Kind::Collection : FinansWindow::Kind::Payment, *m_list,
                                m_musteriNo, core::systemClock());
     w->edit({m_musteriNo, row.satisNo, row.islemTipi, row.aciklama, collection ? row.alacak : row.borc});
-    connect(w, &FinansWindow::recordDeleted, this, &QWidget::close);
-    // an edit shows at once in the statement it came from, in the range it showed
+    // an edit or a deletion shows at once in the statement it came from, in the range it showed
     connect(w, &QObject::destroyed, this, &TFormCariHesapEkstresi::reload);
     w->present();
 }

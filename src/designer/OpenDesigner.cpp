@@ -10,8 +10,8 @@
 namespace designer {
 
 void openReportDesigner(report::DocumentCatalogue &catalogue, const report::DocumentKind &kind,
-                        const report::Design &current, const QString &designFile, db::Connection &connection,
-                        QWidget *parent)
+                        const report::Design &current, const QString &designFile, const QString &settingsFile,
+                        db::Connection &connection, QWidget *parent)
 {
     QHash<QString, QStringList> columns;
     try {
@@ -29,7 +29,7 @@ void openReportDesigner(report::DocumentCatalogue &catalogue, const report::Docu
     }
     ReportDesigner window(kind, design, columns, file, connection, parent);
     if (window.exec() == QDialog::Accepted && window.keptDesign())
-        catalogue.keepForRun(kind.name, *window.keptDesign());
+        catalogue.keepForRun(kind.name, *window.keptDesign(), settingsFile);
 }
 
 } // namespace designer

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,14 +93,22 @@ void PropertyPanel::build()
     alignment = named(new QComboBox(this), QStringLiteral("alignment"));
     alignment->addItems({QStringLiteral("Sola"), QStringLiteral("Ortaya"), QStringLiteral("Sağa")});
     m_frameRow = new QWidget(this);
-    auto *frames = new QHBoxLayout(m_frameRow);
+    // two by two: the panel stays narrow beside the page
+    auto *frames = new QGridLayout(m_frameRow);
     frames->setContentsMargins(0, 0, 0, 0);
     frameLeft = named(new QCheckBox(QStringLiteral("Sol"), m_frameRow), QStringLiteral("frameLeft"));
     frameTop = named(new QCheckBox(QStringLiteral("Üst"), m_frameRow), QStringLiteral("frameTop"));
     frameRight = named(new QCheckBox(QStringLiteral("Sağ"), m_frameRow), QStringLiteral("frameRight"));
     frameBottom = named(new QCheckBox(QStringLiteral("Alt"), m_frameRow), QStringLiteral("frameBottom"));
-    for (QCheckBox *side : {frameLeft, frameTop, frameRight, frameBottom})
-        frames->addWidget(side);
+    frames->addWidget(frameLeft, 0, 0);
+    frames->addWidget(frameTop, 0, 1);
+    frames->addWidget(frameRight, 1, 0);
+    frames->addWidget(frameBottom, 1, 1);
+    // a long font name or format widens no box past the panel
+    for (QComboBox *box : {itemFormat, fontFamily, alignment}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(8);
+    }
     lineWidth = length(QStringLiteral("lineWidth"));
     lineWidth->setSingleStep(0.1);
     showText = named(new QCheckBox(QStringLiteral("Barkodun altında yazsın"), this), QStringLiteral("showText"));

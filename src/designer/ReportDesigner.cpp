@@ -258,10 +258,11 @@ void ReportDesigner::insertField()
 void ReportDesigner::insertReference(const QString &reference)
 {
     properties->commit();
+    // a barcode is bound to the field; beside a text the field stands as an item of its own
     const report::Item *current = m_model->selectedItem();
-    if (current && (current->kind == report::ItemKind::Text || current->kind == report::ItemKind::Barcode)) {
+    if (current && current->kind == report::ItemKind::Barcode) {
         report::Item item = *current;
-        item.text = item.kind == report::ItemKind::Barcode ? reference : item.text + reference;
+        item.text = reference;
         tell(m_model->setItem(m_model->selection(), item, QStringLiteral("Alan")));
         return;
     }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -74,7 +75,6 @@ void ReportDesigner::build()
     tools->addStretch(1);
     tools->addWidget(new QLabel(QStringLiteral("Yakınlık"), this));
     tools->addWidget(zoomBox);
-    tools->addWidget(openButton);
 
     tree = new DesignTree(*m_model, this);
     pageView = new PageView(*m_model);
@@ -86,8 +86,12 @@ void ReportDesigner::build()
     properties = new PropertyPanel(*m_model);
     auto *propertyArea = new QScrollArea(this);
     propertyArea->setWidget(properties);
+    propertyArea->setObjectName(QStringLiteral("propertyArea"));
     propertyArea->setWidgetResizable(true);
-    propertyArea->setMinimumWidth(270);
+    // the panel's boxes are never cut at the side: the area is as wide as they need
+    propertyArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    propertyArea->setMinimumWidth(properties->minimumSizeHint().width()
+                                  + propertyArea->verticalScrollBar()->sizeHint().width() + 2 * propertyArea->frameWidth());
 
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(tree);
@@ -96,7 +100,7 @@ void ReportDesigner::build()
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
     split->setStretchFactor(2, 0);
-    split->setSizes({210, 700, 290});
+    split->setSizes({180, 700, propertyArea->minimumWidth()});
     split->setChildrenCollapsible(false);
 
     note = new QLabel(m_kind.previewNote, this);
@@ -114,8 +118,9 @@ void ReportDesigner::build()
     texts->addWidget(note);
     texts->addWidget(status);
     bottom->addLayout(texts, 1);
-    for (QPushButton *b : {previewButton, saveButton, okButton, cancelButton}) {
-        b->setMinimumWidth(110);
+    // the file keys beside the closing ones: the bar above stays within 1024 pixels
+    for (QPushButton *b : {openButton, previewButton, saveButton, okButton, cancelButton}) {
+        b->setMinimumWidth(100);
         bottom->addWidget(b);
     }
 

@@ -77,6 +77,34 @@ private:
     bool m_closed = false;
 };
 
+// The window that had the keys when a box came up has them again when it
+// goes, in the box they were in. Without a window manager nobody else hands
+// them back: the keys would go nowhere until a click.
+class GiveKeysBack
+{
+public:
+    GiveKeysBack()
+        : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget())
+    {
+    }
+    // shown: a real box took the keys (Qt may still count the window as active
+    // while the X server gives the keys to no one)
+    void restore(bool shown)
+    {
+        if (!m_window || !m_window->isVisible() || QApplication::activeModalWidget())
+            return;
+        if (shown || QApplication::activeWindow() != m_window)
+            m_window->activateWindow();
+        if (m_focus && m_focus->window() == m_window && m_focus->isVisible() && m_focus->isEnabled()
+            && QApplication::focusWidget() != m_focus)
+            m_focus->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focus;
+};
+
 } // namespace
 
 QString defaultTitle()
@@ -98,11 +126,13 @@ Answer show(Buttons buttons, Icon icon, const QString &text, const QString &titl
     if (!parent)
         parent = QApplication::activeWindow();
     const KeepWindowWhileBoxRuns keep(parent);
+    GiveKeysBack keys;
     if (g_script) {
         const Shown shown{buttons, icon, caption, text};
         g_script->m_shown.append(shown);
         if (g_script->m_callback)
             g_script->m_callback(shown);
+        keys.restore(false);
         if (!g_script->m_answers.isEmpty())
             return g_script->m_answers.takeFirst();
         return negative(buttons);
@@ -134,6 +164,7 @@ Answer show(Buttons buttons, Icon icon, const QString &text, const QString &titl
         box.setEscapeButton(ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
+    keys.restore(true);
     QAbstractButton *clicked = box.clickedButton();
     if (clicked && clicked == yes) return Answer::Yes;
     if (clicked && clicked == no) return Answer::No;

@@ -211,6 +211,7 @@ QWidget *TformUrunBilgileriD::buildListTab()
 
     seriNumarasi->installEventFilter(this);
     urunAdi->installEventFilter(this);
+    DBGrid1->installEventFilter(this); // Ctrl+Del
     connect(seriNumarasi, &QLineEdit::returnPressed, this, &TformUrunBilgileriD::seriNumarasiSearch);
     connect(seriNumarasi, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text.isEmpty() && !m_list->filter().isEmpty())
@@ -392,6 +393,13 @@ void TformUrunBilgileriD::seriNumarasiSearch()
 
 bool TformUrunBilgileriD::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+            gridDelete();
+            return true;
+        }
+    }
     // the box shows the selected product's name: the first letters typed
     // replace it (after a click too, which would move the cursor first)
     if (watched == urunAdi && event->type() == QEvent::FocusIn)
@@ -441,13 +449,28 @@ void TformUrunBilgileriD::N1Click()
             return;
         }
         if (dialogs::askYesNo(QStringLiteral("Seçili Kaydı Silmek İstediğinizden Emin misiniz ?"),
-                              QStringLiteral("Ürün Bilgileri Değişikliği"), this)) {
-            m_list->remove();
-            refreshQuickButtonCaptions(m_list->connection());
-            moveToFirstRow(DBGrid1);
-        }
+                              QStringLiteral("Ürün Bilgileri Değişikliği"), this))
+            removeCurrent();
     }
     urunAdi->setFocus();
+}
+
+void TformUrunBilgileriD::gridDelete()
+{
+    // the grid's own delete: its plain question, and no stock test
+    m_model->commitPendingRow();
+    if (m_list->isEmpty())
+        return;
+    if (dialogs::askOkCancel(QStringLiteral("Kayıt silinsin mi?"), {}, this))
+        removeCurrent();
+    DBGrid1->setFocus();
+}
+
+void TformUrunBilgileriD::removeCurrent()
+{
+    m_list->remove();
+    refreshQuickButtonCaptions(m_list->connection());
+    moveToFirstRow(DBGrid1);
 }
 
 void TformUrunBilgileriD::label(const QString &designFile, Output how)

@@ -84,6 +84,7 @@ public Q_SLOTS:
     void temizleClick();
     void D1Click();
     void N1Click();
+    void gridDelete();           // Ctrl+Del in the grid
     void B1Click();
     void BitBtn2Click();
     void printLabelNow();        // Ctrl+B
@@ -109,6 +110,7 @@ private:
     void setUpGrid();
     void fillGroups();
     void currentRowChanged();
+    void removeCurrent();
     void listByName(const QString &text);
     void relist(const std::function<void()> &narrow);
     void label(const QString &designFile, Output how);

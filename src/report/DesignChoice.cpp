@@ -24,7 +24,7 @@ Report chooseDesign(const Design &builtIn, const QString &designFile, const QStr
 Report chooseDesign(const QString &document, const Design &builtIn, const QString &designFile,
                     const QString &printer, const std::function<void(const QString &message)> &unusable)
 {
-    if (const std::optional<Design> kept = DocumentCatalogue::program().runDesign(document)) {
+    if (const std::optional<Design> kept = DocumentCatalogue::program().runDesign(document, designFile)) {
         Report report(*kept);
         report.setPrinterName(printer);
         return report;

@@ -17,7 +17,7 @@ Report chooseDesign(const Design &builtIn, const QString &designFile, const QStr
 
 // The same for a document of the program's catalogue (its name there, e.g.
 // "frxReportFisim"): a design the designer kept for the rest of the run comes
-// before the settings' file.
+// before the settings' file, until the settings name another file (or none).
 Report chooseDesign(const QString &document, const Design &builtIn, const QString &designFile,
                     const QString &printer, const std::function<void(const QString &message)> &unusable);
 

@@ -98,12 +98,25 @@ std::optional<Design> DocumentCatalogue::runDesign(const QString &name) const
     const auto it = m_runDesigns.constFind(name.toLower());
     if (it == m_runDesigns.cend())
         return std::nullopt;
-    return *it;
+    return it->design;
 }
 
-void DocumentCatalogue::keepForRun(const QString &name, const Design &design)
+std::optional<Design> DocumentCatalogue::runDesign(const QString &name, const QString &settingsFile)
 {
-    m_runDesigns.insert(name.toLower(), design);
+    const auto it = m_runDesigns.find(name.toLower());
+    if (it == m_runDesigns.end())
+        return std::nullopt;
+    // the settings chose another design since: the owner's choice wins
+    if (it->settingsFile != settingsFile.trimmed()) {
+        m_runDesigns.erase(it);
+        return std::nullopt;
+    }
+    return it->design;
+}
+
+void DocumentCatalogue::keepForRun(const QString &name, const Design &design, const QString &settingsFile)
+{
+    m_runDesigns.insert(name.toLower(), Kept{design, settingsFile.trimmed()});
 }
 
 void DocumentCatalogue::clear()

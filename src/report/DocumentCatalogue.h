@@ -73,16 +73,23 @@ public:
     QStringList names() const;
 
     // A design kept for the rest of the run: the next print of that kind
-    // uses it before the settings' design file.
+    // uses it before the settings' design file, for as long as the settings
+    // name the file they named when it was kept (settingsFile, empty for
+    // none). Asked with another file, the kept design is forgotten.
     std::optional<Design> runDesign(const QString &name) const;
-    void keepForRun(const QString &name, const Design &design);
+    std::optional<Design> runDesign(const QString &name, const QString &settingsFile);
+    void keepForRun(const QString &name, const Design &design, const QString &settingsFile = {});
 
     // forgets every kind and kept design (a test's fresh start)
     void clear();
 
 private:
     std::vector<DocumentKind> m_kinds;
-    QHash<QString, Design> m_runDesigns;   // by lower-case name
+    struct Kept {
+        Design design;
+        QString settingsFile;
+    };
+    QHash<QString, Kept> m_runDesigns;   // by lower-case name
 };
 
 } // namespace report

@@ -204,9 +204,9 @@ void TFormFisAyar::openDesigner(int group)
     const report::Design builtIn = kind->builtInDesign();
     const report::Design current =
         report::chooseDesign(kind->name, builtIn, file, builtIn.printer, document.unusable(this)).design();
-    const bool fromFile = !catalogue.runDesign(kind->name) && !file.isEmpty() && current != builtIn;
-    designer::openReportDesigner(catalogue, *kind, current, fromFile ? file : QString(), m_main.shop().connection(),
-                                 this);
+    const bool fromFile = !catalogue.runDesign(kind->name, file) && !file.isEmpty() && current != builtIn;
+    designer::openReportDesigner(catalogue, *kind, current, fromFile ? file : QString(), file,
+                                 m_main.shop().connection(), this);
     // a design saved in the designer can be chosen at once
     listDesignFiles();
 }

@@ -79,6 +79,41 @@ private Q_SLOTS:
         QCOMPARE(figures(w), (QStringList{"100,00", "290,00", "190,00"}));
     }
 
+    // a movement deleted through the edit window leaves the statement open in
+    // the range it showed, without the deleted row
+    void deletionKeepsTheStatementInItsRange()
+    {
+        CustomerFixture f;
+        const int ali = customerWithThreeRows(f);
+        f.db().exec(QStringLiteral("UPDATE [cariHareketleri] SET [Tarih] = ?, [DetayliTarih] = ? WHERE [HareketTipi] = ?"),
+                    {QDateTime(today().addDays(-50), QTime(10, 0)), QDateTime(today().addDays(-50), QTime(10, 0)),
+                     accounts::kind::PosSatis});
+        TFormCariHesapEkstresi *w = openStatement(f, ali);
+        QPointer<TFormCariHesapEkstresi> alive(w);
+        w->tarih1->setDate(today().addDays(-1));
+        w->tarih2->setDate(today());
+        QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
+        QCOMPARE(w->DBGrid1->rowCount(), 2);
+        int collection = -1;
+        for (int r = 0; r < w->DBGrid1->rowCount(); ++r)
+            if (w->DBGrid1->item(r, 1)->text() == accounts::kind::Tahsilat)
+                collection = r;
+        QVERIFY(collection >= 0);
+        w->DBGrid1->setCurrentCell(collection, 0);
+        w->DBGrid1DblClick();
+        auto *edit = f.main.widget.findChild<FinansWindow *>();
+        QVERIFY(edit);
+        f.env.dialogs().queue(dialogs::Answer::Yes);
+        QTest::mouseClick(edit->BitBtn2, Qt::LeftButton);
+        QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("Silme İşleminiz Başarılı Bir Şekilde Gerçekleştirilmiştir"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(alive && alive->isVisible());
+        // the range, not the whole account: the sale of fifty days ago stays out
+        QCOMPARE(w->DBGrid1->rowCount(), 1);
+        QCOMPARE(w->DBGrid1->item(0, 1)->text(), accounts::kind::Odeme);
+        QCOMPARE(figures(w), (QStringList{"0,00", "40,00", "40,00"}));
+    }
+
     // tomorrow passes, the day after is refused
     void rangeChecks_data()
     {

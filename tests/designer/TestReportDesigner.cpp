@@ -63,9 +63,12 @@ private Q_SLOTS:
         // the name's text, typed and entered
         choose(f, Name);
         panel->itemText->selectAll();
-        testshop::typeText(panel->itemText, QStringLiteral("Ürün: "));
-        f.window->insertReference(QStringLiteral("[frxDBDatasetURUNLER.\"UrunAdi\"]"));
+        testshop::typeText(panel->itemText, QStringLiteral("Ürün: [frxDBDatasetURUNLER.\"UrunAdi\"]"));
+        // a field added while the name is chosen: an item of its own in the name's band, the name untouched
+        f.window->insertReference(QStringLiteral("[frxDBDatasetURUNLER.\"SeriNumarasi\"]"));
         QCOMPARE(f.item(Name).text, QStringLiteral("Ürün: [frxDBDatasetURUNLER.\"UrunAdi\"]"));
+        QCOMPARE(f.model().selection().band, f.named(Name).band);
+        QCOMPARE(f.model().selectedItem()->text, QStringLiteral("[frxDBDatasetURUNLER.\"SeriNumarasi\"]"));
         const report::Design edited = f.model().design();
 
         // Ctrl+Z back to the built-in label, Ctrl+Y forward to the edited one
@@ -128,20 +131,24 @@ private Q_SLOTS:
             picker->accept();
         });
         f.window->fieldButton->click();
-        QCOMPARE(f.model().item(text)->text, QStringLiteral("Metin[frxDBDatasetURUNLER.\"SeriNumarasi\"]"));
+        // the field beside the chosen text, in its band; the text keeps its own
+        QCOMPARE(f.model().item(text)->text, QStringLiteral("Metin"));
+        QCOMPARE(f.model().selection().band, text.band);
+        QVERIFY(f.model().selection() != text);
+        QCOMPARE(f.model().selectedItem()->text, QStringLiteral("[frxDBDatasetURUNLER.\"SeriNumarasi\"]"));
         f.window->duplicateButton->click();
         QCOMPARE(f.model().selectedItem()->rect, QRectF(2, 2, 40, 6));
         QVERIFY(f.model().selectedItem()->name.isEmpty());
         f.window->addLineButton->click();
         QCOMPARE(f.model().selectedItem()->kind, report::ItemKind::Line);
-        QCOMPARE(f.model().design().pageItems.size(), 7);
+        QCOMPARE(f.model().design().pageItems.size(), 8);
         QTest::keyClick(f.window->pageView, Qt::Key_Delete);
-        QCOMPARE(f.model().design().pageItems.size(), 6);
+        QCOMPARE(f.model().design().pageItems.size(), 7);
         QVERIFY(!f.model().selectedItem());
-        // the tree follows: the page and its six items
-        QCOMPARE(f.window->tree->topLevelItem(0)->childCount(), 6);
-        f.model().undoStack().undo();
+        // the tree follows: the page and its seven items
         QCOMPARE(f.window->tree->topLevelItem(0)->childCount(), 7);
+        f.model().undoStack().undo();
+        QCOMPARE(f.window->tree->topLevelItem(0)->childCount(), 8);
         QCOMPARE(f.model().selectedItem()->kind, report::ItemKind::Line);
     }
 
@@ -213,7 +220,7 @@ private Q_SLOTS:
                     QTest::keyClick(w, Qt::Key_Escape);
                 }
             });
-            designer::openReportDesigner(catalogue, label, builtIn, QString(), *shop.connection, nullptr);
+            designer::openReportDesigner(catalogue, label, builtIn, QString(), QString(), *shop.connection, nullptr);
         };
 
         editThen(&designer::ReportDesigner::cancelButton, {dialogs::Answer::No, dialogs::Answer::Yes});

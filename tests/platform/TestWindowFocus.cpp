@@ -1,13 +1,16 @@
 #include "TestRegistry.h"
 
+#include "platform/Dialogs.h"
 #include "platform/WindowFocus.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 // With no window manager on the screen, a window that comes up takes the
@@ -80,6 +83,29 @@ private Q_SLOTS:
         QTest::qWait(200);
         QVERIFY(opened.isActiveWindow());
         keyboard.close();
+
+        // a message box of the dialog layer, answered by Enter: the window
+        // that opened it has the keys again, in the box it had them in
+        for (int round = 0; round < 2; ++round) {
+            QTimer::singleShot(300, [] {
+                QWidget *shown = QApplication::activeModalWidget();
+                if (shown)
+                    QTest::keyClick(shown, Qt::Key_Return);
+            });
+            const bool yes = dialogs::askYesNo(QStringLiteral("Devam edilsin mi?"), {}, box);
+            QVERIFY(yes);
+            QVERIFY(!QApplication::activeModalWidget());
+            QVERIFY(QTest::qWaitForWindowActive(&opened));
+            QTRY_VERIFY(box->hasFocus());
+            // and a key typed at the X server really arrives there
+            const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+            if (!xdotool.isEmpty()) {
+                box->clear();
+                QTest::qWait(100);
+                QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("x")});
+                QTRY_COMPARE(box->text(), QStringLiteral("x"));
+            }
+        }
 
         opened.close();
         QVERIFY(QTest::qWaitForWindowActive(&main));

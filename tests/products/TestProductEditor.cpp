@@ -109,19 +109,26 @@ private Q_SLOTS:
 
     void deletion_data()
     {
+        QTest::addColumn<bool>("ctrlDel"); // the grid's Ctrl+Del, else "Ürünü Sil"
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<dialogs::Answer>>("answers");
         QTest::addColumn<bool>("deleted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("stock refused") << "Ayran" << QList<dialogs::Answer>{} << false
+        QTest::newRow("stock refused") << false << "Ayran" << QList<dialogs::Answer>{} << false
                                        << "Bu Ürünün Stoğu mevcut olduğundan Kayıtlardan Silmenize İzin Verilmedi.";
-        QTest::newRow("no stock, yes") << "Çay" << QList<dialogs::Answer>{dialogs::Answer::Yes} << true
+        QTest::newRow("no stock, yes") << false << "Çay" << QList<dialogs::Answer>{dialogs::Answer::Yes} << true
                                        << "Seçili Kaydı Silmek İstediğinizden Emin misiniz ?";
-        QTest::newRow("no stock, no") << "Çay" << QList<dialogs::Answer>{dialogs::Answer::No} << false
+        QTest::newRow("no stock, no") << false << "Çay" << QList<dialogs::Answer>{dialogs::Answer::No} << false
                                       << "Seçili Kaydı Silmek İstediğinizden Emin misiniz ?";
+        // the grid's delete asks its own question and tests no stock
+        QTest::newRow("Ctrl+Del, stock, ok") << true << "Ayran" << QList<dialogs::Answer>{dialogs::Answer::Ok} << true
+                                             << "Kayıt silinsin mi?";
+        QTest::newRow("Ctrl+Del, cancel") << true << "Çay" << QList<dialogs::Answer>{dialogs::Answer::Cancel} << false
+                                          << "Kayıt silinsin mi?";
     }
     void deletion()
     {
+        QFETCH(bool, ctrlDel);
         QFETCH(QString, name);
         QFETCH(QList<dialogs::Answer>, answers);
         QFETCH(bool, deleted);
@@ -130,10 +137,15 @@ private Q_SLOTS:
         for (dialogs::Answer a : answers)
             s.f.env.dialogs().queue(a);
         s.selectRow(int(s.listed().indexOf(name)));
-        s.w->N1Click();
+        if (ctrlDel)
+            QTest::keyClick(s.w->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        else
+            s.w->N1Click();
         QCOMPARE(s.f.env.dialogs().lastText(), message);
-        if (!answers.isEmpty())
+        if (!answers.isEmpty() && !ctrlDel)
             QCOMPARE(s.f.env.dialogs().shown().last().title, QStringLiteral("Ürün Bilgileri Değişikliği"));
+        if (ctrlDel)
+            QCOMPARE(s.f.env.dialogs().shown().last().buttons, dialogs::Buttons::OkCancel);
         QCOMPARE(productCount(*s.f.connection), deleted ? 3 : 4);
         QCOMPARE(s.listed().contains(name), !deleted);
     }

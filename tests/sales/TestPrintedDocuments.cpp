@@ -60,7 +60,8 @@ private Q_SLOTS:
         QTest::addColumn<PrintedDocument::Kind>("kind");
         QTest::addColumn<QString>("design");   // stored; "bizim.fr3" exists, "yok.fr3" does not
         QTest::addColumn<QString>("printer");  // stored
-        QTest::addColumn<bool>("kept");        // the designer kept a design for the run
+        QTest::addColumn<QString>("keptWith"); // the designer kept a design for the run while the
+                                               // settings named this file; null: none kept
         QTest::addColumn<bool>("own");         // the file's design prints, else the built-in one
         QTest::addColumn<QString>("printerUsed");
         QTest::addColumn<QString>("told");     // the end of the message shown; empty: none
@@ -76,12 +77,19 @@ private Q_SLOTS:
             {PrintedDocument::ReturnReceipt, "return receipt", "İade fişi programın kendi tasarımı ile yazdırılacak."},
         };
         for (const auto &d : documents) {
-            QTest::addRow("%s, BOŞ", d.name) << d.kind << bos << bos << false << false << "" << "";
-            QTest::addRow("%s, a file", d.name) << d.kind << "bizim.fr3" << "Kasa" << false << true << "Kasa" << "";
+            const QString none;
+            QTest::addRow("%s, BOŞ", d.name) << d.kind << bos << bos << none << false << "" << "";
+            QTest::addRow("%s, a file", d.name) << d.kind << "bizim.fr3" << "Kasa" << none << true << "Kasa" << "";
             QTest::addRow("%s, a missing file", d.name)
-                << d.kind << "yok.fr3" << "Kasa" << false << false << "Kasa" << QString::fromUtf8("\r") + QString::fromUtf8(d.notice);
+                << d.kind << "yok.fr3" << "Kasa" << none << false << "Kasa" << QString::fromUtf8("\r") + QString::fromUtf8(d.notice);
             QTest::addRow("%s, kept for the run before a file", d.name)
-                << d.kind << "bizim.fr3" << "Kasa" << true << false << "Kasa" << "";
+                << d.kind << "bizim.fr3" << "Kasa" << "bizim.fr3" << false << "Kasa" << "";
+            QTest::addRow("%s, kept while BOŞ, the settings name a file since", d.name)
+                << d.kind << "bizim.fr3" << "Kasa" << "" << true << "Kasa" << "";
+            QTest::addRow("%s, kept while a file, the settings say BOŞ since", d.name)
+                << d.kind << bos << "Kasa" << "bizim.fr3" << false << "Kasa" << "";
+            QTest::addRow("%s, kept while a file, the settings name another since", d.name)
+                << d.kind << "bizim.fr3" << "Kasa" << "eski.fr3" << true << "Kasa" << "";
         }
     }
     void designAndPrinterFromSettings()
@@ -89,7 +97,8 @@ private Q_SLOTS:
         QFETCH(PrintedDocument::Kind, kind);
         QFETCH(QString, design);
         QFETCH(QString, printer);
-        QFETCH(bool, kept);
+        QFETCH(QString, keptWith);
+        const bool kept = !keptWith.isNull();
         QFETCH(bool, own);
         QFETCH(QString, printerUsed);
         QFETCH(QString, told);
@@ -107,12 +116,16 @@ private Q_SLOTS:
         if (kept) {
             report::Design run = builtIn(kind);
             run.page.name = QStringLiteral("tasarimci");
-            catalogue.keepForRun(doc.reportName, run);
+            catalogue.keepForRun(doc.reportName, run, keptWith);
         }
+        // kept and still named by the settings: the kept design prints
+        const bool keptPrints = kept && keptWith == doc.storedDesign();
 
         const report::Report report = fromSettings(kind);
         QCOMPARE(report.design().page.name,
-                 kept ? QStringLiteral("tasarimci") : own ? QStringLiteral("bizim") : builtIn(kind).page.name);
+                 keptPrints ? QStringLiteral("tasarimci") : own ? QStringLiteral("bizim") : builtIn(kind).page.name);
+        // once given way, the kept design stays forgotten
+        QCOMPARE(bool(catalogue.runDesign(doc.reportName)), keptPrints);
         QCOMPARE(report.printerName(), printerUsed);
         if (told.isEmpty()) {
             QCOMPARE(env.dialogs().texts(), QStringList());

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QWindow>
 
@@ -35,6 +36,14 @@ void checkFits(QWidget *window, const QRect &area, const QString &label, QString
         const QRect at(b->mapTo(window, QPoint(0, 0)), b->size());
         if (!inside.contains(at))
             faults << QStringLiteral("%1: button %2 \"%3\" at %4 cut off").arg(name, b->objectName(), b->text(), rectText(at));
+    }
+    // a panel of boxes that follows its area's width is never cut at the side
+    for (QScrollArea *area : window->findChildren<QScrollArea *>()) {
+        if (!area->isVisibleTo(window) || !area->widgetResizable() || !area->widget())
+            continue;
+        const int needed = area->widget()->minimumSizeHint().width();
+        if (needed > area->viewport()->width())
+            faults << QStringLiteral("%1: %2 needs %3 pixels, shows %4").arg(name, area->objectName()).arg(needed).arg(area->viewport()->width());
     }
 }
 

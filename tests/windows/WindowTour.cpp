@@ -10,6 +10,7 @@
 #include "accounts/TformMusteriBilgileriD.h"
 #include "accounts/TformMusteriKayit2.h"
 #include "core/Clock.h"
+#include "designer/OpenDesigner.h"
 #include "frame/Session.h"
 #include "invoices/TformFaturaListRapor.h"
 #include "products/TFormSatisFiyatiHesabi.h"
@@ -34,6 +35,7 @@
 #include "shell/TMdiForm.h"
 #include "shell/TformSifreGirisi.h"
 #include "start/ProgramStart.h"
+#include "report/DocumentCatalogue.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -145,6 +147,14 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
         products::TformUrunBilgileriD *editor = products::TformUrunBilgileriD::open(form);
         (new products::TformUrunlereGoreS(editor, form))->show();
         (new products::TformGrupEkstresi(editor, form))->show();
+    });
+
+    // the designer, on the longest document's design
+    registerDocuments(report::DocumentCatalogue::program());
+    open(QStringLiteral("report designer"), [&form, &f] {
+        report::DocumentCatalogue &catalogue = report::DocumentCatalogue::program();
+        const report::DocumentKind &kind = *catalogue.find(QStringLiteral("frxReportFisim"));
+        designer::openReportDesigner(catalogue, kind, kind.builtInDesign(), QString(), QString(), *f.connection, &form);
     });
 
     open(QStringLiteral("invoice list"),
