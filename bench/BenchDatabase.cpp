@@ -30,6 +30,10 @@ Shop &shop()
         Shop shop;
         shop.connection = db::Connection::openFile(largeshop::ensure(largeshop::defaultPath()));
         shop.data = std::make_unique<db::ShopData>(*shop.connection);
+        benchteardown::atEnd([] {
+            s.data.reset();
+            s.connection.reset();
+        });
         return shop;
     }();
     return s;

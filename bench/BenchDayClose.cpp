@@ -76,6 +76,7 @@ Shop &shop()
         shop.connection = db::Connection::openFile(shop.path);
         addTheDaysOtherRecords(*shop.connection);
         openTheDay(*shop.connection);
+        benchteardown::atEnd([] { s.connection.reset(); });
         return shop;
     }();
     return s;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchTeardown.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <benchmark/benchmark.h>
@@ -7,7 +9,8 @@
 
 // The main() of a benchmark program: the Qt application it needs (offscreen
 // when there is no display), then prepare() (making or copying the shop, which
-// must not be timed), then the benchmarks.
+// must not be timed), then the benchmarks; what they kept in statics is let
+// go (benchteardown::atEnd) before the application.
 template <class QtApplication>
 int runBenchmarks(int argc, char **argv, const std::function<void()> &prepare = {})
 {
@@ -20,5 +23,6 @@ int runBenchmarks(int argc, char **argv, const std::function<void()> &prepare = 
         prepare();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    benchteardown::run();
     return 0;
 }

@@ -41,6 +41,11 @@ Shop &shop()
         shop.connection = db::Connection::openFile(largeshop::ensure(largeshop::defaultPath()));
         shop.data = std::make_unique<db::ShopData>(*shop.connection);
         shop.main = std::make_unique<FakeMainWindow>(*shop.data);
+        benchteardown::atEnd([] {
+            s.main.reset();
+            s.data.reset();
+            s.connection.reset();
+        });
         return shop;
     }();
     return s;

@@ -55,6 +55,11 @@ Shop &shop()
         addSplitsAndExpenses(*shop.connection);
         shop.data = std::make_unique<db::ShopData>(*shop.connection);
         shop.main = std::make_unique<FakeMainWindow>(*shop.data);
+        benchteardown::atEnd([] {
+            s.main.reset();
+            s.data.reset();
+            s.connection.reset();
+        });
         return shop;
     }();
     return s;

@@ -68,6 +68,11 @@ Shop &shop()
         if (theme.open(QIODevice::ReadOnly))
             qApp->setStyleSheet(QString::fromUtf8(theme.readAll()));
         shop.main = std::make_unique<FakeMainWindow>(*shop.data);
+        benchteardown::atEnd([] {
+            s.main.reset();
+            s.data.reset();
+            s.connection.reset();
+        });
         return shop;
     }();
     return s;

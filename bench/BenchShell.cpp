@@ -33,6 +33,10 @@ Shop &shop()
         // (a large shop made before the alert columns were indexed gets the indexes here)
         shop.connection = db::Connection::openFile(path);
         shop.data = std::make_unique<db::ShopData>(*shop.connection);
+        benchteardown::atEnd([] {
+            s.data.reset();
+            s.connection.reset();
+        });
         return shop;
     }();
     return s;

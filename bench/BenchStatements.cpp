@@ -1,7 +1,8 @@
 // The product and group sales statements and the bulk price change on the
 // large shop: "Göster" of one product over all sales, of the group holding
 // every product over all sales (its per-product sums) and over a range of days
-// (its per-day sums), each beside the same query on raw SQLite, the range
+// (its per-day sums, by the walk it picks and by each walk), each beside the
+// same query on raw SQLite, the range
 // also beside its lines summed as it read them before the per-day sums; a
 // change of all 100,000 sale prices in one transaction. The time the opening takes to bring the copy up to date (the
 // sums made from an older file's lines) is printed first.
@@ -45,6 +46,7 @@ Shop &shop()
         shop.connection = db::Connection::openFile(shop.path);
         std::fprintf(stderr, "the copy opened in %.2f s\n", opening.elapsed() / 1000.0);
         shop.product = shop.connection->scalar(QStringLiteral("SELECT [UrunNo] FROM [SatilanUrunler] LIMIT 1")).toInt();
+        benchteardown::atEnd([] { s.connection.reset(); });
         return shop;
     }();
     return s;
@@ -125,7 +127,25 @@ void GroupStatementRange(benchmark::State &state)
         benchmark::DoNotOptimize(statements.group(1, range).total);
 }
 
-// the statement's own query on raw SQLite: at most two rows of the per-day sums per product
+// each of the two walks group() chooses between, whatever the range: the
+// range's day rows summed, and two running sums per product of the group
+void GroupStatementRangeByDays(benchmark::State &state)
+{
+    products::SalesStatements statements(*shop().connection);
+    const auto range = products::StatementRange::days(firstDay(state), lastDay());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statements.groupByDays(1, range).total);
+}
+
+void GroupStatementRangeByProducts(benchmark::State &state)
+{
+    products::SalesStatements statements(*shop().connection);
+    const auto range = products::StatementRange::days(firstDay(state), lastDay());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statements.groupByProducts(1, range).total);
+}
+
+// the product walk's query on raw SQLite: at most two rows of the per-day sums per product
 void GroupStatementRangeSumsRawSqlite(benchmark::State &state)
 {
     RawShop raw;
@@ -195,6 +215,8 @@ BENCHMARK(GroupStatementAllLines)->Unit(benchmark::kMillisecond)->Repetitions(5)
 BENCHMARK(GroupStatementRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 // the argument: the range's days
 BENCHMARK(GroupStatementRange)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(GroupStatementRangeByDays)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(GroupStatementRangeByProducts)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeSumsRawSqlite)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeLinesSummed)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeRawSqlite)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();

@@ -546,6 +546,9 @@ GO
 CREATE INDEX [ix_SatilanUrunler_UrunNo] ON [SatilanUrunler] ([UrunNo], [SatisTarihi])
     INCLUDE ([BirimAdedi], [UrunSatisTutari]);
 GO
+-- the day rows of a range of days, for a statement over a short range
+CREATE INDEX [ix_SatilanUrunGunlukToplamlari_Gun] ON [SatilanUrunGunlukToplamlari] ([Gun]);
+GO
 CREATE INDEX [ix_SatilanUrunler_deger] ON [SatilanUrunler] ([deger]);
 GO
 CREATE INDEX [ix_satisHareketleri_satisNo] ON [satisHareketleri] ([satisNo]);

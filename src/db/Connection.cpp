@@ -382,6 +382,23 @@ void addDayTotals(Connection &conn)
     tx.commit();
 }
 
+// Files made before the per-day sums were indexed by day get the index (a
+// statement over a short range reads that range's rows). Both engines; a
+// server database whose tables are not made yet gets it with them.
+void addDayIndex(Connection &conn)
+{
+    if (conn.engine() == Connection::Engine::SqlServer) {
+        conn.exec(QStringLiteral("IF OBJECT_ID(N'SatilanUrunGunlukToplamlari', N'U') IS NOT NULL AND NOT EXISTS "
+                                 "(SELECT 1 FROM sys.indexes WHERE name = 'ix_SatilanUrunGunlukToplamlari_Gun') "
+                                 "CREATE INDEX [ix_SatilanUrunGunlukToplamlari_Gun] ON [SatilanUrunGunlukToplamlari] ([Gun])"));
+        return;
+    }
+    if (!conn.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                     {QStringLiteral("ix_SatilanUrunGunlukToplamlari_Gun")})
+             .isValid())
+        conn.exec(Connection::scriptStatement(QStringLiteral("CREATE INDEX \"ix_SatilanUrunGunlukToplamlari_Gun\"")));
+}
+
 } // namespace
 
 namespace {
@@ -486,6 +503,7 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     addStationColumns(*conn);
     addSoldTotals(*conn);
     addDayTotals(*conn);
+    addDayIndex(*conn);
     return conn;
 }
 
@@ -550,6 +568,7 @@ std::unique_ptr<Connection> Connection::openServer(const ServerLogin &login)
     addMissingTables(*conn);
     addSoldTotals(*conn);
     addDayTotals(*conn);
+    addDayIndex(*conn);
     return conn;
 }
 

@@ -78,47 +78,94 @@ ProductStatement SalesStatements::product(int urunNo, const StatementRange &rang
 
 GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &range)
 {
-    QString sql;
-    QVariantList params;
     if (range.all) {
         // over all sales the per-product sums kept beside the lines answer, one row per product
-        sql = QStringLiteral("SELECT t.[UrunNo], t.[BirimAdedi], t.[UrunSatisTutari], t.[UrunAdi], u.[BirimSatisFiyati], "
-                             "u.[BirimAlisFiyati] FROM [Urunler] u JOIN [SatilanUrunToplamlari] t ON t.[UrunNo] = u.[UrunNo] "
-                             "WHERE u.[KategoriNo] = ? ORDER BY u.[UrunNo]");
-        params << kategoriNo;
-    } else {
-        // A range is the running sums through its last day less those before
-        // its first: at most two rows per product, whatever the lines or days;
-        // a product without a day in the range is left at the first, and the
-        // second is not looked for when the product's day before the last one
-        // says where it is, or that there is none. The name is the range's
-        // last line's: the last line up to its end when that came after its
-        // start, else (a line dated back) the range's days are read for it.
-        const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
-        const auto lastDay = [server](const char *days) {
-            return QStringLiteral("(SELECT %1x.[Gun] FROM [SatilanUrunGunlukToplamlari] x WHERE x.[UrunNo] = u.[UrunNo] "
-                                  "AND %2 ORDER BY x.[Gun] DESC%3)")
-                .arg(server ? QStringLiteral("TOP 1 ") : QString(), QLatin1String(days),
-                     server ? QString() : QStringLiteral(" LIMIT 1"));
-        };
-        const QString from = range.from.toString(Qt::ISODate);
-        const QString to = range.to.toString(Qt::ISODate);
-        sql = QStringLiteral(
-                  "SELECT u.[UrunNo], b.[BirikenBirimAdedi] - coalesce(a.[BirikenBirimAdedi], 0), "
-                  "b.[BirikenUrunSatisTutari] - coalesce(a.[BirikenUrunSatisTutari], 0), CASE "
-                  "WHEN a.[BirikenSonUrunSatisNo] IS NULL OR b.[BirikenSonUrunSatisNo] > a.[BirikenSonUrunSatisNo] "
-                  "THEN b.[BirikenSonUrunAdi] ELSE (SELECT l.[UrunAdi] FROM [SatilanUrunler] l WHERE l.[UrunSatisNo] = "
-                  "(SELECT MAX(x.[SonUrunSatisNo]) FROM [SatilanUrunGunlukToplamlari] x "
-                  "WHERE x.[UrunNo] = u.[UrunNo] AND x.[Gun] >= ? AND x.[Gun] <= ?)) END, "
-                  "u.[BirimSatisFiyati], u.[BirimAlisFiyati] FROM [Urunler] u "
-                  "JOIN [SatilanUrunGunlukToplamlari] b ON b.[UrunNo] = u.[UrunNo] AND b.[Gun] = %1 "
-                  "LEFT JOIN [SatilanUrunGunlukToplamlari] a ON a.[UrunNo] = u.[UrunNo] AND a.[Gun] = "
-                  "CASE WHEN b.[OncekiGun] < ? THEN b.[OncekiGun] WHEN b.[OncekiGun] IS NOT NULL THEN %2 END "
-                  "WHERE u.[KategoriNo] = ? ORDER BY u.[UrunNo]")
-                  .arg(lastDay("x.[Gun] >= ? AND x.[Gun] <= ?"), lastDay("x.[Gun] < ?"));
-        params << from << to << from << to << from << from << kategoriNo;
+        db::Query q = m_connection.query(
+            QStringLiteral("SELECT t.[UrunNo], t.[BirimAdedi], t.[UrunSatisTutari], t.[UrunAdi], u.[BirimSatisFiyati], "
+                           "u.[BirimAlisFiyati] FROM [Urunler] u JOIN [SatilanUrunToplamlari] t ON t.[UrunNo] = u.[UrunNo] "
+                           "WHERE u.[KategoriNo] = ? ORDER BY u.[UrunNo]"),
+            {kategoriNo});
+        return groupOfRows(q);
     }
-    db::Query q = m_connection.query(sql, params);
+    // The cheaper walk: the range's own day rows when they are few against
+    // the group's products (a day row summed costs about as much as
+    // kProductsPerDayRow products walked), else the group's products. Both
+    // are counted in growing steps, so the choice costs no more than the
+    // cheaper walk.
+    const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
+    // how many rows of the table meet the condition, counted up to limit
+    const auto counted = [&](const QString &table, const QString &where, QVariantList params, qint64 limit) {
+        const QString sql =
+            server ? QStringLiteral("SELECT COUNT(*) FROM (SELECT TOP (?) 1 AS [x] FROM %1 WHERE %2) [t]").arg(table, where)
+                   : QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT ?)").arg(table, where);
+        if (server)
+            params.prepend(limit);
+        else
+            params.append(limit);
+        return m_connection.scalar(sql, params).toLongLong();
+    };
+    const QVariantList days{range.from.toString(Qt::ISODate), range.to.toString(Qt::ISODate)};
+    for (qint64 step = 1024;; step *= 4) {
+        const qint64 dayRows = counted(QStringLiteral("[SatilanUrunGunlukToplamlari]"),
+                                       QStringLiteral("[Gun] >= ? AND [Gun] <= ?"), days, step);
+        const qint64 products = counted(QStringLiteral("[Urunler]"), QStringLiteral("[KategoriNo] = ?"), {kategoriNo},
+                                        step * kProductsPerDayRow);
+        if (dayRows < step && dayRows * kProductsPerDayRow < products)
+            return groupByDays(kategoriNo, range);
+        if (products < step * kProductsPerDayRow)
+            break;
+    }
+    return groupByProducts(kategoriNo, range);
+}
+
+GroupStatement SalesStatements::groupByDays(int kategoriNo, const StatementRange &range)
+{
+    // the day rows of the range summed per product, read from the index by
+    // day; the name is that of the range's last line
+    db::Query q = m_connection.query(
+        QStringLiteral("SELECT g.[UrunNo], g.[adet], g.[tutar], n.[UrunAdi], u.[BirimSatisFiyati], u.[BirimAlisFiyati] "
+                       "FROM (SELECT d.[UrunNo] AS [UrunNo], SUM(d.[BirimAdedi]) AS [adet], "
+                       "SUM(d.[UrunSatisTutari]) AS [tutar], MAX(d.[SonUrunSatisNo]) AS [son] "
+                       "FROM [SatilanUrunGunlukToplamlari] d WHERE d.[Gun] >= ? AND d.[Gun] <= ? GROUP BY d.[UrunNo]) g "
+                       "JOIN [Urunler] u ON u.[UrunNo] = g.[UrunNo] "
+                       "LEFT JOIN [SatilanUrunler] n ON n.[UrunSatisNo] = g.[son] "
+                       "WHERE u.[KategoriNo] = ? ORDER BY g.[UrunNo]"),
+        {range.from.toString(Qt::ISODate), range.to.toString(Qt::ISODate), kategoriNo});
+    return groupOfRows(q);
+}
+
+GroupStatement SalesStatements::groupByProducts(int kategoriNo, const StatementRange &range)
+{
+    // A range is the running sums through its last day less those before
+    // its first: at most two rows per product, whatever the lines or days;
+    // a product without a day in the range is left at the first, and the
+    // second is not looked for when the product's day before the last one
+    // says where it is, or that there is none. The name is the range's
+    // last line's: the last line up to its end when that came after its
+    // start, else (a line dated back) the range's days are read for it.
+    const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
+    const auto lastDay = [server](const char *days) {
+        return QStringLiteral("(SELECT %1x.[Gun] FROM [SatilanUrunGunlukToplamlari] x WHERE x.[UrunNo] = u.[UrunNo] "
+                              "AND %2 ORDER BY x.[Gun] DESC%3)")
+            .arg(server ? QStringLiteral("TOP 1 ") : QString(), QLatin1String(days),
+                 server ? QString() : QStringLiteral(" LIMIT 1"));
+    };
+    const QString from = range.from.toString(Qt::ISODate);
+    const QString to = range.to.toString(Qt::ISODate);
+    const QString sql = QStringLiteral(
+                            "SELECT u.[UrunNo], b.[BirikenBirimAdedi] - coalesce(a.[BirikenBirimAdedi], 0), "
+                            "b.[BirikenUrunSatisTutari] - coalesce(a.[BirikenUrunSatisTutari], 0), CASE "
+                            "WHEN a.[BirikenSonUrunSatisNo] IS NULL OR b.[BirikenSonUrunSatisNo] > a.[BirikenSonUrunSatisNo] "
+                            "THEN b.[BirikenSonUrunAdi] ELSE (SELECT l.[UrunAdi] FROM [SatilanUrunler] l WHERE l.[UrunSatisNo] = "
+                            "(SELECT MAX(x.[SonUrunSatisNo]) FROM [SatilanUrunGunlukToplamlari] x "
+                            "WHERE x.[UrunNo] = u.[UrunNo] AND x.[Gun] >= ? AND x.[Gun] <= ?)) END, "
+                            "u.[BirimSatisFiyati], u.[BirimAlisFiyati] FROM [Urunler] u "
+                            "JOIN [SatilanUrunGunlukToplamlari] b ON b.[UrunNo] = u.[UrunNo] AND b.[Gun] = %1 "
+                            "LEFT JOIN [SatilanUrunGunlukToplamlari] a ON a.[UrunNo] = u.[UrunNo] AND a.[Gun] = "
+                            "CASE WHEN b.[OncekiGun] < ? THEN b.[OncekiGun] WHEN b.[OncekiGun] IS NOT NULL THEN %2 END "
+                            "WHERE u.[KategoriNo] = ? ORDER BY u.[UrunNo]")
+                            .arg(lastDay("x.[Gun] >= ? AND x.[Gun] <= ?"), lastDay("x.[Gun] < ?"));
+    db::Query q = m_connection.query(sql, {from, to, from, to, from, from, kategoriNo});
     return groupOfRows(q);
 }
 

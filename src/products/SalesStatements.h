@@ -84,6 +84,13 @@ public:
     ProductStatement product(int urunNo, const StatementRange &range);
     // the products that belong to the group now
     GroupStatement group(int kategoriNo, const StatementRange &range);
+    // The two ways group() reads a range, to the same figures: the range's
+    // day rows summed (its cost grows with the lines' days in the range), or
+    // two running sums per product of the group (with the group's size).
+    GroupStatement groupByDays(int kategoriNo, const StatementRange &range);
+    GroupStatement groupByProducts(int kategoriNo, const StatementRange &range);
+    // a day row summed costs about so many products walked
+    static constexpr int kProductsPerDayRow = 4;
 
 private:
     db::Connection &m_connection;

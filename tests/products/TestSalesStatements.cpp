@@ -113,12 +113,16 @@ void compareEveryRange(StatementShop &f)
     for (const int group : {f.manav, 1}) {
         for (const auto &[from, to] : kRanges) {
             const auto range = StatementRange::days(day(from), day(to));
-            const QStringList kept = shown(f.statements().group(group, range));
             const QStringList lines = shown(linesSummed(*f.connection, group, range));
-            if (kept != lines)
-                qWarning("group %d, %d..%d March: %s\n  the lines give: %s", group, from, to,
-                         qPrintable(kept.join(QStringLiteral("; "))), qPrintable(lines.join(QStringLiteral("; "))));
-            QCOMPARE(kept, lines);
+            // the walk group() picks, and each of the two whatever the sizes
+            for (const QStringList &kept : {shown(f.statements().group(group, range)),
+                                            shown(f.statements().groupByDays(group, range)),
+                                            shown(f.statements().groupByProducts(group, range))}) {
+                if (kept != lines)
+                    qWarning("group %d, %d..%d March: %s\n  the lines give: %s", group, from, to,
+                             qPrintable(kept.join(QStringLiteral("; "))), qPrintable(lines.join(QStringLiteral("; "))));
+                QCOMPARE(kept, lines);
+            }
         }
     }
 }
@@ -426,6 +430,9 @@ private Q_SLOTS:
         const QString index = f.connection->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
                                                    {QStringLiteral("ix_SatilanUrunler_UrunNo")}).toString();
         QVERIFY2(index.contains(QStringLiteral("UrunSatisTutari")), qPrintable(index));
+        // the day rows of a short range are found by their day
+        QVERIFY(f.connection->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"),
+                                     {QStringLiteral("ix_SatilanUrunGunlukToplamlari_Gun")}).isValid());
     }
 
     // A file whose per-day sums were made in an earlier layout, without the
