@@ -1,4 +1,5 @@
 #include "LargeShop.h"
+#include "LargeShopInvoices.h"
 
 #include "core/Money.h"
 #include "db/Connection.h"
@@ -60,7 +61,8 @@ QStringList dropIndexes(db::Connection &c)
     QStringList made;
     QStringList names;
     db::Query q = c.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
-                                         "AND tbl_name IN ('Urunler', 'Musteriler', 'Satislar', 'SatilanUrunler')"));
+                                         "AND tbl_name IN ('Urunler', 'Musteriler', 'Satislar', 'SatilanUrunler', 'Fatura', "
+                                         "'FaturayaAitUrunler', 'cariHareketleri')"));
     while (q.next()) {
         names << q.text(0);
         made << q.text(1);
@@ -162,6 +164,8 @@ QString ensure(const QString &path, const Size &size)
                       }
                       return QVariantList{customer, now, raw(total), raw(total * 8 / 10)};
                   });
+        if (size.invoices > 0)
+            addInvoices(*conn, size, rng);
         std::fprintf(stderr, "rows written, making the indexes ...\n");
         for (const QString &sql : indexes)
             conn->exec(sql);

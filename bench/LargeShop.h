@@ -18,6 +18,8 @@ struct Size {
     int sales = 200000;
     int linesPerSale = 5;
     int days = 1;   // the sales spread evenly over this many days, in order, up to 1 December 2026
+    int invoices = 0;     // over the year up to 1 December 2026, with their journal rows
+    int invoiceLines = 10;
 };
 
 // Creates the shop database at path unless it is there already; returns path.
