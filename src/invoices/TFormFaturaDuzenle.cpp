@@ -83,6 +83,10 @@ TFormFaturaDuzenle *TFormFaturaDuzenle::open(frame::MainWindowServices &main, co
         dialogs::error(e.message(), kTitle, main.mainWidget());
         return nullptr;
     }
+    // a window manager maximises it; without one the request goes unheard, so
+    // the window takes the screen's free area itself first
+    if (const QScreen *screen = window->screen())
+        window->setGeometry(screen->availableGeometry());
     window->showMaximized();
     window->SeriNumarasi->setFocus();
     return window;

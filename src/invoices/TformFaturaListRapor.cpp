@@ -57,8 +57,9 @@ db::GridModel::GridColumn chargedVatColumn()
     };
     return column;
 }
-// right by 153/1000 of the width above 1281 and 121/1000 at 1280; down by 41/1000 of the width on tall screens
-constexpr frame::kit::ControlShift kShift{153, 121, 0, 41, 0, true};
+// down by 41/1000 of the width on tall screens; never to the right: on a wider
+// screen the lists take the width, so no column is cut narrower than at 1024
+constexpr frame::kit::ControlShift kShift{0, 0, 0, 41, 0, true};
 
 const QString kTitle = QStringLiteral("FATURA");
 const QString kDone = QStringLiteral("İşleminiz başarılı bir şekilde gerçekleştirilmiştir.");
