@@ -15,8 +15,8 @@ for _ in $(seq "$runs"); do
     f=$(painted "$bench/start-to-screen" start-floor -- "$bench/start-floor")
     echo "$p $f" | tee -a /tmp/start-floor.$$
 done
-awk '{p[NR] = $1; f[NR] = $2} END {
-    n = asort(p); asort(f); m = int((n + 1) / 2)
-    printf "median: program %.1f ms, floor %.1f ms, %.2fx\n", p[m], f[m], p[m] / f[m]
-}' /tmp/start-floor.$$
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+p=$(cut -d' ' -f1 /tmp/start-floor.$$ | median)
+f=$(cut -d' ' -f2 /tmp/start-floor.$$ | median)
+awk -v p="$p" -v f="$f" 'BEGIN {printf "median: program %.1f ms, floor %.1f ms, %.2fx\n", p, f, p / f}'
 rm -f /tmp/start-floor.$$
