@@ -13,6 +13,7 @@
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
 
+#include <QProgressBar>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -231,6 +232,7 @@ private Q_SLOTS:
         QCOMPARE(rows(detail->sg1), (QStringList{"Ali Veli|220,00", "Ali Veli|12,00"}));
         QCOMPARE(detail->Label6->text(), QStringLiteral("232,00"));
         QCOMPARE(rows(detail->sg2), QStringList{"Ali Veli|65,00"});
+        QCOMPARE(detail->pBar->value(), detail->pBar->maximum()); // done, not stuck at 0%
         QVERIFY(!f.main.widget.isEnabled());
         QVERIFY(!summary->isEnabled());
         detail->KAPAT->click();
