@@ -9,8 +9,8 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 namespace report {
 
@@ -42,12 +42,19 @@ void arrangeKeys(QPrintPreviewDialog &dialog, QWidget *parent)
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // the frame, where one is known yet, stays on the screen too; a window
-    // manager draws its own and keeps it there for a maximized window
-    dialog.winId(); // the native window, and so its frame where it is known
-    const QMargins frame = dialog.windowHandle() ? dialog.windowHandle()->frameMargins() : QMargins();
-    dialog.setGeometry(screen->availableGeometry().marginsRemoved(frame));
+    const QRect area = screen->availableGeometry();
+    dialog.setGeometry(area);
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    // Once shown its frame is known: a frame that a window manager did not fit
+    // into the screen by maximizing is brought inside it.
+    QTimer::singleShot(0, &dialog, [&dialog, area] {
+        const QRect frame = dialog.frameGeometry();
+        if (area.contains(frame))
+            return;
+        const QMargins margins(dialog.geometry().left() - frame.left(), dialog.geometry().top() - frame.top(),
+                               frame.right() - dialog.geometry().right(), frame.bottom() - dialog.geometry().bottom());
+        dialog.setGeometry(area.marginsRemoved(margins));
+    });
 }
 
 } // namespace

@@ -402,6 +402,7 @@ private Q_SLOTS:
                 if (QWidget *key = tools->widgetForAction(a); key && key->isVisible())
                     keys << a->objectName();
             }
+            QTest::qWait(20); // the dialog fits its frame once shown
             const QRect area = dialog->screen()->availableGeometry();
             fitsScreen = area.contains(dialog->frameGeometry()) && dialog->frameGeometry().width() == area.width();
             dialog->reject();
