@@ -102,12 +102,6 @@ bool StaffDocuments::copy(const QString &chosenFile, const QString &copyPath) co
     return out.commit();
 }
 
-QString StaffDocuments::copiedMessage() const
-{
-    return QStringLiteral("Belgeniz başarıyla ") + QDir::toNativeSeparators(folder())
-           + QStringLiteral(" klasörüne kaydedildi.\r Veritabanına eklemek için KAYDET düğmesine tıklamanız gerekir..");
-}
-
 const QString &StaffDocuments::copyFailedMessage()
 {
     static const QString text =

@@ -46,7 +46,6 @@ public:
     // false when that fails (the old copy, if any, is left as it was)
     bool copy(const QString &chosenFile, const QString &copyPath) const;
 
-    QString copiedMessage() const;
     static const QString &copyFailedMessage();
     static const QString &replaceQuestion();
     static const QString &savedMessage();

@@ -82,9 +82,10 @@ report::Design StaffReport::paymentListDesign()
     addList(b, QStringLiteral("PERSONEL ÖDEMELERİ"), 190, source,
             {{"PERSONEL ADI", "PersonelAdi", 0, 32},
              {"ÖDEME\nTARİHİ", "OdenenTarih", 32, 16},
-             {"ÖDEME\nTİPİ", "OdemeTuru", 48, 22},
-             {"ÖDENEN HESAP", "HesapNo", 70, 31},
-             {"AÇIKLAMA - NOT", "Not", 101, 29},
+             // wide enough for "BANKA TRANSFER(IBAN)", whose "TRANSFER(IBAN)" cannot wrap
+             {"ÖDEME\nTİPİ", "OdemeTuru", 48, 30},
+             {"ÖDENEN HESAP", "HesapNo", 78, 27},
+             {"AÇIKLAMA - NOT", "Not", 105, 25},
              {"TOPLAM ÖDENEN", "ToplamTutar", 130, 20, true},
              {"KESİNTİ VERGİ", "Vergi", 150, 20, true},
              {"NET ÖDENEN", "NetOdenen", 170, 20, true}});

@@ -65,6 +65,7 @@ TFormCARIDETAY::TFormCARIDETAY(frame::MainWindowServices &main, const db::Filter
     Label8 = new QLabel(this);
     pBar = new QProgressBar(this);
     pBar->setObjectName(QStringLiteral("pBar"));
+    pBar->setRange(0, 1); // full once the figures below are in
     pBar->setValue(0);
     KAPAT = new QPushButton(QStringLiteral("KAPAT"), this);
     KAPAT->setObjectName(QStringLiteral("KAPAT"));
@@ -134,6 +135,7 @@ void TFormCARIDETAY::show(const AccountDetail &detail)
     fill(sg, Label4, detail.onAccount);
     fill(sg1, Label6, detail.collections);
     fill(sg2, Label8, detail.payments);
+    pBar->setValue(pBar->maximum()); // the figures are read whole, at once
 }
 
 void TFormCARIDETAY::closeEvent(QCloseEvent *event)

@@ -95,9 +95,9 @@ public:
     QTableView *DBGrid3;
     QMenu *PopupMenu3;
 
-    // the copy made by "BELGE SEÇ" for the document being entered; empty
-    // again after its save or "YENILE" of the document page
-    const QString &copiedDocument() const { return m_copyPath; }
+    // the file "BELGE SEÇ" chose for the document being entered, copied at
+    // its "KAYDET"; empty again after its save or "YENILE" of the document page
+    const QString &chosenDocument() const { return m_chosenPath; }
 
 public Q_SLOTS:
     // staff
@@ -152,7 +152,6 @@ private:
 
     frame::MainWindowServices &m_main;
     frame::WorkingWindow *m_duties;
-    QString m_copyPath;
     QString m_chosenPath;
 };
 

@@ -219,20 +219,9 @@ void TFormInsanKaynaklari::sLabelFX3Click()
         dialogs::information(*refused, {}, this);
         return;
     }
-    StaffDocuments docs = documents();
-    const QString copyPath = docs.copyPath(name, chosen);
-    // another saved document's copy is replaced only when the user says so
-    if (QFileInfo::exists(copyPath) && docs.isStoredCopy(copyPath)
-        && !dialogs::askYesNo(StaffDocuments::replaceQuestion(), QStringLiteral("DORNIKA"), this))
-        return;
-    if (!docs.copy(chosen, copyPath)) {
-        dialogs::warning(StaffDocuments::copyFailedMessage(), {}, this);
-        return;
-    }
-    m_copyPath = copyPath;
+    // copied at "KAYDET", with its row: a user who stops here leaves no file behind
     m_chosenPath = chosen;
     Edit14->setText(chosen);
-    dialogs::information(docs.copiedMessage(), {}, this);
 }
 
 void TFormInsanKaynaklari::BitBtn11Click()
@@ -241,15 +230,29 @@ void TFormInsanKaynaklari::BitBtn11Click()
         dialogs::information(*refused, {}, this);
         return;
     }
+    StaffDocuments docs = documents();
+    QString copyPath;
+    if (!m_chosenPath.isEmpty()) {
+        // under the name the document is saved by, which may have changed since the choice
+        copyPath = docs.copyPath(Edit12->text(), m_chosenPath);
+        // another saved document's copy is replaced only when the user says so
+        if (QFileInfo::exists(copyPath) && docs.isStoredCopy(copyPath)
+            && !dialogs::askYesNo(StaffDocuments::replaceQuestion(), QStringLiteral("DORNIKA"), this))
+            return;
+        if (!docs.copy(m_chosenPath, copyPath)) {
+            dialogs::warning(StaffDocuments::copyFailedMessage(), {}, this);
+            return;
+        }
+    }
     StaffDocument d;
     d.calisanAdi = ComboBox5->currentText();
     d.calisanNo = chosenStaffNo(ComboBox5);
     d.dosyaAdi = Edit12->text();
     d.dosyaAciklamasi = Memo4->toPlainText();
     d.dosyaTarihi = DateTimePicker8->date();
-    d.dosyaKonumu = m_copyPath;
+    d.dosyaKonumu = copyPath;
     d.dosyaKonumu2 = m_chosenPath;
-    documents().save(d);
+    docs.save(d);
     qDosyalar.refresh();
     dialogs::information(StaffDocuments::savedMessage(), {}, this);
     BitBtn12Click();
@@ -261,7 +264,6 @@ void TFormInsanKaynaklari::BitBtn12Click()
     Edit12->clear();
     Edit14->clear();
     Memo4->clear();
-    m_copyPath.clear();
     m_chosenPath.clear();
     DateTimePicker8->setDate(today());
 }

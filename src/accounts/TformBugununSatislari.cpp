@@ -188,6 +188,8 @@ QWidget *TformBugununSatislari::buildFigures()
 {
     auto *box = new QGroupBox(QStringLiteral("Günlük Detay"), this);
     auto *grid = new QGridLayout(box);
+    // seventeen close rows: the closing note under them keeps its lines on a 768-high screen
+    grid->setVerticalSpacing(1);
     int row = 0;
     const auto heading = [&](const char *text) {
         auto *label = new QLabel(QString::fromUtf8(text), box);

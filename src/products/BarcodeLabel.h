@@ -46,7 +46,8 @@ public:
 
     // the prepared label (Error when it cannot be output)
     void print() const { m_report.print(); }
-    void preview(QWidget *parent) const { m_report.showPreview(parent); }
+    // true when it was printed from the preview
+    bool preview(QWidget *parent) const { return m_report.showPreview(parent); }
     void exportPdf(const QString &path) const { m_report.exportPdf(path); }
     const report::Report &report() const { return m_report; }
 

@@ -163,6 +163,7 @@ void ProductAddTab::resetExpiryDate()
 {
     const QSignalBlocker quiet(SonKullanma);
     SonKullanma->setDate(QDate::currentDate().addDays(365));
+    SonKullanmaChange(); // the date shown is the date saved, as in the till's window
 }
 
 void ProductAddTab::SeriNumarasi2KeyDown(int key)
@@ -182,7 +183,8 @@ void ProductAddTab::load(const StoredProduct &p)
         const QSignalBlocker quiet(SonKullanma);
         SonKullanma->setDate(p.sonKullanmaTarihi.date());
     }
-    sonKullanmaTarihi2 = p.sonKullanmaTarihi.isValid() ? trtext::formatDate(p.sonKullanmaTarihi.date()) : QString();
+    // a product without a date gets the one the picker shows when it is saved
+    SonKullanmaChange();
     m_foundUrunNo = p.urunNo;
     yeniUrun = false;
     barkodUrun = true;
@@ -233,23 +235,25 @@ void ProductAddTab::kaydet2Click()
     Temizle2Click();
 }
 
-// a new product's label is previewed and then printed; a changed one's printed at once
+// A new product's label is previewed and then printed, unless the user
+// printed it from the preview: one "Evet", one label. A changed one's is
+// printed at once.
 void ProductAddTab::printLabel(const SavedProduct &saved)
 {
     // the product is saved whatever becomes of its label
     dialogs::guarded([&] {
         BarcodeLabel label = BarcodeLabel::fromSettings(this);
         label.prepareByUrunNo(m_main.shop().tableUrunler, saved.urunNo);
-        const auto send = [&](bool preview) {
+        const auto send = [&](bool preview) -> bool {
             if (sendLabel)
-                sendLabel(label.report(), preview);
-            else if (preview)
-                label.preview(this);
-            else
-                label.print();
+                return sendLabel(label.report(), preview);
+            if (preview)
+                return label.preview(this);
+            label.print();
+            return true;
         };
-        if (saved.inserted)
-            send(true);
+        if (saved.inserted && send(true))
+            return;
         send(false);
     });
 }
@@ -258,7 +262,6 @@ void ProductAddTab::Temizle2Click()
 {
     m_fields->clearEntries();
     resetExpiryDate();
-    sonKullanmaTarihi2.clear();
     SeriNumarasi2->setFocus();
     SeriNumarasi2->clear();
     barkodArandi = false;

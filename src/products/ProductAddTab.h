@@ -32,10 +32,10 @@ struct StoredProduct;
 // or changes the one its barcode lookup found, and offers the label.
 //
 // Where it differs from the record window: prices longer than 10 characters
-// are accepted; the expiry date comes from a hidden text that only a change of
-// the picker or a lookup fills (so a product saved without touching the
-// picker has none); a new product's label is previewed and then printed, a
-// changed one's printed at once. The found product is kept by its UrunNo, so
+// are accepted; the expiry date is kept in a hidden text that always holds
+// the date the picker shows, so a product is saved with the date on screen;
+// a new product's label is previewed and then printed unless it was printed
+// from the preview, a changed one's printed at once. The found product is kept by its UrunNo, so
 // a barcode retyped after the lookup changes that product's barcode and
 // never another product.
 class ProductAddTab : public QWidget, public BarcodeReceiver
@@ -46,9 +46,9 @@ public:
     ProductAddTab(frame::MainWindowServices &main, QWidget *editor, QWidget *parent);
     ~ProductAddTab() override;
 
-    // Where a label goes; preview false prints. Unset: the report's own
-    // preview and printer.
-    std::function<void(const report::Report &, bool preview)> sendLabel;
+    // Where a label goes; preview false prints. Returns whether it was
+    // printed. Unset: the report's own preview and printer.
+    std::function<bool(const report::Report &, bool preview)> sendLabel;
 
     // a picked barcode, or the list tab's "Düzenle (F12)": into the barcode
     // box, then the name box, which looks it up
@@ -73,7 +73,7 @@ public:
     QPushButton *buttonSatisFiyatiHesabi2;
 
     // -- hidden state --------------------------------------------------------
-    QString sonKullanmaTarihi2;    // the expiry date saved ("dd.MM.yyyy"); empty: none
+    QString sonKullanmaTarihi2;    // the expiry date saved ("dd.MM.yyyy"): the picker's
     bool yeniUrun = true;          // the next save inserts
     bool barkodUrun = false;       // the next save updates the found product
     bool barkodArandi = false;     // the barcode text was looked up since it last changed

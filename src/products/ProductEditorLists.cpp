@@ -29,7 +29,15 @@ db::Filter nearExpiryFilter(const QDate &today)
 void prepareProductList(db::ShopData &shop, report::Report &report)
 {
     report.setDesign(productListDesign());
-    report::DataSetSource rows(shop.tableUrunler);
+    // The shared table's rows, grouped: a group's heading stands once, over
+    // all of its products. A view of its own, so the table and its grids keep
+    // their order.
+    db::DataSet products(shop.connection(), shop.tableUrunler.tableName());
+    products.setFilter(shop.tableUrunler.filter());
+    products.setSearch(shop.tableUrunler.search());
+    products.setOrder(QList<db::Order>{{QStringLiteral("GrupAdi")}} + shop.tableUrunler.order());
+    products.open();
+    report::DataSetSource rows(products);
     report::DataSetSource shopDetails(shop.tableAyarlar);
     shop.tableAyarlar.first();
     report.bind(QStringLiteral("frxDBDatasetURUNLER"), rows);

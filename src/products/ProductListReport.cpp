@@ -34,13 +34,18 @@ report::Design productListDesign()
     const double xs[] = {0, 10, 38, 88, 106, 122, 139, 156, 173, 190};
     BandBuilder group = b.groupHeader(QStringLiteral("[%1.\"GrupAdi\"]").arg(p), 13);
     group.text(0, 1, w, 6, QStringLiteral("Grup Adı : [%1.\"GrupAdi\"]").arg(p)).bold().name(QStringLiteral("grupAdi"));
-    const char *headings[] = {"S.N", "Barkod", "Stok Adı", "Son Kull. Tar."};
-    for (int i = 0; i < 4; ++i)
-        group.text(xs[i], 7, xs[i + 1] - xs[i], 6, QString::fromUtf8(headings[i])).bold().size(7).fill(lightGrey)
-            .valign(VAlign::Centre).frame();
-    group.text(xs[4], 7, w - xs[4], 6,
-               QStringLiteral("Miktar |Alış Fiyatı |Alış Tutarı |Satış Fiyatı |Satış Tutarı"))
-        .bold().size(7).fill(lightGrey).valign(VAlign::Centre).frame();
+    // one title over each column, as wide as it
+    const char *headings[] = {"S.N",         "Barkod",      "Stok Adı",     "Son Kull. Tar.", "Miktar",
+                              "Alış Fiyatı", "Alış Tutarı", "Satış Fiyatı", "Satış Tutarı"};
+    const char *headingNames[] = {"baslikSira",       "baslikBarkod",      "baslikUrunAdi",
+                                  "baslikSonKullanma", "baslikMiktar",      "baslikAlisFiyati",
+                                  "baslikAlisTutari",  "baslikSatisFiyati", "baslikSatisTutari"};
+    for (int i = 0; i < 9; ++i) {
+        auto heading = group.text(xs[i], 7, xs[i + 1] - xs[i], 6, QString::fromUtf8(headings[i])).bold().size(7)
+                           .fill(lightGrey).valign(VAlign::Centre).frame().name(QString::fromLatin1(headingNames[i]));
+        if (i >= 4) // over figures that stand to the right
+            heading.right();
+    }
 
     const QString cells[] = {QStringLiteral("[Line#]"),
                              QStringLiteral("[%1]").arg(f("SeriNumarasi")),

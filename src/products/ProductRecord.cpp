@@ -10,12 +10,7 @@ QString stockText(const QVariant &value)
 {
     if (value.isNull())
         return QString();
-    const Money m = value.value<Money>();
-    QString text = trtext::formatN2(m.abs());
-    const int comma = int(text.indexOf(u','));
-    if (comma < 3)
-        text.prepend(QString(3 - comma, u'0'));
-    return m.roundedToCents().isNegative() ? QStringLiteral("-") + text : text;
+    return trtext::formatN2(value.value<Money>());
 }
 
 QList<ProductTitle> productTitles(db::Connection &connection)

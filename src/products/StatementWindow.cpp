@@ -176,7 +176,7 @@ void StatementWindow::BtnGosterSClick()
         return;
     dialogs::guarded([this, &range] {
         showStatement(*range);
-        pBar->setValue(0);
+        pBar->setValue(pBar->maximum()); // read whole in one go: the bar says it is done
     });
 }
 

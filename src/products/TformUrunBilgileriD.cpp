@@ -106,7 +106,7 @@ TformUrunBilgileriD::TformUrunBilgileriD(frame::MainWindowServices &main)
     PageControl1->addTab(buildListTab(), QStringLiteral("ÜRÜN DETAY"));
     TabSheet2 = new ProductAddTab(main, this, PageControl1);
     TabSheet2->sendLabel = [this](const report::Report &label, bool preview) {
-        send(label, preview ? Output::Preview : Output::Print);
+        return send(label, preview ? Output::Preview : Output::Print);
     };
     PageControl1->addTab(TabSheet2, QStringLiteral("ÜRÜN EKLE"));
     auto *layout = new QVBoxLayout(this);
@@ -495,14 +495,15 @@ void TformUrunBilgileriD::BitBtn2Click() { label(ComboBarkod->currentText().trim
 
 void TformUrunBilgileriD::printLabelNow() { label(QString(), Output::Print); }
 
-void TformUrunBilgileriD::send(const report::Report &report, Output how)
+bool TformUrunBilgileriD::send(const report::Report &report, Output how)
 {
     if (output)
-        output(report, how);
-    else if (how == Output::Print)
+        return output(report, how);
+    if (how == Output::Print) {
         report.print();
-    else
-        report.showPreview(this);
+        return true;
+    }
+    return report.showPreview(this);
 }
 
 void TformUrunBilgileriD::BitBtn5Click()

@@ -50,9 +50,10 @@ public:
     db::DataSet &dSetUrunler() { return *m_list; }
     db::GridModel &gridModel() { return *m_model; }
 
-    // Where labels and lists go: the preview or the printer. Tests replace it.
+    // Where labels and lists go: the preview or the printer; true when printed
+    // (from the preview too). Tests replace it.
     enum class Output { Preview, Print };
-    std::function<void(const report::Report &, Output)> output;
+    std::function<bool(const report::Report &, Output)> output;
 
     QTabWidget *PageControl1;
     products::ProductAddTab *TabSheet2; // "ÜRÜN EKLE"
@@ -115,7 +116,7 @@ private:
     void relist(const std::function<void()> &narrow);
     void label(const QString &designFile, Output how);
     void showSelection(const char *emptyMessage);
-    void send(const report::Report &report, Output how);
+    bool send(const report::Report &report, Output how);
 
     frame::MainWindowServices &m_main;
     frame::WorkingWindow *m_duties = nullptr;

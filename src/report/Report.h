@@ -63,8 +63,8 @@ public:
     void print() const;
     void exportPdf(const QString &path) const;
     // A modal preview of the prepared pages, from which the user prints or
-    // saves a PDF.
-    void showPreview(QWidget *parent = nullptr) const;
+    // saves a PDF. True when the pages were printed (or saved) from it.
+    bool showPreview(QWidget *parent = nullptr) const;
 
 private:
     Design m_design;

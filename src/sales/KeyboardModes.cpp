@@ -15,7 +15,7 @@ const QList<KeyboardModeRow> &keyboardModes()
         {M::UrunEkleUrunAdi,     "UrunEkleUrunAdi",     Pad::Letters, "urunAdi",              OnChange::Copy,            OnClose::Nothing,   true,  Place::NearTop},
         {M::barkod,              "barkod",              Pad::Digits,  "seriNumarasi",         OnChange::Copy,            OnClose::Enter,     false, Place::Stay},
         {M::indirim,             "indirim",             Pad::Digits,  "indirim",              OnChange::Copy,            OnClose::Nothing,   false, Place::Stay},
-        {M::alinanpara,          "alinanpara",          Pad::Digits,  "alinanPara",           OnChange::Copy,            OnClose::Nothing,   false, Place::Stay},
+        {M::alinanpara,          "alinanpara",          Pad::Amount,  "alinanPara",           OnChange::Copy,            OnClose::Nothing,   false, Place::Stay},
         {M::carpan,              "carpan",              Pad::Digits,  "Edit2",                OnChange::Wait,            OnClose::WriteText, false, Place::Stay},
         {M::YeniUrunbarkod,      "YeniUrunbarkod",      Pad::Digits,  "seriNumarasi",         OnChange::Copy,            OnClose::Enter,     true,  Place::NearLeft},
         {M::YeniUrunStokMiktari, "YeniUrunStokMiktari", Pad::Digits,  "stoktakiBirimMiktari", OnChange::Copy,            OnClose::Nothing,   true,  Place::NearLeft},

@@ -12,6 +12,7 @@ using frame::KeyboardMode;
 enum class Pad {
     Letters, // `TFormKlavye`
     Digits,  // `TFormKlavye2`
+    Amount,  // `TFormKlavye2` with a "," key, for money with kuruş
 };
 
 // What each change of the typed text does to the target field.

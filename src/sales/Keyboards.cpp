@@ -180,7 +180,7 @@ KeyboardWindow *showKeyboard(QWidget *owner, KeyboardMode mode, QSize screen)
         g_open->close();
     const KeyboardModeRow &row = keyboardMode(mode);
     KeyboardWindow *keyboard = row.pad == Pad::Letters ? static_cast<KeyboardWindow *>(new TFormKlavye(screen))
-                                                       : new TFormKlavye2;
+                                                       : new TFormKlavye2(row.pad == Pad::Amount);
     new Session(*keyboard, owner, row);
     if (row.place == Place::NearLeft)
         static_cast<TFormKlavye2 *>(keyboard)->keepToTheRight();

@@ -15,11 +15,10 @@ constexpr int Width = 393;
 constexpr int Margin = 12;
 constexpr int Gap = 8;
 constexpr int ShownHeight = 52;  // the amount being typed, above the keys
-constexpr int KeysHeight = 388;
-constexpr int Height = KeysHeight + ShownHeight + Gap;
+constexpr int KeysHeight = 388; // four rows
 } // namespace
 
-TFormKlavye2::TFormKlavye2()
+TFormKlavye2::TFormKlavye2(bool commaKey)
     : KeyboardWindow(QStringLiteral("DORNIKA NUM KLAVYE"), Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormKlavye2"));
@@ -37,29 +36,37 @@ TFormKlavye2::TFormKlavye2()
     shownFont.setPixelSize(30);
     shownFont.setBold(true);
     sEdit1->setFont(shownFont);
-    setFixedSize(Width, Height);
 
     QFont keyFont = font();
     keyFont.setPixelSize(30);
     keyFont.setBold(true);
-    const QString captions[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-                                QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
-                                QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral("KAPAT")};
-    const char *names[] = {"Tus1", "Tus2", "Tus3", "Tus4", "Tus5", "Tus6", "Tus7", "Tus8", "Tus9", "SIL", "Tus0", "KAPAT"};
+    QList<QString> captions = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                               QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                               QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+                               QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral("KAPAT")};
+    QList<const char *> names = {"Tus1", "Tus2", "Tus3", "Tus4", "Tus5", "Tus6",
+                                 "Tus7", "Tus8", "Tus9", "SIL",  "Tus0", "KAPAT"};
+    if (commaKey) {
+        captions.insert(11, QStringLiteral(","));
+        names.insert(11, "Virgul");
+    }
     const int w = (Width - 2 * Margin - 2 * Gap) / 3;
     const int h = (KeysHeight - 2 * Margin - 3 * Gap) / 4;
     const int top = Margin + ShownHeight + Gap;
-    for (int i = 0; i < 12; ++i) {
+    const int rows = commaKey ? 5 : 4;
+    setFixedSize(Width, top + rows * h + (rows - 1) * Gap + Margin);
+    for (int i = 0; i < captions.size(); ++i) {
         QPushButton *b = addKey(captions[i], names[i]);
-        b->setGeometry(Margin + (i % 3) * (w + Gap), top + (i / 3) * (h + Gap), w, h);
+        const bool ownRow = i == 12; // "KAPAT" under the comma
+        const int keyWidth = ownRow ? Width - 2 * Margin : w;
+        b->setGeometry(Margin + (i % 3) * (w + Gap), top + (i / 3) * (h + Gap), keyWidth, h);
         QFont f = keyFont;
-        if (i == 9 || i == 11) // the word keys
+        if (captions[i].size() > 1) // the word keys
             f.setPixelSize(20);
         b->setFont(f);
         // rounded keys: the corners outside the key's face take no touch
         QPainterPath face;
-        face.addRoundedRect(QRectF(2, 2, w - 4, h - 4), 7.5, 7.5);
+        face.addRoundedRect(QRectF(2, 2, keyWidth - 4, h - 4), 7.5, 7.5);
         b->setMask(QRegion(face.toFillPolygon().toPolygon()));
     }
 }

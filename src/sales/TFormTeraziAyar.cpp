@@ -43,7 +43,7 @@ TFormTeraziAyar::TFormTeraziAyar(TFormUrunSatis &salesScreen)
     Label1->setFont(designFont(20, true));
     Label1->setAlignment(Qt::AlignCenter);
     // with no window manager there is no title bar to close it by
-    kapat = placed(new QPushButton(QStringLiteral("KAPAT"), this), "kapat", QRect(kWidth - 84, 4, 76, 32));
+    kapat = placed(new QPushButton(QStringLiteral("KAPAT"), this), "kapat", QRect(kWidth - 100, 4, 92, 32));
     connect(kapat, &QPushButton::clicked, this, &QWidget::close);
     closefrominside::onEscape(this);
     Label4 = placed(new QLabel(QStringLiteral("Terazi Marka"), this), "Label4", QRect(16, 48, 120, 27));
@@ -102,10 +102,13 @@ void TFormTeraziAyar::markChoice(QPushButton *chosen, const QColor &colour)
         QFont f = font();
         f.setBold(b == chosen);
         b->setFont(f);
-        // filled with the colour, whatever the theme paints buttons with: the choice reads as made, not as greyed out
+        // filled with a dark colour, whatever the theme paints buttons with, and
+        // the window's own text size, which a theme's button rule would otherwise
+        // shrink: the choice reads as made, not as greyed out
         b->setStyleSheet(b == chosen ? QStringLiteral("QPushButton { color: #ffffff; background: %1; border: 2px solid %2;"
-                                                      " border-radius: 4px; }")
+                                                      " border-radius: 4px; font-size: %3px; font-weight: bold; }")
                                            .arg(colour.name(), colour.darker(140).name())
+                                           .arg(font().pixelSize())
                                      : QString());
     }
 }
@@ -114,7 +117,7 @@ void TFormTeraziAyar::BitBtn2Click()
 {
     teraziaktif = true;
     terazipasif = false;
-    markChoice(BitBtn2, QApplication::palette().color(QPalette::Highlight));
+    markChoice(BitBtn2, QColor(0, 110, 60));
     setFixedHeight(331);
     BitBtn1->move(BitBtn1->x(), 192);
     BitBtn1->show();

@@ -13,6 +13,7 @@
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
 
+#include <QProgressBar>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -231,6 +232,7 @@ private Q_SLOTS:
         QCOMPARE(rows(detail->sg1), (QStringList{"Ali Veli|220,00", "Ali Veli|12,00"}));
         QCOMPARE(detail->Label6->text(), QStringLiteral("232,00"));
         QCOMPARE(rows(detail->sg2), QStringList{"Ali Veli|65,00"});
+        QCOMPARE(detail->pBar->value(), detail->pBar->maximum()); // done, not stuck at 0%
         QVERIFY(!f.main.widget.isEnabled());
         QVERIFY(!summary->isEnabled());
         detail->KAPAT->click();
@@ -298,6 +300,12 @@ private Q_SLOTS:
         auto *again = new accounts::TformBugununSatislari(f.main, f.clock);
         again->show();
         QCOMPARE(again->Label38->text(), QStringLiteral("Gün Hesabı 02 Saat 30 dakikadır açık."));
+        // the closing note whole in the room a 1024 x 768 screen leaves it, the open-day line shown too
+        again->resize(1024, 630);
+        QApplication::processEvents();
+        const auto *note = again->findChild<QLabel *>(QStringLiteral("Label37"));
+        QVERIFY2(note->height() >= note->heightForWidth(note->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(note->height()).arg(note->heightForWidth(note->width()))));
         QCOMPARE(again->DBGrid1->model()->rowCount(), 7); // yesterday's still open
         dialogs::ScriptedAnswers answers;
         answers.queue(dialogs::Answer::Yes);

@@ -113,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) FROM [PersonelDosyalari]"), 1), QStringList{"0"});
     }
 
-    void documentCopiedSavedOpenedAndFiltered()
+    void documentCopiedAtSaveOpenedAndFiltered()
     {
         StaffFixture f;
         f.addStaff(QStringLiteral("Ali Veli"));
@@ -129,27 +129,24 @@ private Q_SLOTS:
         chooseDocument(w, QString()); // cancelled: nothing
         QCOMPARE(f.env.dialogs().shown().size(), 2);
 
-        // the folder is made when missing; the extension is the chosen file's own
+        // chosen: nothing copied yet, so stopping here leaves no file without a row
         const QString chosen = writeFile(f.env.path(QStringLiteral("tarama.v2/belge.pdf")), "ilk");
         chooseDocument(w, chosen);
-        const QString copy = folder + QStringLiteral("/Sözleşme.pdf");
-        QCOMPARE(contentOf(copy), QByteArray("ilk"));
-        QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("Belgeniz başarıyla ") + folder
-                                                 + QStringLiteral(" klasörüne kaydedildi.\r Veritabanına eklemek için "
-                                                                  "KAYDET düğmesine tıklamanız gerekir.."));
+        QCOMPARE(f.env.dialogs().shown().size(), 2);
         QCOMPARE(w->Edit14->text(), chosen);
-        // choosing again for the document being entered replaces its own copy without a question
-        const int shown = int(f.env.dialogs().shown().size());
+        QVERIFY(!QDir(f.env.path(QStringLiteral("BELGE"))).exists());
+        // copied at "KAYDET", as it then is, under the name it is saved by; the
+        // folder is made when missing; the extension is the chosen file's own
         writeFile(chosen, "ikinci");
-        chooseDocument(w, chosen);
-        QCOMPARE(f.env.dialogs().shown().size(), shown + 1);
-        QCOMPARE(contentOf(copy), QByteArray("ikinci"));
-
+        w->Edit12->setText(QStringLiteral("Sözleşme"));
+        const QString copy = folder + QStringLiteral("/Sözleşme.pdf");
         w->DateTimePicker8->setDate(QDate(2024, 2, 15));
         w->Memo4->setPlainText(QStringLiteral("imzalı"));
         QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
         QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("Veritabanına başarıyla kaydedildi. "));
-        QVERIFY(w->copiedDocument().isEmpty() && w->Edit14->text().isEmpty() && w->Edit12->text().isEmpty());
+        QCOMPARE(f.env.dialogs().shown().size(), 3);
+        QCOMPARE(contentOf(copy), QByteArray("ikinci"));
+        QVERIFY(w->chosenDocument().isEmpty() && w->Edit14->text().isEmpty() && w->Edit12->text().isEmpty());
         QCOMPARE(f.rows(QStringLiteral("SELECT [CalisanAdi], [CalisanNo], [DosyaAdi], [DosyaAciklamasi], [DosyaTarihi], "
                                        "[DosyaKonumu], [DosyaKonumu2] FROM [PersonelDosyalari]"),
                         7),
@@ -162,9 +159,9 @@ private Q_SLOTS:
         w->ComboBox5->setCurrentIndex(0);
         w->Edit12->setText(QStringLiteral("Kimlik"));
         chooseDocument(w, writeFile(f.env.path(QStringLiteral("arsiv.eski/kimlik")), "kimlik"));
-        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Kimlik")));
         w->DateTimePicker8->setDate(QDate(2024, 3, 15));
         QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Kimlik")));
         w->ComboBox5->setCurrentIndex(0);
         w->Edit12->setText(QStringLiteral("Boş"));
         w->DateTimePicker8->setDate(QDate(2023, 2, 15));
@@ -206,15 +203,33 @@ private Q_SLOTS:
         w->ComboBox5->setCurrentIndex(0);
         w->Edit12->setText(QStringLiteral("Rapor"));
         const QString chosen = writeFile(f.env.path(QStringLiteral("yeni.pdf")), "yeni");
-        chooseDocument(w, chosen); // answered No
+        chooseDocument(w, chosen);
+        QTest::mouseClick(w->BitBtn11, Qt::LeftButton); // answered No: no copy, no row
         QCOMPARE(f.env.dialogs().shown().last().buttons, dialogs::Buttons::YesNo);
         QCOMPARE(f.env.dialogs().lastText(), StaffDocuments::replaceQuestion());
         QCOMPARE(contentOf(copy), QByteArray("saklı"));
-        QVERIFY(w->copiedDocument().isEmpty());
+        QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) FROM [PersonelDosyalari]"), 1), QStringList{"1"});
+        QCOMPARE(w->chosenDocument(), chosen);
         f.env.dialogs().queue(dialogs::Answer::Yes);
-        chooseDocument(w, chosen);
+        QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
         QCOMPARE(contentOf(copy), QByteArray("yeni"));
-        QCOMPARE(w->copiedDocument(), copy);
+        QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) FROM [PersonelDosyalari]"), 1), QStringList{"2"});
+    }
+
+    // a copy that cannot be made at "KAYDET" is told and saves no row
+    void failedCopySavesNoRow()
+    {
+        StaffFixture f;
+        f.addStaff(QStringLiteral("Ali Veli"));
+        TFormInsanKaynaklari *w = f.openStaff();
+        writeFile(f.env.path(QStringLiteral("BELGE")), "bir dosya, klasör değil");
+        w->ComboBox5->setCurrentIndex(0);
+        w->Edit12->setText(QStringLiteral("Rapor"));
+        chooseDocument(w, writeFile(f.env.path(QStringLiteral("yeni.pdf")), "yeni"));
+        QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+        QCOMPARE(f.env.dialogs().lastText(), StaffDocuments::copyFailedMessage());
+        QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) FROM [PersonelDosyalari]"), 1), QStringList{"0"});
+        QCOMPARE(w->Edit12->text(), QStringLiteral("Rapor")); // the entries stay for another try
     }
 
     void openAndDeleteOnlyInsideTheFolder()

@@ -2,8 +2,12 @@
 #include "TestRegistry.h"
 
 #include "accounts/StaffReports.h"
+#include "db/DataSet.h"
+#include "report/TextMetrics.h"
 
 #include <QDateEdit>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
@@ -230,6 +234,29 @@ private Q_SLOTS:
         });
         QTest::mouseClick(w->BitBtn6, Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("Önizleme"));
+    }
+
+    // the longest payment type stays inside its cell: no word wider than it
+    void paymentTypeFitsItsCell()
+    {
+        StaffFixture f;
+        const QString type = QStringLiteral("BANKA TRANSFER(IBAN)");
+        f.connection->insert(QStringLiteral("PersonelOdemeler"),
+                             {{QStringLiteral("PersonelAdi"), QStringLiteral("Ali Veli")}, {QStringLiteral("OdemeTuru"), type}});
+        db::DataSet payments(*f.connection, QStringLiteral("PersonelOdemeler"));
+        payments.open();
+        accounts::StaffReport list = accounts::StaffReport::paymentList(payments);
+        const QList<report::PlacedItem> cells = list.prepare().pages.value(0).named(QStringLiteral("OdemeTuru"));
+        QCOMPARE(cells.size(), 1);
+        const report::Item &cell = cells.first().item;
+        QCOMPARE(cell.text, type);
+        QImage tenDotsPerMm(1, 1, QImage::Format_RGB32);
+        tenDotsPerMm.setDotsPerMeterX(10000);
+        tenDotsPerMm.setDotsPerMeterY(10000);
+        const QFontMetricsF metrics(report::TextMetrics::qtFont(cell.font), &tenDotsPerMm);
+        const double room = cell.rect.width() - 2 * report::TextMetrics::PaddingMm;
+        for (const QString &word : type.split(QLatin1Char(' ')))
+            QVERIFY2(metrics.horizontalAdvance(word) / 10 <= room, qPrintable(word));
     }
 
     void staffListPrinted()

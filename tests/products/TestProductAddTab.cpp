@@ -3,6 +3,7 @@
 #include "ShopFixture.h"
 #include "TestRegistry.h"
 
+#include "core/TurkishText.h"
 #include "db/DataSet.h"
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
@@ -47,6 +48,7 @@ struct AddTabShop {
         editor->output = [this](const report::Report &r, Output how) {
             sent << how;
             pages = r.prepared().pages.size();
+            return how == Output::Print || printFromPreview;
         };
     }
     void fill(const QString &barcode, const QString &name)
@@ -72,6 +74,7 @@ struct AddTabShop {
     ProductAddTab *tab = nullptr;
     QList<Output> sent;
     qsizetype pages = 0;
+    bool printFromPreview = false; // the user prints from the preview
 };
 
 } // namespace
@@ -95,7 +98,8 @@ private Q_SLOTS:
         QCOMPARE(s.dialogs().shown().last().title, QStringLiteral(" DORNIKA"));
         const int no = s.newest();
         QCOMPARE(productCount(*s.f.connection), 1);
-        QVERIFY(column(*s.f.connection, no, "SonKullanmaTarihi").isNull()); // the picker was not touched
+        // the date shown, though the picker was not touched
+        QCOMPARE(column(*s.f.connection, no, "SonKullanmaTarihi").toDateTime(), defaultPick().startOfDay());
         QCOMPARE(productMoney(*s.f.connection, no, "BirimAlisFiyati"), m("12345678,50"));
         QVERIFY(s.sent.isEmpty());
         QCOMPARE(s.tab->UrunAdi2->text(), QStringLiteral("Kaşar")); // Cancel keeps the entries
@@ -114,13 +118,24 @@ private Q_SLOTS:
         QVERIFY(s.tab->UrunAdi2->text().isEmpty());
     }
 
-    void yesOnANewProductPreviewsThenPrints()
+    // one "Evet", one label: printed after the preview only when it was not printed from it
+    void yesOnANewProductPreviewsThenPrintsOnce_data()
     {
+        QTest::addColumn<bool>("printFromPreview");
+        QTest::addColumn<QList<Output>>("sent");
+        QTest::newRow("preview closed") << false << QList<Output>{Output::Preview, Output::Print};
+        QTest::newRow("printed from the preview") << true << QList<Output>{Output::Preview};
+    }
+    void yesOnANewProductPreviewsThenPrintsOnce()
+    {
+        QFETCH(bool, printFromPreview);
+        QFETCH(QList<Output>, sent);
         AddTabShop s;
+        s.printFromPreview = printFromPreview;
         s.fill(QStringLiteral("5566"), QStringLiteral("Lor"));
         s.dialogs().queue({Answer::Ok, Answer::Yes});
         s.tab->kaydet2Click();
-        QCOMPARE(s.sent, (QList<Output>{Output::Preview, Output::Print}));
+        QCOMPARE(s.sent, sent);
         QCOMPARE(s.pages, 1);
         QVERIFY(s.tab->SeriNumarasi2->text().isEmpty());
         QCOMPARE(s.tab->ComboKDV2->currentText(), QStringLiteral("0"));
@@ -152,13 +167,23 @@ private Q_SLOTS:
         s.tab->kaydet2Click();
         QCOMPARE(column(*s.f.connection, no, "SonKullanmaTarihi").toDateTime(), QDateTime(QDate(2028, 2, 1), QTime(0, 0)));
 
-        // "Temizle" after a lookup: the picker back a year on, no date to save
+        // "Temizle" after a lookup: the picker back a year on, and that date is the one saved
         s.lookUp(QStringLiteral("777"));
-        QVERIFY(!s.tab->sonKullanmaTarihi2.isEmpty());
         s.tab->Temizle2Click();
         QCOMPARE(s.tab->SonKullanma->date(), defaultPick());
-        QVERIFY(s.tab->sonKullanmaTarihi2.isEmpty());
+        QCOMPARE(s.tab->sonKullanmaTarihi2, trtext::formatDate(defaultPick()));
         QVERIFY(s.tab->yeniUrun && !s.tab->barkodUrun && !s.tab->barkodArandi);
+
+        // a found product without a date is saved with the one the picker shows
+        const int undated = addProduct(*s.f.connection, QStringLiteral("Peynir"), QStringLiteral("778"),
+                                       {{QStringLiteral("KDV"), 8}});
+        s.lookUp(QStringLiteral("778"));
+        QCOMPARE(s.tab->SonKullanma->date(), defaultPick());
+        s.tab->birimAlisFiyati2->setText(QStringLiteral("3"));
+        s.tab->birimSatisFiyati2->setText(QStringLiteral("5"));
+        s.dialogs().queue(Answer::No);
+        s.tab->kaydet2Click();
+        QCOMPARE(column(*s.f.connection, undated, "SonKullanmaTarihi").toDateTime(), defaultPick().startOfDay());
     }
 
     void barcodeChangedAfterTheLookup()

@@ -43,7 +43,10 @@ struct EditorShop {
         addProduct(*f.connection, QStringLiteral("Ayran"), QStringLiteral("444"), {{QStringLiteral("GrupAdi"), QStringLiteral("İçecek")}});
         f.shop->tableKategoriler.refresh();
         w = TformUrunBilgileriD::open(main);
-        w->output = [this](const report::Report &r, Output how) { sent << qMakePair(r.prepared().pages.size(), how); };
+        w->output = [this](const report::Report &r, Output how) {
+            sent << qMakePair(r.prepared().pages.size(), how);
+            return how == Output::Print;
+        };
     }
     // the user's typing searches, the program's writing does not
     void activate()
@@ -187,7 +190,7 @@ private Q_SLOTS:
         addProduct(*f.connection, QStringLiteral("Süt"), QStringLiteral("1"), values);
         TformUrunBilgileriD *w = TformUrunBilgileriD::open(main);
         int previews = 0;
-        w->output = [&previews](const report::Report &, Output) { ++previews; };
+        w->output = [&previews](const report::Report &, Output) { return ++previews < 0; };
         w->BitBtn6Click();
         w->BitBtn7Click();
         QCOMPARE(previews, int(lowStock) + int(nearExpiry));

@@ -1,6 +1,7 @@
 #include "ShopFixture.h"
 #include "TestRegistry.h"
 
+#include "products/ProductEditorLists.h"
 #include "products/ProductListReport.h"
 
 #include "core/Money.h"
@@ -37,7 +38,7 @@ private Q_SLOTS:
     {
         ShopFixture f;
         f.shop->tableAyarlar.appendRow({{QStringLiteral("magazaAdi"), QStringLiteral("Yıldız Market")}});
-        // rows in the table's order: a group header wherever the group changes
+        // rows of two groups, mixed in the table's order
         const struct {
             const char *name, *group;
             int stock1, stock2, buy, sell;
@@ -57,24 +58,35 @@ private Q_SLOTS:
             f.shop->tableUrunler.appendRow(values);
         }
 
-        report::Report list(products::productListDesign());
-        report::DataSetSource productsSource(f.shop->tableUrunler);
-        report::DataSetSource shop(f.shop->tableAyarlar);
-        f.shop->tableAyarlar.first();
-        list.bind(QStringLiteral("frxDBDatasetURUNLER"), productsSource);
-        list.bind(QStringLiteral("frxDBDatasetAyarlar"), shop);
-        const report::PreparedReport &prepared = list.prepare();
+        report::Report list;
+        f.shop->tableUrunler.first();
+        products::prepareProductList(*f.shop, list);
+        const report::PreparedReport &prepared = list.prepared();
+        QVERIFY(f.shop->tableUrunler.order().isEmpty()); // the shared table keeps its order
 
         QCOMPARE(prepared.pages.size(), 1);
         QCOMPARE(prepared.pages.first().size, QSizeF(210, 297));
         QCOMPARE(texts(prepared, "magazaAdi"), QStringList{QStringLiteral("Yıldız Market")});
-        QCOMPARE(texts(prepared, "grupAdi"), (QStringList{QStringLiteral("Grup Adı : İçecek"),
-                                                          QStringLiteral("Grup Adı : Gıda"),
-                                                          QStringLiteral("Grup Adı : İçecek")}));
+        // ordered by group: each group's heading once, over all of its products
+        QCOMPARE(texts(prepared, "grupAdi"),
+                 (QStringList{QStringLiteral("Grup Adı : Gıda"), QStringLiteral("Grup Adı : İçecek")}));
+        QCOMPARE(texts(prepared, "urunAdi"), (QStringList{"Şeker", "Çay", "Ayran"}));
         QCOMPARE(texts(prepared, "sira"), (QStringList{"1", "2", "3"}));
-        QCOMPARE(texts(prepared, "sonKullanma"), (QStringList{"09.01.2026", "", ""}));
-        QCOMPARE(texts(prepared, "alisTutari"), (QStringList{"30,00", "40,00", "4,00"}));
-        QCOMPARE(texts(prepared, "satisTutari"), (QStringList{"45,00", "50,00", "6,00"}));
+        QCOMPARE(texts(prepared, "sonKullanma"), (QStringList{"", "09.01.2026", ""}));
+        QCOMPARE(texts(prepared, "alisTutari"), (QStringList{"40,00", "30,00", "4,00"}));
+        QCOMPARE(texts(prepared, "satisTutari"), (QStringList{"50,00", "45,00", "6,00"}));
+        // each column's title stands over it, as wide as it
+        const report::PreparedPage &page = prepared.pages.first();
+        for (const char *column : {"sira", "barkod", "urunAdi", "sonKullanma", "miktar", "alisFiyati", "alisTutari",
+                                   "satisFiyati", "satisTutari"}) {
+            QString title = QStringLiteral("baslik") + QString::fromLatin1(column);
+            title[6] = title[6].toUpper();
+            const QList<report::PlacedItem> heads = page.named(title);
+            QVERIFY2(heads.size() == 2, qPrintable(title)); // one per group
+            const QRectF cell = page.named(QString::fromLatin1(column)).first().item.rect;
+            QCOMPARE(heads.first().item.rect.left(), cell.left());
+            QCOMPARE(heads.first().item.rect.width(), cell.width());
+        }
         // the footer: purchase prices, purchase value, the sale value of the
         // first stock quantity, the sale value; turnover, profit and count
         QCOMPARE(texts(prepared, "toplamAlisFiyati"), QStringList{"34,00"});

@@ -3,6 +3,7 @@
 #include "ShopFixture.h"
 #include "TestRegistry.h"
 
+#include "products/ProductRecord.h"
 #include "products/TFormUrunListesi.h"
 
 #include <QLineEdit>
@@ -64,6 +65,24 @@ class TestProductPicker : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // the picker's and the editor's "Miktar": no leading zeros
+    void quantityText_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("38,75") << QVariant::fromValue(m("38,75")) << "38,75";
+        QTest::newRow("zero") << QVariant::fromValue(m("0")) << "0,00";
+        QTest::newRow("thousands") << QVariant::fromValue(m("1250")) << "1.250,00";
+        QTest::newRow("negative") << QVariant::fromValue(m("-2,5")) << "-2,50";
+        QTest::newRow("none") << QVariant() << "";
+    }
+    void quantityText()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        QCOMPARE(stockText(stored), shown);
+    }
+
     void search_data()
     {
         QTest::addColumn<QString>("typed");

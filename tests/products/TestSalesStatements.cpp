@@ -13,6 +13,7 @@
 #include "sales/Checkout.h"
 #include "sales/SaleCompletion.h"
 
+#include <QProgressBar>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -506,6 +507,7 @@ private Q_SLOTS:
 
         trtext::setCurrencySymbol(QStringLiteral("TL "));
         w->BtnGosterSClick();
+        QCOMPARE(w->pBar->value(), w->pBar->maximum()); // done, not stuck at 0%
         QCOMPARE(trtext::currencySymbol(), QString());
         QCOMPARE(gridRows(w->sg), (QStringList{"01.03.2026|0,5", "02.03.2026|1,5", "04.03.2026|2,5"}));
         QCOMPARE(w->Label1->text(), QStringLiteral("4,5"));

@@ -22,7 +22,9 @@
 #include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace report;
 
@@ -385,6 +387,8 @@ private Q_SLOTS:
         const int pages = int(run.report.prepare().pages.size());
         int shown = -1;
         QString title;
+        QStringList keys;       // the toolbar's first keys, shown ones only
+        bool fitsScreen = false;
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
             if (!dialog)
@@ -392,11 +396,22 @@ private Q_SLOTS:
             title = dialog->windowTitle();
             if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
                 shown = view->pageCount();
+            // print and KAPAT lead, so no narrow screen folds them away
+            auto *tools = dialog->findChild<QToolBar *>();
+            for (QAction *a : tools->actions().mid(0, 2)) {
+                if (QWidget *key = tools->widgetForAction(a); key && key->isVisible())
+                    keys << a->objectName();
+            }
+            QTest::qWait(20); // the dialog fits its frame once shown
+            const QRect area = dialog->screen()->availableGeometry();
+            fitsScreen = area.contains(dialog->frameGeometry()) && dialog->frameGeometry().width() == area.width();
             dialog->reject();
         });
-        run.report.showPreview();
+        QVERIFY(!run.report.showPreview()); // closed, not printed
         QCOMPARE(title, QStringLiteral("Önizleme"));
         QCOMPARE(shown, pages);
+        QCOMPARE(keys, (QStringList{"yazdir", "kapat"}));
+        QVERIFY(fitsScreen);
     }
 };
 

@@ -109,6 +109,14 @@ private Q_SLOTS:
         QCOMPARE(digits.keys().size(), 12);
         // the amount typed shows above the keys: the pad may cover the box it fills
         QVERIFY(!digits.key(QStringLiteral(",")) && digits.sEdit1->isVisibleTo(&digits));
+        // the money-received pad: "," beside "0", "KAPAT" on a row of its own, every key inside
+        sales::TFormKlavye2 amount(true);
+        QCOMPARE(amount.keys().size(), 13);
+        QCOMPARE(amount.size(), QSize(393, 448 + 85 + 8));
+        QCOMPARE(amount.key(QStringLiteral(","))->geometry().top(), amount.key(QStringLiteral("0"))->geometry().top());
+        QVERIFY(amount.key(QStringLiteral("KAPAT"))->geometry().top() > amount.key(QStringLiteral(","))->geometry().bottom());
+        for (QPushButton *k : amount.keys())
+            QVERIFY2(amount.rect().contains(k->geometry()), qPrintable(k->text()));
         for (QWidget *k : {static_cast<QWidget *>(&letters), static_cast<QWidget *>(&digits)}) {
             QVERIFY(k->windowFlags() & Qt::WindowStaysOnTopHint);
             QVERIFY(k->windowFlags() & Qt::WindowDoesNotAcceptFocus);
@@ -128,7 +136,8 @@ private Q_SLOTS:
         QTest::newRow("barkod") << "BitBtn17" << QStringList{"1", "1", "1"} << "seriNumarasi" << "111" << ""
                                 << QStringList{"111|1|25,00", "111|1|25,00"};
         QTest::newRow("indirim: 0 reads 5") << "BitBtn20" << QStringList{"5"} << "indirim" << "5" << "5" << one;
-        QTest::newRow("alinanpara") << "BitBtn21" << QStringList{"4", "0"} << "alinanPara" << "40" << "40" << one;
+        QTest::newRow("alinanpara with kuruş") << "BitBtn21" << QStringList{"4", "0", ",", "5"} << "alinanPara" << "40,5"
+                                               << "40,5" << one;
         QTest::newRow("carpan waits for KAPAT") << "Edit2" << QStringList{"3"} << "Edit2" << "1" << "3" << one;
         QTest::newRow("UrunAdi: first ELMA in name order") << "BitBtn18" << QStringList{"E", "L", "M", "A"} << "urunAdi"
                                                            << "ELMA AMASYA" << "" << QStringList{"555|1|10,00", "111|1|25,00"};

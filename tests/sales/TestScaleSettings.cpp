@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -137,6 +138,12 @@ private Q_SLOTS:
         QCOMPARE(window.height(), 197);
         QVERIFY(!window.BitBtn2->isHidden() && !window.BitBtn3->isHidden() && window.BitBtn1->isHidden());
         window.BitBtn2Click();
+        window.BitBtn2->ensurePolished();
+        QCOMPARE(window.BitBtn2->font().pixelSize(), window.font().pixelSize()); // the choice keeps its size
+        QVERIFY(window.BitBtn2->font().bold());
+        // "KAPAT" whole in its key, with room for a theme's padding
+        window.kapat->ensurePolished();
+        QVERIFY(QFontMetrics(window.kapat->font()).horizontalAdvance(window.kapat->text()) + 24 <= window.kapat->width());
         QCOMPARE(window.height(), 331);
         QVERIFY(!window.ComboTeraziPort->isHidden() && !window.BitBtn1->isHidden());
         QCOMPARE(window.BitBtn1->y(), 192);
