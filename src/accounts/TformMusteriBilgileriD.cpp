@@ -155,6 +155,9 @@ TformMusteriBilgileriD *TformMusteriBilgileriD::openForSalesScreen(frame::MainWi
     }
     // not the sales screen's child: disabling that window would disable the picker too
     auto *picker = new TformMusteriBilgileriD(main, main.mainWidget());
+    // held above the sales screen, not the main window: a window manager raises
+    // the window a list stands over with it
+    screenscale::keepAbove(picker, salesWindow);
     picker->show();
     picker->postangeldi(salesScreen, salesWindow);
     return picker;

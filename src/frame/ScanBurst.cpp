@@ -23,6 +23,7 @@ bool ScanBurst::follows(unsigned long previous, unsigned long timestamp)
 namespace {
 
 const char *const kBarcodeField = "dornikaBarcodeField";
+const char *const kRefusesScans = "dornikaRefusesScans";
 
 // the text a typed key would change, to put back when the key was part of a scan
 QString typedText(QWidget *w)
@@ -69,6 +70,10 @@ QLineEdit *barcodeFieldOf(const QWidget *window)
     }
     return nullptr;
 }
+
+void markRefusingScans(QWidget *window) { window->setProperty(kRefusesScans, true); }
+
+bool refusesScans(const QWidget *window) { return window->property(kRefusesScans).toBool(); }
 
 void ScanRouting::reset()
 {

@@ -38,6 +38,10 @@ bool follows(unsigned long previous, unsigned long timestamp);
 void markBarcodeField(QLineEdit *field);
 // the window's shown barcode field, or nullptr
 QLineEdit *barcodeFieldOf(const QWidget *window);
+// A window in front of which nothing may be rung up (the login): a scan typed
+// there is not kept for later but told in a box over it.
+void markRefusingScans(QWidget *window);
+bool refusesScans(const QWidget *window);
 
 // A window with a barcode field takes a scan typed anywhere in it: the keys of
 // the window's other controls pass through keyPressed(), and an Enter that

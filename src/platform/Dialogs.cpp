@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 #include <utility>
 
 namespace dialogs {
@@ -105,6 +106,68 @@ private:
     QPointer<QWidget> m_focus;
 };
 
+struct BoxButtons {
+    QPushButton *yes = nullptr, *no = nullptr, *cancel = nullptr, *ok = nullptr;
+};
+
+// the box as every call shows it
+BoxButtons dress(QMessageBox &box, Buttons buttons, Icon icon, const QString &caption, const QString &text)
+{
+    box.setWindowTitle(caption);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(text));
+    box.setIcon(toQt(icon));
+    // Read and answered at a touch screen: large text, finger-sized buttons.
+    // Its own colours: a box takes the style of the window it stands over (pale
+    // text for a dark window) and the theme's pale ground for dialogs, and the
+    // two together would not be read; its own sheet comes before both.
+    box.setStyleSheet(QStringLiteral(
+        "QMessageBox { background-color: #f4f6f9; } "
+        "QLabel { font-size: 13pt; color: #1b2a3a; background: transparent; } "
+        "QPushButton { font-size: 12pt; min-width: 110px; min-height: 44px; color: #1b2a3a; "
+        "border: 1px solid #7f8fa3; border-radius: 6px; padding: 2px 10px; "
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dbe3ec); } "
+        "QPushButton:pressed { background: #b9cde2; } "
+        "QPushButton:default, QPushButton:focus { border: 2px solid #1f5f99; }"));
+    BoxButtons b;
+    if (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) {
+        b.yes = box.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);
+        b.no = box.addButton(QStringLiteral("Hayır"), QMessageBox::NoRole);
+    }
+    if (buttons == Buttons::Ok || buttons == Buttons::OkCancel)
+        b.ok = box.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
+    if (buttons == Buttons::YesNoCancel || buttons == Buttons::OkCancel)
+        b.cancel = box.addButton(QStringLiteral("İptal"), QMessageBox::RejectRole);
+    box.setDefaultButton(b.yes ? b.yes : b.ok);
+    if (b.cancel)
+        box.setEscapeButton(b.cancel);
+    else if (b.no)
+        box.setEscapeButton(b.no);
+    else
+        box.setEscapeButton(b.ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return b;
+}
+
+Answer answerOf(const BoxButtons &b, const QAbstractButton *clicked, Buttons buttons)
+{
+    if (clicked && clicked == b.yes) return Answer::Yes;
+    if (clicked && clicked == b.no) return Answer::No;
+    if (clicked && clicked == b.ok) return Answer::Ok;
+    return negative(buttons);
+}
+
+QAbstractButton *buttonFor(const BoxButtons &b, Answer answer)
+{
+    switch (answer) {
+    case Answer::Yes: return b.yes;
+    case Answer::No: return b.no;
+    case Answer::Ok: return b.ok;
+    case Answer::Cancel: return b.cancel;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString defaultTitle()
@@ -132,44 +195,32 @@ Answer show(Buttons buttons, Icon icon, const QString &text, const QString &titl
         g_script->m_shown.append(shown);
         if (g_script->m_callback)
             g_script->m_callback(shown);
-        keys.restore(false);
-        if (!g_script->m_answers.isEmpty())
-            return g_script->m_answers.takeFirst();
-        return negative(buttons);
+        const Answer answer = g_script->m_answers.isEmpty() ? negative(buttons) : g_script->m_answers.takeFirst();
+        if (!g_script->m_whileUp) {
+            keys.restore(false);
+            return answer;
+        }
+        // shown for real, then answered by its button as a person would
+        QMessageBox box(parent);
+        const BoxButtons b = dress(box, buttons, icon, caption, text);
+        const auto whileUp = g_script->m_whileUp;
+        QTimer::singleShot(0, &box, [&box, &b, answer, whileUp] {
+            whileUp(&box);
+            if (QAbstractButton *button = buttonFor(b, answer))
+                button->click();
+            else
+                box.reject();
+        });
+        box.exec();
+        keys.restore(true);
+        return answerOf(b, box.clickedButton(), buttons);
     }
 
     QMessageBox box(parent);
-    box.setWindowTitle(caption);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(text));
-    box.setIcon(toQt(icon));
-    // read and answered at a touch screen: large text, finger-sized buttons
-    box.setStyleSheet(QStringLiteral("QLabel { font-size: 13pt; } "
-                                     "QPushButton { font-size: 12pt; min-width: 110px; min-height: 44px; }"));
-    QPushButton *yes = nullptr, *no = nullptr, *cancel = nullptr, *ok = nullptr;
-    if (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) {
-        yes = box.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("Hayır"), QMessageBox::NoRole);
-    }
-    if (buttons == Buttons::Ok || buttons == Buttons::OkCancel)
-        ok = box.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
-    if (buttons == Buttons::YesNoCancel || buttons == Buttons::OkCancel)
-        cancel = box.addButton(QStringLiteral("İptal"), QMessageBox::RejectRole);
-    box.setDefaultButton(yes ? yes : ok);
-    if (cancel)
-        box.setEscapeButton(cancel);
-    else if (no)
-        box.setEscapeButton(no);
-    else
-        box.setEscapeButton(ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    const BoxButtons b = dress(box, buttons, icon, caption, text);
     box.exec();
     keys.restore(true);
-    QAbstractButton *clicked = box.clickedButton();
-    if (clicked && clicked == yes) return Answer::Yes;
-    if (clicked && clicked == no) return Answer::No;
-    if (clicked && clicked == ok) return Answer::Ok;
-    return negative(buttons);
+    return answerOf(b, box.clickedButton(), buttons);
 }
 
 void information(const QString &text, const QString &title, QWidget *parent)
@@ -270,5 +321,6 @@ void installLogFromEnvironment()
 }
 
 void ScriptedAnswers::onShow(std::function<void(const Shown &)> callback) { m_callback = std::move(callback); }
+void ScriptedAnswers::showBoxes(std::function<void(QWidget *)> whileUp) { m_whileUp = std::move(whileUp); }
 
 } // namespace dialogs

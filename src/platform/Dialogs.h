@@ -66,12 +66,16 @@ public:
     void clear();
     // called with each box as it is "shown" (before it is answered)
     void onShow(std::function<void(const Shown &)> callback);
+    // each box is really shown, modal over its window: once it is up, whileUp
+    // gets it, then the queued answer's button is clicked (none: the box is closed)
+    void showBoxes(std::function<void(QWidget *box)> whileUp);
 
 private:
     friend Answer show(Buttons, Icon, const QString &, const QString &, QWidget *);
     QList<Answer> m_answers;
     QList<Shown> m_shown;
     std::function<void(const Shown &)> m_callback;
+    std::function<void(QWidget *)> m_whileUp;
     ScriptedAnswers *m_previous = nullptr;
 };
 

@@ -20,21 +20,35 @@ QColor noteColour(int lira)
     }
 }
 
-// text as large as heightShare of the height allows, smaller where the width
+constexpr qreal kDrawnPixels = 64;
+
+QFont drawnFont(const QFont &base, bool bold)
+{
+    QFont f = base;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    f.setBold(bold);
+    f.setPixelSize(int(kDrawnPixels));
+    return f;
+}
+
+// the scale from the drawn type size that makes text as large as heightShare
+// of the height allows, smaller where the width is short
+qreal textScale(const QFont &f, const QRectF &r, const QString &text, qreal heightShare)
+{
+    const qreal width = QFontMetricsF(f).horizontalAdvance(text);
+    qreal pixels = qMax<qreal>(6, int(r.height() * heightShare));
+    if (width > 0)
+        pixels = qMax<qreal>(6, qMin(pixels, r.width() * 0.92 * kDrawnPixels / width));
+    return pixels / kDrawnPixels;
+}
+
+// Text as large as heightShare of the height allows, smaller where the width
 // is short. Drawn from one type size and scaled: the pictures come in many
 // sizes, and a font at each size is a font looked up and loaded anew.
 void centredText(QPainter &p, const QRectF &r, const QString &text, qreal heightShare, bool bold = true)
 {
-    constexpr qreal drawnPixels = 64;
-    QFont f = p.font();
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    f.setBold(bold);
-    f.setPixelSize(int(drawnPixels));
-    const qreal width = QFontMetricsF(f).horizontalAdvance(text);
-    qreal pixels = qMax<qreal>(6, int(r.height() * heightShare));
-    if (width > 0)
-        pixels = qMax<qreal>(6, qMin(pixels, r.width() * 0.92 * drawnPixels / width));
-    const qreal scale = pixels / drawnPixels;
+    const QFont f = drawnFont(p.font(), bold);
+    const qreal scale = textScale(f, r, text, heightShare);
     p.save();
     p.setFont(f);
     p.translate(r.center());
@@ -43,6 +57,21 @@ void centredText(QPainter &p, const QRectF &r, const QString &text, qreal height
                Qt::AlignCenter, text);
     p.restore();
 }
+
+// the ink centredText leaves
+QRectF centredTextInk(const QFont &base, const QRectF &r, const QString &text, qreal heightShare)
+{
+    const QFont f = drawnFont(base, true);
+    const qreal scale = textScale(f, r, text, heightShare);
+    const QFontMetricsF m(f);
+    const QRectF ink = m.tightBoundingRect(text);
+    // laid out centred on the advance and the line's height, then scaled about the centre
+    const QPointF origin(-m.horizontalAdvance(text) / 2, -m.height() / 2 + m.ascent());
+    const QRectF drawn = ink.translated(origin);
+    return QRectF(r.center() + drawn.topLeft() * scale, drawn.size() * scale);
+}
+
+constexpr qreal kNoteTextShare = 0.5;
 
 QIcon drawnIcon(const std::function<void(QPainter &, const QRectF &)> &draw)
 {
@@ -56,9 +85,30 @@ QIcon drawnIcon(const std::function<void(QPainter &, const QRectF &)> &draw)
 
 } // namespace
 
+namespace {
+
+QRectF noteBody(const QRectF &area) { return area.adjusted(2, 3, -2, -3); }
+
+// the circle at the left, no wider than a third of the note, and the value to its right
+std::pair<QRectF, QRectF> noteAreas(const QRectF &r)
+{
+    const qreal d = qMin(r.height() * 0.55, r.width() * 0.3);
+    const QRectF circle(r.left() + r.width() * 0.06, r.center().y() - d / 2, d, d);
+    const qreal gap = qMax<qreal>(3, r.width() * 0.03);
+    return {circle, QRectF(QPointF(circle.right() + gap, r.top()), r.bottomRight())};
+}
+
+} // namespace
+
+NoteParts banknoteParts(const QRectF &area, int lira)
+{
+    const auto [circle, text] = noteAreas(noteBody(area));
+    return {circle, centredTextInk(QFont(), text, QString::number(lira), kNoteTextShare)};
+}
+
 void banknote(QPainter &p, const QRectF &area, int lira)
 {
-    const QRectF r = area.adjusted(2, 3, -2, -3);
+    const QRectF r = noteBody(area);
     const QColor c = noteColour(lira);
     p.setPen(QPen(c.darker(150), 1.5));
     p.setBrush(c);
@@ -68,10 +118,10 @@ void banknote(QPainter &p, const QRectF &area, int lira)
     p.drawRoundedRect(r.adjusted(4, 4, -4, -4), 3, 3);
     p.setBrush(c.lighter(125));
     p.setPen(Qt::NoPen);
-    const qreal d = r.height() * 0.55;
-    p.drawEllipse(QRectF(r.left() + r.width() * 0.08, r.center().y() - d / 2, d, d));
+    const auto [circle, text] = noteAreas(r);
+    p.drawEllipse(circle);
     p.setPen(Qt::white);
-    centredText(p, r.adjusted(r.width() * 0.25, 0, 0, 0), QString::number(lira), 0.5);
+    centredText(p, text, QString::number(lira), kNoteTextShare);
 }
 
 void coin(QPainter &p, const QRectF &area, const QString &value, bool lira)

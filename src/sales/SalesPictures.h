@@ -10,6 +10,12 @@
 namespace sales::pictures {
 
 void banknote(QPainter &p, const QRectF &r, int lira);
+// where a note of that size draws its circle and the ink of its value
+struct NoteParts {
+    QRectF circle;
+    QRectF value;
+};
+NoteParts banknoteParts(const QRectF &r, int lira);
 void coin(QPainter &p, const QRectF &r, const QString &value, bool lira);
 void totalBackdrop(QPainter &p, const QRectF &r);
 void logo(QPainter &p, const QRectF &r);

@@ -492,6 +492,8 @@ void TFormUrunSatis::afterAdd(const AddResult &result, QWidget *entryField)
 
 void TFormUrunSatis::refuseEntry(const AddResult &result)
 {
+    // the refused code goes, as an accepted one does: the next scan is not glued to it
+    seriNumarasi->clear();
     tone(700, 500);
     if (result.badScaleWeight) {
         dialogs::message(QStringLiteral("Tartılan ürünün ağırlığı sıfırdan büyük olmalıdır.\rÜrünü teraziye koyup tekrar "

@@ -268,6 +268,8 @@ private:
     // unless that window has a barcode field of its own
     bool routeScanOver(QWidget *receiver, QKeyEvent *key);
     void takeScan(const QString &code);
+    // the scans typed while a box was up, in order, once no box is up any more
+    void landHeldScans();
     void watchWindowsOver(QObject *watched, QEvent *event);
     void takeBackFocus();  // to the barcode field, unless another window is still over the screen
     void keepMainWindowBehind(bool behind);
@@ -297,6 +299,8 @@ private:
     QPointer<TFormFiyatGor> m_priceWindow;
     QPointer<QWidget> m_scanFrom; // while a scan typed in a window over the screen is taken: that window
     frame::ScanRouting m_scan;
+    QStringList m_heldScans; // typed while a box was up over the screen: they land once it is answered
+    bool m_landingHeld = false;
 };
 
 } // namespace sales

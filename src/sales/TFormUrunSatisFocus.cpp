@@ -14,6 +14,8 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWindow>
 
@@ -61,8 +63,17 @@ bool TFormUrunSatis::routeScanOver(QWidget *receiver, QKeyEvent *key)
         own->setText(*code);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(own, &enter);
+    } else if (frame::refusesScans(window) || (window->parentWidget() && frame::refusesScans(window->parentWidget()->window()))) {
+        // nothing may be rung up behind it: the box in front names the code
+        tone(700, 500);
+        QPointer<QWidget> over(window);
+        QTimer::singleShot(0, this, [over, scanned = *code] {
+            if (over && over->isVisible())
+                dialogs::message(QStringLiteral("Giriş ekranı açıkken ürün eklenemez.\rOkutulan barkod: %1").arg(scanned), {}, over);
+        });
     } else if (qobject_cast<QDialog *>(window) && window->isModal()) {
-        tone(700, 500); // a scan never answers a question; the tone says it was not taken
+        // a scan never answers a question: it waits for the answer, then is rung up
+        m_heldScans << *code;
     } else {
         m_scanFrom = window;
         takeScan(*code);
@@ -85,6 +96,17 @@ void TFormUrunSatis::takeScan(const QString &code)
     seriNumarasiKeyDown();
 }
 
+void TFormUrunSatis::landHeldScans()
+{
+    if (m_landingHeld)
+        return; // a box shown by one of them has closed: the loop below goes on
+    const QScopedValueRollback landing(m_landingHeld, true);
+    const auto boxUp = [] { return qobject_cast<QDialog *>(QApplication::activeModalWidget()) != nullptr; };
+    // a scan landing may itself bring up a box; those typed meanwhile join the end
+    while (!m_heldScans.isEmpty() && isVisible() && !boxUp())
+        takeScan(m_heldScans.takeFirst());
+}
+
 void TFormUrunSatis::watchWindowsOver(QObject *watched, QEvent *event)
 {
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide)
@@ -93,8 +115,11 @@ void TFormUrunSatis::watchWindowsOver(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Hide) {
         auto *w = qobject_cast<QWidget *>(watched);
         // a list or menu dropping down belongs to the control that opened it
-        if (w && w != this && w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip && isVisible())
+        if (w && w != this && w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip && isVisible()) {
             QTimer::singleShot(0, this, &TFormUrunSatis::takeBackFocus);
+            if (!m_heldScans.isEmpty())
+                QTimer::singleShot(0, this, &TFormUrunSatis::landHeldScans);
+        }
     } else if (event->type() == QEvent::MouseButtonPress) {
         // with no window manager a click does not activate the window; the keys would go nowhere
         auto *w = qobject_cast<QWidget *>(watched);

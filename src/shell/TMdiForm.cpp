@@ -1,6 +1,8 @@
 #include "TMdiForm.h"
 #include "MainWindowParts.h"
 
+#include "CustomerDisplayPlace.h"
+
 #include "DaySummaryCommand.h"
 #include "PictureBox.h"
 #include "ShellPictures.h"
@@ -149,7 +151,6 @@ TMdiForm::~TMdiForm()
     frame::setMainWindow(nullptr);
     if (g_mdiForm == this)
         g_mdiForm = nullptr;
-    delete Form2;
 }
 
 void TMdiForm::buildClientArea()
@@ -260,14 +261,15 @@ void TMdiForm::testLowStock()
 
 void TMdiForm::openCustomerDisplay()
 {
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    if (screens.size() < 2 || !m_parts)
+    if (!m_parts || Form2)
         return;
-    Form2 = m_parts->createCustomerDisplay();
-    if (!Form2)
-        return;
-    Form2->setGeometry(screens.at(1)->geometry());
-    Form2->show();
+    Form2 = new CustomerDisplayFollower([this] { return m_parts->createCustomerDisplay(); }, this);
+    Form2->follow();
+}
+
+QWidget *TMdiForm::customerDisplay() const
+{
+    return Form2 ? Form2->display() : nullptr;
 }
 
 // The window is first seen behind the sales screen: its menu bar, whose

@@ -24,6 +24,7 @@ class QToolButton;
 
 namespace shell {
 
+class CustomerDisplayFollower;
 class MainWindowParts;
 class WebNotice;
 
@@ -64,8 +65,8 @@ public:
     void exitProgram(bool cikisOnaysiz) override;
 
     // The customer display `Form2` for a second monitor; without the parts'
-    // display, or with one monitor, there is none.
-    QWidget *customerDisplay() const { return Form2; }
+    // display, or while there is one monitor, there is none on screen.
+    QWidget *customerDisplay() const;
 
     // The file the picture dialog holds (`ResimAc`'s file name).
     QString pictureFileName() const { return m_pictureFileName; }
@@ -115,7 +116,7 @@ public:
     QStatusBar *StatusBar1 = nullptr;
     QFileDialog *ResimAc = nullptr;
     QFileDialog *SaveDialog1 = nullptr;   // the backup's target, made when first used
-    QWidget *Form2 = nullptr;       // the customer display, when there is one
+    CustomerDisplayFollower *Form2 = nullptr;  // the customer display, on its monitor while there is one
 
 public Q_SLOTS:
     void FormCreate();

@@ -4,6 +4,7 @@
 #include "AccountWidgets.h"
 #include "Login.h"
 #include "frame/MainWindowServices.h"
+#include "frame/ScanBurst.h"
 #include "TFormSifremiUnuttum.h"
 
 #include "platform/Dialogs.h"
@@ -32,6 +33,8 @@ TformSifreGirisi::TformSifreGirisi(frame::MainWindowServices *main, QWidget *sal
     setObjectName(QStringLiteral("TformSifreGirisi"));
     setWindowTitle(QStringLiteral("GİRİŞ"));
     setModal(true);
+    // the sales screen is down behind it: a scan here rings nothing up, and says so
+    frame::markRefusingScans(this);
     buildControls();
     FormCreate();
 }

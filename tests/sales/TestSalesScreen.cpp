@@ -231,12 +231,12 @@ private Q_SLOTS:
         scan(screen, QStringLiteral("2000123012509"));
         QCOMPARE(f.lines().first(), QStringLiteral("2000123|1,25|300,00"));
         QCOMPARE(screen.Edit2->text(), QStringLiteral("3"));
-        // a multiplier that is no number: a tone, no line, the barcode kept
+        // a multiplier that is no number: a tone, no line, the barcode gone for the next scan
         screen.Edit2->setText(QStringLiteral("iki"));
         scan(screen, QStringLiteral("8690000000011"));
         QCOMPARE(f.tones, 1);
         QCOMPARE(f.lines().size(), 3);
-        QCOMPARE(screen.seriNumarasi->text(), QStringLiteral("8690000000011"));
+        QCOMPARE(screen.seriNumarasi->text(), QString());
         QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("382,50"));
         QCOMPARE(changeTexts(screen), (QStringList{"0,00", "0,00", "0,00", "0,00"}));
     }

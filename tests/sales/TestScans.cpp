@@ -2,6 +2,8 @@
 #include "ScreenDriver.h"
 #include "TestRegistry.h"
 
+#include "products/ProductRecord.h"
+
 #include "products/TFormUrunKayit.h"
 #include "products/TFormUrunListesi.h"
 #include "sales/TFormBeklemeyeAlma.h"
@@ -14,6 +16,8 @@
 #include "sales/TFormUrunSatis.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +40,9 @@ struct Shop : SalesFixture {
         addProduct(QStringLiteral("Süt"), QStringLiteral("8690000000011"), QStringLiteral("32,50"));
         addProduct(QStringLiteral("Ekmek"), QStringLiteral("8690000000028"), QStringLiteral("10"));
         addProduct(QStringLiteral("Çay"), QStringLiteral("8690000000035"), QStringLiteral("189,90"));
+        addProduct(QStringLiteral("Peynir"), QStringLiteral("2700001"), QStringLiteral("240"), QStringLiteral("0"),
+                   products::kWeighedGroup);
+        addProduct(QStringLiteral("Pırlanta"), QStringLiteral("8690000000042"), QStringLiteral("20000000"));
     }
     QStringList codes()
     {
@@ -166,6 +173,152 @@ private Q_SLOTS:
         if (lands == QLatin1String("refused"))
             QTRY_VERIFY(f.dialogs().lastText().startsWith(QStringLiteral("Ödeme ekranı açıkken ürün eklenemez.")));
         over->close();
+    }
+
+    // Every refusal of a scan empties the barcode field as a line would: the
+    // next scan is a line of its own, not glued to the refused code.
+    void aRefusedScanLeavesTheFieldReady_data()
+    {
+        QTest::addColumn<QString>("weight");     // what the scale shows
+        QTest::addColumn<QString>("multiplier");
+        QTest::addColumn<QString>("code");       // the refused scan
+        QTest::addColumn<QString>("byHand");     // typed where the focus went before the next scan
+        QTest::addColumn<QString>("line");       // what the next scan rings up
+        const QString bread = QStringLiteral("8690000000028|1|10,00");
+        QTest::newRow("0 kg label") << "" << "1" << "2700001000000" << "" << bread;
+        QTest::newRow("scale at -0,500") << "-0.500" << "1" << "2700001" << "" << bread;
+        QTest::newRow("scale at 0") << "  0.000" << "1" << "2700001" << "" << bread;
+        QTest::newRow("scale garbled") << "?a1" << "1" << "2700001" << "" << bread;
+        QTest::newRow("multiplier 0, then 2 typed") << "" << "0" << "8690000000028" << "2" << "8690000000028|2|20,00";
+        QTest::newRow("beyond the bounds") << "" << "99" << "8690000000042" << "1" << bread;
+        QTest::newRow("unknown code") << "" << "1" << "8690000009999" << "" << bread;
+    }
+    void aRefusedScanLeavesTheFieldReady()
+    {
+        QFETCH(QString, weight);
+        QFETCH(QString, multiplier);
+        QFETCH(QString, code);
+        QFETCH(QString, byHand);
+        QFETCH(QString, line);
+        Shop f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        screen.Edit1 = weight;
+        screen.Edit2->setText(multiplier);
+        unsigned long clock = 1000;
+        typeTimed(code, true, clock, 3);
+        QCOMPARE(f.lines(), QStringList());
+        QCOMPARE(f.tones, 1);
+        QCOMPARE(screen.seriNumarasi->text(), QString());
+        clock += 400;
+        typeTimed(byHand, false, clock, 400);
+        clock += 400;
+        typeTimed(QStringLiteral("8690000000028"), true, clock, 3);
+        QCOMPARE(f.lines(), QStringList{line});
+        QCOMPARE(screen.seriNumarasi->text(), QString());
+    }
+
+    // A burst typed while a box is up over the screen never answers it; once
+    // the box is answered it is rung up, in order, or, where nothing may be
+    // rung up, the box in front names the code.
+    void aScanWhileABoxIsUp_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("lines");   // the open sale's afterwards, newest first
+        QTest::addColumn<QStringList>("texts");   // the boxes shown, in order
+        const QString milk = QStringLiteral("8690000000011|1|32,50"), bread = QStringLiteral("8690000000028|1|10,00");
+        const QString tea = QStringLiteral("8690000000035|1|189,90");
+        const int yes = int(dialogs::Answer::Yes), no = int(dialogs::Answer::No), ok = int(dialogs::Answer::Ok);
+        const QString weight = QStringLiteral("Tartılan ürünün ağırlığı sıfırdan büyük olmalıdır.\rÜrünü teraziye koyup tekrar deneyin.");
+        const QString cancel = QStringLiteral("Satışı İptal etmek istediğinize Emin Misiniz ?");
+        const QString paying = QStringLiteral("Ödeme ekranı açıkken ürün eklenemez.\rOkutulan barkod: ");
+        const QString login = QStringLiteral("Giriş ekranı açıkken ürün eklenemez.\rOkutulan barkod: ");
+        QTest::newRow("0 kg refused") << "weight" << ok << QStringList{bread, milk} << QStringList{weight};
+        QTest::newRow("sale cancel, Evet") << "cancel" << yes << QStringList{bread} << QStringList{cancel};
+        QTest::newRow("sale cancel, Hayır") << "cancel" << no << QStringList{bread, milk} << QStringList{cancel};
+        QTest::newRow("recall, Evet") << "recall" << yes << QStringList{bread, tea} << QStringList{QStringLiteral("Açık satışta")};
+        QTest::newRow("recall, Hayır") << "recall" << no << QStringList{bread, milk} << QStringList{QStringLiteral("Açık satışta")};
+        QTest::newRow("payment") << "payment" << ok << QStringList{milk}
+                                 << QStringList{paying + QStringLiteral("8690000000011"), paying + QStringLiteral("8690000000028")};
+        QTest::newRow("login") << "login" << ok << QStringList{milk}
+                               << QStringList{login + QStringLiteral("8690000000011"), login + QStringLiteral("8690000000028")};
+    }
+    void aScanWhileABoxIsUp()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, answer);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, texts);
+        Shop f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        if (box == QLatin1String("recall")) {
+            // tea waits in the first slot
+            scan(screen, QStringLiteral("8690000000035"));
+            screen.beklemeBtn->click();
+            QVERIFY(screen.holdWindow());
+            screen.holdWindow()->findChild<QPushButton *>(QStringLiteral("beklemeBtn"))->click();
+            QTRY_VERIFY(!screen.holdWindow());
+        }
+        scan(screen, QStringLiteral("8690000000011"));
+        QVERIFY(showActive(screen));
+
+        // the first box up gets the burst, then its answer
+        dialogs::ScriptedAnswers script;
+        for (int i = 0; i < texts.size(); ++i)
+            script.queue(dialogs::Answer(answer));
+        bool typed = false, stayedUp = false, nothingRungUp = false;
+        unsigned long clock = 5000;
+        script.showBoxes([&](QWidget *up) {
+            if (typed)
+                return;
+            typed = true;
+            up->activateWindow();
+            QTRY_VERIFY(up->isActiveWindow()); // a person sees it before typing at it
+            const QStringList before = f.lines();
+            typeTimed(QStringLiteral("8690000000028"), true, clock, 3, up);
+            QCoreApplication::processEvents();
+            stayedUp = up->isVisible();
+            nothingRungUp = f.lines() == before;
+        });
+        QDialog stand(&screen); // the login window's place: the sales screen behind it
+        QLineEdit *user = new QLineEdit(&stand);
+        if (box == QLatin1String("weight")) {
+            typeTimed(QStringLiteral("2700001000000"), true, clock, 3, &screen);
+        } else if (box == QLatin1String("cancel")) {
+            press(screen, Qt::Key_F2);
+        } else if (box == QLatin1String("recall")) {
+            screen.beklemeBtn->click();
+            QVERIFY(screen.holdWindow());
+            screen.holdWindow()->findChild<QPushButton *>(QStringLiteral("beklemeBtn"))->click();
+        } else if (box == QLatin1String("payment")) {
+            press(screen, Qt::Key_F6);
+            QWidget *confirmation = screen.confirmationDialog();
+            QVERIFY(confirmation);
+            confirmation->activateWindow();
+            QTRY_VERIFY(confirmation->isActiveWindow());
+            typeTimed(QStringLiteral("8690000000011"), true, clock, 3, confirmation);
+        } else if (box == QLatin1String("login")) {
+            stand.setModal(true);
+            frame::markRefusingScans(&stand);
+            stand.show();
+            stand.activateWindow();
+            QTRY_VERIFY(stand.isActiveWindow());
+            user->setFocus();
+            typeTimed(QStringLiteral("8690000000011"), true, clock, 3, &stand);
+            QVERIFY(stand.isVisible()); // the Enter logged nobody in
+            QCOMPARE(user->text(), QString());
+        }
+        QTRY_COMPARE(script.shown().size(), texts.size());
+        QVERIFY(typed);
+        QVERIFY(stayedUp);
+        QVERIFY(nothingRungUp);
+        for (int i = 0; i < texts.size(); ++i)
+            QVERIFY2(script.shown().at(i).text.startsWith(texts.at(i)), qPrintable(script.shown().at(i).text));
+        QTRY_COMPARE(f.lines(), lines);
+        QTest::qWait(20);
+        QCOMPARE(script.shown().size(), texts.size()); // nothing more
     }
 
     // Enter in the name box whose text is all digits: a barcode, however late its Enter or slow its digits
