@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -56,15 +57,22 @@ TFormDORNIKA::TFormDORNIKA(QWidget *parent) : QWidget(parent)
     buildSettingsTab();
     buildResetTab();
     buildThemeTab();
-    kapat = new QPushButton(QStringLiteral("KAPAT"), sPageControl1);
+    // at the tabs' right, over the window: a tab widget's corner would cut it to its own height
+    kapat = new QPushButton(QStringLiteral("KAPAT"), this);
     kapat->setObjectName(QStringLiteral("kapat"));
     connect(kapat, &QPushButton::clicked, this, &QWidget::close);
-    sPageControl1->setCornerWidget(kapat, Qt::TopRightCorner);
     // the window only shows values: nothing typed is lost
     closefrominside::onEscape(this, [] { return false; });
     FormCreate();
     // last: controls made under a style sheet would keep the application's font
     setStyleSheet(look::builtIn());
+    // sized under the look, within the tab row
+    kapat->ensurePolished();
+    const int tabRow = sPageControl1->tabBar()->sizeHint().height();
+    const QSize key(kapat->sizeHint().width() + 2 * kapat->fontMetrics().averageCharWidth(),
+                    qMin(kapat->sizeHint().height(), tabRow - 2));
+    kapat->setGeometry(width() - key.width() - 4, 1, key.width(), key.height());
+    kapat->raise();
 }
 
 void TFormDORNIKA::buildSettingsTab()

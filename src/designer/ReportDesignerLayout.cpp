@@ -73,8 +73,6 @@ void ReportDesigner::build()
     tools->addWidget(undoButton);
     tools->addWidget(redoButton);
     tools->addStretch(1);
-    tools->addWidget(new QLabel(QStringLiteral("Yakınlık"), this));
-    tools->addWidget(zoomBox);
 
     tree = new DesignTree(*m_model, this);
     pageView = new PageView(*m_model);
@@ -113,12 +111,14 @@ void ReportDesigner::build()
     saveButton = key(QStringLiteral("saveButton"), QStringLiteral("Kaydet"), this);
     okButton = key(QStringLiteral("okButton"), QStringLiteral("Tamam"), this);
     cancelButton = key(QStringLiteral("cancelButton"), QStringLiteral("İptal"), this);
+    // the zoom and the file keys below the page: the bar above stays within 1024 pixels
     auto *bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("Yakınlık"), this));
+    bottom->addWidget(zoomBox);
     auto *texts = new QVBoxLayout;
     texts->addWidget(note);
     texts->addWidget(status);
     bottom->addLayout(texts, 1);
-    // the file keys beside the closing ones: the bar above stays within 1024 pixels
     for (QPushButton *b : {openButton, previewButton, saveButton, okButton, cancelButton}) {
         b->setMinimumWidth(100);
         bottom->addWidget(b);

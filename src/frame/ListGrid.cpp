@@ -3,6 +3,7 @@
 #include "db/DataSet.h"
 #include "db/GridModel.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -25,6 +26,15 @@ QTableView *makeListGrid(const char *name, db::GridModel *model, QWidget *parent
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // the columns share the width, but none below its title: a narrow grid scrolls instead
+    QFont bold = grid->horizontalHeader()->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = grid->horizontalHeader()->minimumSectionSize();
+    for (int i = 0; i < model->columnCount(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString())
+                                  + 2 * 4 + 2 + metrics.averageCharWidth());
+    grid->horizontalHeader()->setMinimumSectionSize(widest);
     return grid;
 }
 
@@ -53,6 +63,14 @@ void setUpListGrid(QTableView *grid, db::GridModel *model, const QList<int> &wid
                                        "border: 1px solid %2; padding: 4px; }")
                             .arg(kGradientActiveCaption.name(), kGradientInactiveCaption.name(),
                                  kSelectionBlue.name()));
+    // no title is cut: a column is at least as wide as its bold title, its padding and frame
+    const QFontMetrics metrics(bold);
+    for (int i = 0; i < widths.size() && i < model->columnCount(); ++i) {
+        const QString title = model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int needed = metrics.horizontalAdvance(title) + 2 * 4 + 2 + metrics.averageCharWidth();
+        if (grid->columnWidth(i) < needed)
+            grid->setColumnWidth(i, needed);
+    }
     // like the lists' data-aware grids, a grid has a current row whenever it
     // has rows; reading the rows again (a search, a written edit) keeps its place
     static const char *const kKeptRow = "keptRow";

@@ -12,7 +12,10 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QTreeView>
 
@@ -124,6 +127,16 @@ QFileDialog *create(QWidget *parent, const QString &objectName, const QString &t
     // large enough to show names, sizes and dates whole
     const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     dialog->resize(qMin(900, screen.width() * 9 / 10), qMin(560, screen.height() * 85 / 100));
+    // the places at the side ("Bilgisayar", the home folder) are shown whole
+    auto *side = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+    auto *split = dialog->findChild<QSplitter *>(QStringLiteral("splitter"));
+    if (side && split) {
+        const int needed = side->sizeHintForColumn(0) + 2 * side->frameWidth()
+                           + side->verticalScrollBar()->sizeHint().width() + 8;
+        const int width = qMin(needed, dialog->width() / 3);
+        side->setMinimumWidth(width);
+        split->setSizes({width, dialog->width() - width});
+    }
     if (auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
         list->header()->setStretchLastSection(false);
         list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -135,8 +135,8 @@ TFormUrunListesi::TFormUrunListesi(frame::MainWindowServices &main, QWidget *own
     setUpListGrid(DBGrid1, m_model, widths);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     int gridWidth = 4;
-    for (int w : widths)
-        gridWidth += w;
+    for (int column = 0; column < widths.size(); ++column)
+        gridWidth += DBGrid1->columnWidth(column); // widened where a title needs it
     DBGrid1->setMinimumSize(gridWidth, 420);
 
     auto *grid = new QGridLayout(this);

@@ -267,7 +267,7 @@ private Q_SLOTS:
         QVERIFY(page.texts().contains(QStringLiteral("CARİ/MÜŞTERİ HESAP EKSTRESİ")));
     }
 
-    // a sale row is refused; a payment opens its window in edit mode, and its delete closes the statement
+    // a sale row is refused; a payment opens its window in edit mode, and its delete leaves the statement open
     void editLaunchAndDelete()
     {
         CustomerFixture f;
@@ -287,11 +287,13 @@ private Q_SLOTS:
         QTest::mouseClick(payment->BitBtn2, Qt::LeftButton);
         QCOMPARE(f.balance(ali), CustomerFixture::m("150"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!w);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->DBGrid1->rowCount(), 2);
+        QCOMPARE(w->Label9->text(), QStringLiteral("150,00"));
     }
 
     // The figure is the journal's sum, equal to the stored balance after an edit
-    // or a delete of any row; an edit made from a range keeps the range.
+    // or a delete of any row; an edit or a delete made from a range keeps the range.
     // Rows: an old sale of 100 (outside the range), a payment of 330,05, a
     // collection of 101 and one of 40.
     void figureAfterEditsAndDeletes_data()
@@ -303,7 +305,7 @@ private Q_SLOTS:
         QTest::newRow("first edited") << 0 << "300" << "259,00" << "159,00";
         QTest::newRow("middle edited") << 1 << "50" << "340,05" << "240,05";
         QTest::newRow("last edited") << 2 << "10" << "319,05" << "219,05";
-        QTest::newRow("middle deleted") << 1 << QString() << "390,05" << QString();
+        QTest::newRow("middle deleted") << 1 << QString() << "390,05" << "290,05";
     }
     void figureAfterEditsAndDeletes()
     {
@@ -344,14 +346,12 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(trtext::formatN2(f.balance(ali)), balance);
         QCOMPARE(trtext::formatN2(AccountStatement(f.db()).whole(ali).balance), balance);
-        if (typed.isEmpty()) {
-            QVERIFY(!w); // a delete closes the statement
-            return;
-        }
-        QCOMPARE(w->DBGrid1->rowCount(), 3);
+        // a delete, like an edit, leaves the statement open in its range
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->DBGrid1->rowCount(), typed.isEmpty() ? 2 : 3);
         QCOMPARE(w->Label9->text(), net);
         w->showCustomer(ali);
-        QCOMPARE(w->DBGrid1->rowCount(), 4);
+        QCOMPARE(w->DBGrid1->rowCount(), typed.isEmpty() ? 3 : 4);
         QCOMPARE(w->Label9->text(), balance);
     }
 
@@ -379,7 +379,11 @@ private Q_SLOTS:
         QTest::mouseClick(collection->BitBtn2, Qt::LeftButton);
         QCOMPARE(f.balance(ali), CustomerFixture::m("290"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!w);
+        // the statement stays, usable, over the list it keeps from input
+        QVERIFY(w && w->isVisible() && w->isEnabled());
+        QCOMPARE(statement->DBGrid1->rowCount(), 2);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(list->isEnabled());
         QVERIFY(!salesScreen.isEnabled());
         list->close();

@@ -84,28 +84,31 @@ private Q_SLOTS:
         QVERIFY(opened.isActiveWindow());
         keyboard.close();
 
-        // a message box of the dialog layer, answered by Enter: the window
-        // that opened it has the keys again, in the box it had them in
+        // a question and its result box of the dialog layer, one after the
+        // other as a window's handler shows them, each answered by Enter: the
+        // window that opened them has the keys again, in the box it had them in
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (QWidget *shown = QApplication::activeModalWidget())
+                QTest::keyClick(shown, Qt::Key_Return);
+        });
+        answer.start(300);
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         for (int round = 0; round < 2; ++round) {
-            QTimer::singleShot(300, [] {
-                QWidget *shown = QApplication::activeModalWidget();
-                if (shown)
-                    QTest::keyClick(shown, Qt::Key_Return);
-            });
-            const bool yes = dialogs::askYesNo(QStringLiteral("Devam edilsin mi?"), {}, box);
-            QVERIFY(yes);
+            QVERIFY(dialogs::askOkCancel(QStringLiteral("Devam edilsin mi?"), {}, box));
+            dialogs::information(QStringLiteral("Tamamlandı."), {}, box);
             QVERIFY(!QApplication::activeModalWidget());
             QVERIFY(QTest::qWaitForWindowActive(&opened));
             QTRY_VERIFY(box->hasFocus());
             // and a key typed at the X server really arrives there
-            const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
             if (!xdotool.isEmpty()) {
                 box->clear();
-                QTest::qWait(100);
+                QTest::qWait(200);
                 QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("x")});
                 QTRY_COMPARE(box->text(), QStringLiteral("x"));
             }
         }
+        answer.stop();
 
         opened.close();
         QVERIFY(QTest::qWaitForWindowActive(&main));
