@@ -360,11 +360,17 @@ void InvoiceSave50Lines(benchmark::State &state)
         invoices::InvoiceDraft draft;
         draft.faturaTipi = QStringLiteral("Alış Faturası");
         draft.musteriNo = 1 + (n % 1000);
+        draft.customerName = c.scalar(QStringLiteral("SELECT [AdiSoyadi] FROM [Musteriler] WHERE [MusteriNo] = ?"),
+                                      {draft.musteriNo}).toString();
         draft.belgeNo = QStringLiteral("BENCH-%1").arg(++n);
         draft.belgeTarihi = QDate(2026, 12, 1);
         draft.belgeSaat = QTime(12, 0);
         state.ResumeTiming();
-        invoices::InvoicePosting(c, core::RecordStamp(), core::systemClock()).post(draft, lines);
+        try {
+            invoices::InvoicePosting(c, core::RecordStamp(), core::systemClock()).post(draft, lines);
+        } catch (const invoices::PostingRefused &refused) {
+            return state.SkipWithError(refused.message().toStdString());
+        }
     }
     lines.clear();
 }
