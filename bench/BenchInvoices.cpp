@@ -369,7 +369,7 @@ void InvoiceSave50Lines(benchmark::State &state)
         try {
             invoices::InvoicePosting(c, core::RecordStamp(), core::systemClock()).post(draft, lines);
         } catch (const invoices::PostingRefused &refused) {
-            return state.SkipWithError(refused.message().toStdString());
+            return state.SkipWithError(refused.what());
         }
     }
     lines.clear();
