@@ -350,7 +350,7 @@ void InvoiceSave50Lines(benchmark::State &state)
     db::Connection &c = *shop().connection;
     invoices::InvoiceLines lines(c);
     largeshop::BarcodeDraw barcodes(c, 5);
-    int n = 0;
+    static int n = 0; // numbers new across the repetitions
     for (auto _ : state) {
         state.PauseTiming();
         lines.clear();
@@ -500,12 +500,17 @@ void InvoiceListSearchKeystroke(benchmark::State &state)
     QApplication::setActiveWindow(w);
     w->Edit2->setFocus();
     const QList<QPair<int, QString>> keys = typingKeys(kCustomerWords);
+    const QStringList texts = typedTexts(keys);
     int i = 0;
     for (auto _ : state) {
-        const auto &[key, text] = keys[i++ % keys.size()];
-        press(w->Edit2, key, text);
+        const int k = i++ % keys.size();
+        press(w->Edit2, keys[k].first, keys[k].second);
         drawFirstScreen(w->DBGrid1->model());
         drawFirstScreen(w->DBGrid2->model());
+        if (w->dSetFatura.search().text != texts[k]) {
+            state.SkipWithError("the list was not searched for what was typed");
+            break;
+        }
     }
     closeAndDelete(w);
 }
@@ -532,7 +537,7 @@ void InvoiceListSearchRawSqlite(benchmark::State &state)
         where = c.dialect().searchSql(QStringLiteral("k.[CariAdi]"),
                                       db::Search{QStringLiteral("CariAdi"), db::Match::Contains, text}, params.last());
     }
-    RawStatement search(QStringLiteral("SELECT f.* FROM [bench_FaturaAdlari] k JOIN [Fatura] f ON f.[no] = k.[no] "
+    RawStatement search(QStringLiteral("SELECT f.* FROM [bench_FaturaAdlari] k CROSS JOIN [Fatura] f ON f.[no] = k.[no] "
                                        "WHERE %1 ORDER BY k.[CariAdiSira], k.[no]").arg(where));
     if (search.error())
         return state.SkipWithError(search.error());
@@ -541,7 +546,7 @@ void InvoiceListSearchRawSqlite(benchmark::State &state)
                        "CariNo = ? ORDER BY no DESC", -1, &lineSt, nullptr);
     sqlite3_stmt *firstSt = nullptr;
     sqlite3_prepare_v2(rawHandle(), QStringLiteral("SELECT f.belgeNo, f.FaturaTipi, f.CariNo FROM bench_FaturaAdlari k "
-                                                   "JOIN Fatura f ON f.no = k.no WHERE %1 ORDER BY k.CariAdiSira, k.no "
+                                                   "CROSS JOIN Fatura f ON f.no = k.no WHERE %1 ORDER BY k.CariAdiSira, k.no "
                                                    "LIMIT 1").arg(where).toUtf8().constData(), -1, &firstSt, nullptr);
     int i = 0;
     for (auto _ : state) {
