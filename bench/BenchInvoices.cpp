@@ -217,7 +217,7 @@ void InvoiceReportsOpen(benchmark::State &state)
 }
 
 // The floor of either: the customers' names read on raw SQLite into a bare
-// window's editable combo, shown and painted.
+// window's editable combo that measures none of them, shown and painted.
 void CustomerComboOpenFloor(benchmark::State &state)
 {
     RawStatement names(QStringLiteral("SELECT [AdiSoyadi], [MusteriNo] FROM [Musteriler] ORDER BY [AdiSoyadiSira], "
@@ -235,6 +235,9 @@ void CustomerComboOpenFloor(benchmark::State &state)
         auto *window = new QWidget;
         auto *combo = new QComboBox(window);
         combo->setEditable(true);
+        // the least a combo over the names does: no name measured
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(20);
         combo->setModel(new QStringListModel(list, combo));
         (new QVBoxLayout(window))->addWidget(combo);
         window->resize(1366, 768);
