@@ -217,7 +217,7 @@ void InvoiceReportsOpen(benchmark::State &state)
 }
 
 // The floor of either: the customers' names read on raw SQLite into a bare
-// window's editable combo, shown and painted.
+// window's editable combo that measures none of them, shown and painted.
 void CustomerComboOpenFloor(benchmark::State &state)
 {
     RawStatement names(QStringLiteral("SELECT [AdiSoyadi], [MusteriNo] FROM [Musteriler] ORDER BY [AdiSoyadiSira], "
@@ -235,6 +235,9 @@ void CustomerComboOpenFloor(benchmark::State &state)
         auto *window = new QWidget;
         auto *combo = new QComboBox(window);
         combo->setEditable(true);
+        // the least a combo over the names does: no name measured
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(20);
         combo->setModel(new QStringListModel(list, combo));
         (new QVBoxLayout(window))->addWidget(combo);
         window->resize(1366, 768);
@@ -350,7 +353,7 @@ void InvoiceSave50Lines(benchmark::State &state)
     db::Connection &c = *shop().connection;
     invoices::InvoiceLines lines(c);
     largeshop::BarcodeDraw barcodes(c, 5);
-    int n = 0;
+    static int n = 0; // numbers new across the repetitions
     for (auto _ : state) {
         state.PauseTiming();
         lines.clear();
@@ -360,11 +363,17 @@ void InvoiceSave50Lines(benchmark::State &state)
         invoices::InvoiceDraft draft;
         draft.faturaTipi = QStringLiteral("Alış Faturası");
         draft.musteriNo = 1 + (n % 1000);
+        draft.customerName = c.scalar(QStringLiteral("SELECT [AdiSoyadi] FROM [Musteriler] WHERE [MusteriNo] = ?"),
+                                      {draft.musteriNo}).toString();
         draft.belgeNo = QStringLiteral("BENCH-%1").arg(++n);
         draft.belgeTarihi = QDate(2026, 12, 1);
         draft.belgeSaat = QTime(12, 0);
         state.ResumeTiming();
-        invoices::InvoicePosting(c, core::RecordStamp(), core::systemClock()).post(draft, lines);
+        try {
+            invoices::InvoicePosting(c, core::RecordStamp(), core::systemClock()).post(draft, lines);
+        } catch (const invoices::PostingRefused &refused) {
+            return state.SkipWithError(refused.what());
+        }
     }
     lines.clear();
 }
@@ -494,12 +503,17 @@ void InvoiceListSearchKeystroke(benchmark::State &state)
     QApplication::setActiveWindow(w);
     w->Edit2->setFocus();
     const QList<QPair<int, QString>> keys = typingKeys(kCustomerWords);
+    const QStringList texts = typedTexts(keys);
     int i = 0;
     for (auto _ : state) {
-        const auto &[key, text] = keys[i++ % keys.size()];
-        press(w->Edit2, key, text);
+        const int k = i++ % keys.size();
+        press(w->Edit2, keys[k].first, keys[k].second);
         drawFirstScreen(w->DBGrid1->model());
         drawFirstScreen(w->DBGrid2->model());
+        if (w->dSetFatura.search().text != texts[k]) {
+            state.SkipWithError("the list was not searched for what was typed");
+            break;
+        }
     }
     closeAndDelete(w);
 }
@@ -526,7 +540,7 @@ void InvoiceListSearchRawSqlite(benchmark::State &state)
         where = c.dialect().searchSql(QStringLiteral("k.[CariAdi]"),
                                       db::Search{QStringLiteral("CariAdi"), db::Match::Contains, text}, params.last());
     }
-    RawStatement search(QStringLiteral("SELECT f.* FROM [bench_FaturaAdlari] k JOIN [Fatura] f ON f.[no] = k.[no] "
+    RawStatement search(QStringLiteral("SELECT f.* FROM [bench_FaturaAdlari] k CROSS JOIN [Fatura] f ON f.[no] = k.[no] "
                                        "WHERE %1 ORDER BY k.[CariAdiSira], k.[no]").arg(where));
     if (search.error())
         return state.SkipWithError(search.error());
@@ -535,7 +549,7 @@ void InvoiceListSearchRawSqlite(benchmark::State &state)
                        "CariNo = ? ORDER BY no DESC", -1, &lineSt, nullptr);
     sqlite3_stmt *firstSt = nullptr;
     sqlite3_prepare_v2(rawHandle(), QStringLiteral("SELECT f.belgeNo, f.FaturaTipi, f.CariNo FROM bench_FaturaAdlari k "
-                                                   "JOIN Fatura f ON f.no = k.no WHERE %1 ORDER BY k.CariAdiSira, k.no "
+                                                   "CROSS JOIN Fatura f ON f.no = k.no WHERE %1 ORDER BY k.CariAdiSira, k.no "
                                                    "LIMIT 1").arg(where).toUtf8().constData(), -1, &firstSt, nullptr);
     int i = 0;
     for (auto _ : state) {

@@ -8,8 +8,9 @@
 -- TR_KEY (a Turkish sort key) and TR_MATCH are functions the program registers on
 -- every connection. No table, index or trigger of the file needs them, so plain
 -- SQLite tools check, change, dump and restore it: the Turkish order of product
--- and customer names is kept in a key column beside the name ("UrunAdiSira",
--- "AdiSoyadiSira"), indexed plainly, which the program writes and fills at
+-- and customer names, and of the invoices' customer names, is kept in a key
+-- column beside the name ("UrunAdiSira", "AdiSoyadiSira", "CariAdiSira"),
+-- indexed plainly, which the program writes and fills at
 -- opening for rows that lack it (a name another tool changes loses its key).
 CREATE TABLE "ayarlar" (
     "AyarlarNo" INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -379,7 +380,8 @@ CREATE TABLE "Fatura" (
     "KullaniciTuru" VARCHAR(255) CHECK (length("KullaniciTuru") <= 255),
     "yaziile" VARCHAR(255) CHECK (length("yaziile") <= 255),
     "BelgeSaat" DATETIME,
-    "Belgetarihi" DATETIME
+    "Belgetarihi" DATETIME,
+    "CariAdiSira" BLOB
 );
 CREATE TABLE "GeciciFaturahizli" (
     "no" INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -527,6 +529,7 @@ CREATE INDEX "ix_Musteriler_AdiSoyadi" ON "Musteriler" ("AdiSoyadiSira", "Muster
 CREATE INDEX "ix_Musteriler_OdemeTarihi" ON "Musteriler" ("OdemeTarihi");
 CREATE INDEX "ix_GeciciSatilanUrunler_SatisNo" ON "GeciciSatilanUrunler" ("SatisNo");
 CREATE INDEX "ix_Fatura_belgeNo" ON "Fatura" ("belgeNo");
+CREATE INDEX "ix_Fatura_CariAdi" ON "Fatura" ("CariAdiSira", "no", "CariAdi");
 CREATE INDEX "ix_FaturayaAitUrunler_belgeNo" ON "FaturayaAitUrunler" ("belgeNo");
 CREATE INDEX "ix_FaturayaAitUrunler_UrunNo" ON "FaturayaAitUrunler" ("UrunNo");
 CREATE INDEX "ix_Odemeler_MusteriNo" ON "Odemeler" ("MusteriNo");
@@ -543,6 +546,11 @@ CREATE TRIGGER "tr_Musteriler_AdiSoyadi" AFTER UPDATE OF "AdiSoyadi" ON "Musteri
     WHEN NEW."AdiSoyadi" IS NOT OLD."AdiSoyadi" AND NEW."AdiSoyadiSira" IS OLD."AdiSoyadiSira"
 BEGIN
     UPDATE "Musteriler" SET "AdiSoyadiSira" = NULL WHERE "MusteriNo" = NEW."MusteriNo";
+END;
+CREATE TRIGGER "tr_Fatura_CariAdi" AFTER UPDATE OF "CariAdi" ON "Fatura"
+    WHEN NEW."CariAdi" IS NOT OLD."CariAdi" AND NEW."CariAdiSira" IS OLD."CariAdiSira"
+BEGIN
+    UPDATE "Fatura" SET "CariAdiSira" = NULL WHERE "no" = NEW."no";
 END;
 
 -- the sums of SatilanUrunToplamlari follow every written line

@@ -1,7 +1,7 @@
 -- DORNIKA shop database, SQL Server: the same tables and columns, in the same
 -- order, as sqlite.sql. Names are always bracketed: [Birim No] has a blank and
--- [Not] is a reserved word. The name keys [UrunAdiSira] and [AdiSoyadiSira]
--- serve the file database's plain indexes; the server sorts by its Turkish
+-- [Not] is a reserved word. The name keys [UrunAdiSira], [AdiSoyadiSira] and
+-- [CariAdiSira] serve the file database's plain indexes; the server sorts by its Turkish
 -- collation and leaves them empty.
 CREATE TABLE [ayarlar] (
     [AyarlarNo] int IDENTITY(1,1) NOT NULL PRIMARY KEY,
@@ -397,7 +397,8 @@ CREATE TABLE [Fatura] (
     [KullaniciTuru] nvarchar(255) NULL,
     [yaziile] nvarchar(255) NULL,
     [BelgeSaat] datetime NULL,
-    [Belgetarihi] datetime NULL
+    [Belgetarihi] datetime NULL,
+    [CariAdiSira] varbinary(max) NULL
 );
 GO
 CREATE TABLE [GeciciFaturahizli] (

@@ -72,6 +72,15 @@ void DataSet::setSearch(const Search &search)
     invalidate();
 }
 
+void DataSet::setSearch(const Search &search, const QList<Order> &order)
+{
+    m_search = search;
+    m_order = order;
+    m_wantedKey.reset();
+    m_pos = -1;
+    invalidate();
+}
+
 void DataSet::setOrder(const QList<Order> &order)
 {
     m_order = order;

@@ -72,6 +72,9 @@ public:
     [[nodiscard]] Narrowing narrow(const Filter &filter) { return Narrowing(*this, filter); }
 
     void setSearch(const Search &search);
+    // a search and the order it is shown in, set together: the rows are read
+    // once, not once for each
+    void setSearch(const Search &search, const QList<Order> &order);
     void clearSearch() { setSearch(Search()); }
     const Search &search() const { return m_search; }
     // table order (the key) when no order is set; texts sort in Turkish order

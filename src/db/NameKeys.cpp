@@ -14,6 +14,7 @@ struct NameKey {
 constexpr NameKey kKeys[] = {
     {"Urunler", "UrunAdi", "UrunAdiSira", "ix_Urunler_UrunAdi", "UrunNo", "tr_Urunler_UrunAdi"},
     {"Musteriler", "AdiSoyadi", "AdiSoyadiSira", "ix_Musteriler_AdiSoyadi", "MusteriNo", "tr_Musteriler_AdiSoyadi"},
+    {"Fatura", "CariAdi", "CariAdiSira", "ix_Fatura_CariAdi", "no", "tr_Fatura_CariAdi"},
 };
 
 const NameKey *find(const QString &table, const QString &column, bool byKey)

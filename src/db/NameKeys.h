@@ -6,7 +6,9 @@ namespace db {
 
 class Connection;
 
-// The Turkish order of product and customer names on the file database: a key
+// The Turkish order of product and customer names, and of the customer names
+// on invoices ("Fatura Listeleme" searches and sorts them), on the file
+// database: a key
 // column beside the name holds TR_KEY(name) and carries a plain index, so the
 // file needs no function of ours to be checked, changed, dumped or restored
 // by standard SQLite tools, and lists still come in Turkish order from an

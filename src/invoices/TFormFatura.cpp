@@ -6,6 +6,7 @@
 #include "TformFaturaListRapor.h"
 #include "TFormFaturaRaporlari.h"
 
+#include "accounts/CustomerNameBox.h"
 #include "accounts/Customers.h"
 #include "accounts/TformMusteriBilgileriD.h"
 #include "core/Clock.h"
@@ -110,8 +111,7 @@ const InvoiceDraft &TFormFatura::draft()
 void TFormFatura::fillCustomers()
 {
     const QSignalBlocker quiet(ComboMusteriler);
-    for (const accounts::CustomerName &c : accounts::Customers(m_main.shop().connection(), {}).names())
-        ComboMusteriler->addItem(c.adiSoyadi, c.musteriNo);
+    accounts::fillCustomerBox(ComboMusteriler, accounts::Customers(m_main.shop().connection(), {}).names());
     ComboMusteriler->setCurrentIndex(-1);
     ComboMusteriler->setEditText(QString());
 }

@@ -3,6 +3,7 @@
 #include "InvoiceListReport.h"
 
 #include "accounts/AccountJournal.h"
+#include "accounts/CustomerNameBox.h"
 #include "accounts/Customers.h"
 #include "accounts/ListWindowParts.h"
 #include "accounts/TformMusteriBilgileriD.h"
@@ -154,8 +155,7 @@ TFormFaturaRaporlari *TFormFaturaRaporlari::openFromInvoiceWindow(frame::MainWin
 
 void TFormFaturaRaporlari::fillCustomers()
 {
-    for (const accounts::CustomerName &c : accounts::Customers(m_main.shop().connection(), {}).names())
-        ComboBoxMusteri->addItem(c.adiSoyadi, c.musteriNo);
+    accounts::fillCustomerBox(ComboBoxMusteri, accounts::Customers(m_main.shop().connection(), {}).names());
 }
 
 void TFormFaturaRaporlari::resetConditions()

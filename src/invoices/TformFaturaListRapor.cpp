@@ -102,7 +102,7 @@ TformFaturaListRapor::TformFaturaListRapor(frame::MainWindowServices &main, cons
     dSetFaturayaAitUrunler.open();
     build();
     dSetFatura.first();
-    dSetFaturaAfterScroll();
+    showLines(true);
     showSelected();
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -229,8 +229,17 @@ int TformFaturaListRapor::selectedInvoice()
 
 void TformFaturaListRapor::dSetFaturaAfterScroll()
 {
+    showLines(false);
+}
+
+void TformFaturaListRapor::showLines(bool again)
+{
+    const int invoice = dSetFatura.isEmpty() ? 0 : dSetFatura.currentKey();
+    if (!again && invoice == m_linesOf)
+        return;
+    m_linesOf = invoice;
     dSetFaturayaAitUrunler.clearSearch();
-    if (dSetFatura.isEmpty() || dSetFatura.currentKey() == 0) {
+    if (invoice == 0) {
         dSetFaturayaAitUrunler.setFilter(kNoLines);
         return;
     }
@@ -244,12 +253,13 @@ void TformFaturaListRapor::searchInvoices(QLineEdit *box, const QString &column)
 {
     if (!box->hasFocus())
         return; // text set by the window searches nothing
-    // an emptied box lists the invoices whose column has a value
-    dSetFatura.setSearch({column, db::Match::Contains, box->text()});
-    dSetFatura.setOrder(column);
+    // an emptied box lists the invoices whose column has a value; one read
+    // for each key, and the lines only when another invoice comes first
+    dSetFatura.setSearch({column, db::Match::Contains, box->text()}, {db::Order{column}});
     dSetFatura.first();
     showSelected();
-    dSetFaturaAfterScroll();
+    // a search over the lines ends with it, as when another invoice is chosen
+    showLines(dSetFaturayaAitUrunler.search().isSet());
 }
 
 void TformFaturaListRapor::searchLines(QLineEdit *box, const QString &column, bool prefix)
@@ -257,7 +267,7 @@ void TformFaturaListRapor::searchLines(QLineEdit *box, const QString &column, bo
     if (!box->hasFocus())
         return;
     // the lines searched stay those of the selected invoice
-    dSetFaturaAfterScroll();
+    showLines(true);
     if (!box->text().isEmpty()) {
         dSetFaturayaAitUrunler.setSearch({column, prefix ? db::Match::StartsWith : db::Match::Contains, box->text()});
         dSetFaturayaAitUrunler.setOrder(column);
@@ -281,7 +291,7 @@ void TformFaturaListRapor::BitBtn1Click()
     dSetFatura.setOrder(QStringLiteral("no"), false);
     dSetFatura.refresh();
     dSetFatura.first();
-    dSetFaturaAfterScroll();
+    showLines(true);
     dSetFaturayaAitUrunler.setOrder(QStringLiteral("no"), false);
     dSetFaturayaAitUrunler.refresh();
     showSelected();
@@ -292,7 +302,7 @@ void TformFaturaListRapor::reread()
     // the selection stays on its invoice while it is there
     dSetFatura.refresh();
     showSelected();
-    dSetFaturaAfterScroll();
+    showLines(true);
     dSetFaturayaAitUrunler.refresh();
 }
 

@@ -80,6 +80,9 @@ private:
     void searchLines(QLineEdit *box, const QString &column, bool prefix);
     void popUp(QTableView *grid, QMenu *menu, const QPoint &at);
     void showSelected();
+    // the lines of the selected invoice; read again only when the selection
+    // moved to another invoice, unless again
+    void showLines(bool again);
     void reread();
 
     frame::MainWindowServices &m_main;
@@ -87,6 +90,7 @@ private:
     frame::WorkingWindow *m_duties = nullptr;
     db::GridModel *m_invoices = nullptr;
     db::GridModel *m_lines = nullptr;
+    int m_linesOf = -1; // the invoice (`Fatura.no`) whose lines are shown; -1 none yet
 };
 
 } // namespace invoices

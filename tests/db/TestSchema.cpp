@@ -126,17 +126,21 @@ private Q_SLOTS:
             for (const char *name : {"ılık süt", "Zeytin", "çay", "İnce bulgur", "Cam bardak", "Irmak", "Ölçü"})
                 conn->exec(QStringLiteral("INSERT INTO Urunler (UrunAdi) VALUES (?)"), {QString::fromUtf8(name)});
             conn->exec(QStringLiteral("INSERT INTO Musteriler (AdiSoyadi) VALUES ('Zerrin'), ('İlhan')"));
+            conn->exec(QStringLiteral("INSERT INTO Fatura (CariAdi) VALUES ('Zerrin'), ('İlhan'), ('ılgın')"));
             // renamed by the program: the key follows the name
             conn->exec(QStringLiteral("UPDATE Urunler SET UrunAdi = 'ayva' WHERE UrunAdi = 'Zeytin'"));
             conn->exec(QStringLiteral("INSERT INTO Urunler (UrunAdi) VALUES ('Zeytin')"));
             conn->exec(QStringLiteral("UPDATE Musteriler SET AdiSoyadi = 'Zerrin' WHERE AdiSoyadi = 'Zerrin'"));
+            conn->exec(QStringLiteral("UPDATE Fatura SET CariAdi = 'Irmak' WHERE CariAdi = 'ılgın'"));
             for (const char *wrong : {"SELECT count(*) FROM Urunler WHERE UrunAdiSira IS NOT TR_KEY(UrunAdi)",
-                                      "SELECT count(*) FROM Musteriler WHERE AdiSoyadiSira IS NOT TR_KEY(AdiSoyadi)"})
+                                      "SELECT count(*) FROM Musteriler WHERE AdiSoyadiSira IS NOT TR_KEY(AdiSoyadi)",
+                                      "SELECT count(*) FROM Fatura WHERE CariAdiSira IS NOT TR_KEY(CariAdi)"})
                 QCOMPARE(conn->scalar(QLatin1String(wrong)).toInt(), 0);
             if (!oldIndex.isEmpty()) {
                 for (const auto &[index, table, column, key] :
                      {std::tuple{"ix_Urunler_UrunAdi", "Urunler", "UrunAdi", "UrunAdiSira"},
-                      std::tuple{"ix_Musteriler_AdiSoyadi", "Musteriler", "AdiSoyadi", "AdiSoyadiSira"}}) {
+                      std::tuple{"ix_Musteriler_AdiSoyadi", "Musteriler", "AdiSoyadi", "AdiSoyadiSira"},
+                      std::tuple{"ix_Fatura_CariAdi", "Fatura", "CariAdi", "CariAdiSira"}}) {
                     // an older file had neither the file's trigger nor the key the connection's trigger writes
                     conn->exec(QStringLiteral("DROP TRIGGER tr_%1_%2").arg(QLatin1String(table), QLatin1String(column)));
                     conn->exec(QStringLiteral("DROP TRIGGER temp.%1_yaz").arg(QLatin1String(key)));
@@ -156,7 +160,9 @@ private Q_SLOTS:
         QCOMPARE(tool(path, {QStringLiteral("INSERT INTO Urunler (UrunAdi) VALUES ('Şeker'); "
                                             "INSERT INTO Musteriler (AdiSoyadi) VALUES ('Çağla'); "
                                             "UPDATE Urunler SET UrunAdi = 'Şişe' WHERE UrunAdi = 'Cam bardak'; "
-                                            "UPDATE Musteriler SET AdiSoyadi = 'Ahmet' WHERE AdiSoyadi = 'Zerrin';")}),
+                                            "UPDATE Musteriler SET AdiSoyadi = 'Ahmet' WHERE AdiSoyadi = 'Zerrin'; "
+                                            "INSERT INTO Fatura (CariAdi) VALUES ('Çağla'); "
+                                            "UPDATE Fatura SET CariAdi = 'Ahmet' WHERE CariAdi = 'Zerrin';")}),
                  QString());
         const QString dump = tool(path, {QStringLiteral(".dump")});
         QVERIFY(dump.contains(QStringLiteral("Şeker")));
@@ -181,9 +187,12 @@ private Q_SLOTS:
         QCOMPARE(names(QStringLiteral("Urunler"), QStringLiteral("UrunAdi"), QStringLiteral("I")),
                  (QStringList{"ılık süt", "Irmak"}));
         QCOMPARE(names(QStringLiteral("Musteriler"), QStringLiteral("AdiSoyadi")), (QStringList{"Ahmet", "Çağla", "İlhan"}));
+        QCOMPARE(names(QStringLiteral("Fatura"), QStringLiteral("CariAdi")), (QStringList{"Ahmet", "Çağla", "Irmak", "İlhan"}));
+        QCOMPARE(names(QStringLiteral("Fatura"), QStringLiteral("CariAdi"), QStringLiteral("ı")), (QStringList{"Irmak"}));
         // the order the lists ask for comes from the plain index
         for (const auto &[table, column, key] : {std::tuple{"Urunler", "UrunAdi", "UrunNo"},
-                                                 std::tuple{"Musteriler", "AdiSoyadi", "MusteriNo"}}) {
+                                                 std::tuple{"Musteriler", "AdiSoyadi", "MusteriNo"},
+                                                 std::tuple{"Fatura", "CariAdi", "no"}}) {
             db::Query plan = conn->query(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1 ORDER BY %2, %3")
                                              .arg(QLatin1String(table),
                                                   conn->turkishOrder(QLatin1String(table), QLatin1String(column)),
