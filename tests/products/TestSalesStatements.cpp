@@ -430,9 +430,10 @@ private Q_SLOTS:
         const QString index = f.connection->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
                                                    {QStringLiteral("ix_SatilanUrunler_UrunNo")}).toString();
         QVERIFY2(index.contains(QStringLiteral("UrunSatisTutari")), qPrintable(index));
-        // the day rows of a short range are found by their day
-        QVERIFY(f.connection->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"),
-                                     {QStringLiteral("ix_SatilanUrunGunlukToplamlari_Gun")}).isValid());
+        // the day rows of a short range are summed from an index by their day
+        const QString dayIndex = f.connection->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
+                                                      {QStringLiteral("ix_SatilanUrunGunlukToplamlari_GunToplam")}).toString();
+        QVERIFY2(dayIndex.contains(QStringLiteral("SonUrunSatisNo")), qPrintable(dayIndex));
     }
 
     // A file whose per-day sums were made in an earlier layout, without the
