@@ -436,6 +436,23 @@ private Q_SLOTS:
         QVERIFY2(dayIndex.contains(QStringLiteral("SonUrunSatisNo")), qPrintable(dayIndex));
     }
 
+    // A file with the day rows' index of an earlier layout, on the day alone:
+    // the covering one takes its place, and both walks still agree.
+    void anEarlierDayIndexIsReplaced()
+    {
+        StatementShop f;
+        f.sell(day(2), {{f.domates, "Domates", "1", "10"}});
+        f.connection->exec(QStringLiteral("DROP INDEX [ix_SatilanUrunGunlukToplamlari_GunToplam]"));
+        f.connection->exec(QStringLiteral("CREATE INDEX [ix_SatilanUrunGunlukToplamlari_Gun] ON [SatilanUrunGunlukToplamlari] ([Gun])"));
+        f.shop.reset();
+        f.connection = db::Connection::openFile(f.env.path(QStringLiteral("veritabani.db")));
+        const QString indexes = f.connection->scalar(QStringLiteral("SELECT group_concat([name]) FROM sqlite_master WHERE "
+                                                                    "type = 'index' AND tbl_name = 'SatilanUrunGunlukToplamlari'"))
+                                    .toString();
+        QCOMPARE(indexes, QStringLiteral("ix_SatilanUrunGunlukToplamlari_GunToplam"));
+        compareEveryRange(f);
+    }
+
     // A file whose per-day sums were made in an earlier layout, without the
     // names and the days before: they are made anew at its opening.
     void earlierDaySumsAreMadeAnew()
