@@ -501,10 +501,6 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     conn->checkWritable(path);
     conn->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     conn->exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    // 32 MB of pages (SQLite's own is 2 MB), taken only as they are read: a
-    // statement over a month of a large shop reads its day rows, products and
-    // last lines again and again, and with less it fetches them from the file
-    conn->exec(QStringLiteral("PRAGMA cache_size=-32768"));
     namekeys::prepare(*conn);
     conn->m_nameKeys = true;
     addAlertIndexes(*conn);

@@ -94,6 +94,12 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
     // to the count that decides, so the choice costs a small part of either
     // walk and leaves the page cache to it.
     const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
+    // Statements over a range read the same day rows, products and last lines
+    // again: 32 MB of pages (SQLite keeps 2 MB) hold a month of a large shop.
+    // Asked for here, not at the opening, so that a till which never shows a
+    // statement keeps its small memory; the pages are taken only as read.
+    if (!server)
+        m_connection.exec(QStringLiteral("PRAGMA cache_size=-32768"));
     const qint64 products =
         m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [Urunler] WHERE [KategoriNo] = ?"), {kategoriNo})
             .toLongLong();
