@@ -515,8 +515,8 @@ CREATE INDEX "ix_SatilanUrunler_SatisNo" ON "SatilanUrunler" ("SatisNo");
 -- covering: a statement over a range of days reads its sums from the index alone
 CREATE INDEX "ix_SatilanUrunler_UrunNo" ON "SatilanUrunler" ("UrunNo", "SatisTarihi", "BirimAdedi", "UrunSatisTutari");
 CREATE INDEX "ix_SatilanUrunler_deger" ON "SatilanUrunler" ("deger");
--- the day rows of a range of days, for a statement over a short range
-CREATE INDEX "ix_SatilanUrunGunlukToplamlari_Gun" ON "SatilanUrunGunlukToplamlari" ("Gun");
+-- covering: a statement over a short range sums its day rows from the index alone
+CREATE INDEX "ix_SatilanUrunGunlukToplamlari_GunToplam" ON "SatilanUrunGunlukToplamlari" ("Gun", "UrunNo", "BirimAdedi", "UrunSatisTutari", "SonUrunSatisNo");
 CREATE INDEX "ix_satisHareketleri_satisNo" ON "satisHareketleri" ("satisNo");
 CREATE INDEX "ix_satisHareketleri_deger" ON "satisHareketleri" ("deger");
 CREATE INDEX "ix_Uruniade_deger" ON "Uruniade" ("deger");

@@ -547,8 +547,9 @@ GO
 CREATE INDEX [ix_SatilanUrunler_UrunNo] ON [SatilanUrunler] ([UrunNo], [SatisTarihi])
     INCLUDE ([BirimAdedi], [UrunSatisTutari]);
 GO
--- the day rows of a range of days, for a statement over a short range
-CREATE INDEX [ix_SatilanUrunGunlukToplamlari_Gun] ON [SatilanUrunGunlukToplamlari] ([Gun]);
+-- covering: a statement over a short range sums its day rows from the index alone
+CREATE INDEX [ix_SatilanUrunGunlukToplamlari_GunToplam] ON [SatilanUrunGunlukToplamlari] ([Gun], [UrunNo])
+    INCLUDE ([BirimAdedi], [UrunSatisTutari], [SonUrunSatisNo]);
 GO
 CREATE INDEX [ix_SatilanUrunler_deger] ON [SatilanUrunler] ([deger]);
 GO

@@ -387,16 +387,22 @@ void addDayTotals(Connection &conn)
 // server database whose tables are not made yet gets it with them.
 void addDayIndex(Connection &conn)
 {
+    // the covering index took the place of one on the day alone
     if (conn.engine() == Connection::Engine::SqlServer) {
+        conn.exec(QStringLiteral("IF EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'ix_SatilanUrunGunlukToplamlari_Gun' "
+                                 "AND object_id = OBJECT_ID('SatilanUrunGunlukToplamlari')) "
+                                 "DROP INDEX [ix_SatilanUrunGunlukToplamlari_Gun] ON [SatilanUrunGunlukToplamlari]"));
         conn.exec(QStringLiteral("IF OBJECT_ID(N'SatilanUrunGunlukToplamlari', N'U') IS NOT NULL AND NOT EXISTS "
-                                 "(SELECT 1 FROM sys.indexes WHERE name = 'ix_SatilanUrunGunlukToplamlari_Gun') "
-                                 "CREATE INDEX [ix_SatilanUrunGunlukToplamlari_Gun] ON [SatilanUrunGunlukToplamlari] ([Gun])"));
+                                 "(SELECT 1 FROM sys.indexes WHERE name = 'ix_SatilanUrunGunlukToplamlari_GunToplam') "
+                                 "CREATE INDEX [ix_SatilanUrunGunlukToplamlari_GunToplam] ON [SatilanUrunGunlukToplamlari] "
+                                 "([Gun], [UrunNo]) INCLUDE ([BirimAdedi], [UrunSatisTutari], [SonUrunSatisNo])"));
         return;
     }
+    conn.exec(QStringLiteral("DROP INDEX IF EXISTS [ix_SatilanUrunGunlukToplamlari_Gun]"));
     if (!conn.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                     {QStringLiteral("ix_SatilanUrunGunlukToplamlari_Gun")})
+                     {QStringLiteral("ix_SatilanUrunGunlukToplamlari_GunToplam")})
              .isValid())
-        conn.exec(Connection::scriptStatement(QStringLiteral("CREATE INDEX \"ix_SatilanUrunGunlukToplamlari_Gun\"")));
+        conn.exec(Connection::scriptStatement(QStringLiteral("CREATE INDEX \"ix_SatilanUrunGunlukToplamlari_GunToplam\"")));
 }
 
 } // namespace

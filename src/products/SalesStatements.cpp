@@ -89,32 +89,33 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
     }
     // The cheaper walk: the range's own day rows when they are few against
     // the group's products (a day row summed costs about as much as
-    // kProductsPerDayRow products walked), else the group's products. Both
-    // are counted in growing steps, so the choice costs no more than the
-    // cheaper walk.
+    // kProductsPerDayRow products walked), else the group's products. The
+    // products are counted on their group's index and the day rows only up
+    // to the count that decides, so the choice costs a small part of either
+    // walk and leaves the page cache to it.
     const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
-    // how many rows of the table meet the condition, counted up to limit
-    const auto counted = [&](const QString &table, const QString &where, QVariantList params, qint64 limit) {
-        const QString sql =
-            server ? QStringLiteral("SELECT COUNT(*) FROM (SELECT TOP (?) 1 AS [x] FROM %1 WHERE %2) [t]").arg(table, where)
-                   : QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT ?)").arg(table, where);
-        if (server)
-            params.prepend(limit);
-        else
-            params.append(limit);
-        return m_connection.scalar(sql, params).toLongLong();
-    };
-    const QVariantList days{range.from.toString(Qt::ISODate), range.to.toString(Qt::ISODate)};
-    for (qint64 step = 1024;; step *= 4) {
-        const qint64 dayRows = counted(QStringLiteral("[SatilanUrunGunlukToplamlari]"),
-                                       QStringLiteral("[Gun] >= ? AND [Gun] <= ?"), days, step);
-        const qint64 products = counted(QStringLiteral("[Urunler]"), QStringLiteral("[KategoriNo] = ?"), {kategoriNo},
-                                        step * kProductsPerDayRow);
-        if (dayRows < step && dayRows * kProductsPerDayRow < products)
-            return groupByDays(kategoriNo, range);
-        if (products < step * kProductsPerDayRow)
-            break;
-    }
+    // Statements over a range read the same day rows, products and last lines
+    // again: 32 MB of pages (SQLite keeps 2 MB) hold a month of a large shop.
+    // Asked for here, not at the opening, so that a till which never shows a
+    // statement keeps its small memory; the pages are taken only as read.
+    if (!server)
+        m_connection.exec(QStringLiteral("PRAGMA cache_size=-32768"));
+    const qint64 products =
+        m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [Urunler] WHERE [KategoriNo] = ?"), {kategoriNo})
+            .toLongLong();
+    const qint64 enough = products / kProductsPerDayRow;
+    const QString from = range.from.toString(Qt::ISODate);
+    const QString to = range.to.toString(Qt::ISODate);
+    const qint64 dayRows =
+        (server ? m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT TOP (?) 1 AS [x] FROM "
+                                                     "[SatilanUrunGunlukToplamlari] WHERE [Gun] >= ? AND [Gun] <= ?) [t]"),
+                                      {enough + 1, from, to})
+                : m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM [SatilanUrunGunlukToplamlari] "
+                                                     "WHERE [Gun] >= ? AND [Gun] <= ? LIMIT ?)"),
+                                      {from, to, enough + 1}))
+            .toLongLong();
+    if (dayRows * kProductsPerDayRow < products)
+        return groupByDays(kategoriNo, range);
     return groupByProducts(kategoriNo, range);
 }
 

@@ -89,8 +89,9 @@ public:
     // two running sums per product of the group (with the group's size).
     GroupStatement groupByDays(int kategoriNo, const StatementRange &range);
     GroupStatement groupByProducts(int kategoriNo, const StatementRange &range);
-    // a day row summed costs about so many products walked
-    static constexpr int kProductsPerDayRow = 4;
+    // a day row summed, with its product's look-ups, costs about so many
+    // products walked (measured on a year of 1,000,000 lines: about one)
+    static constexpr int kProductsPerDayRow = 1;
 
 private:
     db::Connection &m_connection;

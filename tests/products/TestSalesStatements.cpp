@@ -431,9 +431,27 @@ private Q_SLOTS:
         const QString index = f.connection->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
                                                    {QStringLiteral("ix_SatilanUrunler_UrunNo")}).toString();
         QVERIFY2(index.contains(QStringLiteral("UrunSatisTutari")), qPrintable(index));
-        // the day rows of a short range are found by their day
-        QVERIFY(f.connection->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"),
-                                     {QStringLiteral("ix_SatilanUrunGunlukToplamlari_Gun")}).isValid());
+        // the day rows of a short range are summed from an index by their day
+        const QString dayIndex = f.connection->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
+                                                      {QStringLiteral("ix_SatilanUrunGunlukToplamlari_GunToplam")}).toString();
+        QVERIFY2(dayIndex.contains(QStringLiteral("SonUrunSatisNo")), qPrintable(dayIndex));
+    }
+
+    // A file with the day rows' index of an earlier layout, on the day alone:
+    // the covering one takes its place, and both walks still agree.
+    void anEarlierDayIndexIsReplaced()
+    {
+        StatementShop f;
+        f.sell(day(2), {{f.domates, "Domates", "1", "10"}});
+        f.connection->exec(QStringLiteral("DROP INDEX [ix_SatilanUrunGunlukToplamlari_GunToplam]"));
+        f.connection->exec(QStringLiteral("CREATE INDEX [ix_SatilanUrunGunlukToplamlari_Gun] ON [SatilanUrunGunlukToplamlari] ([Gun])"));
+        f.shop.reset();
+        f.connection = db::Connection::openFile(f.env.path(QStringLiteral("veritabani.db")));
+        const QString indexes = f.connection->scalar(QStringLiteral("SELECT group_concat([name]) FROM sqlite_master WHERE "
+                                                                    "type = 'index' AND tbl_name = 'SatilanUrunGunlukToplamlari'"))
+                                    .toString();
+        QCOMPARE(indexes, QStringLiteral("ix_SatilanUrunGunlukToplamlari_GunToplam"));
+        compareEveryRange(f);
     }
 
     // A file whose per-day sums were made in an earlier layout, without the
