@@ -11,6 +11,7 @@
 #include "BenchMain.h"
 #include "FakeMainWindow.h"
 #include "LargeShop.h"
+#include "Typing.h"
 
 #include "core/Clock.h"
 #include "core/RecordStamp.h"
@@ -91,13 +92,7 @@ sqlite3 *rawHandle()
     return *static_cast<sqlite3 *const *>(handle.data());
 }
 
-void press(QWidget *widget, int key, const QString &text = QString())
-{
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &up);
-}
+using typing::press;
 
 void closeAndDelete(QWidget *w)
 {
@@ -105,32 +100,8 @@ void closeAndDelete(QWidget *w)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// names typed and taken back, one keystroke a step
-QList<QPair<int, QString>> typingKeys(const QStringList &words)
-{
-    QList<QPair<int, QString>> keys;
-    for (const QString &word : words) {
-        for (const QChar c : word)
-            keys << qMakePair(int(Qt::Key_A), QString(c));
-        for (int i = 0; i < word.size(); ++i)
-            keys << qMakePair(int(Qt::Key_Backspace), QString());
-    }
-    return keys;
-}
-
-QStringList typedTexts(const QList<QPair<int, QString>> &keys)
-{
-    QStringList texts;
-    QString field;
-    for (const auto &[key, text] : keys) {
-        if (key == Qt::Key_Backspace)
-            field.chop(1);
-        else
-            field += text;
-        texts << field;
-    }
-    return texts;
-}
+using typing::typedTexts;
+using typing::typingKeys;
 
 const QStringList kCustomerWords{QStringLiteral("müşteri 12"), QStringLiteral("çay"), QStringLiteral("ş 4"),
                                  QStringLiteral("ıı")};

@@ -4,6 +4,7 @@
 // every product to PDF, per page.
 #include "BenchMain.h"
 #include "LargeShop.h"
+#include "Typing.h"
 
 #include "FakeMainWindow.h"
 
@@ -51,42 +52,14 @@ Shop &shop()
     return s;
 }
 
-void press(QWidget *widget, int key, const QString &text = QString())
-{
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &up);
-}
+using typing::press;
 
 // a user typing names and taking them back: every key is one keystroke
-QList<QPair<int, QString>> typingKeys()
-{
-    QList<QPair<int, QString>> keys;
-    for (const QString &word : {QStringLiteral("elma"), QStringLiteral("kır"), QStringLiteral("çay 5"),
-                               QStringLiteral("süt"), QStringLiteral("ıı")}) {
-        for (const QChar c : word)
-            keys << qMakePair(int(Qt::Key_A), QString(c));
-        for (int i = 0; i < word.size(); ++i)
-            keys << qMakePair(int(Qt::Key_Backspace), QString());
-    }
-    return keys;
-}
+const QStringList kWords{QStringLiteral("elma"), QStringLiteral("kır"), QStringLiteral("çay 5"), QStringLiteral("süt"),
+                         QStringLiteral("ıı")};
 
-// the search field's text after each of those keys
-QStringList typedTexts()
-{
-    QStringList texts;
-    QString field;
-    for (const auto &[key, text] : typingKeys()) {
-        if (key == Qt::Key_Backspace)
-            field.chop(1);
-        else
-            field += text;
-        texts << field;
-    }
-    return texts;
-}
+typing::Keys typingKeys() { return typing::typingKeys(kWords); }
+QStringList typedTexts() { return typing::typedTexts(typingKeys()); }
 
 void drawFirstScreen(QAbstractItemModel *model)
 {
