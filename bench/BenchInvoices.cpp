@@ -39,10 +39,13 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QSqlDriver>
 #include <QStringListModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -551,7 +554,7 @@ void InvoiceListSearchRawSqlite(benchmark::State &state)
 // -- the report --------------------------------------------------------------------
 
 // "FATURA RAPORLARI" over the year's sales invoices: from "Satış Faturası" to
-// the first page ready to show
+// the preview window up with its first page drawn; the window is closed there
 void InvoiceReportFirstPage(benchmark::State &state)
 {
     invoices::TFormFaturaRaporlari *w = invoices::TFormFaturaRaporlari::openFromInvoiceWindow(*shop().main,
@@ -560,15 +563,18 @@ void InvoiceReportFirstPage(benchmark::State &state)
     w->Ktarih1->setDate(QDate(2025, 12, 1));
     w->Ktarih2->setDate(QDate(2026, 12, 1));
     int pages = 0;
-    invoices::setInvoiceListPreviewSink([&pages](const report::Report &r) {
-        // the page the preview shows first
-        pages = int(r.prepared().pages.size());
-        benchmark::DoNotOptimize(r.prepared().pages.value(0));
-    });
-    for (auto _ : state)
+    for (auto _ : state) {
+        QTimer::singleShot(0, [&pages] {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
+                pages = view->pageCount();
+            dialog->reject();
+        });
         w->BitBtn6Click();
-    invoices::setInvoiceListPreviewSink({});
-    state.counters["pages"] = pages;
+    }
+    state.counters["pages_shown"] = pages;
     closeAndDelete(w);
 }
 

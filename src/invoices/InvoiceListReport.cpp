@@ -91,28 +91,35 @@ report::Design invoiceListDesign()
 
 InvoiceListReport::InvoiceListReport() : m_report(invoiceListDesign()) {}
 
-const report::PreparedReport &InvoiceListReport::prepare(db::DataSet &headers)
+const report::PreparedReport &InvoiceListReport::prepare(db::DataSet &headers, int firstPages)
 {
     report::DataSetSource rows(headers);
     m_report.bind(source(), rows);
-    m_report.prepare();
+    if (firstPages > 0)
+        m_report.prepareFirst(firstPages);
+    else
+        m_report.prepare();
     m_report.unbind(source());
     return m_report.prepared();
 }
 
 void InvoiceListReport::preview(QWidget *parent) const
 {
-    if (previewSink())
+    if (previewSink()) {
+        m_report.completePages();
         previewSink()(m_report);
-    else
+    } else {
         m_report.showPreview(parent);
+    }
 }
 
 void previewInvoiceList(db::DataSet &headers, QWidget *parent)
 {
     dialogs::guarded([&headers, parent] {
         InvoiceListReport list;
-        list.prepare(headers);
+        // a year of invoices runs to a thousand pages: the preview opens on
+        // the first and lays out the rest while it is open
+        list.prepare(headers, 1);
         list.preview(parent);
     });
 }

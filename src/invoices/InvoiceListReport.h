@@ -24,8 +24,10 @@ public:
     // the source the design reads: "frxDBDatasetfatura"
     static const QString &source();
 
-    // lays out the headers as the table shows them now (its filter and order)
-    const report::PreparedReport &prepare(db::DataSet &headers);
+    // lays out the headers as the table shows them now (its filter and
+    // order); firstPages > 0: only that many pages, the rest when needed
+    // (report::Report::prepareFirst())
+    const report::PreparedReport &prepare(db::DataSet &headers, int firstPages = 0);
     // the modal preview, from which the user prints or saves a PDF
     void preview(QWidget *parent) const;
     const report::Report &report() const { return m_report; }

@@ -6,11 +6,14 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <memory>
+
 class QWidget;
 
 namespace report {
 
 class DataSource;
+class ReportLayout;
 
 // A design, the sources it reads and its prepared pages: what a window holds
 // to print a document.
@@ -28,11 +31,17 @@ class DataSource;
 class Report
 {
 public:
-    Report() = default;
-    explicit Report(Design design) : m_design(std::move(design)) {}
+    Report();
+    explicit Report(Design design);
+    ~Report();
+    // A copy holds every page: the original lays out its rest first.
+    Report(const Report &other);
+    Report &operator=(const Report &other);
+    Report(Report &&) noexcept;
+    Report &operator=(Report &&) noexcept;
 
     const Design &design() const { return m_design; }
-    void setDesign(Design design) { m_design = std::move(design); }
+    void setDesign(Design design);
 
     // Replaces the design with the one in the file. A missing or unreadable
     // file throws Error and leaves the current design as it was, so the
@@ -56,21 +65,34 @@ public:
     // Lays the design out over the bound sources' current rows, replacing
     // earlier pages.
     const PreparedReport &prepare();
+    // As prepare(), reading every row now, but lays out only the first
+    // `pages` pages; the rest follow in completePages(), which print(),
+    // exportPdf() and a copy call, or while showPreview()'s window is open.
+    const PreparedReport &prepareFirst(int pages = 1);
+    // The pages laid out so far.
     const PreparedReport &prepared() const { return m_prepared; }
+    bool isComplete() const { return !m_pending; }
+    const PreparedReport &completePages() const;
+    // Lays out at least `pages` more; false once every page is laid out.
+    bool layOutMore(int pages) const;
 
-    // The prepared pages (none before the first prepare()), without a
-    // dialog, on printerName()'s printer.
+    // The prepared pages, all of them (none before the first prepare()),
+    // without a dialog, on printerName()'s printer.
     void print() const;
     void exportPdf(const QString &path) const;
     // A modal preview of the prepared pages, from which the user prints or
-    // saves a PDF. True when the pages were printed (or saved) from it.
+    // saves a PDF. True when the pages were printed (or saved) from it. Pages
+    // not yet laid out are laid out a few at a time while it is open, and all
+    // before it prints.
     bool showPreview(QWidget *parent = nullptr) const;
 
 private:
     Design m_design;
     QHash<QString, DataSource *> m_sources;   // by lower-case name
     QDateTime m_printTime;
-    PreparedReport m_prepared;
+    // Laying out the rest is no change to the report, so a const one does it.
+    mutable PreparedReport m_prepared;
+    mutable std::unique_ptr<ReportLayout> m_pending;   // set while pages are left
 };
 
 } // namespace report

@@ -5,6 +5,8 @@
 #include "TextMetrics.h"
 #include "TextTemplate.h"
 
+#include <climits>
+
 namespace report {
 
 namespace {
@@ -51,21 +53,27 @@ private:
 class Run
 {
 public:
-    Run(const Design &design, const QHash<QString, DataSource *> &sources, const QDateTime &printTime)
-        : m_design(design), m_binder(sources, design.data ? design.data->source : QString()), m_now(printTime)
-    {
-    }
+    // Reads every row now: the sources may change or go once it returns.
+    Run(const Design &design, const QHash<QString, DataSource *> &sources, const QDateTime &printTime);
+    Run(const Run &) = delete;
+    Run &operator=(const Run &) = delete;
 
-    PreparedReport run();
+    // Lays out until `pages` more pages are finished or the report ends.
+    void layOut(int pages);
+    bool isComplete() const { return m_phase == Phase::Done; }
+    // Hands over the pages finished since the last call.
+    QList<PreparedPage> takeFinished();
 
     const SourceBinder &binder() const { return m_binder; }
     const QDateTime &now() const { return m_now; }
-    int pageNumber() const { return int(m_out.pages.size()); }
+    int pageNumber() const { return m_taken + int(m_out.pages.size()); }
     int line() const { return m_line; }
     int lineInReport() const { return m_lineInReport; }
 
 private:
-    const Design &m_design;
+    // The compiled bands point into this copy.
+    const Design m_design;
+    const QHash<QString, DataSource *> m_sources;
     SourceBinder m_binder;
     QDateTime m_now;
 
@@ -75,7 +83,11 @@ private:
     QList<TextTemplate> m_conditions;
     QList<QStringList> m_keys;   // per row, per group level
 
-    PreparedReport m_out;
+    PreparedReport m_out;   // the pages not yet handed over; the last one is open until Done
+    int m_taken = 0;        // pages handed over
+    enum class Phase { Rows, Summary, Done } m_phase = Phase::Rows;
+    int m_row = 0;          // the next data row to lay out
+    QList<int> m_groupStart;   // per group level: its current group's first row
     double m_cursor = 0;
     double m_bodyTop = 0;
     int m_nextRow = 0;
@@ -108,7 +120,8 @@ private:
     void place(const CompiledBand &band, const Scope &scope, bool mayBreak = true, double keepRoom = 0);
     void startPage(bool first);
     void finishPage();
-    void layOutRows();
+    void layOutRow(int r);
+    void step();
     int groupEnd(int row, int level) const;
 };
 
@@ -238,48 +251,38 @@ int Run::groupEnd(int row, int level) const
     return rowCount();
 }
 
-void Run::layOutRows()
+void Run::layOutRow(int r)
 {
     const int levels = int(m_conditions.size());
-    const int n = rowCount();
-    for (int r = 0; r < n; ++r) {
-        QStringList keys;
-        for (const TextTemplate &condition : std::as_const(m_conditions))
-            keys.append(condition.render(Scope(*this, r, r, r + 1), QString(), false));
-        m_keys.append(keys);
+    int changed = levels;
+    for (int l = 0; l < levels; ++l) {
+        if (r == 0 || m_keys.at(r).at(l) != m_keys.at(r - 1).at(l)) {
+            changed = l;
+            break;
+        }
     }
-    QList<int> groupStart(levels, 0);
-    for (int r = 0; r < n; ++r) {
-        int changed = levels;
-        for (int l = 0; l < levels; ++l) {
-            if (r == 0 || m_keys.at(r).at(l) != m_keys.at(r - 1).at(l)) {
-                changed = l;
-                break;
-            }
-        }
-        if (r > 0) {
-            for (int l = levels - 1; l >= changed; --l)
-                place(m_groupFooters.at(l), Scope(*this, r - 1, groupStart.at(l), r));
-        }
-        for (int l = changed; l < levels; ++l) {
-            groupStart[l] = r;
-            m_line = 0;
-            double below = m_data->height;
-            for (int inner = l + 1; inner < levels; ++inner)
-                below += m_groupHeaders.at(inner).height;
-            place(m_groupHeaders.at(l), Scope(*this, r, r, groupEnd(r, l)), true, below);
-        }
-        m_nextRow = r;
-        place(*m_data, Scope(*this, r, r, r + 1).withLines(m_line + 1, r + 1));
-        ++m_line;
-        m_lineInReport = r + 1;
-        m_nextRow = r + 1;
+    if (r > 0) {
+        for (int l = levels - 1; l >= changed; --l)
+            place(m_groupFooters.at(l), Scope(*this, r - 1, m_groupStart.at(l), r));
     }
-    for (int l = levels - 1; l >= 0 && n > 0; --l)
-        place(m_groupFooters.at(l), Scope(*this, n - 1, groupStart.at(l), n));
+    for (int l = changed; l < levels; ++l) {
+        m_groupStart[l] = r;
+        m_line = 0;
+        double below = m_data->height;
+        for (int inner = l + 1; inner < levels; ++inner)
+            below += m_groupHeaders.at(inner).height;
+        place(m_groupHeaders.at(l), Scope(*this, r, r, groupEnd(r, l)), true, below);
+    }
+    m_nextRow = r;
+    place(*m_data, Scope(*this, r, r, r + 1).withLines(m_line + 1, r + 1));
+    ++m_line;
+    m_lineInReport = r + 1;
+    m_nextRow = r + 1;
 }
 
-PreparedReport Run::run()
+Run::Run(const Design &design, const QHash<QString, DataSource *> &sources, const QDateTime &printTime)
+    : m_design(design), m_sources(sources), m_binder(m_sources, m_design.data ? m_design.data->source : QString()),
+      m_now(printTime)
 {
     m_pageItems = compile(m_design.pageItems, 0, BandKind::Page);
     m_title = compile(m_design.reportTitle, BandKind::ReportTitle);
@@ -297,21 +300,92 @@ PreparedReport Run::run()
     m_pageFooter = compile(m_design.pageFooter, BandKind::PageFooter);
     m_binder.load();
 
+    // every row's group keys, so a header knows where its group ends
+    if (m_data) {
+        for (int r = 0; r < rowCount(); ++r) {
+            QStringList keys;
+            for (const TextTemplate &condition : std::as_const(m_conditions))
+                keys.append(condition.render(Scope(*this, r, r, r + 1), QString(), false));
+            m_keys.append(keys);
+        }
+    }
+    m_groupStart.fill(0, m_conditions.size());
+    m_phase = m_data ? Phase::Rows : Phase::Summary;
+    // the title's SUMs cover every row, all read by now
     startPage(true);
-    if (m_data)
-        layOutRows();
-    if (m_summary)
-        place(*m_summary, Scope(*this, rowCount() - 1, 0, rowCount()));
-    finishPage();
-    return std::move(m_out);
+}
+
+void Run::step()
+{
+    switch (m_phase) {
+    case Phase::Rows:
+        if (m_row < rowCount()) {
+            layOutRow(m_row++);
+            return;
+        }
+        for (int l = int(m_conditions.size()) - 1; l >= 0 && rowCount() > 0; --l)
+            place(m_groupFooters.at(l), Scope(*this, rowCount() - 1, m_groupStart.at(l), rowCount()));
+        m_phase = Phase::Summary;
+        return;
+    case Phase::Summary:
+        if (m_summary)
+            place(*m_summary, Scope(*this, rowCount() - 1, 0, rowCount()));
+        finishPage();
+        m_phase = Phase::Done;
+        return;
+    case Phase::Done: return;
+    }
+}
+
+void Run::layOut(int pages)
+{
+    // the open page is not finished yet
+    const auto finished = [this] { return pageNumber() - (isComplete() ? 0 : 1); };
+    const int target = pages >= INT_MAX - finished() ? INT_MAX : finished() + pages;
+    while (!isComplete() && finished() < target)
+        step();
+}
+
+QList<PreparedPage> Run::takeFinished()
+{
+    const qsizetype open = isComplete() ? 0 : 1;
+    QList<PreparedPage> out;
+    out.reserve(m_out.pages.size() - open);
+    while (m_out.pages.size() > open) {
+        out.append(std::move(m_out.pages.first()));
+        m_out.pages.removeFirst();
+    }
+    m_taken += int(out.size());
+    return out;
 }
 
 } // namespace
 
+struct ReportLayout::State : Run {
+    using Run::Run;
+};
+
+ReportLayout::ReportLayout(const Design &design, const QHash<QString, DataSource *> &sources,
+                           const QDateTime &printTime)
+    : m_state(std::make_unique<State>(design, sources, printTime))
+{
+}
+
+ReportLayout::~ReportLayout() = default;
+
+bool ReportLayout::isComplete() const { return m_state->isComplete(); }
+
+QList<PreparedPage> ReportLayout::next(int pages)
+{
+    m_state->layOut(pages);
+    return m_state->takeFinished();
+}
+
 PreparedReport ReportLayout::run(const Design &design, const QHash<QString, DataSource *> &sources,
                                  const QDateTime &printTime)
 {
-    return Run(design, sources, printTime).run();
+    ReportLayout layout(design, sources, printTime);
+    return PreparedReport{layout.next(INT_MAX)};
 }
 
 } // namespace report

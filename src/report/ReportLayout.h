@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <memory>
+
 namespace report {
 
 class DataSource;
@@ -25,6 +27,9 @@ class DataSource;
 // summary all rows, in the page header and footer the page's rows, in the
 // data band its own row. Fields of the data band's source read the row in
 // hand: a header's first row, a footer's last one.
+//
+// A layout can also go a few pages at a time, so a long report's first page
+// shows before the rest is laid out; the pages come out the same as run()'s.
 class ReportLayout
 {
 public:
@@ -32,6 +37,22 @@ public:
     // field that is not bound, or an expression that cannot be read.
     static PreparedReport run(const Design &design, const QHash<QString, DataSource *> &sources,
                               const QDateTime &printTime);
+
+    // Reads every row of the sources and lays out the first page's top; the
+    // design and sources may change or go once it returns. Throws as run().
+    ReportLayout(const Design &design, const QHash<QString, DataSource *> &sources, const QDateTime &printTime);
+    ~ReportLayout();
+    ReportLayout(const ReportLayout &) = delete;
+    ReportLayout &operator=(const ReportLayout &) = delete;
+
+    // Lays out at least `pages` more pages (fewer at the end) and hands over
+    // the ones finished since the last call. Throws as run().
+    QList<PreparedPage> next(int pages);
+    bool isComplete() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace report

@@ -6,29 +6,44 @@
 
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
 
+#include <exception>
+#include <functional>
+
 namespace report {
 
 namespace {
 
+// a step's time stays well under what a user notices
+constexpr int kPagesPerStep = 20;
+
 // Print and "KAPAT" lead the toolbar, so a narrow screen folds the zoom and
 // page keys behind the toolbar's "››", never these two; the dialog takes the
 // screen, where the whole toolbar fits.
-void arrangeKeys(QPrintPreviewDialog &dialog, QWidget *parent)
+// beforePrint runs before the dialog's own print key does its work; false
+// stops it.
+void arrangeKeys(QPrintPreviewDialog &dialog, QWidget *parent, const std::function<bool()> &beforePrint)
 {
     auto *tools = dialog.findChild<QToolBar *>();
     if (!tools || tools->actions().isEmpty())
         return;
-    // the dialog's own print key stands last
-    QAction *print = tools->actions().constLast();
+    // the dialog's own print key stands last; a key of ours takes its place
+    QAction *own = tools->actions().constLast();
+    auto *print = new QAction(own->icon(), own->text(), tools);
+    print->setToolTip(own->toolTip());
     print->setObjectName(QStringLiteral("yazdir"));
+    QObject::connect(print, &QAction::triggered, own, [own, beforePrint] {
+        if (beforePrint())
+            own->trigger();
+    });
     QAction *first = tools->actions().constFirst();
-    tools->removeAction(print);
+    tools->removeAction(own);
     tools->insertAction(first, print);
     // without a window manager there is no title bar to close it by
     auto *close = new QAction(QStringLiteral("KAPAT"), tools);
@@ -71,9 +86,58 @@ bool Report::showPreview(QWidget *parent) const
     dialog.setWindowTitle(QStringLiteral("Önizleme"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter *target) { PageRenderer::paintAll(*target, m_prepared); });
-    arrangeKeys(dialog, parent);
+    auto *view = dialog.findChild<QPrintPreviewWidget *>();
+    // The rest of the pages are laid out a few at a time between the window's
+    // events. The view draws every page again when told of new ones, so it is
+    // told when their number has grown fourfold, and at the end: drawing stays
+    // linear.
+    QTimer more;
+    qsizetype shown = m_prepared.pages.size();
+    const auto refresh = [&] {
+        if (view && m_prepared.pages.size() != shown)
+            view->updatePreview();
+        shown = m_prepared.pages.size();
+    };
+    // an error must not cross the event loop: it closes the window and is
+    // thrown from here
+    std::exception_ptr failed;
+    const auto fail = [&] {
+        failed = std::current_exception();
+        more.stop();
+        dialog.reject();
+    };
+    QObject::connect(&more, &QTimer::timeout, &dialog, [&] {
+        try {
+            const bool left = layOutMore(kPagesPerStep);
+            if (!left)
+                more.stop();
+            if (!left || m_prepared.pages.size() >= 4 * shown)
+                refresh();
+        } catch (...) {
+            fail();
+        }
+    });
+    // Printing needs every page, not the view's: should the print be called
+    // off, the next step finds none left and brings the view up to date.
+    arrangeKeys(dialog, parent, [&] {
+        try {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            completePages();
+            QGuiApplication::restoreOverrideCursor();
+            return true;
+        } catch (...) {
+            QGuiApplication::restoreOverrideCursor();
+            fail();
+            return false;
+        }
+    });
+    if (!isComplete())
+        more.start(0);
     // the dialog's print key accepts it; closing it any other way rejects it
-    return dialog.exec() == QDialog::Accepted;
+    const bool printed = dialog.exec() == QDialog::Accepted;
+    if (failed)
+        std::rethrow_exception(failed);
+    return printed;
 }
 
 } // namespace report

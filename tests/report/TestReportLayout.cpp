@@ -64,6 +64,21 @@ Money saleAmount(const MemoryDataSource &rows, int row)
         .times(copy.value(QStringLiteral("BirimSatisFiyati")).value<Money>());
 }
 
+// Two layouts are the same when every page holds the same items in the same places.
+void compareReports(const PreparedReport &got, const PreparedReport &want)
+{
+    QCOMPARE(got.pages.size(), want.pages.size());
+    for (qsizetype i = 0; i < want.pages.size(); ++i) {
+        const PreparedPage &a = got.pages.at(i), &b = want.pages.at(i);
+        QCOMPARE(a.size, b.size);
+        QCOMPARE(a.items.size(), b.items.size());
+        for (qsizetype k = 0; k < b.items.size(); ++k) {
+            QVERIFY2(a.items.at(k).item == b.items.at(k).item && a.items.at(k).band == b.items.at(k).band,
+                     qPrintable(QStringLiteral("page %1 item %2: %3").arg(i + 1).arg(k).arg(a.items.at(k).item.text)));
+        }
+    }
+}
+
 } // namespace
 
 class TestReportLayout : public QObject
@@ -285,6 +300,61 @@ private Q_SLOTS:
             // under the title on the first page, at the top margin on the others
             QCOMPARE(rect.top(), i == 0 ? 10.0 + 18 : 10.0);
         }
+    }
+
+    void firstPagesComeAtOnceAndTheRestAsAWholeRunLaysThem()
+    {
+        // the title sums every row, so the first page needs all of them
+        const auto withTitleSum = [](ListRun &run) {
+            Design design = run.report.design();
+            Item sum;
+            sum.name = QStringLiteral("baslikToplam");
+            sum.rect = QRectF(150, 0, 40, 4);
+            sum.text = QStringLiteral("[SUM(<frxDBDatasetURUNLER.\"BirimAlisFiyati\">)]");
+            design.reportTitle->items.append(sum);
+            run.report.setDesign(design);
+            run.report.setPrintTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+        };
+        ListRun whole(600), stepped(600);
+        withTitleSum(whole);
+        withTitleSum(stepped);
+        const PreparedReport &all = whole.report.prepare();
+        QVERIFY(all.pages.size() > 10);
+
+        QCOMPARE(stepped.report.prepareFirst(1).pages.size(), 1);
+        QVERIFY(!stepped.report.isComplete());
+        const QString titleSum = itemText(stepped.report.prepared().pages.first(), "baslikToplam");
+        QCOMPARE(titleSum, itemText(all.pages.first(), "baslikToplam"));
+
+        // the rows were read at the start: what the source holds later is not laid out
+        MemoryDataSource other = samples::products(2);
+        stepped.report.bind(Products, other);
+        int steps = 0;
+        while (stepped.report.layOutMore(3)) {
+            ++steps;
+            QVERIFY(stepped.report.prepared().pages.size() > 3 * steps);
+        }
+        QVERIFY(stepped.report.isComplete());
+        QVERIFY(steps > 2);
+        compareReports(stepped.report.prepared(), all);
+
+        // a copy of an unfinished report holds every page
+        ListRun copied(600);
+        withTitleSum(copied);
+        copied.report.prepareFirst(2);
+        const Report copy = copied.report;
+        QVERIFY(copied.report.isComplete());
+        compareReports(copy.prepared(), all);
+
+        // a roll and a report without rows go the same way
+        ListRun empty(0);
+        QCOMPARE(empty.report.prepareFirst(1).pages.size(), 1);
+        QVERIFY(empty.report.isComplete());
+        QCOMPARE(itemText(empty.report.prepared().pages.first(), "genelToplam"), QStringLiteral("0,00"));
+        ReceiptRun roll(40);
+        const PreparedReport rollAll = roll.report.prepare();
+        roll.report.prepareFirst(1);
+        compareReports(roll.report.completePages(), rollAll);
     }
 
     void prepareReplacesEarlierPages()
