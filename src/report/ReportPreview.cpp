@@ -89,8 +89,8 @@ bool Report::showPreview(QWidget *parent) const
     auto *view = dialog.findChild<QPrintPreviewWidget *>();
     // The rest of the pages are laid out a few at a time between the window's
     // events. The view draws every page again when told of new ones, so it is
-    // told when their number has grown fourfold, and at the end: drawing stays
-    // linear.
+    // told once, at the end: every page is drawn once more, as a report laid
+    // out whole before its preview was.
     QTimer more;
     qsizetype shown = m_prepared.pages.size();
     const auto refresh = [&] {
@@ -111,7 +111,7 @@ bool Report::showPreview(QWidget *parent) const
             const bool left = layOutMore(kPagesPerStep);
             if (!left)
                 more.stop();
-            if (!left || m_prepared.pages.size() >= 4 * shown)
+            if (!left)
                 refresh();
         } catch (...) {
             fail();
