@@ -11,6 +11,7 @@
 #include "BenchMain.h"
 #include "FakeMainWindow.h"
 #include "LargeShop.h"
+#include "ShopCopy.h"
 #include "Typing.h"
 
 #include "core/Clock.h"
@@ -53,12 +54,7 @@
 
 namespace {
 
-struct Shop {
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<db::Connection> connection;
-    std::unique_ptr<db::ShopData> data;
-    std::unique_ptr<FakeMainWindow> main;
+struct Shop : ShopCopy {
     int invoices = 0;
     int customers = 0;
 };

@@ -3,6 +3,7 @@
 // its first rows shown, "İstatistiği Hesapla" over all records, and the same
 // sums on raw SQLite as the floor (checked to agree with the window's figures).
 #include "BenchMain.h"
+#include "ShopCopy.h"
 #include "FakeMainWindow.h"
 #include "LargeShop.h"
 
@@ -23,13 +24,7 @@
 
 namespace {
 
-struct Shop {
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<db::Connection> connection;
-    std::unique_ptr<db::ShopData> data;
-    std::unique_ptr<FakeMainWindow> main;
-};
+using Shop = ShopCopy;
 
 // the large shop holds sales and lines only
 void addSplitsAndExpenses(db::Connection &c)

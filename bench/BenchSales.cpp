@@ -5,6 +5,7 @@
 // sale completed from the confirmation to the emptied cart with its raw floor.
 // The screen is painted in the default theme, as a new shop shows it.
 #include "BenchMain.h"
+#include "ShopCopy.h"
 #include "LargeShop.h"
 
 #include "FakeMainWindow.h"
@@ -37,13 +38,7 @@
 namespace {
 
 // A copy of the large shop, so that the cart written here leaves the shared one alone.
-struct Shop {
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<db::Connection> connection;
-    std::unique_ptr<db::ShopData> data;
-    std::unique_ptr<FakeMainWindow> main;
-};
+using Shop = ShopCopy;
 
 Shop &shop()
 {
