@@ -1,7 +1,9 @@
-// "Satış Detay" on the large shop (200,000 sales with 1,000,000 lines), with a
-// payment split for every sale and 500 expenses added: the window opened with
-// its first rows shown, "İstatistiği Hesapla" over all records, and the same
-// sums on raw SQLite as the floor (checked to agree with the window's figures).
+// "Satış Detay" on the large shop (200,000 sales with 1,000,000 lines by
+// default; DORNIKA_LARGE_SHOP names another), with a payment split for every
+// sale and 500 expenses added: the window opened with its first rows shown,
+// "İstatistiği Hesapla" over all records from the per-day sums and summed row
+// by row, and the same figures on raw SQLite as the floors, from the rows and
+// from the per-day sums (each checked to agree with the window's figures).
 #include "BenchMain.h"
 #include "ShopCopy.h"
 #include "FakeMainWindow.h"
@@ -60,12 +62,17 @@ Shop &shop()
     return s;
 }
 
+const char *const kFromRows[] = {"SELECT COUNT(*), SUM(ToplamTutar), SUM(ToplamTutar) - SUM(AlisFiyati), SUM(Kazanc) FROM Satislar",
+                                  "SELECT SUM(Miktar) FROM MasrafGiderler",
+                                  "SELECT SUM(nakit), SUM(kart), SUM(borc) FROM satisHareketleri"};
+const char *const kFromDays[] = {"SELECT SUM(SatisSayisi), SUM(ToplamTutar), SUM(ToplamTutar) - SUM(AlisFiyati), SUM(Kazanc) "
+                                 "FROM SatisGunlukToplamlari",
+                                 "SELECT SUM(Miktar) FROM MasrafGiderler",
+                                 "SELECT SUM(Nakit), SUM(Kart), SUM(Borc) FROM SatisGunlukToplamlari"};
+
 // the eight figures by raw SQLite, the count and the sums as integers
-std::vector<qint64> rawFigures(sqlite3 *raw)
+std::vector<qint64> rawFigures(sqlite3 *raw, const char *const (&sql)[3])
 {
-    const char *sql[] = {"SELECT COUNT(*), SUM(ToplamTutar), SUM(ToplamTutar) - SUM(AlisFiyati), SUM(Kazanc) FROM Satislar",
-                         "SELECT SUM(Miktar) FROM MasrafGiderler",
-                         "SELECT SUM(nakit), SUM(kart), SUM(borc) FROM satisHareketleri"};
     std::vector<qint64> out;
     for (const char *q : sql) {
         sqlite3_stmt *st = nullptr;
@@ -76,6 +83,12 @@ std::vector<qint64> rawFigures(sqlite3 *raw)
         sqlite3_finalize(st);
     }
     return out;
+}
+
+std::vector<qint64> figures(const accounts::SalesFigures &f)
+{
+    return {f.saleCount,       f.total.raw(), f.profit.raw(), f.discount.raw(),
+            f.expenses.raw(), f.cash.raw(),  f.card.raw(),   f.onAccount.raw()};
 }
 
 void SatisDetayOpenFirstRows(benchmark::State &state)
@@ -100,26 +113,35 @@ void StatisticsAllRecords(benchmark::State &state)
         benchmark::DoNotOptimize(accounts::SalesStatistics::compute(*shop().connection, std::nullopt).total);
 }
 
-void StatisticsRawSqlite(benchmark::State &state)
+void StatisticsAllRecordsFromRows(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(accounts::SalesStatistics::computeFromRows(*shop().connection, std::nullopt).total);
+}
+
+void rawFloor(benchmark::State &state, const char *const (&sql)[3])
 {
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(shop().path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    const std::vector<qint64> floor = rawFigures(raw);
-    const accounts::SalesFigures f = accounts::SalesStatistics::compute(*shop().connection, std::nullopt);
-    const std::vector<qint64> ours{f.saleCount,       f.total.raw(), f.profit.raw(),    f.discount.raw(),
-                                   f.expenses.raw(), f.cash.raw(),  f.card.raw(),      f.onAccount.raw()};
-    if (ours != floor)
+    const std::vector<qint64> floor = rawFigures(raw, sql);
+    if (figures(accounts::SalesStatistics::compute(*shop().connection, std::nullopt)) != floor
+        || figures(accounts::SalesStatistics::computeFromRows(*shop().connection, std::nullopt)) != floor)
         state.SkipWithError("the window's figures differ from raw SQLite");
     state.counters["sales"] = double(floor[0]);
     for (auto _ : state)
-        benchmark::DoNotOptimize(rawFigures(raw));
+        benchmark::DoNotOptimize(rawFigures(raw, sql));
     sqlite3_close(raw);
 }
+
+void StatisticsRawSqlite(benchmark::State &state) { rawFloor(state, kFromRows); }
+void StatisticsRawDaySums(benchmark::State &state) { rawFloor(state, kFromDays); }
 
 } // namespace
 
 BENCHMARK(SatisDetayOpenFirstRows)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(StatisticsAllRecords)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(StatisticsRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(StatisticsAllRecordsFromRows)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(StatisticsRawDaySums)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 int main(int argc, char **argv) { return runBenchmarks<QApplication>(argc, argv, [] { shop(); }); }

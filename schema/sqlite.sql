@@ -486,6 +486,21 @@ CREATE TABLE "SatilanUrunGunlukToplamlari" (
     PRIMARY KEY ("UrunNo", "Gun")
 ) WITHOUT ROWID;
 
+-- the sales and their payment splits summed per day of their date (the day
+-- is the date's first ten characters; a date that is not text counts on the
+-- day ''), kept by the triggers below, so the sales statistics read a row per
+-- day and not every sale
+CREATE TABLE "SatisGunlukToplamlari" (
+    "Gun" VARCHAR(10) NOT NULL PRIMARY KEY,
+    "SatisSayisi" INTEGER NOT NULL DEFAULT 0,
+    "ToplamTutar" MONEY NOT NULL DEFAULT 0,
+    "AlisFiyati" MONEY NOT NULL DEFAULT 0,
+    "Kazanc" MONEY NOT NULL DEFAULT 0,
+    "Nakit" MONEY NOT NULL DEFAULT 0,
+    "Kart" MONEY NOT NULL DEFAULT 0,
+    "Borc" MONEY NOT NULL DEFAULT 0
+) WITHOUT ROWID;
+
 -- which running program holds each till's name: its computer, that computer's
 -- boot, its process and the process's start, when it began and when it last
 -- said it still runs (the database's clock, UTC). A till's working rows belong
@@ -755,6 +770,74 @@ BEGIN
                                    THEN NEW."UrunAdi" ELSE "BirikenSonUrunAdi" END,
         "BirikenSonUrunSatisNo" = max(coalesce("BirikenSonUrunSatisNo", 0), NEW."UrunSatisNo")
         WHERE typeof(NEW."SatisTarihi") = 'text' AND "UrunNo" = NEW."UrunNo" AND "Gun" >= substr(NEW."SatisTarihi", 1, 10);
+END;
+
+-- the day sums of SatisGunlukToplamlari follow every written sale and payment
+-- split: a row added is added to its day, one taken away taken from it, one
+-- changed taken from the day it had and added to the day it has
+CREATE TRIGGER "tr_Satislar_gun_ekle" AFTER INSERT ON "Satislar"
+BEGIN
+    INSERT INTO "SatisGunlukToplamlari" ("Gun") SELECT CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) ELSE '' END
+        WHERE NOT EXISTS (SELECT 1 FROM "SatisGunlukToplamlari" WHERE "Gun" = CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) ELSE '' END);
+    UPDATE "SatisGunlukToplamlari" SET "SatisSayisi" = "SatisSayisi" + 1,
+        "ToplamTutar" = "ToplamTutar" + coalesce(NEW."ToplamTutar", 0),
+        "AlisFiyati" = "AlisFiyati" + coalesce(NEW."AlisFiyati", 0),
+        "Kazanc" = "Kazanc" + coalesce(NEW."Kazanc", 0)
+        WHERE "Gun" = CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) ELSE '' END;
+END;
+CREATE TRIGGER "tr_Satislar_gun_sil" AFTER DELETE ON "Satislar"
+BEGIN
+    UPDATE "SatisGunlukToplamlari" SET "SatisSayisi" = "SatisSayisi" - 1,
+        "ToplamTutar" = "ToplamTutar" - coalesce(OLD."ToplamTutar", 0),
+        "AlisFiyati" = "AlisFiyati" - coalesce(OLD."AlisFiyati", 0),
+        "Kazanc" = "Kazanc" - coalesce(OLD."Kazanc", 0)
+        WHERE "Gun" = CASE WHEN typeof(OLD."SatisTarihi") = 'text' THEN substr(OLD."SatisTarihi", 1, 10) ELSE '' END;
+END;
+CREATE TRIGGER "tr_Satislar_gun_degistir"
+    AFTER UPDATE OF "SatisTarihi", "ToplamTutar", "AlisFiyati", "Kazanc" ON "Satislar"
+BEGIN
+    UPDATE "SatisGunlukToplamlari" SET "SatisSayisi" = "SatisSayisi" - 1,
+        "ToplamTutar" = "ToplamTutar" - coalesce(OLD."ToplamTutar", 0),
+        "AlisFiyati" = "AlisFiyati" - coalesce(OLD."AlisFiyati", 0),
+        "Kazanc" = "Kazanc" - coalesce(OLD."Kazanc", 0)
+        WHERE "Gun" = CASE WHEN typeof(OLD."SatisTarihi") = 'text' THEN substr(OLD."SatisTarihi", 1, 10) ELSE '' END;
+    INSERT INTO "SatisGunlukToplamlari" ("Gun") SELECT CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) ELSE '' END
+        WHERE NOT EXISTS (SELECT 1 FROM "SatisGunlukToplamlari" WHERE "Gun" = CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) ELSE '' END);
+    UPDATE "SatisGunlukToplamlari" SET "SatisSayisi" = "SatisSayisi" + 1,
+        "ToplamTutar" = "ToplamTutar" + coalesce(NEW."ToplamTutar", 0),
+        "AlisFiyati" = "AlisFiyati" + coalesce(NEW."AlisFiyati", 0),
+        "Kazanc" = "Kazanc" + coalesce(NEW."Kazanc", 0)
+        WHERE "Gun" = CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) ELSE '' END;
+END;
+CREATE TRIGGER "tr_satisHareketleri_gun_ekle" AFTER INSERT ON "satisHareketleri"
+BEGIN
+    INSERT INTO "SatisGunlukToplamlari" ("Gun") SELECT CASE WHEN typeof(NEW."tarih") = 'text' THEN substr(NEW."tarih", 1, 10) ELSE '' END
+        WHERE NOT EXISTS (SELECT 1 FROM "SatisGunlukToplamlari" WHERE "Gun" = CASE WHEN typeof(NEW."tarih") = 'text' THEN substr(NEW."tarih", 1, 10) ELSE '' END);
+    UPDATE "SatisGunlukToplamlari" SET "Nakit" = "Nakit" + coalesce(NEW."nakit", 0),
+        "Kart" = "Kart" + coalesce(NEW."kart", 0),
+        "Borc" = "Borc" + coalesce(NEW."borc", 0)
+        WHERE "Gun" = CASE WHEN typeof(NEW."tarih") = 'text' THEN substr(NEW."tarih", 1, 10) ELSE '' END;
+END;
+CREATE TRIGGER "tr_satisHareketleri_gun_sil" AFTER DELETE ON "satisHareketleri"
+BEGIN
+    UPDATE "SatisGunlukToplamlari" SET "Nakit" = "Nakit" - coalesce(OLD."nakit", 0),
+        "Kart" = "Kart" - coalesce(OLD."kart", 0),
+        "Borc" = "Borc" - coalesce(OLD."borc", 0)
+        WHERE "Gun" = CASE WHEN typeof(OLD."tarih") = 'text' THEN substr(OLD."tarih", 1, 10) ELSE '' END;
+END;
+CREATE TRIGGER "tr_satisHareketleri_gun_degistir"
+    AFTER UPDATE OF "tarih", "nakit", "kart", "borc" ON "satisHareketleri"
+BEGIN
+    UPDATE "SatisGunlukToplamlari" SET "Nakit" = "Nakit" - coalesce(OLD."nakit", 0),
+        "Kart" = "Kart" - coalesce(OLD."kart", 0),
+        "Borc" = "Borc" - coalesce(OLD."borc", 0)
+        WHERE "Gun" = CASE WHEN typeof(OLD."tarih") = 'text' THEN substr(OLD."tarih", 1, 10) ELSE '' END;
+    INSERT INTO "SatisGunlukToplamlari" ("Gun") SELECT CASE WHEN typeof(NEW."tarih") = 'text' THEN substr(NEW."tarih", 1, 10) ELSE '' END
+        WHERE NOT EXISTS (SELECT 1 FROM "SatisGunlukToplamlari" WHERE "Gun" = CASE WHEN typeof(NEW."tarih") = 'text' THEN substr(NEW."tarih", 1, 10) ELSE '' END);
+    UPDATE "SatisGunlukToplamlari" SET "Nakit" = "Nakit" + coalesce(NEW."nakit", 0),
+        "Kart" = "Kart" + coalesce(NEW."kart", 0),
+        "Borc" = "Borc" + coalesce(NEW."borc", 0)
+        WHERE "Gun" = CASE WHEN typeof(NEW."tarih") = 'text' THEN substr(NEW."tarih", 1, 10) ELSE '' END;
 END;
 
 -- seed rows the program reads and never creates

@@ -509,6 +509,21 @@ CREATE TABLE [SatilanUrunGunlukToplamlari] (
 );
 GO
 
+-- the sales and their payment splits summed per day of their date (a sale or
+-- split without a date counts on 1 January of the year 1), kept by the
+-- triggers below, so the sales statistics read a row per day and not every sale
+CREATE TABLE [SatisGunlukToplamlari] (
+    [Gun] date NOT NULL PRIMARY KEY,
+    [SatisSayisi] int NOT NULL DEFAULT 0,
+    [ToplamTutar] money NOT NULL DEFAULT 0,
+    [AlisFiyati] money NOT NULL DEFAULT 0,
+    [Kazanc] money NOT NULL DEFAULT 0,
+    [Nakit] money NOT NULL DEFAULT 0,
+    [Kart] money NOT NULL DEFAULT 0,
+    [Borc] money NOT NULL DEFAULT 0
+);
+GO
+
 -- which running program holds each till's name: its computer, that computer's
 -- boot, its process and the process's start, when it began and when it last
 -- said it still runs (the database's clock, UTC). A till's working rows belong
@@ -655,6 +670,56 @@ BEGIN
                  g.[BirikenSonUrunAdi] = (SELECT l.[UrunAdi] FROM [SatilanUrunler] l WHERE l.[UrunSatisNo] =
                                           CASE WHEN y.[onceki] > y.[son] THEN y.[onceki] ELSE y.[son] END)
         FROM [SatilanUrunGunlukToplamlari] g JOIN [yeni] y ON y.[UrunNo] = g.[UrunNo] AND y.[Gun] = g.[Gun];
+END;
+GO
+
+-- the day sums of SatisGunlukToplamlari follow every written sale and payment
+-- split: the rows a statement added are added to their days, the rows it took
+-- away (or the old values of the rows it changed) taken from theirs
+CREATE TRIGGER [tr_Satislar_SatisGunlukToplamlari] ON [Satislar] AFTER INSERT, UPDATE, DELETE
+AS
+BEGIN
+    SET NOCOUNT ON;
+    IF EXISTS (SELECT 1 FROM inserted) AND EXISTS (SELECT 1 FROM deleted)
+       AND NOT (UPDATE([SatisTarihi]) OR UPDATE([ToplamTutar]) OR UPDATE([AlisFiyati]) OR UPDATE([Kazanc]))
+        RETURN;
+    DECLARE @gunler TABLE ([Gun] date NOT NULL PRIMARY KEY, [n] int, [t] money, [a] money, [k] money);
+    INSERT INTO @gunler ([Gun], [n], [t], [a], [k])
+        SELECT [Gun], SUM([n]), SUM([t]), SUM([a]), SUM([k]) FROM (
+            SELECT ISNULL(CAST([SatisTarihi] AS date), '00010101') AS [Gun], 1 AS [n], ISNULL([ToplamTutar], 0) AS [t],
+                   ISNULL([AlisFiyati], 0) AS [a], ISNULL([Kazanc], 0) AS [k] FROM inserted
+            UNION ALL
+            SELECT ISNULL(CAST([SatisTarihi] AS date), '00010101'), -1, -ISNULL([ToplamTutar], 0),
+                   -ISNULL([AlisFiyati], 0), -ISNULL([Kazanc], 0) FROM deleted) [x]
+        GROUP BY [Gun];
+    INSERT INTO [SatisGunlukToplamlari] ([Gun])
+        SELECT d.[Gun] FROM @gunler d WHERE NOT EXISTS (SELECT 1 FROM [SatisGunlukToplamlari] g WHERE g.[Gun] = d.[Gun]);
+    UPDATE g SET g.[SatisSayisi] = g.[SatisSayisi] + d.[n], g.[ToplamTutar] = g.[ToplamTutar] + d.[t],
+                 g.[AlisFiyati] = g.[AlisFiyati] + d.[a], g.[Kazanc] = g.[Kazanc] + d.[k]
+        FROM [SatisGunlukToplamlari] g JOIN @gunler d ON d.[Gun] = g.[Gun];
+END;
+GO
+
+CREATE TRIGGER [tr_satisHareketleri_SatisGunlukToplamlari] ON [satisHareketleri] AFTER INSERT, UPDATE, DELETE
+AS
+BEGIN
+    SET NOCOUNT ON;
+    IF EXISTS (SELECT 1 FROM inserted) AND EXISTS (SELECT 1 FROM deleted)
+       AND NOT (UPDATE([tarih]) OR UPDATE([nakit]) OR UPDATE([kart]) OR UPDATE([borc]))
+        RETURN;
+    DECLARE @gunler TABLE ([Gun] date NOT NULL PRIMARY KEY, [nk] money, [kr] money, [b] money);
+    INSERT INTO @gunler ([Gun], [nk], [kr], [b])
+        SELECT [Gun], SUM([nk]), SUM([kr]), SUM([b]) FROM (
+            SELECT ISNULL(CAST([tarih] AS date), '00010101') AS [Gun], ISNULL([nakit], 0) AS [nk], ISNULL([kart], 0) AS [kr],
+                   ISNULL([borc], 0) AS [b] FROM inserted
+            UNION ALL
+            SELECT ISNULL(CAST([tarih] AS date), '00010101'), -ISNULL([nakit], 0), -ISNULL([kart], 0), -ISNULL([borc], 0)
+            FROM deleted) [x]
+        GROUP BY [Gun];
+    INSERT INTO [SatisGunlukToplamlari] ([Gun])
+        SELECT d.[Gun] FROM @gunler d WHERE NOT EXISTS (SELECT 1 FROM [SatisGunlukToplamlari] g WHERE g.[Gun] = d.[Gun]);
+    UPDATE g SET g.[Nakit] = g.[Nakit] + d.[nk], g.[Kart] = g.[Kart] + d.[kr], g.[Borc] = g.[Borc] + d.[b]
+        FROM [SatisGunlukToplamlari] g JOIN @gunler d ON d.[Gun] = g.[Gun];
 END;
 GO
 

@@ -2,6 +2,9 @@
 
 #include "ScopeSums.h"
 
+#include "db/Connection.h"
+#include "db/Query.h"
+
 namespace accounts {
 
 db::Filter SalesStatistics::scope(const Range &range, const QString &dateColumn)
@@ -12,6 +15,34 @@ db::Filter SalesStatistics::scope(const Range &range, const QString &dateColumn)
 SalesFigures SalesStatistics::compute(db::Connection &connection, const Range &range)
 {
     SalesFigures f;
+    // the sales and their splits from their per-day sums: a row a day, not a row a sale
+    QVariantList params;
+    QString where;
+    if (range) {
+        where = QStringLiteral(" WHERE [Gun] >= ? AND [Gun] <= ?");
+        params << range->first.toString(Qt::ISODate) << range->second.toString(Qt::ISODate);
+    }
+    db::Query q = connection.query(
+        QStringLiteral("SELECT COALESCE(SUM([SatisSayisi]), 0), COALESCE(SUM([ToplamTutar]), 0), "
+                       "COALESCE(SUM([AlisFiyati]), 0), COALESCE(SUM([Kazanc]), 0), COALESCE(SUM([Nakit]), 0), "
+                       "COALESCE(SUM([Kart]), 0), COALESCE(SUM([Borc]), 0) FROM [SatisGunlukToplamlari]")
+            + where,
+        params);
+    q.next();
+    f.saleCount = q.integer(0);
+    f.total = q.money(1);
+    f.profit = f.total - q.money(2);
+    f.discount = q.money(3);
+    f.cash = q.money(4);
+    f.card = q.money(5);
+    f.onAccount = q.money(6);
+    f.expenses = expensesOver(connection, range);
+    return f;
+}
+
+SalesFigures SalesStatistics::computeFromRows(db::Connection &connection, const Range &range)
+{
+    SalesFigures f;
     const db::Filter sales = scope(range, QStringLiteral("SatisTarihi"));
     f.saleCount = countOver(connection, QStringLiteral("Satislar"), sales);
     const QList<Money> s = sumsOver(connection, QStringLiteral("Satislar"), sales,
@@ -19,8 +50,7 @@ SalesFigures SalesStatistics::compute(db::Connection &connection, const Range &r
     f.total = s[0];
     f.profit = s[0] - s[1];
     f.discount = s[2];
-    f.expenses = sumOver(connection, QStringLiteral("MasrafGiderler"), scope(range, QStringLiteral("Tarih")),
-                         QStringLiteral("Miktar"));
+    f.expenses = expensesOver(connection, range);
     const QList<Money> splits =
         sumsOver(connection, QStringLiteral("satisHareketleri"), scope(range, QStringLiteral("tarih")),
                  {QStringLiteral("nakit"), QStringLiteral("kart"), QStringLiteral("borc")});
@@ -28,6 +58,12 @@ SalesFigures SalesStatistics::compute(db::Connection &connection, const Range &r
     f.card = splits[1];
     f.onAccount = splits[2];
     return f;
+}
+
+Money SalesStatistics::expensesOver(db::Connection &connection, const Range &range)
+{
+    return sumOver(connection, QStringLiteral("MasrafGiderler"), scope(range, QStringLiteral("Tarih")),
+                   QStringLiteral("Miktar"));
 }
 
 int SalesStatistics::journalRows(db::Connection &connection, const Range &range)

@@ -33,9 +33,15 @@ public:
 
     // the scope of a table whose date column is dateColumn; empty for all records
     static db::Filter scope(const Range &range, const QString &dateColumn);
+    // the sales and splits from their per-day sums (the range compares whole days)
     static SalesFigures compute(db::Connection &connection, const Range &range);
+    // the same figures summed row by row
+    static SalesFigures computeFromRows(db::Connection &connection, const Range &range);
     // how many account journal rows fall in the scope ("Veresiye Detay")
     static int journalRows(db::Connection &connection, const Range &range);
+
+private:
+    static Money expensesOver(db::Connection &connection, const Range &range);
 };
 
 } // namespace accounts

@@ -187,9 +187,10 @@ void addAlertIndexes(Connection &conn)
 
 // The tables later versions added: the third hold slot's, the undo record of
 // the bulk price change and its old prices, the sold lines' per-product sums
-// and per-product-and-day sums, the holders of the tills' names. Both engines.
+// and per-product-and-day sums, the holders of the tills' names, the sales'
+// per-day sums. Both engines.
 const char *const kAddedTables[] = {"Tablo4", "FiyatDegisikligi", "FiyatDegisikligiUrunleri", "SatilanUrunToplamlari",
-                                    "SatilanUrunGunlukToplamlari", "IstasyonKilitleri"};
+                                    "SatilanUrunGunlukToplamlari", "IstasyonKilitleri", "SatisGunlukToplamlari"};
 
 void addMissingTables(Connection &conn)
 {
@@ -405,6 +406,61 @@ void addDayIndex(Connection &conn)
         conn.exec(Connection::scriptStatement(QStringLiteral("CREATE INDEX \"ix_SatilanUrunGunlukToplamlari_GunToplam\"")));
 }
 
+// Files made before the sales had their per-day sums get them filled once
+// from the sales and payment splits they hold, and the triggers that keep
+// them (the table itself comes with the added tables). Both engines; a server
+// database whose tables are not made yet gets them all from the script.
+void addSaleDayTotals(Connection &conn)
+{
+    const bool server = conn.engine() == Connection::Engine::SqlServer;
+    const QString triggers = server ? QStringLiteral("SELECT 1 FROM sys.triggers "
+                                                     "WHERE name = 'tr_satisHareketleri_SatisGunlukToplamlari'")
+                                    : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' "
+                                                     "AND name = 'tr_satisHareketleri_gun_degistir'");
+    if (conn.scalar(triggers).isValid())
+        return;
+    if (server && !conn.scalar(QStringLiteral("SELECT 1 FROM sys.tables WHERE name = 'SatisGunlukToplamlari'")).isValid())
+        return;
+    // the day as the triggers take it; a date that is not one counts on a day no range reaches
+    const auto day = [server](const char *column) {
+        return (server ? QStringLiteral("ISNULL(CAST([%1] AS date), '00010101')")
+                       : QStringLiteral("CASE WHEN typeof([%1]) = 'text' THEN substr([%1], 1, 10) ELSE '' END"))
+            .arg(QLatin1String(column));
+    };
+    static const char *const sqliteTriggers[] = {"Satislar_gun_ekle", "Satislar_gun_sil", "Satislar_gun_degistir",
+                                                 "satisHareketleri_gun_ekle", "satisHareketleri_gun_sil",
+                                                 "satisHareketleri_gun_degistir"};
+    static const char *const serverTriggers[] = {"Satislar_SatisGunlukToplamlari", "satisHareketleri_SatisGunlukToplamlari"};
+    Transaction tx(conn);
+    if (server) {
+        for (const char *trigger : serverTriggers)
+            conn.exec(QStringLiteral("IF OBJECT_ID(N'tr_%1', N'TR') IS NOT NULL DROP TRIGGER [tr_%1]").arg(QLatin1String(trigger)));
+    } else {
+        for (const char *trigger : sqliteTriggers)
+            conn.exec(QStringLiteral("DROP TRIGGER IF EXISTS [tr_%1]").arg(QLatin1String(trigger)));
+    }
+    conn.exec(QStringLiteral("DELETE FROM [SatisGunlukToplamlari]"));
+    conn.exec(QStringLiteral("INSERT INTO [SatisGunlukToplamlari] ([Gun], [SatisSayisi], [ToplamTutar], [AlisFiyati], "
+                             "[Kazanc], [Nakit], [Kart], [Borc]) "
+                             "SELECT [Gun], SUM([n]), SUM([t]), SUM([a]), SUM([k]), SUM([nk]), SUM([kr]), SUM([b]) FROM ("
+                             "SELECT %1 AS [Gun], COUNT(*) AS [n], COALESCE(SUM([ToplamTutar]), 0) AS [t], "
+                             "COALESCE(SUM([AlisFiyati]), 0) AS [a], COALESCE(SUM([Kazanc]), 0) AS [k], "
+                             "0 AS [nk], 0 AS [kr], 0 AS [b] FROM [Satislar] GROUP BY %1 "
+                             "UNION ALL "
+                             "SELECT %2, 0, 0, 0, 0, COALESCE(SUM([nakit]), 0), COALESCE(SUM([kart]), 0), "
+                             "COALESCE(SUM([borc]), 0) FROM [satisHareketleri] GROUP BY %2) [d] GROUP BY [Gun]")
+                  .arg(day("SatisTarihi"), day("tarih")));
+    if (server) {
+        for (const char *trigger : serverTriggers)
+            conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TRIGGER [tr_%1]").arg(QLatin1String(trigger)),
+                                                  Connection::Engine::SqlServer));
+    } else {
+        for (const char *trigger : sqliteTriggers)
+            conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TRIGGER \"tr_%1\"").arg(QLatin1String(trigger))));
+    }
+    tx.commit();
+}
+
 } // namespace
 
 namespace {
@@ -510,6 +566,7 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     addSoldTotals(*conn);
     addDayTotals(*conn);
     addDayIndex(*conn);
+    addSaleDayTotals(*conn);
     return conn;
 }
 
@@ -575,6 +632,7 @@ std::unique_ptr<Connection> Connection::openServer(const ServerLogin &login)
     addSoldTotals(*conn);
     addDayTotals(*conn);
     addDayIndex(*conn);
+    addSaleDayTotals(*conn);
     return conn;
 }
 

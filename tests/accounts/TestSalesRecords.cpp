@@ -3,6 +3,8 @@
 
 #include "accounts/AccountJournal.h"
 #include "accounts/CustomerDocuments.h"
+#include "accounts/DayClose.h"
+#include "accounts/SaleReversal.h"
 #include "accounts/SalesStatistics.h"
 #include "accounts/TFormCARIDETAY.h"
 #include "accounts/TformSatisAyrintilari.h"
@@ -148,6 +150,70 @@ private Q_SLOTS:
         QTest::mouseClick(w->hesapla, Qt::LeftButton);
         QCOMPARE(f.env.dialogs().texts(), message.isEmpty() ? QStringList() : QStringList{message});
         w->close();
+    }
+
+    // The figures read from the per-day sums equal the ones summed row by row
+    // after each way the sales and their splits change, over every scope.
+    void dayTotalsEqualRows_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *c : {"sales", "cancellation", "line return", "last line return", "day close", "deletion",
+                              "moved day", "edited amounts", "undated", "upgrade"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void dayTotalsEqualRows()
+    {
+        QFETCH(QString, change);
+        RecordsFixture f;
+        db::Connection *c = f.connection.get();
+        std::unique_ptr<db::Connection> reopened;
+        const QString yesterday = QDateTime(f.today().addDays(-1), QTime(23, 59, 59)).toString(Qt::ISODate).replace(u'T', u' ');
+        accounts::SaleReversal reversal(*c, f.clock);
+        if (change == QLatin1String("cancellation")) {
+            reversal.cancelSale(4);
+        } else if (change == QLatin1String("line return")) {
+            reversal.returnLine(f.lineKeys(5).constFirst());
+        } else if (change == QLatin1String("last line return")) {
+            for (int key : f.lineKeys(2))
+                reversal.returnLine(key);
+        } else if (change == QLatin1String("day close")) {
+            accounts::DayClose(*c).close(f.clock.now());
+        } else if (change == QLatin1String("deletion")) {
+            c->exec(QStringLiteral("DELETE FROM [Satislar] WHERE [SatisNo] = 1"));
+            c->exec(QStringLiteral("DELETE FROM [satisHareketleri] WHERE [satisNo] = '7'"));
+        } else if (change == QLatin1String("moved day")) {
+            c->exec(QStringLiteral("UPDATE [Satislar] SET [SatisTarihi] = ? WHERE [SatisNo] = 3"), {yesterday});
+            c->exec(QStringLiteral("UPDATE [satisHareketleri] SET [tarih] = ? WHERE [satisNo] = '4'"), {yesterday});
+        } else if (change == QLatin1String("edited amounts")) {
+            c->exec(QStringLiteral("UPDATE [Satislar] SET [ToplamTutar] = NULL, [Kazanc] = 70000 WHERE [SatisNo] = 6"));
+            c->exec(QStringLiteral("UPDATE [satisHareketleri] SET [kart] = 90000, [nakit] = NULL WHERE [satisNo] = '1'"));
+        } else if (change == QLatin1String("undated")) {
+            c->exec(QStringLiteral("INSERT INTO [Satislar] ([ToplamTutar], [AlisFiyati], [Kazanc]) VALUES (30000, 20000, 0)"));
+            c->exec(QStringLiteral("INSERT INTO [satisHareketleri] ([nakit], [satisNo]) VALUES (30000, '8')"));
+        } else if (change == QLatin1String("upgrade")) {
+            // a file made before the per-day sums: they are filled from its rows on opening
+            for (const char *t : {"Satislar_gun_ekle", "Satislar_gun_sil", "Satislar_gun_degistir",
+                                  "satisHareketleri_gun_ekle", "satisHareketleri_gun_sil", "satisHareketleri_gun_degistir"})
+                c->exec(QStringLiteral("DROP TRIGGER [tr_%1]").arg(QLatin1String(t)));
+            c->exec(QStringLiteral("DROP TABLE [SatisGunlukToplamlari]"));
+            c->exec(QStringLiteral("DELETE FROM [Satislar] WHERE [SatisNo] = 2"));
+            reopened = db::Connection::openFile(f.env.path(QStringLiteral("veritabani.db")));
+            c = reopened.get();
+        }
+        using Range = accounts::SalesStatistics::Range;
+        const QDate today = f.today();
+        for (const Range &range : {Range(), Range({today, today}), Range({today.addDays(-1), today.addDays(-1)}),
+                                   Range({today.addDays(-3), today.addDays(1)}), Range({today.addDays(5), today.addDays(9)})}) {
+            const accounts::SalesFigures days = accounts::SalesStatistics::compute(*c, range);
+            const accounts::SalesFigures rows = accounts::SalesStatistics::computeFromRows(*c, range);
+            const auto all = [](const accounts::SalesFigures &x) {
+                return QList<qint64>{x.saleCount, x.total.raw(), x.profit.raw(), x.discount.raw(),
+                                     x.expenses.raw(), x.cash.raw(), x.card.raw(), x.onAccount.raw()};
+            };
+            QCOMPARE(all(days), all(rows));
+        }
+        // the fixture's sales are seen at all
+        QVERIFY(accounts::SalesStatistics::compute(*c, std::nullopt).saleCount >= 5);
     }
 
     void accountDetailOverTheScope()
