@@ -96,10 +96,16 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
     const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
     // Statements over a range read the same day rows, products and last lines
     // again: 32 MB of pages (SQLite keeps 2 MB) hold a month of a large shop.
+    // A year's walk touches more (every product's day rows, some 90 MB at
+    // 100,000 products), so the file is also mapped: pages beyond the cache
+    // are read in place from the system's file cache instead of being copied
+    // in again on every walk, and the mapping is not the program's own memory.
     // Asked for here, not at the opening, so that a till which never shows a
     // statement keeps its small memory; the pages are taken only as read.
-    if (!server)
+    if (!server) {
         m_connection.exec(QStringLiteral("PRAGMA cache_size=-32768"));
+        m_connection.exec(QStringLiteral("PRAGMA mmap_size=2147418112"));
+    }
     const qint64 products =
         m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [Urunler] WHERE [KategoriNo] = ?"), {kategoriNo})
             .toLongLong();
