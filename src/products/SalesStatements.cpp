@@ -88,10 +88,9 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
         return groupOfRows(q);
     }
     // The cheaper walk: the range's own day rows when they are few against
-    // the group's products (a day row summed costs about as much as
-    // kProductsPerDayRow products walked), else the group's products. The
-    // products are counted on their group's index and the day rows only up
-    // to the count that decides, so the choice costs a small part of either
+    // the group's products (see kDayRowsPerTenProducts), else the group's
+    // products. The products are counted on their group's index and the day
+    // rows only up to the count that decides, so the choice costs a small part of either
     // walk and leaves the page cache to it.
     const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
     // Statements over a range read the same day rows, products and last lines
@@ -109,7 +108,7 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
     const qint64 products =
         m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [Urunler] WHERE [KategoriNo] = ?"), {kategoriNo})
             .toLongLong();
-    const qint64 enough = products / kProductsPerDayRow;
+    const qint64 enough = products * kDayRowsPerTenProducts / 10;
     const QString from = range.from.toString(Qt::ISODate);
     const QString to = range.to.toString(Qt::ISODate);
     const qint64 dayRows =
@@ -120,7 +119,7 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
                                                      "WHERE [Gun] >= ? AND [Gun] <= ? LIMIT ?)"),
                                       {from, to, enough + 1}))
             .toLongLong();
-    if (dayRows * kProductsPerDayRow < products)
+    if (dayRows * 10 < products * kDayRowsPerTenProducts)
         return groupByDays(kategoriNo, range);
     return groupByProducts(kategoriNo, range);
 }
