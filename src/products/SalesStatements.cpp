@@ -88,22 +88,27 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
         return groupOfRows(q);
     }
     // The cheaper walk: the range's own day rows when they are few against
-    // the group's products (a day row summed costs about as much as
-    // kProductsPerDayRow products walked), else the group's products. The
-    // products are counted on their group's index and the day rows only up
-    // to the count that decides, so the choice costs a small part of either
+    // the group's products (see kDayRowsPerTenProducts), else the group's
+    // products. The products are counted on their group's index and the day
+    // rows only up to the count that decides, so the choice costs a small part of either
     // walk and leaves the page cache to it.
     const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
     // Statements over a range read the same day rows, products and last lines
     // again: 32 MB of pages (SQLite keeps 2 MB) hold a month of a large shop.
+    // A year's walk touches more (every product's day rows, some 90 MB at
+    // 100,000 products), so the file is also mapped: pages beyond the cache
+    // are read in place from the system's file cache instead of being copied
+    // in again on every walk, and the mapping is not the program's own memory.
     // Asked for here, not at the opening, so that a till which never shows a
     // statement keeps its small memory; the pages are taken only as read.
-    if (!server)
+    if (!server) {
         m_connection.exec(QStringLiteral("PRAGMA cache_size=-32768"));
+        m_connection.exec(QStringLiteral("PRAGMA mmap_size=2147418112"));
+    }
     const qint64 products =
         m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [Urunler] WHERE [KategoriNo] = ?"), {kategoriNo})
             .toLongLong();
-    const qint64 enough = products / kProductsPerDayRow;
+    const qint64 enough = products * kDayRowsPerTenProducts / 10;
     const QString from = range.from.toString(Qt::ISODate);
     const QString to = range.to.toString(Qt::ISODate);
     const qint64 dayRows =
@@ -114,7 +119,7 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
                                                      "WHERE [Gun] >= ? AND [Gun] <= ? LIMIT ?)"),
                                       {from, to, enough + 1}))
             .toLongLong();
-    if (dayRows * kProductsPerDayRow < products)
+    if (dayRows * 10 < products * kDayRowsPerTenProducts)
         return groupByDays(kategoriNo, range);
     return groupByProducts(kategoriNo, range);
 }

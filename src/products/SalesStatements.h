@@ -89,9 +89,13 @@ public:
     // two running sums per product of the group (with the group's size).
     GroupStatement groupByDays(int kategoriNo, const StatementRange &range);
     GroupStatement groupByProducts(int kategoriNo, const StatementRange &range);
-    // a day row summed, with its product's look-ups, costs about so many
-    // products walked (measured on a year of 1,000,000 lines: about one)
-    static constexpr int kProductsPerDayRow = 1;
+    // The day rows win while they number fewer than so many per ten of the
+    // group's products. A day row summed costs about a product walked on a
+    // year of 100,000 products (a month's 84,000 rows: 0.2 s against 0.3 s),
+    // but its product and last line are looked up out of order, which costs
+    // more as the shop grows: one day of 1,000,000 products, a row each, sums
+    // in 5 s against a 3 s walk.
+    static constexpr int kDayRowsPerTenProducts = 9;
 
 private:
     db::Connection &m_connection;
