@@ -2,20 +2,28 @@
 
 #include <thread>
 
-// Reads the system's fonts on a thread of its own while the start opens the
-// database and builds its windows: the first window's first text otherwise
-// waits for that reading (fontconfig's set-up, the largest single step
-// before the first paint). The font database's lock makes a window that
-// needs a font sooner wait for the reading to finish, never read twice.
-// Made after the application object, which the font database needs.
-class FontWarmUp
+// Reads the system's fonts on a thread of their own while the start makes
+// the application object, opens the database and builds its windows: the
+// first window's first text otherwise waits for that reading, the largest
+// single step before the first paint. A window that needs a font sooner
+// waits on the font database's lock for the reading, never reads twice.
+namespace fontwarmup {
+
+// fontconfig's own reading, which needs no application object: called first thing in main()
+void startSystemFonts();
+
+// Qt's font database over it, once the application object is made; waits
+// for startSystemFonts()'s thread first, so the two never read at once.
+class QtFonts
 {
 public:
-    FontWarmUp();
-    ~FontWarmUp();
-    FontWarmUp(const FontWarmUp &) = delete;
-    FontWarmUp &operator=(const FontWarmUp &) = delete;
+    QtFonts();
+    ~QtFonts();
+    QtFonts(const QtFonts &) = delete;
+    QtFonts &operator=(const QtFonts &) = delete;
 
 private:
     std::thread m_thread;
 };
+
+} // namespace fontwarmup

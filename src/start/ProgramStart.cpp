@@ -200,7 +200,7 @@ int runDornika(Application &app)
     app.setApplicationName(QStringLiteral("DORNIKA"));
     app.setApplicationDisplayName(QStringLiteral("DORNIKA"));
     // beside the database's opening and the windows' building, up to the first text
-    const FontWarmUp fonts;
+    const fontwarmup::QtFonts fonts;
 
     SingleInstance instance;
     if (!instance.tryLock()) {
