@@ -22,6 +22,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
+#include "platform/FontWarmUp.h"
 #include "platform/SingleInstance.h"
 #include "products/ProductCommands.h"
 #include "products/ProductDocuments.h"
@@ -198,6 +199,8 @@ int runDornika(Application &app)
     endsignals::install();
     app.setApplicationName(QStringLiteral("DORNIKA"));
     app.setApplicationDisplayName(QStringLiteral("DORNIKA"));
+    // beside the database's opening and the windows' building, up to the first text
+    const fontwarmup::QtFonts fonts;
 
     SingleInstance instance;
     if (!instance.tryLock()) {
