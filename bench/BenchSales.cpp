@@ -22,6 +22,7 @@
 #include "sales/TFormUrunSatis.h"
 
 #include <QApplication>
+#include <QSqlDriver>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
@@ -309,6 +310,57 @@ void CreateSalesScreen(benchmark::State &state)
 
 constexpr int SaleLines = 20;
 
+// What the sales cost the log, to compare the program with its floor: the
+// pages a connection wrote to the WAL, and the checkpoints its commits ran
+// with the pages they copied. The hook checkpoints as SQLite's default one
+// does (passive, from 1000 frames), which it stands in for while counting.
+class WalCount
+{
+public:
+    explicit WalCount(sqlite3 *db) : m_db(db)
+    {
+        sqlite3_wal_hook(db, &WalCount::hook, this);
+        int written = 0, high = 0;
+        sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &high, 1);
+    }
+    ~WalCount() { sqlite3_wal_autocheckpoint(m_db, 1000); }
+    WalCount(const WalCount &) = delete;
+    WalCount &operator=(const WalCount &) = delete;
+
+    void report(benchmark::State &state, long sales) const
+    {
+        int written = 0, high = 0;
+        sqlite3_db_status(m_db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &high, 0);
+        const auto perSale = [sales](double n) { return sales ? n / double(sales) : 0.0; };
+        state.counters["wal_pages/sale"] = perSale(written);
+        state.counters["checkpoints/sale"] = perSale(double(m_checkpoints));
+        state.counters["ckpt_pages/sale"] = perSale(double(m_copied));
+    }
+
+private:
+    static int hook(void *self, sqlite3 *db, const char *name, int frames)
+    {
+        if (frames < 1000)
+            return SQLITE_OK;
+        auto *me = static_cast<WalCount *>(self);
+        int log = 0, copied = 0;
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
+        ++me->m_checkpoints;
+        me->m_copied += copied;
+        return SQLITE_OK;
+    }
+
+    sqlite3 *m_db;
+    long m_checkpoints = 0;
+    long m_copied = 0;
+};
+
+sqlite3 *rawHandle(db::Connection &c)
+{
+    const QVariant handle = c.database().driver()->handle();
+    return handle.isValid() ? *static_cast<sqlite3 *const *>(handle.data()) : nullptr;
+}
+
 // "HAYIR" on the confirmation of a cash sale of 20 lines: the sale, its lines,
 // the stock and the payment split written, the confirmation closed, and the
 // emptied cart and total painted on the shown screen. Ringing the lines up
@@ -321,6 +373,7 @@ void CompleteSale(benchmark::State &state)
     PaintCounter counter(screen.DBGrid1->viewport(), screen.labelToplamTutar);
     long paints = 0, sales = 0;
     qint64 closingNs = 0;
+    WalCount wal(rawHandle(*shop().connection));
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < SaleLines; ++i) {
@@ -348,12 +401,13 @@ void CompleteSale(benchmark::State &state)
     // the sale's two halves in ms: written and the confirmation closed, then the painting
     state.counters["close_ms"] = sales ? double(closingNs) / 1e6 / double(sales) : 0.0;
     state.counters["paint_ms"] = sales ? double(counter.paintNs) / 1e6 / double(sales) : 0.0;
+    wal.report(state, sales);
 }
 
 // The floor: the same reads and writes on the sqlite3 C API with prepared
-// statements, in one transaction: the lines read, the header, per line the
-// product's group, the sold line and the stock, the payment split, and the
-// open sale deleted.
+// statements, in one transaction: the lines read, the sale number checked
+// free, the header, per line the product's group, the sold line with its
+// barcode and the stock, the payment split, and the open sale deleted.
 void RawSqliteCompletionFloor(benchmark::State &state)
 {
     sqlite3 *db = nullptr;
@@ -368,16 +422,17 @@ void RawSqliteCompletionFloor(benchmark::State &state)
                                     "BirimSatisFiyati, UrunSatisTutari, AlisFiyati) SELECT 0, UrunNo, SeriNumarasi, UrunAdi, "
                                     "'1', BirimSatisFiyati, BirimSatisFiyati, BirimAlisFiyati FROM Urunler WHERE SeriNumarasi = ?");
     sqlite3_stmt *begin = prepare("BEGIN IMMEDIATE");
-    sqlite3_stmt *lines = prepare("SELECT UrunNo, UrunAdi, UrunSatisTutari, BirimSatisFiyati, AlisFiyati, BirimAdedi "
-                                  "FROM GeciciSatilanUrunler ORDER BY UrunSatisNo");
+    sqlite3_stmt *lines = prepare("SELECT UrunNo, UrunAdi, UrunSatisTutari, BirimSatisFiyati, AlisFiyati, BirimAdedi, "
+                                  "SeriNumarasi FROM GeciciSatilanUrunler ORDER BY UrunSatisNo");
     sqlite3_stmt *number = prepare("SELECT MAX(SatisNo) FROM Satislar");
+    sqlite3_stmt *taken = prepare("SELECT 1 FROM Satislar WHERE SatisNo = ?");
     sqlite3_stmt *header = prepare("INSERT INTO Satislar (SatisNo, MusteriNo, SatisTarihi, SatisSaati, deger, ToplamTutar, "
                                    "AlisFiyati, Kazanc, HareketTipi) VALUES (?, 0, '2026-12-12 00:00:00', "
                                    "'1899-12-30 10:00:00', 1, ?, ?, 0, 'POS Satış')");
     sqlite3_stmt *group = prepare("SELECT KategoriNo, GrupAdi FROM Urunler WHERE UrunNo = ?");
     sqlite3_stmt *sold = prepare("INSERT INTO SatilanUrunler (SatisNo, UrunNo, UrunAdi, UrunSatisTutari, BirimSatisFiyati, "
-                                 "BirimAlisFiyati, SatisTarihi, DetayliTarih, deger, GrupNo, GrupAdi, BirimAdedi) VALUES "
-                                 "(?, ?, ?, ?, ?, ?, '2026-12-12 00:00:00', '1899-12-30 10:00:00', 1, ?, ?, 10000)");
+                                 "BirimAlisFiyati, SatisTarihi, DetayliTarih, deger, GrupNo, GrupAdi, BirimAdedi, barkod) VALUES "
+                                 "(?, ?, ?, ?, ?, ?, '2026-12-12 00:00:00', '1899-12-30 10:00:00', 1, ?, ?, 10000, ?)");
     sqlite3_stmt *stock = prepare("UPDATE Urunler SET StoktakiBirimMiktari = COALESCE(StoktakiBirimMiktari, 0) - 10000, "
                                   "StoktakiBirimMiktari2 = COALESCE(StoktakiBirimMiktari2, 0) - 10000 WHERE UrunNo = ?");
     sqlite3_stmt *split = prepare("INSERT INTO satisHareketleri (tarih, DetayliTarih, deger, satisNo, nakit, kart, borc, "
@@ -391,6 +446,8 @@ void RawSqliteCompletionFloor(benchmark::State &state)
         sqlite3_reset(s);
     };
     largeshop::BarcodeDraw barcodes(*shop().connection, 11);
+    long sales = 0;
+    WalCount wal(db);
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < SaleLines; ++i) {
@@ -400,12 +457,13 @@ void RawSqliteCompletionFloor(benchmark::State &state)
         }
         state.ResumeTiming();
         run(begin);
-        struct Line { sqlite3_int64 no, amount, price, cost; QByteArray name; };
+        struct Line { sqlite3_int64 no, amount, price, cost; QByteArray name, barcode; };
         QList<Line> rows;
         sqlite3_int64 total = 0, cost = 0;
         while (sqlite3_step(lines) == SQLITE_ROW) {
             rows.append({sqlite3_column_int64(lines, 0), sqlite3_column_int64(lines, 2), sqlite3_column_int64(lines, 3),
-                         sqlite3_column_int64(lines, 4), reinterpret_cast<const char *>(sqlite3_column_text(lines, 1))});
+                         sqlite3_column_int64(lines, 4), reinterpret_cast<const char *>(sqlite3_column_text(lines, 1)),
+                         reinterpret_cast<const char *>(sqlite3_column_text(lines, 6))});
             total += rows.last().amount;
             cost += rows.last().cost;
         }
@@ -413,6 +471,9 @@ void RawSqliteCompletionFloor(benchmark::State &state)
         sqlite3_step(number);
         const sqlite3_int64 saleNo = sqlite3_column_int64(number, 0) + 1;
         sqlite3_reset(number);
+        sqlite3_bind_int64(taken, 1, saleNo);
+        benchmark::DoNotOptimize(sqlite3_step(taken));
+        sqlite3_reset(taken);
         sqlite3_bind_int64(header, 1, saleNo);
         sqlite3_bind_int64(header, 2, total);
         sqlite3_bind_int64(header, 3, cost);
@@ -431,6 +492,7 @@ void RawSqliteCompletionFloor(benchmark::State &state)
             sqlite3_bind_int64(sold, 6, l.cost);
             sqlite3_bind_text(sold, 7, groupNo.constData(), int(groupNo.size()), SQLITE_STATIC);
             sqlite3_bind_text(sold, 8, groupName.constData(), int(groupName.size()), SQLITE_STATIC);
+            sqlite3_bind_text(sold, 9, l.barcode.constData(), int(l.barcode.size()), SQLITE_STATIC);
             run(sold);
             sqlite3_bind_int64(stock, 1, l.no);
             run(stock);
@@ -442,8 +504,10 @@ void RawSqliteCompletionFloor(benchmark::State &state)
         run(emptyLines);
         run(emptyPayments);
         run(commit);
+        ++sales;
     }
-    for (sqlite3_stmt *s : {addLine, begin, lines, number, header, group, sold, stock, split, emptyLines, emptyPayments, commit})
+    wal.report(state, sales);
+    for (sqlite3_stmt *s : {addLine, begin, lines, number, taken, header, group, sold, stock, split, emptyLines, emptyPayments, commit})
         sqlite3_finalize(s);
     sqlite3_close(db);
 }
