@@ -54,8 +54,6 @@ namespace sales {
 
 namespace {
 
-const QString kRestricted = QStringLiteral("Yetkiniz bulunmamaktadır.");
-
 bool isDigitsOnly(const QString &text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; });
@@ -646,74 +644,6 @@ void TFormUrunSatis::clearSaleEntries(bool moveFocus)
     sEdit2->setText(QStringLiteral("100,00"));
     sEdit3->setText(QStringLiteral("50,00"));
     Edit5->setText(QStringLiteral("20,00"));
-}
-
-// -- the button rows ----------------------------------------------------------------
-
-void TFormUrunSatis::multiplierClick(QPushButton *button)
-{
-    QString n = button->text();
-    Edit2->setText(n.remove(QLatin1Char('x')));
-    seriNumarasi->setFocus();
-}
-
-void TFormUrunSatis::pageMultipliers(QPushButton *pressed, int first, QPushButton *next)
-{
-    QPushButton *const row[] = {BitBtn3, BitBtn10, BitBtn9, BitBtn8, BitBtn7, BitBtn6, BitBtn5, BitBtn4};
-    for (int i = 0; i < 8; ++i)
-        row[i]->setText(QStringLiteral("%1x").arg(first + i));
-    pressed->hide();
-    next->show();
-}
-
-bool TFormUrunSatis::refusedForRestrictedCashier()
-{
-    if (!frame::Session::instance().kasiyer5Aktif)
-        return false;
-    dialogs::message(kRestricted, QString(), this);
-    return true;
-}
-
-void TFormUrunSatis::T1Click()
-{
-    if (!refusedForRestrictedCashier())
-        openScaleSettings();
-}
-
-void TFormUrunSatis::A1Click()
-{
-    if (refusedForRestrictedCashier())
-        return;
-    if (theme() != QLatin1String("0"))
-        dialogs::message(QStringLiteral("Tema Özelliği aktif olduğu için malesef bu özelliği kullanamazsınız."),
-                         QString(), this);
-    else
-        openColourWindow();
-}
-
-void TFormUrunSatis::C1Click()
-{
-    if (!refusedForRestrictedCashier())
-        accounts::openCustomerFinanceOverSalesScreen(m_main, this);
-}
-
-void TFormUrunSatis::M1Click()
-{
-    if (!refusedForRestrictedCashier())
-        accounts::openCustomerRecordOverSalesScreen(m_main, this);
-}
-
-void TFormUrunSatis::sSpeedButton1Click()
-{
-    showMinimized();
-    if (QWidget *main = m_main.mainWidget())
-        main->showMinimized();
-}
-
-void TFormUrunSatis::sSpeedButton3Click()
-{
-    if (!refusedForRestrictedCashier())
-        openQuickMenu();
 }
 
 } // namespace sales
