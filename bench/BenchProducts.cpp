@@ -73,7 +73,11 @@ void drawFirstScreen(QAbstractItemModel *model)
 void PickerSearchKeystroke(benchmark::State &state)
 {
     const QList<QPair<int, QString>> keys = typingKeys();
-    products::TFormUrunListesi *picker = products::TFormUrunListesi::openForQuickButton(*shop().main, QStringLiteral("101"));
+    struct NoPick : products::ProductPickTarget {
+        void productPicked(const products::PickedProduct &) override {}
+    } target;
+    products::openProductPicker(*shop().main, target);
+    products::TFormUrunListesi *picker = products::TFormUrunListesi::current();
     QAbstractItemModel *model = picker->DBGrid1->model();
     int i = 0;
     for (auto _ : state) {

@@ -1,15 +1,9 @@
 #include "CustomerWindows.h"
 
 #include "TformAylikOdemeler.h"
-#include "TformMusteriBilgileriD.h"
 #include "TformMusteriKayit2.h"
 
 namespace accounts {
-
-void openCustomerPickerForSale(frame::MainWindowServices &main, CustomerPickTarget &target, QWidget *salesWindow)
-{
-    TformMusteriBilgileriD::openForSalesScreen(main, target, salesWindow);
-}
 
 void openCustomerRecordOverSalesScreen(frame::MainWindowServices &main, QWidget *salesWindow)
 {

@@ -8,13 +8,8 @@ class MainWindowServices;
 
 namespace accounts {
 
-class CustomerPickTarget;
-
 // The customer windows the sales screen opens, without their classes.
 
-// the picker in the mode `postangeldi`: salesWindow disabled until it closes,
-// the pick handed to target
-void openCustomerPickerForSale(frame::MainWindowServices &main, CustomerPickTarget &target, QWidget *salesWindow);
 // "Cari/Müşteri Ekle(CTRL+M)": the customer record window over the sales screen
 void openCustomerRecordOverSalesScreen(frame::MainWindowServices &main, QWidget *salesWindow);
 // "Cari Finans(CTRL+F)": the customer list over the sales screen

@@ -27,17 +27,26 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace accounts {
 
 namespace {
 const QString kTitle = QStringLiteral("Cari Listesi");
 }
 
-TformMusteriBilgileriD::TformMusteriBilgileriD(frame::MainWindowServices &main, QWidget *owner)
+TformMusteriBilgileriD::TformMusteriBilgileriD(frame::MainWindowServices &main, QWidget *owner,
+                                               CustomerPickTarget &target)
     : QWidget(owner, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint),
-      dSetMusteriler(main.shop().connection(), QStringLiteral("Musteriler")), m_main(main)
+      dSetMusteriler(main.shop().connection(), QStringLiteral("Musteriler")), m_main(main), m_target(&target)
 {
+    // an opener that goes while the picker is open takes the picker with it
+    if (auto *opener = dynamic_cast<QObject *>(&target))
+        connect(opener, &QObject::destroyed, this, [this] {
+            m_target = nullptr;
+            close();
+        });
     setObjectName(QStringLiteral("formMusteriBilgileriD"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kTitle);
@@ -141,70 +150,18 @@ TformMusteriBilgileriD::TformMusteriBilgileriD(frame::MainWindowServices &main, 
 
 TformMusteriBilgileriD::~TformMusteriBilgileriD() = default;
 
-TformMusteriBilgileriD *TformMusteriBilgileriD::openForSalesScreen(frame::MainWindowServices &main,
-                                                                   CustomerPickTarget &salesScreen,
-                                                                   QWidget *salesWindow)
+TformMusteriBilgileriD *TformMusteriBilgileriD::open(frame::MainWindowServices &main, CustomerPickTarget &target,
+                                                     QWidget *over)
 {
-    db::DataSet &customers = main.shop().tableMusteriler;
-    db::ShopData::unfilter({&customers});
-    // customers another till or program added since the list was last read count too
-    customers.refresh();
-    if (customers.isEmpty()) {
-        dialogs::information(QStringLiteral("Lütfen Önce Müşteri Ekleyiniz."));
-        return nullptr;
-    }
-    // not the sales screen's child: disabling that window would disable the picker too
-    auto *picker = new TformMusteriBilgileriD(main, main.mainWidget());
-    // held above the sales screen, not the main window: a window manager raises
+    // a window whose input is blocked would block its child windows too
+    const bool blocked = frame::isInputBlocked(over);
+    auto *picker = new TformMusteriBilgileriD(main, blocked ? main.mainWidget() : over, target);
+    // held above that window, not the main window: a window manager raises
     // the window a list stands over with it
-    screenscale::keepAbove(picker, salesWindow);
+    if (blocked)
+        screenscale::keepAbove(picker, over);
     picker->show();
-    picker->postangeldi(salesScreen, salesWindow);
     return picker;
-}
-
-void TformMusteriBilgileriD::setMode(Mode mode, CustomerPickTarget *target, QWidget *disables)
-{
-    m_mode = mode;
-    m_target = target;
-    // an opener that goes while the picker is open takes the picker with it
-    if (auto *opener = dynamic_cast<QObject *>(target))
-        connect(opener, &QObject::destroyed, this, [this] {
-            m_target = nullptr;
-            close();
-        });
-    if (disables) {
-        m_disabled = disables;
-        frame::blockInput(disables, true);
-    }
-    if (mode == Mode::Sales || mode == Mode::Invoice || mode == Mode::Report)
-        Label2->hide();
-}
-
-void TformMusteriBilgileriD::postangeldi(CustomerPickTarget &salesScreen, QWidget *salesWindow)
-{
-    setMode(Mode::Sales, &salesScreen, salesWindow);
-}
-
-void TformMusteriBilgileriD::kayittangeldi(CustomerPickTarget &recordWindow)
-{
-    setMode(Mode::Record, &recordWindow, nullptr);
-}
-
-void TformMusteriBilgileriD::poskayittangeldi(CustomerPickTarget &recordWindow, QWidget *recordWidget)
-{
-    // the sales screen beneath stays disabled by the record window itself
-    setMode(Mode::PosRecord, &recordWindow, recordWidget);
-}
-
-void TformMusteriBilgileriD::faturadangeldi(CustomerPickTarget &invoiceWindow)
-{
-    setMode(Mode::Invoice, &invoiceWindow, nullptr);
-}
-
-void TformMusteriBilgileriD::rapordangeldi(CustomerPickTarget &reportsWindow)
-{
-    setMode(Mode::Report, &reportsWindow, nullptr);
 }
 
 void TformMusteriBilgileriD::showCurrentRow()
@@ -230,16 +187,14 @@ void TformMusteriBilgileriD::musteriAdiChange()
 
 void TformMusteriBilgileriD::DBGrid1DblClick()
 {
-    if (m_mode == Mode::None || !m_target || !followGridRow(dSetMusteriler, DBGrid1))
+    if (!m_target || !followGridRow(dSetMusteriler, DBGrid1))
         return; // an empty list hands nothing over
-    if (m_mode == Mode::Sales && Customers::isBlacklisted(dSetMusteriler.text(QStringLiteral("BabaAdi")))) {
-        dialogs::information(
-            QStringLiteral("Cari/Müşteri Kara Listede Olduğundan Satış Yapılmasına İzin Verilemiyor."));
-        return;
-    }
     const PickedCustomer picked{dSetMusteriler.integer(QStringLiteral("MusteriNo")),
                                 dSetMusteriler.text(QStringLiteral("AdiSoyadi")),
-                                dSetMusteriler.money(QStringLiteral("ToplamBorc"))};
+                                dSetMusteriler.money(QStringLiteral("ToplamBorc")),
+                                Customers::isBlacklisted(dSetMusteriler.text(QStringLiteral("BabaAdi")))};
+    if (!m_target->acceptsCustomer(picked))
+        return;
     m_target->customerPicked(picked);
     close();
 }
@@ -310,8 +265,9 @@ void TformMusteriBilgileriD::kapatClick()
 
 void TformMusteriBilgileriD::closeEvent(QCloseEvent *event)
 {
-    if (m_disabled)
-        frame::blockInput(m_disabled, false);
+    // told once: a closed window that is closed again gets no second close event
+    if (CustomerPickTarget *target = std::exchange(m_target, nullptr))
+        target->customerPickerClosed();
     m_duties->release();
     db::DataSet &customers = m_main.shop().tableMusteriler;
     customers.refresh();

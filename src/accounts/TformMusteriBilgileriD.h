@@ -1,10 +1,9 @@
 #pragma once
 
-#include "CustomerPick.h"
+#include "CustomerPicker.h"
 
 #include "db/DataSet.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QAction;
@@ -29,44 +28,17 @@ class CustomerGridModel;
 // blacklist or takes one off it, and opens one for editing over the sales
 // screen. It takes part in the one-window rule while open.
 //
-// The opener creates it, shows it and then ticks one mode box, which says
-// where a pick goes. A window the picker disables is never its parent (a
-// disabled parent disables its child windows too); when the opener goes, the
-// picker closes.
+// Other folders' windows open it through openCustomerPicker() (CustomerPicker.h),
+// which hides the hint `Label2`: they only choose. A pick is offered to the
+// target, which decides what it means (see CustomerPick.h).
 class TformMusteriBilgileriD : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Mode {
-        None,
-        Sales,     // `postangeldi`
-        Record,    // `kayittangeldi`
-        PosRecord, // `poskayittangeldi`
-        Invoice,   // `faturadangeldi`
-        Report,    // `rapordangeldi`
-    };
-
-    TformMusteriBilgileriD(frame::MainWindowServices &main, QWidget *owner);
+    // Shows a picker for target over the window over, as openCustomerPicker()
+    // says, its hint shown: the customer record windows manage customers here.
+    static TformMusteriBilgileriD *open(frame::MainWindowServices &main, CustomerPickTarget &target, QWidget *over);
     ~TformMusteriBilgileriD() override;
-
-    // The sales screen's customer-list button: removes the shared customer
-    // table's filter; with no customer shows "Lütfen Önce Müşteri Ekleyiniz."
-    // and returns nullptr; otherwise opens the picker over the sales screen in
-    // the mode `postangeldi`, its hint hidden. salesScreen gets the pick.
-    static TformMusteriBilgileriD *openForSalesScreen(frame::MainWindowServices &main, CustomerPickTarget &salesScreen,
-                                                      QWidget *salesWindow);
-
-    // The mode boxes. Sales screen: disables salesWindow until the picker
-    // closes, refuses blacklisted customers. Record window over the sales
-    // screen: disables that window until the picker closes. Invoice window and
-    // invoice reports: hand over blacklisted customers too. The sales screen,
-    // the invoice window and the reports hide the hint `Label2`.
-    void postangeldi(CustomerPickTarget &salesScreen, QWidget *salesWindow);
-    void kayittangeldi(CustomerPickTarget &recordWindow);
-    void poskayittangeldi(CustomerPickTarget &recordWindow, QWidget *recordWidget);
-    void faturadangeldi(CustomerPickTarget &invoiceWindow);
-    void rapordangeldi(CustomerPickTarget &reportsWindow);
-    Mode mode() const { return m_mode; }
 
     // the record window opened by "Cari Düzenle" has closed
     void editDone();
@@ -99,7 +71,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setMode(Mode mode, CustomerPickTarget *target, QWidget *disables);
+    TformMusteriBilgileriD(frame::MainWindowServices &main, QWidget *owner, CustomerPickTarget &target);
     void showCurrentRow();
     void reload();
     void blacklist(bool on, const QString &question);
@@ -108,9 +80,7 @@ private:
     frame::MainWindowServices &m_main;
     frame::WorkingWindow *m_duties;
     CustomerGridModel *m_model;
-    Mode m_mode = Mode::None;
-    CustomerPickTarget *m_target = nullptr;
-    QPointer<QWidget> m_disabled; // enabled again when the picker closes
+    CustomerPickTarget *m_target; // nullptr once closed, or once a target that is a QObject has gone
 };
 
 } // namespace accounts

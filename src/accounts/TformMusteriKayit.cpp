@@ -301,9 +301,7 @@ void TformMusteriKayit::btnListeClick()
 
 void TformMusteriKayit::openPicker()
 {
-    auto *picker = new TformMusteriBilgileriD(m_main, this);
-    picker->show();
-    picker->kayittangeldi(*this);
+    TformMusteriBilgileriD::open(m_main, *this, this);
 }
 
 void TformMusteriKayit::customerPicked(const PickedCustomer &customer)

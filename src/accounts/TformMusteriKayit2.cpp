@@ -56,10 +56,15 @@ void TformMusteriKayit2::gelencari2Click(TformMusteriBilgileriD &picker, int mus
 
 void TformMusteriKayit2::openPicker()
 {
-    // not this window's child, since the picker disables this window
-    auto *picker = new TformMusteriBilgileriD(m_main, m_main.mainWidget());
-    picker->show();
-    picker->poskayittangeldi(*this, this);
+    // this window takes no input while the picker is open (the sales screen
+    // beneath stays blocked by this window itself)
+    frame::blockInput(this, true);
+    TformMusteriBilgileriD::open(m_main, *this, this);
+}
+
+void TformMusteriKayit2::customerPickerClosed()
+{
+    frame::blockInput(this, false);
 }
 
 void TformMusteriKayit2::afterEditSaved()

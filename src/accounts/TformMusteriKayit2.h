@@ -32,6 +32,7 @@ public:
 
 protected:
     void openPicker() override;
+    void customerPickerClosed() override;
     void afterEditSaved() override;
     void closeEvent(QCloseEvent *event) override;
 

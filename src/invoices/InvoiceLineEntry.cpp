@@ -65,14 +65,15 @@ InvoiceLineEntry::Entered InvoiceLineEntry::enterBarcode(const QString &faturaTi
     return Entered::Line;
 }
 
-void InvoiceLineEntry::openPicker(products::TFormUrunListesi::Mode mode)
+void InvoiceLineEntry::openPicker(const QString &faturaTipi)
 {
-    products::TFormUrunListesi::openForInvoice(m_main, *this, m_window, mode);
+    m_pickKind = faturaTipi;
+    products::openProductPicker(m_main, *this, m_window);
 }
 
-void InvoiceLineEntry::addPickedProduct(const products::PickedProduct &product, Money price)
+void InvoiceLineEntry::productPicked(const products::PickedProduct &product)
 {
-    m_lines.add(product, price);
+    m_lines.add(product, kindPrice(m_pickKind, product));
     linesChanged();
     makeCurrent(product.seriNumarasi);
     m_c.DBGrid1->setFocus();

@@ -3,8 +3,7 @@
 #include "InvoiceWindowLayout.h"
 
 #include "frame/ScanBurst.h"
-#include "products/PickTargets.h"
-#include "products/TFormUrunListesi.h"
+#include "products/ProductPicker.h"
 
 #include <QObject>
 
@@ -22,7 +21,7 @@ class InvoiceLines;
 // becomes a line of the kind's price, the grid edits a line's cells, and the
 // totals under the grid follow the lines and "KDV'siz Fiyat". The window
 // keeps what differs: when a barcode may be typed, and where the focus goes.
-class InvoiceLineEntry : public QObject, public products::InvoiceLineTarget
+class InvoiceLineEntry : public QObject, public products::ProductPickTarget
 {
     Q_OBJECT
 public:
@@ -34,10 +33,11 @@ public:
     // The barcode box's text as a product, at the price of the kind: a new
     // line or one counted up, or "Ürün Stokta Mevcut Değil". The box is emptied.
     Entered enterBarcode(const QString &faturaTipi);
-    // "Stok Listesi": the product picker hands its picks to these lines
-    void openPicker(products::TFormUrunListesi::Mode mode);
+    // "Stok Listesi": the product picker hands its picks to these lines, at
+    // the price of the kind the invoice has when it opens
+    void openPicker(const QString &faturaTipi);
     // a pick: a line added or counted up; the grid takes the keys
-    void addPickedProduct(const products::PickedProduct &product, Money price) override;
+    void productPicked(const products::PickedProduct &product) override;
 
     // after the lines changed: the grid usable while it has lines, the totals anew
     void linesChanged();
@@ -62,6 +62,7 @@ private:
     InvoiceLineModel *m_model = nullptr;
     frame::ScanRouting m_scan;
     bool m_watching = true;
+    QString m_pickKind; // the invoice kind the open picker adds lines for
 };
 
 } // namespace invoices

@@ -8,7 +8,7 @@
 
 #include "accounts/CustomerNameBox.h"
 #include "accounts/Customers.h"
-#include "accounts/TformMusteriBilgileriD.h"
+#include "accounts/CustomerPicker.h"
 #include "core/Clock.h"
 #include "core/TurkishText.h"
 #include "db/DataSet.h"
@@ -18,7 +18,6 @@
 #include "frame/Session.h"
 #include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
-#include "products/TFormUrunListesi.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -217,8 +216,7 @@ void TFormFatura::BitBtn1Click()
         ComboFaturaTipi->setFocus();
         return;
     }
-    using Mode = products::TFormUrunListesi::Mode;
-    m_entry->openPicker(isSalesKind(m_draft.faturaTipi) ? Mode::satisfaturasi : Mode::alisfaturasi);
+    m_entry->openPicker(m_draft.faturaTipi);
 }
 
 void TFormFatura::BitBtn3Click()
@@ -238,9 +236,7 @@ void TFormFatura::BitBtn4Click()
 
 void TFormFatura::BitBtn5Click()
 {
-    auto *picker = new accounts::TformMusteriBilgileriD(m_main, this);
-    picker->show();
-    picker->faturadangeldi(*this);
+    accounts::openCustomerPicker(m_main, *this, this);
 }
 
 void TFormFatura::BitBtn6Click()

@@ -44,7 +44,7 @@ public:
     InvoiceLines &lines() { return m_lines; }
 
     InvoiceLineEntry &lineEntry() { return *m_entry; }
-    // a customer picked in the customer picker (`faturadangeldi`)
+    // a customer picked in the customer picker
     void customerPicked(const accounts::PickedCustomer &customer) override;
 
 public Q_SLOTS:

@@ -131,8 +131,7 @@ void TFormFaturaDuzenle::kdvlifiyatClick()
 
 void TFormFaturaDuzenle::BitBtn1Click()
 {
-    using Mode = products::TFormUrunListesi::Mode;
-    m_entry->openPicker(isSalesKind(m_draft.faturaTipi) ? Mode::satisfaturasi2 : Mode::alisfaturasi2);
+    m_entry->openPicker(m_draft.faturaTipi);
 }
 
 void TFormFaturaDuzenle::BitBtn3Click()

@@ -6,7 +6,7 @@
 #include "accounts/CustomerNameBox.h"
 #include "accounts/Customers.h"
 #include "accounts/ListWindowParts.h"
-#include "accounts/TformMusteriBilgileriD.h"
+#include "accounts/CustomerPicker.h"
 #include "core/Clock.h"
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
@@ -185,9 +185,7 @@ void TFormFaturaRaporlari::BitBtn3Click() { close(); }
 
 void TFormFaturaRaporlari::BitBtn8Click()
 {
-    auto *picker = new accounts::TformMusteriBilgileriD(m_main, this);
-    picker->show();
-    picker->rapordangeldi(*this);
+    accounts::openCustomerPicker(m_main, *this, this);
 }
 
 void TFormFaturaRaporlari::customerPicked(const accounts::PickedCustomer &customer)

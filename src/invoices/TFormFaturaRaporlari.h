@@ -42,7 +42,7 @@ public:
     // keys moved up
     static TFormFaturaRaporlari *openFromInvoiceWindow(frame::MainWindowServices &main, const core::Clock &clock);
 
-    // a customer picked in the customer picker (`rapordangeldi`)
+    // a customer picked in the customer picker
     void customerPicked(const accounts::PickedCustomer &customer) override;
 
     QComboBox *ComboBoxMusteri;

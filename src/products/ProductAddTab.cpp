@@ -6,7 +6,6 @@
 #include "ProductSave.h"
 #include "QuickButtonCaptions.h"
 #include "TFormSatisFiyatiHesabi.h"
-#include "TFormUrunListesi.h"
 #include "frame/WindowKit.h"
 
 #include "core/Error.h"
@@ -283,8 +282,12 @@ void ProductAddTab::BitBtn32Click()
 
 void ProductAddTab::BitBtn12Click()
 {
-    TFormUrunListesi::openForBarcode(m_main, *this, m_editor ? m_editor.data() : window(),
-                                     TFormUrunListesi::Mode::stokduzenle);
+    openProductPicker(m_main, *this, m_editor ? m_editor.data() : window());
+}
+
+void ProductAddTab::productPicked(const PickedProduct &product)
+{
+    receivePickedBarcode(product.seriNumarasi);
 }
 
 void ProductAddTab::receivePickedBarcode(const QString &barcode)

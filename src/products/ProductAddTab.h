@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PickTargets.h"
+#include "ProductPicker.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -38,7 +38,7 @@ struct StoredProduct;
 // from the preview, a changed one's printed at once. The found product is kept by its UrunNo, so
 // a barcode retyped after the lookup changes that product's barcode and
 // never another product.
-class ProductAddTab : public QWidget, public BarcodeReceiver
+class ProductAddTab : public QWidget, public ProductPickTarget
 {
     Q_OBJECT
 public:
@@ -52,7 +52,9 @@ public:
 
     // a picked barcode, or the list tab's "Düzenle (F12)": into the barcode
     // box, then the name box, which looks it up
-    void receivePickedBarcode(const QString &barcode) override;
+    void receivePickedBarcode(const QString &barcode);
+    // the product picker's pick: its barcode, as above
+    void productPicked(const PickedProduct &product) override;
 
     QLineEdit *SeriNumarasi2;
     QLineEdit *UrunAdi2;

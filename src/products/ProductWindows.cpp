@@ -1,19 +1,8 @@
 #include "ProductWindows.h"
 
 #include "TFormUrunKayit.h"
-#include "TFormUrunListesi.h"
 
 namespace products {
-
-void openProductPickerForSale(frame::MainWindowServices &main)
-{
-    TFormUrunListesi::openForSale(main);
-}
-
-void openProductPickerForQuickButton(frame::MainWindowServices &main, const QString &code)
-{
-    TFormUrunListesi::openForQuickButton(main, code);
-}
 
 void openProductRecordOverSalesScreen(frame::MainWindowServices &main, const QString &barcode)
 {

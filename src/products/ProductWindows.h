@@ -12,10 +12,6 @@ namespace products {
 
 // The product windows other subsystems open, without their classes.
 
-// the picker adding the chosen product to the open sale (`postangeldi`)
-void openProductPickerForSale(frame::MainWindowServices &main);
-// the picker putting its choice on the quick button with this code
-void openProductPickerForQuickButton(frame::MainWindowServices &main, const QString &code);
 // the product record window over the sales screen, the barcode in its field
 // (empty: none, as from the sales screen's menu)
 void openProductRecordOverSalesScreen(frame::MainWindowServices &main, const QString &barcode);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "products/Product.h"
-
 #include <QHash>
 #include <QString>
 
@@ -9,13 +7,10 @@ class QWidget;
 
 namespace products {
 
-// The product a pick hands over, read from the picked row of `Urunler`.
-using PickedProduct = Product;
-
 // What the product windows need of the sales screen (`FormUrunSatis`). The
 // sales screen implements it and registers itself with setSalesScreen() when
 // it is created (and clears it when it goes). Without a registered sales screen
-// the product windows have nobody to disable, hand products to or update.
+// the product windows have nobody to disable or update.
 class SalesScreenLink
 {
 public:
@@ -24,10 +19,6 @@ public:
     // The window whose input the windows opened over the sales screen block while
     // they are open and enable again when they close.
     virtual QWidget *salesScreenWindow() = 0;
-
-    // `listedengelenurunClick`: adds the product picked in the product picker
-    // (mode `postangeldi`) to the open sale, as a scanned barcode of it would be.
-    virtual void listedengelenurun(const PickedProduct &product) = 0;
 
     // Writes the captions of the quick-sale buttons, by button name ("hizli1"..
     // "hizli232", "Button1".."Button192", see QuickButtonCaptions.h); a button

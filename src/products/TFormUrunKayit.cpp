@@ -5,8 +5,8 @@
 #include "ProductRecord.h"
 #include "ProductSave.h"
 #include "QuickButtonCaptions.h"
+#include "SalesScreenLink.h"
 #include "TFormSatisFiyatiHesabi.h"
-#include "TFormUrunListesi.h"
 #include "frame/WindowKit.h"
 
 #include "core/Error.h"
@@ -375,7 +375,7 @@ void TFormUrunKayit::BitBtn3Click()
 
 void TFormUrunKayit::BitBtn1Click()
 {
-    TFormUrunListesi::openForBarcode(m_main, *this, this, TFormUrunListesi::Mode::stokduzenle2);
+    openProductPicker(m_main, *this, this);
 }
 
 void TFormUrunKayit::buttonSatisFiyatiHesabiClick()
@@ -386,9 +386,9 @@ void TFormUrunKayit::buttonSatisFiyatiHesabiClick()
                                                 birimSatisFiyati, ComboKDV->currentText());
 }
 
-void TFormUrunKayit::receivePickedBarcode(const QString &barcode)
+void TFormUrunKayit::productPicked(const PickedProduct &product)
 {
-    seriNumarasi->setText(barcode);
+    seriNumarasi->setText(product.seriNumarasi);
     seriNumarasi->setFocus();
     urunAdi->setFocus();
     UrunAdiEnter(); // as entering the name does, also when the window is not active

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PickTargets.h"
+#include "ProductPicker.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,7 +31,7 @@ class TFormSatisFiyatiHesabi;
 //
 // One exists at a time (`urunKayitAcik`: current()). While it is open it holds
 // the one-window claim (`acikFormVar`) and the sales screen is disabled.
-class TFormUrunKayit : public QWidget, public products::BarcodeReceiver
+class TFormUrunKayit : public QWidget, public products::ProductPickTarget
 {
     Q_OBJECT
 public:
@@ -51,9 +51,8 @@ public:
 
     ~TFormUrunKayit() override;
 
-    // the product picker's pick (mode `stokduzenle2`): the barcode goes into
-    // the barcode box and is looked up
-    void receivePickedBarcode(const QString &barcode) override;
+    // the product picker's pick: the barcode goes into the barcode box and is looked up
+    void productPicked(const PickedProduct &product) override;
 
     // -- controls ----------------------------------------------------------
     QLineEdit *seriNumarasi;

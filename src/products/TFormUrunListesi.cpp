@@ -3,7 +3,7 @@
 #include "ProductRecord.h"
 #include "frame/WindowKit.h"
 #include "platform/ScreenScale.h"
-#include "QuickButtonCaptions.h"
+#include "SalesScreenLink.h"
 
 #include "core/TurkishText.h"
 #include "db/DataSet.h"
@@ -20,6 +20,8 @@
 #include <QShortcut>
 #include <QTableView>
 
+#include <utility>
+
 namespace products {
 
 using namespace frame::kit;
@@ -28,67 +30,40 @@ namespace {
 
 QPointer<TFormUrunListesi> g_current;
 
-// The sales screen's pickers belong to the main window and stay above the
-// sales screen: as its children they would be disabled with it.
-TFormUrunListesi *overSalesScreen(TFormUrunListesi *picker)
-{
-    SalesScreenLink *sales = salesScreen();
-    keepAbove(picker, sales ? sales->salesScreenWindow() : nullptr);
-    return picker;
-}
-
 } // namespace
 
 TFormUrunListesi *TFormUrunListesi::current() { return g_current; }
 
-TFormUrunListesi *TFormUrunListesi::open(frame::MainWindowServices &main, QWidget *owner, Mode mode)
+TFormUrunListesi *TFormUrunListesi::open(frame::MainWindowServices &main, ProductPickTarget &target, QWidget *over)
 {
     if (g_current)
         g_current->close();
-    auto *picker = new TFormUrunListesi(main, owner, mode);
+    auto *picker = new TFormUrunListesi(main, over ? over : main.mainWidget(), target);
+    if (!over) {
+        // the main window's, not the sales screen's child: it would be blocked with that screen
+        SalesScreenLink *sales = salesScreen();
+        keepAbove(picker, sales ? sales->salesScreenWindow() : nullptr);
+    }
     g_current = picker;
     showInFront(picker);
     return picker;
 }
 
-TFormUrunListesi *TFormUrunListesi::openForSale(frame::MainWindowServices &main)
+void openProductPicker(frame::MainWindowServices &main, ProductPickTarget &target, QWidget *over)
 {
-    main.shop().tableUrunler.clearFilter();
-    TFormUrunListesi *picker = overSalesScreen(open(main, main.mainWidget(), Mode::postangeldi));
-    setSalesScreenEnabled(false);
-    return picker;
+    TFormUrunListesi::open(main, target, over);
 }
 
-TFormUrunListesi *TFormUrunListesi::openForQuickButton(frame::MainWindowServices &main, const QString &hizlibutonNo)
-{
-    TFormUrunListesi *picker = overSalesScreen(open(main, main.mainWidget(), Mode::hizlibutodangeldi));
-    picker->m_hizlibutonNo = hizlibutonNo;
-    return picker;
-}
-
-TFormUrunListesi *TFormUrunListesi::openForBarcode(frame::MainWindowServices &main, BarcodeReceiver &receiver,
-                                                   QWidget *opener, Mode mode)
-{
-    Q_ASSERT(mode == Mode::stokduzenle2 || mode == Mode::stokduzenle);
-    TFormUrunListesi *picker = open(main, opener, mode);
-    picker->m_barcodeReceiver = &receiver;
-    return picker;
-}
-
-TFormUrunListesi *TFormUrunListesi::openForInvoice(frame::MainWindowServices &main, InvoiceLineTarget &target,
-                                                   QWidget *opener, Mode mode)
-{
-    Q_ASSERT(mode == Mode::alisfaturasi || mode == Mode::satisfaturasi || mode == Mode::alisfaturasi2
-             || mode == Mode::satisfaturasi2);
-    TFormUrunListesi *picker = open(main, opener, mode);
-    picker->m_invoice = &target;
-    return picker;
-}
-
-TFormUrunListesi::TFormUrunListesi(frame::MainWindowServices &main, QWidget *owner, Mode mode)
-    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), m_main(main), m_mode(mode),
+TFormUrunListesi::TFormUrunListesi(frame::MainWindowServices &main, QWidget *owner, ProductPickTarget &target)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), m_main(main), m_target(&target),
       m_list(std::make_unique<db::DataSet>(main.shop().connection(), QStringLiteral("Urunler")))
 {
+    // a target that goes while the picker is open takes the picker with it
+    if (auto *opener = dynamic_cast<QObject *>(&target))
+        connect(opener, &QObject::destroyed, this, [this] {
+            m_target = nullptr;
+            close();
+        });
     setObjectName(QStringLiteral("FormUrunListesi"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ürün/Stok Listesi"));
@@ -198,45 +173,16 @@ void TFormUrunListesi::DBGrid1DblClick()
     const int row = DBGrid1->currentIndex().row();
     if (row < 0 || !m_list->setRecNo(row + 1))
         return; // nothing listed, nothing picked
-    const Product p = currentProduct(*m_list);
+    const PickedProduct p = currentProduct(*m_list);
 
-    setSalesScreenEnabled(true);
-    handOver(p);
+    if (m_target)
+        m_target->productPicked(p);
     m_main.shop().tableUrunler.clearFilter();
     close();
 }
 
-void TFormUrunListesi::handOver(const PickedProduct &p)
-{
-    switch (m_mode) {
-    case Mode::hizlibutodangeldi:
-        placeOnQuickButton(m_main.shop().tableUrunler, p.urunNo, m_hizlibutonNo);
-        break;
-    case Mode::stokduzenle:
-    case Mode::stokduzenle2:
-        if (m_barcodeReceiver)
-            m_barcodeReceiver->receivePickedBarcode(p.seriNumarasi);
-        break;
-    case Mode::alisfaturasi:
-    case Mode::alisfaturasi2:
-        if (m_invoice)
-            m_invoice->addPickedProduct(p, p.alisFiyati);
-        break;
-    case Mode::satisfaturasi:
-    case Mode::satisfaturasi2:
-        if (m_invoice)
-            m_invoice->addPickedProduct(p, p.satisFiyati);
-        break;
-    case Mode::postangeldi:
-        if (SalesScreenLink *sales = salesScreen())
-            sales->listedengelenurun(p);
-        break;
-    }
-}
-
 void TFormUrunListesi::BitBtn1Click()
 {
-    setSalesScreenEnabled(true);
     close();
 }
 
@@ -248,9 +194,11 @@ void TFormUrunListesi::showEvent(QShowEvent *event)
 
 void TFormUrunListesi::closeEvent(QCloseEvent *event)
 {
-    setSalesScreenEnabled(true);
     if (g_current == this)
         g_current = nullptr;
+    // told once: a closed window that is closed again gets no second close event
+    if (ProductPickTarget *target = std::exchange(m_target, nullptr))
+        target->productPickerClosed();
     event->accept();
 }
 

@@ -10,6 +10,7 @@
 #include "SalesScreen.h"
 #include "SalesScreenLayout.h"
 #include "NameSuggestions.h"
+#include "ProductPicks.h"
 #include "TFormBeklemeyeAlma.h"
 #include "TFormDialog.h"
 #include "TFormOdemeBol.h"
@@ -571,7 +572,7 @@ void TFormUrunSatis::Memo1DblClick()
 void TFormUrunSatis::BitBtn1Click()
 {
     m_main.shop().tableUrunler.clearFilter();
-    products::openProductPickerForSale(m_main);
+    SaleProductPick::open(m_main, *this);
 }
 
 void TFormUrunSatis::BitBtn11Click()

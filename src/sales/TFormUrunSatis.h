@@ -126,7 +126,6 @@ public Q_SLOTS:
 
     // what the product windows use of the sales screen
     QWidget *salesScreenWindow() override { return this; }
-    void listedengelenurun(const products::PickedProduct &product) override { listedengelenurunClick(product.urunNo); }
     void setQuickButtonCaptions(const QHash<QString, QString> &captions) override;
     void BitBtn1Click();                 // product picker
     void BitBtn11Click();                // product window
@@ -155,7 +154,10 @@ public Q_SLOTS:
     void BitBtnBorcClick();              // on account (F5)
     void BitBtnbolClick();               // split window (F7)
     void BitBtn2Click();                 // customer list
+    // a blacklisted customer is refused with a message, the list stays open
+    bool acceptsCustomer(const accounts::PickedCustomer &customer) override;
     void customerPicked(const accounts::PickedCustomer &customer) override;
+    void customerPickerClosed() override;
     void comboMusteriAdiChange();
     void comboMusteriAdiExit();
     void digerKeyDown();                 // Enter in the customer box

@@ -9,10 +9,11 @@
 #include "TFormOdemeBol.h"
 #include "Tone.h"
 
-#include "accounts/CustomerWindows.h"
+#include "accounts/CustomerPicker.h"
 #include "core/TurkishText.h"
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
+#include "frame/InputGuard.h"
 #include "frame/MainWindowServices.h"
 #include "frame/Session.h"
 
@@ -163,7 +164,23 @@ void TFormUrunSatis::BitBtnbolClick()
 
 void TFormUrunSatis::BitBtn2Click()
 {
-    accounts::openCustomerPickerForSale(m_main, *this, this);
+    if (accounts::refuseWithoutCustomers(m_main))
+        return;
+    // blocked before the picker opens, which then stands above the screen, not in it
+    frame::blockInput(this, true);
+    accounts::openCustomerPicker(m_main, *this, this);
+}
+
+bool TFormUrunSatis::acceptsCustomer(const accounts::PickedCustomer &customer)
+{
+    if (customer.karaListede)
+        dialogs::information(kBlacklisted);
+    return !customer.karaListede;
+}
+
+void TFormUrunSatis::customerPickerClosed()
+{
+    frame::blockInput(this, false);
 }
 
 void TFormUrunSatis::customerPicked(const accounts::PickedCustomer &customer)

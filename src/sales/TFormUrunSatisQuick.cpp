@@ -2,6 +2,7 @@
 // the switch between the two panels. The work is QuickButtonActions'.
 #include "TFormUrunSatis.h"
 
+#include "ProductPicks.h"
 #include "QuickButtonActions.h"
 #include "QuickPanel.h"
 #include "SalesScreen.h"
@@ -9,7 +10,6 @@
 
 #include "frame/Session.h"
 #include "platform/Dialogs.h"
-#include "products/ProductWindows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -92,7 +92,7 @@ void TFormUrunSatis::H1Click()
 void TFormUrunSatis::openQuickPicker(int code)
 {
     // the sales screen stays usable while the picker is open
-    products::openProductPickerForQuickButton(m_main, QString::number(code));
+    QuickButtonPick::open(m_main, *this, code);
 }
 
 void TFormUrunSatis::hizlimenu2Click()

@@ -3,8 +3,10 @@
 
 #include "accounts/AccountJournal.h"
 #include "accounts/CustomerGrid.h"
+#include "accounts/CustomerPicker.h"
 #include "accounts/TformMusteriBilgileriD.h"
 #include "accounts/TformMusteriKayit2.h"
+#include "frame/InputGuard.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,17 +18,45 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include <memory>
+
 using accounts::PickedCustomer;
 using accounts::TformMusteriBilgileriD;
 using accounts::TformMusteriKayit2;
 
 namespace {
 
-// stands in for the sales screen, the invoice window and the reports
+// stands in for the sales screen, the invoice window and the reports; as the
+// sales screen does, it may refuse blacklisted customers and block itself
+// while it picks
 struct Opener : QWidget, accounts::CustomerPickTarget {
+    bool acceptsCustomer(const PickedCustomer &customer) override
+    {
+        offered << customer;
+        return !(refusesBlacklisted && customer.karaListede);
+    }
     void customerPicked(const PickedCustomer &customer) override { picks << customer; }
+    void customerPickerClosed() override
+    {
+        ++closings;
+        frame::blockInput(this, false);
+    }
+    // as the sales screen's list button: blocked, then the picker over it
+    void pickBlocked(FakeMainWindow &main)
+    {
+        frame::blockInput(this, true);
+        accounts::openCustomerPicker(main, *this, this);
+    }
+    bool refusesBlacklisted = false;
+    QList<PickedCustomer> offered;
     QList<PickedCustomer> picks;
+    int closings = 0;
 };
+
+TformMusteriBilgileriD *openedPicker(FakeMainWindow &main)
+{
+    return main.widget.findChild<TformMusteriBilgileriD *>();
+}
 
 QStringList listed(TformMusteriBilgileriD *w)
 {
@@ -73,7 +103,7 @@ private Q_SLOTS:
         for (const char *name : {"Zeynep", "IŞIK Ltd", "Ali Kaya", "Yüzde %50 İndirim", "b_c Market", "ayşe Yılmaz"})
             f.addCustomer(QString::fromUtf8(name));
         Opener opener;
-        auto *w = new TformMusteriBilgileriD(f.main, &opener);
+        auto *w = TformMusteriBilgileriD::open(f.main, opener, &opener);
         CustomerFixture::type(w->musteriAdi, typed);
         QCOMPARE(listed(w), expected);
         // emptying the box keeps the last list
@@ -86,8 +116,7 @@ private Q_SLOTS:
         CustomerFixture f;
         f.addCustomer(QStringLiteral("Ali Kaya"));
         Opener opener;
-        auto *w = new TformMusteriBilgileriD(f.main, &opener);
-        w->show();
+        auto *w = TformMusteriBilgileriD::open(f.main, opener, &opener);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QAbstractItemModel *model = w->DBGrid1->model();
         QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Grubu"));
@@ -103,73 +132,106 @@ private Q_SLOTS:
     {
         CustomerFixture f;
         Opener sales;
-        QVERIFY(!TformMusteriBilgileriD::openForSalesScreen(f.main, sales, &sales));
+        QVERIFY(accounts::refuseWithoutCustomers(f.main));
         f.addCustomer(QStringLiteral("Veli"));
-        QPointer<TformMusteriBilgileriD> w = TformMusteriBilgileriD::openForSalesScreen(f.main, sales, &sales);
+        QVERIFY(!accounts::refuseWithoutCustomers(f.main));
+        sales.pickBlocked(f.main);
+        QPointer<TformMusteriBilgileriD> w = openedPicker(f.main);
         QVERIFY(w);
         QCOMPARE(w->DBGrid1->model()->rowCount(), 1);
         w->close();
     }
 
-    void salesScreenPick()
+    // the sales screen's way: the opener blocked while it picks, blacklisted customers refused
+    void blockedOpenerRefusingBlacklisted()
     {
         CustomerFixture f;
         Opener sales;
-        QVERIFY(!TformMusteriBilgileriD::openForSalesScreen(f.main, sales, &sales));
+        sales.refusesBlacklisted = true;
+        QVERIFY(accounts::refuseWithoutCustomers(f.main));
         QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("Lütfen Önce Müşteri Ekleyiniz."));
 
         // two customers of one name: the pick carries the number
         f.addCustomer(QStringLiteral("Ali"), "12,5", {{QStringLiteral("BabaAdi"), QStringLiteral("1")}});
         const int second = f.addCustomer(QStringLiteral("Ali"), "-3");
         auto narrowed = f.shop->tableMusteriler.narrow(db::eq(QStringLiteral("MusteriNo"), 99));
-        QPointer<TformMusteriBilgileriD> w = TformMusteriBilgileriD::openForSalesScreen(f.main, sales, &sales);
-        QVERIFY(w);
+        QVERIFY(!accounts::refuseWithoutCustomers(f.main));
+        sales.pickBlocked(f.main);
+        // the main window's: as the blocked opener's child it would take no input either
+        QPointer<TformMusteriBilgileriD> w = openedPicker(f.main);
+        QVERIFY(w && w->isEnabled());
         QVERIFY(!sales.isEnabled());
         QVERIFY(w->Label2->isHidden());
         QCOMPARE(f.main.openWorkingWindows(), 1);
-        QCOMPARE(w->mode(), TformMusteriBilgileriD::Mode::Sales);
 
         auto *model = qobject_cast<accounts::CustomerGridModel *>(w->DBGrid1->model());
         QVERIFY(model->isGreyed(0));
         QVERIFY(!model->isGreyed(1));
         doubleClick(w, 0);
-        QCOMPARE(f.env.dialogs().lastText(),
-                 QStringLiteral("Cari/Müşteri Kara Listede Olduğundan Satış Yapılmasına İzin Verilemiyor."));
-        QVERIFY(sales.picks.isEmpty());
+        QCOMPARE(sales.offered.size(), 1);
+        QVERIFY(sales.offered[0].karaListede);
+        QVERIFY(sales.picks.isEmpty()); // refused: the list stays open
         QVERIFY(w && w->isVisible());
+        QCOMPARE(sales.closings, 0);
 
         doubleClick(w, 1);
         QCOMPARE(sales.picks.size(), 1);
         QCOMPARE(sales.picks[0].musteriNo, second);
         QCOMPARE(sales.picks[0].adiSoyadi, QStringLiteral("Ali"));
         QCOMPARE(sales.picks[0].toplamBorc, CustomerFixture::m("-3"));
+        QVERIFY(!sales.picks[0].karaListede);
         QTRY_VERIFY(!w); // closed and freed
+        QCOMPARE(sales.closings, 1);
         QVERIFY(sales.isEnabled());
         QCOMPARE(f.main.openWorkingWindows(), 0);
         QVERIFY(f.shop->tableMusteriler.filter().isEmpty());
     }
 
-    void otherModesHandOverBlacklisted()
+    // the invoice window's and the reports' way: the picker is the opener's
+    // child and goes with it; blacklisted customers are handed over
+    void openerAcceptingBlacklisted()
     {
         CustomerFixture f;
         Opener invoice;
-        QPointer<TformMusteriBilgileriD> w = new TformMusteriBilgileriD(f.main, &invoice);
-        w->show();
-        w->faturadangeldi(invoice);
+        accounts::openCustomerPicker(f.main, invoice, &invoice);
+        QPointer<TformMusteriBilgileriD> w = invoice.findChild<TformMusteriBilgileriD *>();
+        QVERIFY(w && w->isVisible());
         QVERIFY(w->Label2->isHidden());
         w->DBGrid1DblClick(); // an empty list hands nothing over
         QVERIFY(invoice.picks.isEmpty());
         QVERIFY(w && w->isVisible());
         w->close();
+        QTRY_VERIFY(!w);
 
         const int customer = f.addCustomer(QStringLiteral("Kara"), "0", {{QStringLiteral("BabaAdi"), QStringLiteral("1")}});
-        w = new TformMusteriBilgileriD(f.main, &invoice);
-        w->show();
-        w->faturadangeldi(invoice);
+        accounts::openCustomerPicker(f.main, invoice, &invoice);
+        w = invoice.findChild<TformMusteriBilgileriD *>();
         doubleClick(w, 0);
         QCOMPARE(invoice.picks.size(), 1);
         QCOMPARE(invoice.picks[0].musteriNo, customer);
         QVERIFY(f.env.dialogs().shown().isEmpty());
+
+        auto gone = std::make_unique<Opener>();
+        accounts::openCustomerPicker(f.main, *gone, gone.get());
+        w = gone->findChild<TformMusteriBilgileriD *>();
+        QVERIFY(w);
+        gone.reset();
+        QVERIFY(!w);
+        QCOMPARE(f.main.openWorkingWindows(), 0);
+    }
+
+    // a blocked opener that goes while it picks takes the picker, its window, with it
+    void pickerGoesWithABlockedOpener()
+    {
+        CustomerFixture f;
+        f.addCustomer(QStringLiteral("Ali"));
+        auto sales = std::make_unique<Opener>();
+        sales->pickBlocked(f.main);
+        QPointer<TformMusteriBilgileriD> w = openedPicker(f.main);
+        QVERIFY(w);
+        sales.reset();
+        QTRY_VERIFY(!w);
+        QCOMPARE(f.main.openWorkingWindows(), 0);
     }
 
     // a balance other than 0, either way, keeps the customer; the balance is
@@ -201,8 +263,7 @@ private Q_SLOTS:
         CustomerFixture f;
         const int customer = f.addCustomer(QStringLiteral("Ali"), balance.constData());
         Opener opener;
-        auto *w = new TformMusteriBilgileriD(f.main, &opener);
-        w->show();
+        auto *w = TformMusteriBilgileriD::open(f.main, opener, &opener);
         QCOMPARE(listed(w).size(), 1);
         if (postedMeanwhile)
             accounts::AccountJournal(f.db(), {}, core::systemClock()).postSale(customer, 1, CustomerFixture::m("10"), QString());
@@ -220,8 +281,7 @@ private Q_SLOTS:
         const int ali = f.addCustomer(QStringLiteral("Ali"));
         f.addCustomer(QStringLiteral("Veli"));
         Opener opener;
-        auto *w = new TformMusteriBilgileriD(f.main, &opener);
-        w->show();
+        auto *w = TformMusteriBilgileriD::open(f.main, opener, &opener);
         CustomerFixture::type(w->musteriAdi, QStringLiteral("al"));
         auto flag = [&] {
             return f.rows(QStringLiteral("SELECT [BabaAdi] FROM [Musteriler] WHERE [MusteriNo] = %1").arg(ali), 1);
@@ -250,7 +310,8 @@ private Q_SLOTS:
         f.addCustomer(QStringLiteral("Veli"));
         f.addGroup(QStringLiteral("Toptan"));
         Opener sales;
-        QPointer<TformMusteriBilgileriD> w = TformMusteriBilgileriD::openForSalesScreen(f.main, sales, &sales);
+        sales.pickBlocked(f.main);
+        QPointer<TformMusteriBilgileriD> w = openedPicker(f.main);
         selectRow(w, 0);
         w->C1->trigger();
         auto *record = f.main.widget.findChild<TformMusteriKayit2 *>();
@@ -269,7 +330,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.main.widget.findChild<TformMusteriKayit2 *>());
         QVERIFY(w->isEnabled());
         QCOMPARE(listed(w), QStringList{QStringLiteral("Ali Kaya")});
-        QVERIFY(!sales.isEnabled()); // still the picker's until it closes
+        QVERIFY(!sales.isEnabled()); // blocked until the picker closes
         QTest::mouseClick(w->kapat, Qt::LeftButton);
         QTRY_VERIFY(!w);
         QVERIFY(sales.isEnabled());
@@ -285,8 +346,8 @@ private Q_SLOTS:
         QCOMPARE(f.main.openWorkingWindows(), 0); // no part in the one-window rule
         QTest::mouseClick(record->btnListe, Qt::LeftButton);
         auto *picker = f.main.widget.findChild<TformMusteriBilgileriD *>();
-        QVERIFY(picker);
-        QCOMPARE(picker->mode(), TformMusteriBilgileriD::Mode::PosRecord);
+        QVERIFY(picker && picker->isEnabled());
+        QVERIFY(picker->Label2->isVisible()); // the record windows manage customers here
         QVERIFY(!record->isEnabled());
         doubleClick(picker, 0);
         QTRY_VERIFY(!f.main.widget.findChild<TformMusteriBilgileriD *>());

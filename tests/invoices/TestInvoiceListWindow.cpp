@@ -291,15 +291,18 @@ private Q_SLOTS:
         QCOMPARE(t.main.nextCalls, 1);
         QCOMPARE(t.main.widget.findChildren<TFormFaturaDuzenle *>().size(), 1);
 
-        // a barcode gives the grid the keys; "Stok Listesi" picks in the edit mode of the kind
+        // a barcode gives the grid the keys; "Stok Listesi" picks at the kind's price
         e->SeriNumarasi->setText(QStringLiteral("111"));
         QTest::keyClick(e->SeriNumarasi, Qt::Key_Return);
         QCOMPARE(e->focusWidget(), static_cast<QWidget *>(e->DBGrid1));
         QCOMPARE(e->Label15->text(), QStringLiteral("69,00"));
         e->BitBtn1->click();
-        QVERIFY(products::TFormUrunListesi::current());
-        QCOMPARE(products::TFormUrunListesi::current()->mode(), products::TFormUrunListesi::Mode::alisfaturasi2);
-        products::TFormUrunListesi::current()->close();
+        products::TFormUrunListesi *picker = products::TFormUrunListesi::current();
+        QVERIFY(picker);
+        QCOMPARE(picker->parentWidget(), static_cast<QWidget *>(e));
+        picker->DBGrid1->setCurrentIndex(picker->DBGrid1->model()->index(0, 0)); // "Çay" before "Sabun"
+        picker->DBGrid1DblClick();
+        QCOMPARE(e->Label15->text(), QStringLiteral("79,00")); // its purchase price, 10, not its sale price, 12
         e->BitBtn3->click(); // "RAPOR": nothing
         QVERIFY(t.dialogs().texts().isEmpty());
 

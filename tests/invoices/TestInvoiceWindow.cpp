@@ -347,27 +347,25 @@ private Q_SLOTS:
         QVERIFY(t.shown().isEmpty());
     }
 
-    // "Stok Listesi" opens the product picker in the kind's mode; a double
-    // click there adds the line at that kind's price and the grid takes the keys.
+    // "Stok Listesi" opens the product picker over the window; a double click
+    // there adds the line at the kind's price and the grid takes the keys.
     void productPicker_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("price");
-        QTest::newRow("purchase return") << "Alış Iade Faturası" << int(products::TFormUrunListesi::Mode::alisfaturasi) << "10,00";
-        QTest::newRow("sale") << "Satış Faturası" << int(products::TFormUrunListesi::Mode::satisfaturasi) << "14,50";
+        QTest::newRow("purchase return") << "Alış Iade Faturası" << "10,00";
+        QTest::newRow("sale") << "Satış Faturası" << "14,50";
     }
     void productPicker()
     {
         QFETCH(QString, kind);
-        QFETCH(int, mode);
         QFETCH(QString, price);
         Window t;
         t.chooseKind(kind);
         t.w->BitBtn1->click();
         products::TFormUrunListesi *picker = products::TFormUrunListesi::current();
         QVERIFY(picker);
-        QCOMPARE(int(picker->mode()), mode);
+        QCOMPARE(picker->parentWidget(), static_cast<QWidget *>(t.w));
         picker->DBGrid1->setCurrentIndex(picker->DBGrid1->model()->index(1, 0)); // "Çay" before "Sabun"
         picker->DBGrid1DblClick();
         QTRY_VERIFY(!products::TFormUrunListesi::current());
@@ -499,7 +497,7 @@ private Q_SLOTS:
         t.w->BitBtn5->click();
         auto *picker = t.w->findChild<accounts::TformMusteriBilgileriD *>();
         QVERIFY(picker);
-        QCOMPARE(picker->mode(), accounts::TformMusteriBilgileriD::Mode::Invoice);
+        QVERIFY(picker->Label2->isHidden());
         picker->DBGrid1->setCurrentIndex(picker->DBGrid1->model()->index(0, 1));
         picker->DBGrid1DblClick();
         QCOMPARE(t.w->ComboMusteriler->currentText(), QStringLiteral("Ali"));

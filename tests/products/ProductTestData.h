@@ -52,11 +52,9 @@ public:
             products::setSalesScreen(nullptr);
     }
     QWidget *salesScreenWindow() override { return &window; }
-    void listedengelenurun(const products::PickedProduct &product) override { added << product; }
     void setQuickButtonCaptions(const QHash<QString, QString> &all) override { captions = all; }
 
     QWidget window;
-    QList<products::PickedProduct> added;
     QHash<QString, QString> captions;
 };
 

@@ -253,7 +253,7 @@ private Q_SLOTS:
         s.tab->BitBtn12Click();
         QPointer<TFormUrunListesi> picker = TFormUrunListesi::current();
         QVERIFY(picker);
-        QCOMPARE(picker->mode(), TFormUrunListesi::Mode::stokduzenle);
+        QVERIFY(picker->target() == static_cast<ProductPickTarget *>(s.tab));
         picker->DBGrid1->setCurrentIndex(picker->DBGrid1->model()->index(0, 0));
         picker->DBGrid1DblClick();
         QCOMPARE(s.tab->SeriNumarasi2->text(), QStringLiteral("5005"));

@@ -3,20 +3,20 @@
 #include "ShopFixture.h"
 #include "TestRegistry.h"
 
+#include "products/ProductPicker.h"
 #include "products/ProductRecord.h"
 #include "products/TFormUrunListesi.h"
+#include "db/DataSet.h"
+#include "db/ShopData.h"
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
 using namespace products;
 using namespace producttest;
-using Mode = TFormUrunListesi::Mode;
-
-Q_DECLARE_METATYPE(TFormUrunListesi::Mode)
-
 namespace {
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -36,9 +36,12 @@ void pickRow(TFormUrunListesi *picker, int row)
     picker->DBGrid1DblClick();
 }
 
-struct InvoiceSpy : InvoiceLineTarget {
-    void addPickedProduct(const PickedProduct &product, Money price) override { lines << qMakePair(product, price); }
-    QList<QPair<PickedProduct, Money>> lines;
+// a window choosing a product: what it was handed, how often the picker closed
+struct PickSpy : QObject, ProductPickTarget {
+    void productPicked(const PickedProduct &product) override { picks << product; }
+    void productPickerClosed() override { ++closings; }
+    QList<PickedProduct> picks;
+    int closings = 0;
 };
 
 // a shop of a few products, one of them without a name
@@ -54,9 +57,15 @@ struct PickerShop {
                         {QStringLiteral("UrunBirim"), QStringLiteral("Adet")}});
         f.connection->insert(QStringLiteral("Urunler"), {{QStringLiteral("SeriNumarasi"), QStringLiteral("000")}});
     }
+    TFormUrunListesi *open(ProductPickTarget &target, QWidget *over = nullptr)
+    {
+        openProductPicker(main, target, over);
+        return TFormUrunListesi::current();
+    }
     ShopFixture f;
     FakeMainWindow main;
     FakeSalesScreen sales;
+    PickSpy spy;
 };
 
 } // namespace
@@ -100,7 +109,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QStringList, listed);
         PickerShop s;
-        TFormUrunListesi *picker = TFormUrunListesi::openForSale(s.main);
+        TFormUrunListesi *picker = s.open(s.spy);
         QCOMPARE(picker->DBGrid1->model()->rowCount(), 8); // every product, by name
         typeText(picker->urunAdi, typed);
         QCOMPARE(listedNames(picker), listed);
@@ -109,7 +118,7 @@ private Q_SLOTS:
     void emptiedSearchKeepsTheListUntilTheNextKey()
     {
         PickerShop s;
-        TFormUrunListesi *picker = TFormUrunListesi::openForSale(s.main);
+        TFormUrunListesi *picker = s.open(s.spy);
         typeText(picker->urunAdi, QStringLiteral("re"));
         QCOMPARE(listedNames(picker).size(), 2);
         QTest::keyClick(picker->urunAdi, Qt::Key_Backspace);
@@ -120,90 +129,79 @@ private Q_SLOTS:
         QCOMPARE(listedNames(picker).size(), 7); // every product with a name
     }
 
-    void pickForTheSale()
+    // the pick is handed over whole, the picker closes and the shared product
+    // table is left unnarrowed; over no window the picker is the main window's
+    void pickHandsTheProductOver()
     {
         PickerShop s;
-        QPointer<TFormUrunListesi> picker = TFormUrunListesi::openForSale(s.main);
-        QVERIFY(!s.sales.window.isEnabled());
+        auto narrowed = s.main.shop().tableUrunler.narrow(db::eq(QStringLiteral("UrunNo"), 2));
+        QPointer<TFormUrunListesi> picker = s.open(s.spy);
+        QCOMPARE(picker->parentWidget(), s.main.mainWidget());
+        QVERIFY(s.sales.window.isEnabled()); // blocking the screen is the caller's
         typeText(picker->urunAdi, QStringLiteral("fın"));
         pickRow(picker, 0);
-        QCOMPARE(s.sales.added.size(), 1);
-        const PickedProduct &p = s.sales.added.first();
+        QCOMPARE(s.spy.picks.size(), 1);
+        const PickedProduct &p = s.spy.picks.first();
         QCOMPARE(p.urunAdi, QStringLiteral("Fındık"));
         QCOMPARE(p.seriNumarasi, QStringLiteral("BFın"));
         QCOMPARE(p.satisFiyati, m("3,25"));
         QCOMPARE(p.alisFiyati, m("2"));
+        QCOMPARE(p.kdv, 8);
         QCOMPARE(p.kategoriNo, 1);
-        QVERIFY(s.sales.window.isEnabled());
+        QCOMPARE(s.spy.closings, 1);
+        QVERIFY(s.main.shop().tableUrunler.filter().isEmpty());
         flushDeletes();
         QVERIFY(!picker);
     }
 
-    void pickForAQuickButton()
+    void closedWithoutAPick()
     {
         PickerShop s;
-        TFormUrunListesi *picker = TFormUrunListesi::openForQuickButton(s.main, QStringLiteral("505"));
-        QVERIFY(s.sales.window.isEnabled());
-        typeText(picker->urunAdi, QStringLiteral("ırmak"));
-        pickRow(picker, 0);
-        QCOMPARE(s.f.connection->scalar(QStringLiteral("SELECT [UrunAdi] FROM [Urunler] WHERE [HizliButonNo] = '505'"))
-                     .toString(),
-                 QStringLiteral("IRMAK"));
-        QCOMPARE(s.sales.captions.value(QStringLiteral("Button5")), QStringLiteral("IRMAK\r\n3,25"));
-    }
-
-    void pickForAnInvoice_data()
-    {
-        QTest::addColumn<TFormUrunListesi::Mode>("mode");
-        QTest::addColumn<QString>("price");
-        QTest::newRow("purchase") << Mode::alisfaturasi << "2";
-        QTest::newRow("sale") << Mode::satisfaturasi << "3,25";
-        QTest::newRow("purchase, edit window") << Mode::alisfaturasi2 << "2";
-        QTest::newRow("sale, edit window") << Mode::satisfaturasi2 << "3,25";
-    }
-    void pickForAnInvoice()
-    {
-        QFETCH(TFormUrunListesi::Mode, mode);
-        QFETCH(QString, price);
-        PickerShop s;
-        QWidget invoiceWindow;
-        InvoiceSpy invoice;
-        TFormUrunListesi *picker = TFormUrunListesi::openForInvoice(s.main, invoice, &invoiceWindow, mode);
-        typeText(picker->urunAdi, QStringLiteral("incir"));
-        pickRow(picker, 0);
-        QCOMPARE(invoice.lines.size(), 1);
-        QCOMPARE(invoice.lines.first().first.urunAdi, QStringLiteral("İncir Reçeli"));
-        QCOMPARE(invoice.lines.first().first.kdv, 8);
-        QCOMPARE(invoice.lines.first().second, *trtext::parseAmount(price));
+        QPointer<TFormUrunListesi> picker = s.open(s.spy);
+        QTest::mouseClick(picker->BitBtn1, Qt::LeftButton);
+        flushDeletes();
+        QVERIFY(!picker);
+        QVERIFY(s.spy.picks.isEmpty());
+        QCOMPARE(s.spy.closings, 1);
     }
 
     void pickOnAnEmptyListDoesNothing()
     {
         PickerShop s;
-        QPointer<TFormUrunListesi> picker = TFormUrunListesi::openForSale(s.main);
+        QPointer<TFormUrunListesi> picker = s.open(s.spy);
         typeText(picker->urunAdi, QStringLiteral("yok"));
         picker->DBGrid1DblClick();
         flushDeletes();
         QVERIFY(picker && picker->isVisible());
-        QVERIFY(s.sales.added.isEmpty());
+        QVERIFY(s.spy.picks.isEmpty());
+        QCOMPARE(s.spy.closings, 0);
     }
 
     void onePickerAtATimeAndItGoesWithItsOpener()
     {
         PickerShop s;
-        QPointer<TFormUrunListesi> first = TFormUrunListesi::openForSale(s.main);
-        QPointer<TFormUrunListesi> second = TFormUrunListesi::openForQuickButton(s.main, QStringLiteral("101"));
+        QPointer<TFormUrunListesi> first = s.open(s.spy);
+        PickSpy second;
+        QPointer<TFormUrunListesi> other = s.open(second);
         flushDeletes();
         QVERIFY(!first);
-        QCOMPARE(TFormUrunListesi::current(), second.data());
-        QVERIFY(s.sales.window.isEnabled());
+        QCOMPARE(s.spy.closings, 1); // the first caller hears its picker went
+        QCOMPARE(TFormUrunListesi::current(), other.data());
 
         auto opener = std::make_unique<QWidget>();
-        InvoiceSpy invoice;
-        QPointer<TFormUrunListesi> third = TFormUrunListesi::openForInvoice(s.main, invoice, opener.get(),
-                                                                             Mode::satisfaturasi);
+        PickSpy third;
+        QPointer<TFormUrunListesi> child = s.open(third, opener.get());
+        QCOMPARE(child->parentWidget(), opener.get());
         opener.reset();
-        QVERIFY(!third);
+        QVERIFY(!child);
+        QVERIFY(!TFormUrunListesi::current());
+
+        // a target that goes takes its picker, the main window's, with it
+        auto gone = std::make_unique<PickSpy>();
+        QPointer<TFormUrunListesi> orphan = s.open(*gone);
+        gone.reset();
+        flushDeletes();
+        QVERIFY(!orphan);
         QVERIFY(!TFormUrunListesi::current());
     }
 };

@@ -231,7 +231,8 @@ private Q_SLOTS:
         w->BitBtn1Click();
         QPointer<TFormUrunListesi> picker = TFormUrunListesi::current();
         QVERIFY(picker);
-        QCOMPARE(picker->mode(), TFormUrunListesi::Mode::stokduzenle2);
+        QVERIFY(picker->target() == static_cast<ProductPickTarget *>(w));
+        QCOMPARE(picker->parentWidget(), w); // closes with the window
         picker->DBGrid1->setCurrentIndex(picker->DBGrid1->model()->index(0, 0));
         picker->DBGrid1DblClick();
         QCOMPARE(w->seriNumarasi->text(), QStringLiteral("5005"));

@@ -370,11 +370,13 @@ private Q_SLOTS:
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         QVERIFY(showActive(screen));
         QPointer<QWidget> w;
-        if (window == QLatin1String("urunListesi"))
-            w = products::TFormUrunListesi::openForSale(f.main);
-        else if (window == QLatin1String("MusteriListesi"))
-            w = accounts::TformMusteriBilgileriD::openForSalesScreen(f.main, screen, &screen);
-        else
+        if (window == QLatin1String("urunListesi")) {
+            screen.BitBtn1Click();
+            w = products::TFormUrunListesi::current();
+        } else if (window == QLatin1String("MusteriListesi")) {
+            screen.BitBtn2Click();
+            w = f.main.widget.findChild<accounts::TformMusteriBilgileriD *>();
+        } else
             w = products::TFormUrunKayit::openFromSalesScreen(f.main);
         QVERIFY(w);
         QVERIFY(screen.isInputBlocked());

@@ -458,7 +458,7 @@ private Q_SLOTS:
         Shop f;
         const int first = f.addCustomer(QStringLiteral("Ali Veli"), QStringLiteral("100"));
         const int second = f.addCustomer(QStringLiteral("Ali Veli"), QStringLiteral("5"));
-        f.addCustomer(QStringLiteral("Kara Murat"), QStringLiteral("0"), true);
+        const int blacklisted = f.addCustomer(QStringLiteral("Kara Murat"), QStringLiteral("0"), true);
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         QVERIFY(showActive(screen));
         scan(screen, QStringLiteral("111"));
@@ -469,6 +469,16 @@ private Q_SLOTS:
         QVERIFY(picker);
         QVERIFY(screen.isInputBlocked());
         int row = 0;
+        // a blacklisted customer is refused and the list stays open
+        while (picker->dSetMusteriler.rowKey(row) != blacklisted)
+            ++row;
+        picker->DBGrid1->setCurrentIndex(picker->DBGrid1->model()->index(row, 1));
+        picker->DBGrid1DblClick();
+        QCOMPARE(f.dialogs().lastText(), kBlacklisted);
+        QVERIFY(picker && picker->isVisible());
+        QVERIFY(screen.isInputBlocked());
+        QCOMPARE(screen.saleCustomer(), 0);
+        row = 0;
         while (picker->dSetMusteriler.rowKey(row) != second)
             ++row;
         picker->DBGrid1->setCurrentIndex(picker->DBGrid1->model()->index(row, 1));

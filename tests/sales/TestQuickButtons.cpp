@@ -5,6 +5,7 @@
 #include "products/ProductRecord.h"
 #include "products/QuickButtonCaptions.h"
 #include "products/TFormUrunListesi.h"
+#include "sales/ProductPicks.h"
 #include "sales/QuickPanel.h"
 #include "sales/SalesScreen.h"
 #include "sales/TFormUrunSatis.h"
@@ -13,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using sales::QuickButton;
@@ -29,7 +32,8 @@ struct PickerHook {
     QStringList codes()
     {
         if (products::TFormUrunListesi *open = products::TFormUrunListesi::current(); open && open->isVisible()) {
-            m_codes << open->hizlibutonNo();
+            if (auto *pick = dynamic_cast<sales::QuickButtonPick *>(open->target()))
+                m_codes << QString::number(pick->code());
             open->close();
         }
         return m_codes;
@@ -149,6 +153,30 @@ private Q_SLOTS:
         QCOMPARE(picker.codes(), pickerCodes);
         QCOMPARE(f.tones, 1);
         QCOMPARE(int(f.shop.env.dialogs().shown().size()), shown);
+        QVERIFY(f.lines().isEmpty());
+    }
+
+    // the picker an empty button opens puts its pick on that button; the screen stays usable
+    void pickerPutsTheProductOnTheButton()
+    {
+        SalesFixture f;
+        stock(f);
+        const int zeytin = f.addProduct(QStringLiteral("Zeytin"), QStringLiteral("8690000000059"), QStringLiteral("85"));
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        QTest::mouseClick(button(screen, "hizli3"), Qt::LeftButton);
+        QPointer<products::TFormUrunListesi> picker = products::TFormUrunListesi::current();
+        QVERIFY(picker && picker->isVisible());
+        QCOMPARE(picker->parentWidget(), f.main.mainWidget());
+        QVERIFY(!screen.isInputBlocked());
+        picker->urunAdi->setText(QStringLiteral("Zeytin"));
+        QCOMPARE(picker->DBGrid1->model()->rowCount(), 1);
+        picker->DBGrid1->setCurrentIndex(picker->DBGrid1->model()->index(0, 0));
+        picker->DBGrid1DblClick();
+        QCOMPARE(quickCode(f, zeytin), QStringLiteral("103"));
+        QCOMPARE(button(screen, "hizli3")->text(), QStringLiteral("Zeytin\r\n85,00"));
+        QTRY_VERIFY(!picker);
+        QVERIFY(!screen.isInputBlocked());
         QVERIFY(f.lines().isEmpty());
     }
 

@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -582,7 +583,6 @@ private Q_SLOTS:
     {
         SalesFixture f;
         stockShop(f);
-        const int cheese = 3;
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         QVERIFY(showActive(screen));
         QVERIFY(!screen.comboMusteriAdi->isEnabled()); // no customer yet
@@ -615,11 +615,21 @@ private Q_SLOTS:
 
         QVERIFY(screen.BitBtn1->isEnabled());
         screen.BitBtn1->click();
-        QCOMPARE(closeShown<products::TFormUrunListesi>(), 1);
+        // the picker is the main window's, above the screen, which takes no input while it is open
+        QPointer<products::TFormUrunListesi> picker = products::TFormUrunListesi::current();
+        QVERIFY(picker && picker->isVisible());
+        QCOMPARE(picker->parentWidget(), f.main.mainWidget());
+        QVERIFY(screen.isInputBlocked());
         screen.Edit1 = QStringLiteral("0.5"); // the scale's weight
-        screen.listedengelenurunClick(cheese);
+        QAbstractItemModel *listed = picker->DBGrid1->model();
+        for (int row = 0; row < listed->rowCount(); ++row)
+            if (listed->index(row, 0).data().toString() == QStringLiteral("2000123"))
+                picker->DBGrid1->setCurrentIndex(listed->index(row, 0));
+        picker->DBGrid1DblClick();
         QCOMPARE(f.lines().first(), QStringLiteral("2000123|0,5|120,00"));
         QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("130,00"));
+        QVERIFY(!screen.isInputBlocked());
+        QTRY_VERIFY(!picker);
     }
 
     void gridEditsAndDeletes()

@@ -74,8 +74,10 @@ QWidget *openOver(const QString &which, TFormUrunSatis &screen, Shop &f)
         screen.openQuickMenu();
         return shownWindow<sales::TFormHIZLIMENULER>();
     }
-    if (which == QStringLiteral("Ürün Seç Listele"))
-        return TFormUrunListesi::openForSale(f.main);
+    if (which == QStringLiteral("Ürün Seç Listele")) {
+        screen.BitBtn1Click();
+        return TFormUrunListesi::current();
+    }
     if (which == QStringLiteral("TERAZİ AYAR")) {
         screen.openScaleSettings();
         return shownWindow<sales::TFormTeraziAyar>();

@@ -7,7 +7,6 @@
 #include "accounts/TFormCARIDETAY.h"
 #include "accounts/TformAylikOdemeler.h"
 #include "accounts/TformBugununSatislari.h"
-#include "accounts/TformMusteriBilgileriD.h"
 #include "accounts/TformMusteriKayit2.h"
 #include "core/Clock.h"
 #include "designer/OpenDesigner.h"
@@ -15,7 +14,6 @@
 #include "invoices/TformFaturaListRapor.h"
 #include "products/TFormSatisFiyatiHesabi.h"
 #include "products/TFormUrunKayit.h"
-#include "products/TFormUrunListesi.h"
 #include "products/TformGrupEkstresi.h"
 #include "products/TformUrunBilgileriD.h"
 #include "products/TformUrunlereGoreS.h"
@@ -196,9 +194,8 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
         {QStringLiteral("price check"),
          [screen] { (new sales::TFormFiyatGor(*screen, QStringLiteral("Süt"), QStringLiteral("12,40")))->show(); }},
         {QStringLiteral("product over sales"), [&form] { products::TFormUrunKayit::openFromSalesScreen(form); }},
-        {QStringLiteral("product picker"), [&form] { products::TFormUrunListesi::openForSale(form); }},
-        {QStringLiteral("customer picker"),
-         [&form, screen] { accounts::TformMusteriBilgileriD::openForSalesScreen(form, *screen, screen); }},
+        {QStringLiteral("product picker"), [screen] { screen->BitBtn1Click(); }},
+        {QStringLiteral("customer picker"), [screen] { screen->BitBtn2Click(); }},
         {QStringLiteral("customer over sales"),
          [&form, screen] { accounts::TformMusteriKayit2::openOverSalesScreen(form, screen); }},
         {QStringLiteral("login"), [&form, screen] { (new shell::TformSifreGirisi(&form, screen, &form))->show(); }},
