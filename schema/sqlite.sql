@@ -515,6 +515,12 @@ CREATE TABLE "IstasyonKilitleri" (
     "SonGorulme" DATETIME
 );
 
+-- the last upgrade step the database has taken (one row); the program brings
+-- an older database up to date from it at opening
+CREATE TABLE "SemaSurumu" (
+    "Adim" INTEGER NOT NULL
+);
+
 -- lookups the windows make
 CREATE INDEX "ix_Urunler_SeriNumarasi" ON "Urunler" ("SeriNumarasi");
 -- the names beside their keys: a name search is read from the index, and only
@@ -851,5 +857,7 @@ INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES
 INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES (5, 'GRUP-4');
 INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES (6, 'GRUP-5');
 INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES (7, 'GRUP-6');
+-- made at the latest step: a new step goes into the program's list and here
+INSERT INTO "SemaSurumu" ("Adim") VALUES (9);
 -- the quick-group window adds rows 8 to 13 and relies on the next counter being 8
 UPDATE "sqlite_sequence" SET "seq" = 7 WHERE "name" = 'hizlisatisGruplar';

@@ -539,6 +539,13 @@ CREATE TABLE [IstasyonKilitleri] (
 );
 GO
 
+-- the last upgrade step the database has taken (one row); the program brings
+-- an older database up to date from it at opening
+CREATE TABLE [SemaSurumu] (
+    [Adim] int NOT NULL
+);
+GO
+
 -- lookups the windows make
 CREATE INDEX [ix_Urunler_SeriNumarasi] ON [Urunler] ([SeriNumarasi]);
 GO
@@ -742,6 +749,9 @@ INSERT INTO [hizlisatisGruplar] ([hizlisatisGrupNo], [hizlisatisGrupAdi]) VALUES
 INSERT INTO [hizlisatisGruplar] ([hizlisatisGrupNo], [hizlisatisGrupAdi]) VALUES (6, N'GRUP-5');
 INSERT INTO [hizlisatisGruplar] ([hizlisatisGrupNo], [hizlisatisGrupAdi]) VALUES (7, N'GRUP-6');
 SET IDENTITY_INSERT [hizlisatisGruplar] OFF;
+GO
+-- made at the latest step: a new step goes into the program's list and here
+INSERT INTO [SemaSurumu] ([Adim]) VALUES (9);
 GO
 -- the quick-group window adds rows 8 to 13 and relies on the next counter being 8
 DBCC CHECKIDENT ('hizlisatisGruplar', RESEED, 7);

@@ -39,8 +39,10 @@ QString keyColumn(const QString &table, const QString &column)
 
 bool isKeyColumn(const QString &table, const QString &column) { return find(table, column, true) != nullptr; }
 
-void prepare(Connection &conn)
+void upgrade(Connection &conn)
 {
+    if (conn.engine() != Connection::Engine::SQLite)
+        return; // the server orders names by its own collation
     for (const NameKey &k : kKeys) {
         const QString table = q(k.table), column = q(k.column), key = q(k.key), index = q(k.index);
         const bool hasKey = conn.scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"),
@@ -56,24 +58,31 @@ void prepare(Connection &conn)
         const bool hasTrigger = conn.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
                                             {QString::fromLatin1(k.trigger)})
                                     .isValid();
-        if (!hasKey || !currentIndex || !hasTrigger) {
-            Transaction tx(conn);
-            // files made before the key column had their index on TR_KEY(name)
-            // or on a collation of ours, which standard tools cannot evaluate
-            if (!currentIndex)
-                conn.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(index));
-            if (!hasKey)
-                conn.exec(QStringLiteral("ALTER TABLE %1 ADD %2 BLOB").arg(table, key));
-            if (!currentIndex)
-                conn.exec(Connection::scriptStatement(QStringLiteral("CREATE INDEX \"%1\"").arg(QLatin1String(k.index))));
-            // until its trigger, a tool's renaming left no trace: every key is compared once
-            if (!hasTrigger)
-                conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TRIGGER \"%1\"").arg(QLatin1String(k.trigger))));
-            conn.exec(QStringLiteral("UPDATE %1 SET %2 = TR_KEY(%3) WHERE %2 IS NOT TR_KEY(%3)").arg(table, key, column));
-            tx.commit();
-        } else if (conn.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL AND %3 IS NOT NULL LIMIT 1")
-                                   .arg(table, key, column))
-                       .isValid()) {
+        if (hasKey && currentIndex && hasTrigger)
+            continue;
+        Transaction tx(conn);
+        // files made before the key column had their index on TR_KEY(name)
+        // or on a collation of ours, which standard tools cannot evaluate
+        if (!currentIndex)
+            conn.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(index));
+        if (!hasKey)
+            conn.exec(QStringLiteral("ALTER TABLE %1 ADD %2 BLOB").arg(table, key));
+        if (!currentIndex)
+            conn.exec(Connection::scriptStatement(QStringLiteral("CREATE INDEX \"%1\"").arg(QLatin1String(k.index))));
+        // until its trigger, a tool's renaming left no trace: every key is compared once
+        if (!hasTrigger)
+            conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TRIGGER \"%1\"").arg(QLatin1String(k.trigger))));
+        conn.exec(QStringLiteral("UPDATE %1 SET %2 = TR_KEY(%3) WHERE %2 IS NOT TR_KEY(%3)").arg(table, key, column));
+        tx.commit();
+    }
+}
+
+void prepare(Connection &conn)
+{
+    for (const NameKey &k : kKeys) {
+        const QString table = q(k.table), column = q(k.column), key = q(k.key);
+        if (conn.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL AND %3 IS NOT NULL LIMIT 1").arg(table, key, column))
+                .isValid()) {
             // read first, through the index: another till may be writing, and
             // most openings change nothing. Rows another tool added or renamed
             // have no key.

@@ -19,7 +19,8 @@ class Connection;
 // which any tool runs, empties the key of a name changed, so the rows a
 // standard tool added or renamed are the rows without a key: opening a file
 // finds them through the index and mends them, and adds the column, index and
-// trigger where missing (comparing every key with its name once, then).
+// trigger where missing (comparing every key with its name once, then) in a
+// schema step.
 namespace namekeys {
 
 // the key column of table.column ("UrunAdiSira" for Urunler.UrunAdi); empty
@@ -29,8 +30,13 @@ QString keyColumn(const QString &table, const QString &column);
 // layouts the windows see)
 bool isKeyColumn(const QString &table, const QString &column);
 
-// On a connection that may write the file: brings the file's keys up to date
-// and installs the connection's triggers.
+// A schema step: gives a file made before the keys (or with an index of an
+// earlier layout) the key columns, their indexes and the file's triggers, and
+// fills every key. Nothing on the server.
+void upgrade(Connection &conn);
+// On a connection that may write the file, at every opening after the steps:
+// mends the keys of rows another tool added or renamed and installs the
+// connection's triggers.
 void prepare(Connection &conn);
 
 } // namespace namekeys

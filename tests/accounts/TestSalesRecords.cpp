@@ -197,6 +197,7 @@ private Q_SLOTS:
                 c->exec(QStringLiteral("DROP TRIGGER [tr_%1]").arg(QLatin1String(t)));
             c->exec(QStringLiteral("DROP TABLE [SatisGunlukToplamlari]"));
             c->exec(QStringLiteral("DELETE FROM [Satislar] WHERE [SatisNo] = 2"));
+            forgetUpgradeSteps(*c);
             reopened = db::Connection::openFile(f.env.path(QStringLiteral("veritabani.db")));
             c = reopened.get();
         }

@@ -6,11 +6,14 @@
 #include "db/DataSet.h"
 #include "db/Query.h"
 #include "db/Dialect.h"
+#include "db/SchemaUpgrade.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -47,7 +50,7 @@ private Q_SLOTS:
     {
         const auto lite = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlite.sql"));
         const auto server = declaredTables(QStringLiteral(DORNIKA_SOURCE_ROOT "/schema/sqlserver.sql"));
-        QCOMPARE(lite.size(), 36);
+        QCOMPARE(lite.size(), 37);
         QCOMPARE(lite, server);
     }
 
@@ -149,6 +152,7 @@ private Q_SLOTS:
                     conn->exec(QStringLiteral("CREATE INDEX %1 ON %2 %3")
                                    .arg(QLatin1String(index), QLatin1String(table), oldIndex.arg(QLatin1String(column))));
                 }
+                forgetUpgradeSteps(*conn);
             }
         }
         if (!oldIndex.isEmpty()) {
@@ -232,6 +236,7 @@ private Q_SLOTS:
             conn->exec(QStringLiteral("CREATE TABLE Uruniade (No INTEGER PRIMARY KEY AUTOINCREMENT, UrunAdi VARCHAR(255), "
                                       "AlisAdedi INTEGER, Tutar MONEY, deger INTEGER)"));
             conn->exec(QStringLiteral("INSERT INTO Uruniade (No, UrunAdi, AlisAdedi, Tutar, deger) VALUES (7, 'Çay', 2, 500000, 1)"));
+            forgetUpgradeSteps(*conn);
         }
         auto conn = db::Connection::openFile(path);
         QVERIFY(conn->hasTable(QStringLiteral("Tablo4")));
@@ -264,6 +269,7 @@ private Q_SLOTS:
             conn->exec(QStringLiteral("ALTER TABLE gecicisatisHareketleri DROP COLUMN SatisNo"));
             conn->exec(QStringLiteral("INSERT INTO Tablo3 (Alan4) VALUES ('Çay')"));
             conn->exec(QStringLiteral("INSERT INTO GeciciSatilanUrunler (UrunAdi) VALUES ('Çay')"));
+            forgetUpgradeSteps(*conn);
         }
         auto conn = db::Connection::openFile(path);
         QCOMPARE(conn->scalar(QStringLiteral("SELECT Istasyon FROM Tablo3")).toString(), QLatin1String(db::kUnclaimedStation));
@@ -271,6 +277,163 @@ private Q_SLOTS:
         QVERIFY(conn->table(QStringLiteral("gecicisatisHareketleri")).indexOf(QStringLiteral("SatisNo")) >= 0);
         for (const char *table : {"GeciciFatura", "GeciciFaturahizli"})
             QVERIFY(conn->table(QLatin1String(table)).indexOf(QStringLiteral("Istasyon")) >= 0);
+    }
+
+    // Both scripts make a new database at the latest step, and a new file takes none.
+    void newDatabasesStartAtTheLatestStep()
+    {
+        const QList<db::SchemaUpgrade::Step> &steps = db::SchemaUpgrade::steps();
+        for (int i = 0; i < steps.size(); ++i)
+            QCOMPARE(steps[i].number, i + 1);
+        static const QRegularExpression stamp(QStringLiteral("INSERT INTO .SemaSurumu. \\(.Adim.\\) VALUES \\((\\d+)\\);"));
+        for (const char *script : {"/schema/sqlite.sql", "/schema/sqlserver.sql"}) {
+            QFile file(QLatin1String(DORNIKA_SOURCE_ROOT) + QLatin1String(script));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const auto m = stamp.match(QString::fromUtf8(file.readAll()));
+            QVERIFY2(m.hasMatch(), script);
+            QCOMPARE(m.captured(1).toInt(), db::SchemaUpgrade::latest());
+        }
+        ShopFixture f;
+        QCOMPARE(db::SchemaUpgrade::reached(*f.connection), db::SchemaUpgrade::latest());
+        QCOMPARE(db::SchemaUpgrade::bringUpToDate(*f.connection), QList<int>());
+    }
+
+    // Files older versions left, none with a kept step: each goes through the steps once, gains
+    // what it lacked and keeps the latest step, so opening it again takes none.
+    void olderFilesComeUpToDate_data()
+    {
+        QTest::addColumn<QStringList>("older"); // what makes a file made now an older one
+        QTest::addColumn<QString>("current");   // a row once it is up to date
+        const QStringList alerts{"DROP INDEX ix_Urunler_SonKullanmaTarihi", "DROP INDEX ix_Musteriler_OdemeTarihi"};
+        const QStringList nameKeys{"INSERT INTO Urunler (UrunAdi) VALUES ('Çay')", "DROP TRIGGER tr_Urunler_UrunAdi",
+                                   "DROP TRIGGER temp.UrunAdiSira_yaz", "DROP INDEX ix_Urunler_UrunAdi",
+                                   "ALTER TABLE Urunler DROP COLUMN UrunAdiSira",
+                                   "CREATE INDEX ix_Urunler_UrunAdi ON Urunler (TR_KEY(UrunAdi), UrunAdi)"};
+        const QStringList tables{"DROP TABLE Tablo4", "DROP TABLE FiyatDegisikligi", "DROP TABLE IstasyonKilitleri"};
+        const QStringList returns{"DROP TABLE Uruniade",
+                                  "CREATE TABLE Uruniade (No INTEGER PRIMARY KEY AUTOINCREMENT, AlisAdedi INTEGER, deger INTEGER)",
+                                  "INSERT INTO Uruniade (AlisAdedi) VALUES (3)"};
+        const QStringList tills{"ALTER TABLE Tablo3 DROP COLUMN Istasyon", "ALTER TABLE gecicisatisHareketleri DROP COLUMN SatisNo"};
+        const QStringList soldSums{"DROP TRIGGER tr_SatilanUrunler_ekle", "DROP TRIGGER tr_SatilanUrunler_sil",
+                                   "DROP TRIGGER tr_SatilanUrunler_degistir", "DROP TABLE SatilanUrunToplamlari",
+                                   "INSERT INTO SatilanUrunler (UrunNo, BirimAdedi, SatisTarihi) VALUES (4, 20000, '2026-03-02 10:00:00')"};
+        const QStringList dayIndex{"DROP INDEX ix_SatilanUrunGunlukToplamlari_GunToplam",
+                                   "CREATE INDEX ix_SatilanUrunGunlukToplamlari_Gun ON SatilanUrunGunlukToplamlari (Gun)"};
+        const QStringList saleDays{"DROP TRIGGER tr_Satislar_gun_ekle", "DROP TRIGGER tr_Satislar_gun_sil",
+                                   "DROP TRIGGER tr_Satislar_gun_degistir", "DROP TRIGGER tr_satisHareketleri_gun_ekle",
+                                   "DROP TRIGGER tr_satisHareketleri_gun_sil", "DROP TRIGGER tr_satisHareketleri_gun_degistir",
+                                   "DROP TABLE SatisGunlukToplamlari",
+                                   "INSERT INTO Satislar (SatisTarihi, ToplamTutar) VALUES ('2026-03-02 10:00:00', 50000)"};
+        const QString made = QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = '%1'");
+        QTest::newRow("current layout") << QStringList() << QStringLiteral("SELECT 1");
+        QTest::newRow("alert columns unindexed") << alerts << made.arg(QLatin1String("ix_Musteriler_OdemeTarihi"));
+        QTest::newRow("name keys on TR_KEY")
+            << nameKeys << QStringLiteral("SELECT 1 FROM Urunler WHERE UrunAdi = 'Çay' AND UrunAdiSira = TR_KEY(UrunAdi)");
+        QTest::newRow("tables added later") << tables << made.arg(QLatin1String("IstasyonKilitleri"));
+        QTest::newRow("returns in whole pieces")
+            << returns << QStringLiteral("SELECT 1 FROM Uruniade WHERE AlisAdedi = 30000 AND "
+                                         "(SELECT type FROM pragma_table_info('Uruniade') WHERE name = 'AlisAdedi') = 'MONEY'");
+        QTest::newRow("one till") << tills << QStringLiteral("SELECT 1 FROM pragma_table_info('Tablo3') WHERE name = 'Istasyon'");
+        QTest::newRow("sold lines without sums")
+            << soldSums << QStringLiteral("SELECT 1 FROM SatilanUrunToplamlari WHERE UrunNo = 4 AND BirimAdedi = 20000");
+        QTest::newRow("day index on the day alone")
+            << dayIndex << QStringLiteral("SELECT 1 WHERE NOT EXISTS (%1) AND EXISTS (%2)")
+                               .arg(made.arg(QLatin1String("ix_SatilanUrunGunlukToplamlari_Gun")),
+                                    made.arg(QLatin1String("ix_SatilanUrunGunlukToplamlari_GunToplam")));
+        QTest::newRow("sales without day sums")
+            << saleDays << QStringLiteral("SELECT 1 FROM SatisGunlukToplamlari WHERE Gun = '2026-03-02' AND ToplamTutar = 50000");
+        QTest::newRow("all of them") << alerts + nameKeys + tables + returns + tills + soldSums + dayIndex + saleDays
+                                     << QStringLiteral("SELECT 1 FROM SatisGunlukToplamlari WHERE SatisSayisi = 1");
+    }
+    void olderFilesComeUpToDate()
+    {
+        QFETCH(QStringList, older);
+        QFETCH(QString, current);
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("veritabani.db"));
+        {
+            auto conn = db::Connection::openFile(path);
+            for (const QString &sql : older)
+                QVERIFY_THROWS_NO_EXCEPTION(conn->exec(sql));
+            forgetUpgradeSteps(*conn);
+        }
+        auto conn = db::Connection::openFile(path);
+        QVERIFY(conn->scalar(current).isValid());
+        QCOMPARE(db::SchemaUpgrade::reached(*conn), db::SchemaUpgrade::latest());
+        conn.reset();
+        conn = db::Connection::openFile(path);
+        QCOMPARE(db::SchemaUpgrade::bringUpToDate(*conn), QList<int>());
+        QCOMPARE(conn->scalar(QStringLiteral("SELECT count(*) FROM SemaSurumu")).toInt(), 1);
+    }
+
+    // A file kept at an earlier step takes the later steps only: what an earlier step would
+    // mend is not looked for again.
+    void theKeptStepDecides()
+    {
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("veritabani.db"));
+        const int last = db::SchemaUpgrade::latest();
+        {
+            auto conn = db::Connection::openFile(path);
+            conn->exec(QStringLiteral("DROP INDEX ix_Musteriler_OdemeTarihi"));
+            conn->exec(QStringLiteral("DROP TRIGGER tr_satisHareketleri_gun_degistir"));
+            conn->exec(QStringLiteral("UPDATE SemaSurumu SET Adim = ?"), {last - 1});
+        }
+        auto conn = db::Connection::openFile(path);
+        QCOMPARE(db::SchemaUpgrade::reached(*conn), last);
+        QVERIFY(conn->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'tr_satisHareketleri_gun_degistir'")).isValid());
+        QVERIFY(!conn->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'ix_Musteriler_OdemeTarihi'")).isValid());
+    }
+
+    // A step that fails is undone whole: the file keeps its step and its rows, the opening says
+    // which step failed, and the next opening takes it again.
+    void aFailingStepLeavesTheFileAtTheStepBefore()
+    {
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("veritabani.db"));
+        const int last = db::SchemaUpgrade::latest();
+        const QString state = QStringLiteral(
+            "SELECT (SELECT Adim FROM SemaSurumu) || '|' || (SELECT group_concat(name) FROM (SELECT name FROM sqlite_master "
+            "WHERE type = 'trigger' AND tbl_name IN ('Satislar', 'satisHareketleri') ORDER BY name)) || '|' || "
+            "(SELECT group_concat(Gun || ':' || SatisSayisi || ':' || ToplamTutar) FROM SatisGunlukToplamlari)");
+        QString before;
+        {
+            auto conn = db::Connection::openFile(path);
+            conn->exec(QStringLiteral("INSERT INTO Satislar (SatisTarihi, ToplamTutar) VALUES ('2026-03-02 10:00:00', 50000)"));
+            // the sums' triggers of a file before them, but one
+            conn->exec(QStringLiteral("DROP TRIGGER tr_satisHareketleri_gun_degistir"));
+            conn->exec(QStringLiteral("DROP TRIGGER tr_Satislar_gun_ekle"));
+            conn->exec(QStringLiteral("INSERT INTO Satislar (SatisTarihi, ToplamTutar) VALUES ('2026-03-03 10:00:00', 70000)"));
+            conn->exec(QStringLiteral("UPDATE SemaSurumu SET Adim = ?"), {last - 1});
+            // a write the step makes fails, as a full disk would fail it
+            conn->exec(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON SatisGunlukToplamlari "
+                                      "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+            before = conn->scalar(state).toString();
+        }
+        try {
+            db::Connection::openFile(path);
+            QFAIL("the failing step was not reported");
+        } catch (const Error &e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("Veritabanı güncellenemedi: %1. adım (satışların günlük toplamları) "
+                                                           "geri alındı").arg(last)),
+                     qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("disk dolu")), qPrintable(e.message()));
+        }
+        QCOMPARE(db::Connection::openFileReadOnly(path)->scalar(state).toString(), before);
+        {
+            // mended by hand, as the shop would mend a full disk
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mend"));
+            raw.setDatabaseName(path);
+            QVERIFY(raw.open());
+            QVERIFY(QSqlQuery(raw).exec(QStringLiteral("DROP TRIGGER fail")));
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("mend"));
+        auto conn = db::Connection::openFile(path);
+        QCOMPARE(db::SchemaUpgrade::reached(*conn), last);
+        QCOMPARE(conn->scalar(QStringLiteral("SELECT group_concat(Gun || ':' || SatisSayisi || ':' || ToplamTutar) "
+                                             "FROM SatisGunlukToplamlari")).toString(),
+                 QStringLiteral("2026-03-02:1:50000,2026-03-03:1:70000"));
     }
 
     void serverValuesAreQuotedForOdbc()

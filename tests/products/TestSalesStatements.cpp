@@ -398,6 +398,7 @@ private Q_SLOTS:
         const QStringList kept = dayRows(*f.connection);
         for (const char *trigger : {"ekle", "sil", "degistir"})
             f.connection->exec(QStringLiteral("DROP TRIGGER [tr_SatilanUrunler_gun_%1]").arg(QLatin1String(trigger)));
+        forgetUpgradeSteps(*f.connection);
         f.shop.reset();
         f.connection = db::Connection::openFile(f.env.path(QStringLiteral("veritabani.db")));
         QCOMPARE(dayRows(*f.connection), kept);
@@ -416,6 +417,7 @@ private Q_SLOTS:
                                 "DROP INDEX [ix_SatilanUrunler_UrunNo]",
                                 "CREATE INDEX [ix_SatilanUrunler_UrunNo] ON [SatilanUrunler] ([UrunNo])"})
             f.connection->exec(QString::fromLatin1(sql));
+        forgetUpgradeSteps(*f.connection);
         f.shop.reset();
         f.connection = db::Connection::openFile(f.env.path(QStringLiteral("veritabani.db")));
         const GroupStatement all = f.statements().group(f.manav, StatementRange::allSales());
@@ -445,6 +447,7 @@ private Q_SLOTS:
         f.sell(day(2), {{f.domates, "Domates", "1", "10"}});
         f.connection->exec(QStringLiteral("DROP INDEX [ix_SatilanUrunGunlukToplamlari_GunToplam]"));
         f.connection->exec(QStringLiteral("CREATE INDEX [ix_SatilanUrunGunlukToplamlari_Gun] ON [SatilanUrunGunlukToplamlari] ([Gun])"));
+        forgetUpgradeSteps(*f.connection);
         f.shop.reset();
         f.connection = db::Connection::openFile(f.env.path(QStringLiteral("veritabani.db")));
         const QString indexes = f.connection->scalar(QStringLiteral("SELECT group_concat([name]) FROM sqlite_master WHERE "
@@ -468,6 +471,7 @@ private Q_SLOTS:
                                 "CREATE TRIGGER [tr_SatilanUrunler_gun_ekle] AFTER INSERT ON [SatilanUrunler] BEGIN "
                                 "INSERT INTO [SatilanUrunGunlukToplamlari] ([UrunNo], [Gun]) VALUES (NEW.[UrunNo], 'x'); END"})
             f.connection->exec(QString::fromLatin1(sql));
+        forgetUpgradeSteps(*f.connection);
         f.shop.reset();
         f.connection = db::Connection::openFile(f.env.path(QStringLiteral("veritabani.db")));
         compareEveryRange(f);

@@ -25,3 +25,10 @@ struct ShopFixture {
     std::unique_ptr<db::Connection> connection;
     std::unique_ptr<db::ShopData> shop;
 };
+
+// Makes a shop file one from before its upgrade steps were counted, the way a
+// test makes an older file: its next opening goes through every step.
+inline void forgetUpgradeSteps(db::Connection &c)
+{
+    c.exec(QStringLiteral("DROP TABLE [SemaSurumu]"));
+}
