@@ -15,7 +15,8 @@ set(allowed_db       "core")
 set(allowed_report   "core;db")
 set(allowed_frame    "core;platform;db")
 set(allowed_designer "core;platform;db;report;frame")
-set(allowed_shell    "core;platform;db;report;frame;designer")
+# the product import writes products through their own functions
+set(allowed_shell    "core;platform;db;report;frame;designer;products")
 set(allowed_products "core;platform;db;report;frame")
 # the cancellation gives stock back through the products' one stock rule
 set(allowed_accounts "core;platform;db;report;frame;products")
