@@ -48,6 +48,8 @@ list(APPEND cases
     "stock through a constant|src/products/Grid.cpp|const QString kStock = QStringLiteral(\"StoktakiBirimMiktari2\")\\nm_list->setValue(kStock, 0)|1"
     "stock in products' SQL|src/products/Count.cpp|c.exec(QStringLiteral(\"UPDATE [Urunler] SET [StoktakiBirimMiktari2] = 0\"))|1"
     "stock in a products' row|src/products/New.cpp|c.insert(QStringLiteral(\"Urunler\"), {{QStringLiteral(\"StoktakiBirimMiktari\"), 1}})|1"
+    "a customer written by sales|src/sales/X.cpp|c.updateByKey(QStringLiteral(\"Musteriler\"), 1, row)|1"
+    "an invoice written by its folder|src/invoices/X.cpp|c.exec(QStringLiteral(\"DELETE FROM [Fatura] WHERE [no] = ?\"), {})|0"
     "a read elsewhere|src/sales/X.cpp|c.query(QStringLiteral(\"SELECT [StoktakiBirimMiktari] FROM [Urunler]\"))|0"
     "a like-named table|src/sales/X.cpp|c.exec(QStringLiteral(\"UPDATE [GeciciSatilanUrunler] SET [BirimSatisFiyati] = ?\"), {})|0"
     "a data set on the table, read|src/sales/X.cpp|db::DataSet rows(c, QStringLiteral(\"Urunler\"))\\nrows.setFilter(f)|0"

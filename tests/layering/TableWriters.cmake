@@ -5,10 +5,17 @@
 # ending in "/", that may write them. Everyone else goes through their
 # functions: the products' prices, the stock rule, the quick buttons.
 set(table_writers
-    # schema steps bring an older file up to date
+    # src/db: schema steps bring an older file up to date
     "Urunler|*|src/products/,src/db/"
     # the editor grid takes a counted stock typed into its cell
     "Urunler|StoktakiBirimMiktari,StoktakiBirimMiktari2|src/products/Stock.cpp,src/products/TformUrunBilgileriD.cpp"
+    # the accounts' journal and customers
+    "cariHareketleri|*|src/accounts/,src/db/"
+    "Musteriler|*|src/accounts/,src/db/"
+    "Finans|*|src/accounts/,src/db/"
+    # invoices are posted, changed and deleted in their own folder
+    "Fatura|*|src/invoices/,src/db/"
+    "FaturayaAitUrunler|*|src/invoices/,src/db/"
 )
 
 # What the check sees, in src/, app/ and tools/ (tests and benchmarks make
@@ -24,6 +31,10 @@ set(table_writers
 #    anywhere, or as a map entry in a file that writes the table by connection.
 # It does not see a table name built at run time (.arg(), a name passed in),
 # a data set handed over under another name, nor edits made through a grid.
+
+# A file is read with its semicolons turned into this mark: a match holding a
+# semicolon would fall apart as a CMake list. [^${stop}]* stays in one statement.
+string(ASCII 31 stop)
 
 # a string literal holding exactly `text`, as the code writes it
 function(literal_of text out)
@@ -55,7 +66,7 @@ endfunction()
 function(writes_table content table out_sql out_calls)
     string(TOUPPER "${content}" upper)
     string(TOUPPER "${table}" utable)
-    set(sql "(UPDATE|INSERT[ \t]+INTO|DELETE[ \t]+FROM|REPLACE[ \t]+INTO)[ \t\r\n\"\\\\]*\\[?${utable}[^A-Z0-9_][^;]*")
+    set(sql "(UPDATE|INSERT[ \t]+INTO|DELETE[ \t]+FROM|REPLACE[ \t]+INTO)[ \t\r\n\"\\\\]*\\[?${utable}[^A-Z0-9_][^${stop}]*")
     string(REGEX MATCHALL "${sql}" statements "${upper}")
 
     literal_of("${table}" lit)
@@ -68,15 +79,16 @@ function(writes_table content table out_sql out_calls)
 
     # the data sets on the table
     set(sets "table${table}")
-    set(declared "DataSet[ \t]*[&*]?[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*[({][^;{}\"]*\"${table}\"")
-    set(made "([A-Za-z_][A-Za-z0-9_]*)[ \t]*[=({][ \t]*std::make_unique<[a-z:]*DataSet>[ \t]*\\([^;{}\"]*\"${table}\"")
-    set(aliased "DataSet[ \t]*&[ \t]*([A-Za-z_][A-Za-z0-9_]*)[ \t]*=[^;]*[^A-Za-z0-9_]table${table}[^A-Za-z0-9_]")
+    set(declared "DataSet[ \t]*[&*]?[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*[({][^${stop}{}\"]*\"${table}\"")
+    set(made "([A-Za-z_][A-Za-z0-9_]*)[ \t]*[=({][ \t]*std::make_unique<[a-z:]*DataSet>[ \t]*\\([^${stop}{}\"]*\"${table}\"")
+    set(aliased "DataSet[ \t]*&[ \t]*([A-Za-z_][A-Za-z0-9_]*)[ \t]*=[^${stop}]*[^A-Za-z0-9_]table${table}[^A-Za-z0-9_]")
     set(held "([A-Za-z_][A-Za-z0-9_]*)[ \t]*[({][ \t]*table${table}[ \t]*[)}]")
     foreach(p declared made aliased held)
         string(REGEX MATCHALL "${${p}}" found "${content}")
         foreach(f ${found})
-            string(REGEX MATCH "^${${p}}" ignored "${f}")
-            list(APPEND sets "${CMAKE_MATCH_1}")
+            if(f MATCHES "^${${p}}")
+                list(APPEND sets "${CMAKE_MATCH_1}")
+            endif()
         endforeach()
     endforeach()
     list(REMOVE_DUPLICATES sets)
@@ -132,11 +144,13 @@ foreach(file ${files})
         continue()
     endif()
     file(READ ${ROOT}/${file} content)
+    string(REPLACE ";" "${stop}" content "${content}")
     # a source and its header are read as one: a member set up in one is used in the other
     string(REGEX REPLACE "\\.(cpp|cc)$" "" stem "${file}")
     foreach(header "${stem}.h" "${stem}.hpp")
         if(NOT header STREQUAL file AND EXISTS ${ROOT}/${header})
             file(READ ${ROOT}/${header} more)
+            string(REPLACE ";" "${stop}" more "${more}")
             string(APPEND content "\n${more}")
         endif()
     endforeach()
