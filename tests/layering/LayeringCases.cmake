@@ -33,7 +33,7 @@ set(cases
 
 # The table writers: a stray writer of a guarded table or column fails, in
 # each form the code writes; reads, like-named tables and the owners pass.
-# "\\n" in a line starts a new line of the file.
+# "\\n" in a line starts a new line of the file, "<semicolon>" is one.
 list(APPEND cases
     "a price in SQL text|src/invoices/Posting.cpp|c.exec(QStringLiteral(\"UPDATE [Urunler] SET [BirimAlisFiyati] = ? WHERE [UrunNo] = ?\"), {})|1"
     "SQL split over literals, lower case|src/accounts/X.cpp|c.exec(QStringLiteral(\"delete from \"\\n\"Urunler where UrunNo = ?\"), {})|1"
@@ -43,6 +43,7 @@ list(APPEND cases
     "a data set on the table|src/sales/X.cpp|db::DataSet rows(c, QStringLiteral(\"Urunler\"))\\nrows.setValue(QStringLiteral(\"KDV\"), 8)|1"
     "the shop's table|src/accounts/X.cpp|shop.tableUrunler.post()|1"
     "a reference to the shop's table|src/shell/X.cpp|db::DataSet &p = m_main.shop().tableUrunler\\np.remove()|1"
+    "a statement's semicolon|src/shell/X.cpp|db::DataSet &p = m_main.shop().tableUrunler<semicolon>\\np.remove()<semicolon>|1"
     "a member made on the table|src/sales/X.cpp|m_list(std::make_unique<db::DataSet>(c, QStringLiteral(\"Urunler\")))\\nm_list->append()|1"
     "stock set by a products file|src/products/Save.cpp|t.setValue(QStringLiteral(\"StoktakiBirimMiktari\"), 1)|1"
     "stock through a constant|src/products/Grid.cpp|const QString kStock = QStringLiteral(\"StoktakiBirimMiktari2\")\\nm_list->setValue(kStock, 0)|1"
@@ -67,6 +68,7 @@ foreach(c ${cases})
     list(GET parts 2 line)
     list(GET parts 3 fails)
     string(REPLACE "\\n" "\n" line "${line}")
+    string(REPLACE "<semicolon>" "\;" line "${line}")
     math(EXPR n "${n} + 1")
     set(tree "${WORK}/case${n}")
     file(REMOVE_RECURSE "${tree}")
