@@ -10,6 +10,7 @@
 #include "db/Connection.h"
 #include "db/Transaction.h"
 #include "products/Product.h"
+#include "products/ProductPrices.h"
 #include "products/Stock.h"
 
 namespace invoices {
@@ -191,12 +192,8 @@ void updatePurchasePrices(db::Connection &connection, InvoiceLines &lines)
     db::Transaction tx(connection);
     for (const WorkingLine &line : lines.lines()) {
         const Money sale = InvoicePosting::priceWithVat(line.fiyat, line.kdv);
-        const int changed = connection.exec(
-            QStringLiteral("UPDATE [Urunler] SET [BirimAlisFiyati] = ?, [BirimSatisFiyati] = ?, [KDV] = ? "
-                           "WHERE [UrunNo] = ?"),
-            {money(line.fiyat), money(sale), line.kdv, line.urunNo.toInt()});
         // deleted since the save: no price of this invoice is taken
-        if (changed != 1)
+        if (!products::setPurchasePrice(connection, line.urunNo.toInt(), line.fiyat, sale, line.kdv))
             throw Error(QStringLiteral("Ürün Stokta Mevcut Değil"));
     }
     tx.commit();

@@ -46,11 +46,6 @@ std::optional<Money> stockChange(const ProductEntry &e, const std::optional<Mone
 
 } // namespace
 
-bool ProductSave::stockDelta(const ProductEntry &e, const Numbers &n, bool inserting)
-{
-    return !inserting && stockChange(e, n.stock).has_value();
-}
-
 std::optional<Refusal> ProductSave::checkEntries(const ProductEntry &e, Numbers &n) const
 {
     if (e.seriNumarasi.size() < 3)
@@ -119,11 +114,6 @@ void ProductSave::writeFields(const ProductEntry &e, const Numbers &n, bool inse
     t.setText(QStringLiteral("GrupAdi"), e.grupAdi);
     t.setValue(QStringLiteral("UreticiNo"), 0);
     t.setValue(QStringLiteral("SonKullanmaTarihi"), n.expiry);
-    const std::optional<Money> stock = inserting ? std::optional(n.stock.value_or(Money::fromInt(10))) : n.stock;
-    if (stock && !stockDelta(e, n, inserting)) {
-        t.setValue(QStringLiteral("StoktakiBirimMiktari"), QVariant::fromValue(*stock));
-        t.setValue(QStringLiteral("StoktakiBirimMiktari2"), QVariant::fromValue(*stock));
-    }
     t.setValue(QStringLiteral("BirimAlisFiyati"), QVariant::fromValue(n.purchase));
     t.setValue(QStringLiteral("BarkodFiyat2"), n.secondPrice ? QVariant::fromValue(*n.secondPrice) : QVariant());
     t.setValue(QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(n.sale));
@@ -155,6 +145,7 @@ SaveOutcome ProductSave::save(const ProductEntry &entry)
         writeFields(entry, numbers, true);
         m_table.post();
         saved.urunNo = m_table.lastInsertId();
+        Stock(tx).set(saved.urunNo, numbers.stock.value_or(Money::fromInt(10)));
     } else {
         auto narrowed = m_table.narrow(db::eq(QStringLiteral("UrunNo"), entry.urunNo));
         if (m_table.isEmpty())
@@ -162,9 +153,10 @@ SaveOutcome ProductSave::save(const ProductEntry &entry)
         auto editing = m_table.editing();
         writeFields(entry, numbers, false);
         m_table.post();
-        const std::optional<Money> change = stockChange(entry, numbers.stock);
-        if (change)
+        if (const std::optional<Money> change = stockChange(entry, numbers.stock))
             Stock(tx).add(entry.urunNo, *change);
+        else if (numbers.stock)
+            Stock(tx).set(entry.urunNo, *numbers.stock);
         saved.urunNo = entry.urunNo;
         saved.hizliButonNo = m_table.text(QStringLiteral("HizliButonNo"));
     }

@@ -73,6 +73,7 @@ struct SaveOutcome {
 // or unchanged stock, or an empty unit, keeps the stored value; a changed
 // stock moves both stock fields by the change; `UreticiNo` always becomes 0. Both
 // write the derived columns `terazifiyat`, `KDVtutariAlis`, `KDVtutariSatis`.
+// The stock is written through Stock, in the save's transaction.
 // A barcode that another product carries is refused. An update whose row has
 // gone is an Error and inserts nothing. Nothing is left pending on the table
 // when a write fails.
@@ -97,7 +98,6 @@ private:
     };
     std::optional<Refusal> checkEntries(const ProductEntry &entry, Numbers &numbers) const;
     bool barcodeTakenByAnother(const QString &barcode, int urunNo);
-    static bool stockDelta(const ProductEntry &entry, const Numbers &numbers, bool inserting);
     void writeFields(const ProductEntry &entry, const Numbers &numbers, bool inserting);
 
     db::DataSet &m_table;

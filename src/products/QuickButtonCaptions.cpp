@@ -89,4 +89,9 @@ void placeOnQuickButton(db::DataSet &tableUrunler, int urunNo, const QString &co
     refreshQuickButtonCaptions(tableUrunler.connection());
 }
 
+void takeOffQuickButton(db::Connection &connection, int urunNo)
+{
+    connection.updateByKey(QStringLiteral("Urunler"), urunNo, {{QStringLiteral("HizliButonNo"), QString()}});
+}
+
 } // namespace products

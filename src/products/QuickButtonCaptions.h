@@ -41,4 +41,8 @@ void refreshQuickButtonCaptions(db::Connection &connection);
 // refreshes the captions, the button it leaves too.
 void placeOnQuickButton(db::DataSet &tableUrunler, int urunNo, const QString &code);
 
+// Takes a product off its button (`HizliButonNo` emptied, by `UrunNo`); the
+// captions are the caller's to refresh.
+void takeOffQuickButton(db::Connection &connection, int urunNo);
+
 } // namespace products

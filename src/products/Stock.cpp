@@ -19,6 +19,14 @@ void Stock::add(int urunNo, Quantity quantity)
 
 void Stock::take(int urunNo, Quantity quantity) { add(urunNo, -quantity); }
 
+void Stock::set(int urunNo, Quantity counted)
+{
+    const QVariant value = QVariant::fromValue(counted);
+    m_tx.connection().exec(QStringLiteral("UPDATE [Urunler] SET [StoktakiBirimMiktari] = ?, [StoktakiBirimMiktari2] = ? "
+                                          "WHERE [UrunNo] = ?"),
+                           {value, value, urunNo});
+}
+
 bool Stock::isAmountLine(int urunNo, const QString &barcode)
 {
     return urunNo == kAmountLineUrunNo && barcode == kAmountLineBarcode;

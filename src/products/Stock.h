@@ -21,7 +21,7 @@ inline constexpr QLatin1StringView kAmountLineBarcode("999");
 // product at all (a sell-by-amount line).
 //
 // Both stock fields (`StoktakiBirimMiktari`, `StoktakiBirimMiktari2`) move
-// together by a delta in SQL, inside the caller's transaction, so two tills
+// together: a sale, return or cancellation moves them by a delta in SQL, inside the caller's transaction, so two tills
 // selling the same product never lose each other's change. A product that is
 // not there (deleted meanwhile) gets nothing, and no row is made.
 class Stock
@@ -31,6 +31,9 @@ public:
 
     void add(int urunNo, Quantity quantity);   // returned, cancelled, counted up
     void take(int urunNo, Quantity quantity);  // sold
+    // a counted stock: both fields become this (a new product's opening
+    // stock, a stock typed over, an imported count)
+    void set(int urunNo, Quantity counted);
 
     // A line of an open sale (`GeciciSatilanUrunler`): its `UrunNo` and
     // barcode both say "999". A real product may carry the number 999.

@@ -1,6 +1,7 @@
 #include "QuickButtonActions.h"
 
 #include "db/Connection.h"
+#include "products/QuickButtonCaptions.h"
 
 namespace sales {
 
@@ -15,7 +16,7 @@ std::optional<int> QuickButtonActions::productOn(int code)
 
 void QuickButtonActions::takeOff(int urunNo)
 {
-    m_connection.updateByKey(QStringLiteral("Urunler"), urunNo, {{QStringLiteral("HizliButonNo"), QString()}});
+    products::takeOffQuickButton(m_connection, urunNo);
 }
 
 QuickButtonActions::Press QuickButtonActions::pressOf(bool assigned, int panel, bool restrictedCashier)

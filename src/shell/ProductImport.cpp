@@ -6,6 +6,7 @@
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "platform/SheetRead.h"
+#include "products/ImportedProducts.h"
 
 #include <QRegularExpression>
 
@@ -272,26 +273,14 @@ ProductImport::Applied ProductImport::apply(Labels labels)
         const QStringList &row = m_rows[i];
         bool saved = false;
         if (const std::optional<Values> v = values(row)) {
-            const QVariantMap common{
-                {QStringLiteral("UrunAdi"), v->name},
-                {QStringLiteral("BirimAlisFiyati"), QVariant::fromValue(v->purchase)},
-                {QStringLiteral("BirimSatisFiyati"), QVariant::fromValue(v->sale)},
-                {QStringLiteral("StoktakiBirimMiktari"), QVariant::fromValue(v->quantity)},
-                {QStringLiteral("StoktakiBirimMiktari2"), QVariant::fromValue(v->quantity)},
-                {QStringLiteral("KDV"), v->vat},
-            };
+            const products::ImportedProduct product{v->name, v->barcode, v->purchase, v->sale, v->quantity, v->vat};
             try {
                 // a product inserted by an earlier row of this sheet is found too
                 if (const std::optional<Known> found = lookup(v->barcode)) {
-                    m_connection.updateByKey(QStringLiteral("Urunler"), found->urunNo, common);
+                    products::updateImported(tx, found->urunNo, product);
                     ++result.updated;
                 } else {
-                    QVariantMap product = common;
-                    product.insert(QStringLiteral("SeriNumarasi"), v->barcode);
-                    product.insert(QStringLiteral("KategoriNo"), db::kGenelGroup);
-                    product.insert(QStringLiteral("GrupAdi"), QString(db::kGenelGroupName));
-                    product.insert(QStringLiteral("UrunBirim"), QStringLiteral("Adet"));
-                    m_connection.insert(QStringLiteral("Urunler"), product);
+                    products::insertImported(tx, product);
                     ++result.inserted;
                 }
                 saved = true;

@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Fails when a file includes a header of a folder of src/ its own folder may
-# not use. Run: cmake -DROOT=<source dir> -P CheckLayering.cmake
+# not use, or writes a table it may not (TableWriters.cmake).
+# Run: cmake -DROOT=<source dir> -P CheckLayering.cmake
 #
 # Every form counts: "sales/X.h", <sales/X.h>, and a relative path that
 # lands in another folder of src/ ("../platform/X.h", "../../src/sales/X.h").
@@ -15,7 +16,8 @@ set(allowed_db       "core")
 set(allowed_report   "core;db")
 set(allowed_frame    "core;platform;db")
 set(allowed_designer "core;platform;db;report;frame")
-set(allowed_shell    "core;platform;db;report;frame;designer")
+# the product import writes products through their own functions
+set(allowed_shell    "core;platform;db;report;frame;designer;products")
 set(allowed_products "core;platform;db;report;frame")
 # the cancellation gives stock back through the products' one stock rule
 set(allowed_accounts "core;platform;db;report;frame;products")
@@ -55,10 +57,13 @@ endif()
 cmake_path(SET root NORMALIZE "${ROOT}/")
 
 set(folders core platform db report frame designer shell products accounts sales invoices start config)
-file(GLOB_RECURSE files RELATIVE ${ROOT} LIST_DIRECTORIES false
-     ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp
-     ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp ${ROOT}/bench/*.h ${ROOT}/bench/*.cpp
-     ${ROOT}/tools/*.h ${ROOT}/tools/*.cpp)
+set(globs "")
+foreach(dir src app tests bench tools)
+    foreach(ext h hpp cpp cc)
+        list(APPEND globs ${ROOT}/${dir}/*.${ext})
+    endforeach()
+endforeach()
+file(GLOB_RECURSE files RELATIVE ${ROOT} LIST_DIRECTORIES false ${globs})
 
 set(crossings 0)
 foreach(file ${files})
@@ -111,8 +116,10 @@ foreach(file ${files})
     endforeach()
 endforeach()
 
-if(crossings GREATER 0)
-    message(FATAL_ERROR "${crossings} include(s) cross a forbidden arrow")
+include(${CMAKE_CURRENT_LIST_DIR}/TableWriters.cmake)
+
+if(crossings GREATER 0 OR strays GREATER 0)
+    message(FATAL_ERROR "${crossings} include(s) cross a forbidden arrow, ${strays} stray writer(s)")
 endif()
 list(LENGTH files count)
-message(STATUS "${count} files follow the allowed arrows")
+message(STATUS "${count} files follow the allowed arrows and write only their own tables")

@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 
-# The layering check itself: each form of a forbidden include fails it, and
-# the same forms aimed where they may go pass. Each case is a small tree of
+# The layering check itself: each form of a forbidden include or a stray
+# table writer fails it, and the same forms where they may be pass. Each case is a small tree of
 # its own. Run: cmake -DCHECK=<CheckLayering.cmake> -DWORK=<scratch dir> -P LayeringCases.cmake
 
 if(NOT CHECK OR NOT WORK)
@@ -26,6 +26,37 @@ set(cases
     "a test's own support|tests/sales/TestSale.cpp|#include \"../report/ExternalTools.h\"|0"
     "a system header|tests/config/TestX.cpp|#include <sys/stat.h>|0"
     "a tool, allowed|tools/dornika-x.cpp|#include \"sales/Receipt.h\"|0"
+    "a .hpp header|src/core/Amounts.hpp|#include \"sales/OpenSale.h\"|1"
+    "a .cc source|src/db/Table.cc|#include <frame/Session.h>|1"
+    "a .cc source, allowed|src/sales/Sale.cc|#include \"products/Product.h\"|0"
+)
+
+# The table writers: a stray writer of a guarded table or column fails, in
+# each form the code writes; reads, like-named tables and the owners pass.
+# "\\n" in a line starts a new line of the file, "<semicolon>" is one.
+list(APPEND cases
+    "a price in SQL text|src/invoices/Posting.cpp|c.exec(QStringLiteral(\"UPDATE [Urunler] SET [BirimAlisFiyati] = ? WHERE [UrunNo] = ?\"), {})|1"
+    "SQL split over literals, lower case|src/accounts/X.cpp|c.exec(QStringLiteral(\"delete from \"\\n\"Urunler where UrunNo = ?\"), {})|1"
+    "a quoted name|src/sales/X.cpp|c.exec(QStringLiteral(\"INSERT INTO \\\"Urunler\\\" (UrunAdi) VALUES (?)\"), {})|1"
+    "a connection's insert|src/shell/Import.cpp|m_connection.insert(QStringLiteral(\"Urunler\"), product)|1"
+    "an update through a constant|src/sales/X.cpp|const QString kProducts = QStringLiteral(\"Urunler\")\\nc.updateByKey(kProducts, 1, row)|1"
+    "a data set on the table|src/sales/X.cpp|db::DataSet rows(c, QStringLiteral(\"Urunler\"))\\nrows.setValue(QStringLiteral(\"KDV\"), 8)|1"
+    "the shop's table|src/accounts/X.cpp|shop.tableUrunler.post()|1"
+    "a reference to the shop's table|src/shell/X.cpp|db::DataSet &p = m_main.shop().tableUrunler\\np.remove()|1"
+    "a statement's semicolon|src/shell/X.cpp|db::DataSet &p = m_main.shop().tableUrunler<semicolon>\\np.remove()<semicolon>|1"
+    "a member made on the table|src/sales/X.cpp|m_list(std::make_unique<db::DataSet>(c, QStringLiteral(\"Urunler\")))\\nm_list->append()|1"
+    "stock set by a products file|src/products/Save.cpp|t.setValue(QStringLiteral(\"StoktakiBirimMiktari\"), 1)|1"
+    "stock through a constant|src/products/Grid.cpp|const QString kStock = QStringLiteral(\"StoktakiBirimMiktari2\")\\nm_list->setValue(kStock, 0)|1"
+    "stock in products' SQL|src/products/Count.cpp|c.exec(QStringLiteral(\"UPDATE [Urunler] SET [StoktakiBirimMiktari2] = 0\"))|1"
+    "stock in a products' row|src/products/New.cpp|c.insert(QStringLiteral(\"Urunler\"), {{QStringLiteral(\"StoktakiBirimMiktari\"), 1}})|1"
+    "a customer written by sales|src/sales/X.cpp|c.updateByKey(QStringLiteral(\"Musteriler\"), 1, row)|1"
+    "an invoice written by its folder|src/invoices/X.cpp|c.exec(QStringLiteral(\"DELETE FROM [Fatura] WHERE [no] = ?\"), {})|0"
+    "a read elsewhere|src/sales/X.cpp|c.query(QStringLiteral(\"SELECT [StoktakiBirimMiktari] FROM [Urunler]\"))|0"
+    "a like-named table|src/sales/X.cpp|c.exec(QStringLiteral(\"UPDATE [GeciciSatilanUrunler] SET [BirimSatisFiyati] = ?\"), {})|0"
+    "a data set on the table, read|src/sales/X.cpp|db::DataSet rows(c, QStringLiteral(\"Urunler\"))\\nrows.setFilter(f)|0"
+    "prices written by products|src/products/Prices.cpp|c.exec(QStringLiteral(\"UPDATE [Urunler] SET [BirimSatisFiyati] = ?\"), {})|0"
+    "the stock rule|src/products/Stock.cpp|c.exec(QStringLiteral(\"UPDATE [Urunler] SET [StoktakiBirimMiktari] = ?\"), {})|0"
+    "a test's fixture|tests/sales/TestX.cpp|c.exec(QStringLiteral(\"UPDATE [Urunler] SET [StoktakiBirimMiktari] = 0\"))|0"
 )
 
 set(failures 0)
@@ -36,6 +67,8 @@ foreach(c ${cases})
     list(GET parts 1 file)
     list(GET parts 2 line)
     list(GET parts 3 fails)
+    string(REPLACE "\\n" "\n" line "${line}")
+    string(REPLACE "<semicolon>" "\;" line "${line}")
     math(EXPR n "${n} + 1")
     set(tree "${WORK}/case${n}")
     file(REMOVE_RECURSE "${tree}")
