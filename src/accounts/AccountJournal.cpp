@@ -53,6 +53,15 @@ QList<Found> matching(db::Connection &connection, const JournalKey &key)
     throw Error(QStringLiteral("Kayıt bulunamadı; başka bir işlemle silinmiş olabilir."));
 }
 
+// An invoice's row is found by its kind too: without it a key would match the
+// rows of every kind that shares the number.
+const JournalKey &invoiceRow(const JournalKey &row)
+{
+    if (row.hareketTipi != kind::Fatura || row.islemTipi.isEmpty())
+        throw Error(QStringLiteral("Faturanın cari hareketi, fatura türü olmadan bulunamaz."));
+    return row;
+}
+
 } // namespace
 
 AccountJournal::AccountJournal(db::Connection &connection, core::StampSource stamps, const core::Clock &clock)
@@ -382,60 +391,47 @@ void AccountJournal::deletePayment(int musteriNo, int finansNo)
 
 // -- FATURA ------------------------------------------------------------------
 
-bool AccountJournal::invoiceRaisesBalance(const QString &faturaTipi)
-{
-    if (faturaTipi == invoice::SatisFaturasi || faturaTipi == invoice::AlisIadeFaturasi)
-        return true;
-    if (faturaTipi == invoice::AlisFaturasi || faturaTipi == invoice::SatisIadeFaturasi)
-        return false;
-    throw Error(QStringLiteral("'%1' bir fatura türü değildir.").arg(faturaTipi));
-}
-
 QString AccountJournal::invoiceDescription(const QString &belgeNo)
 {
     return belgeNo + QStringLiteral(" nolu Faturaya ait ürünler");
 }
 
-JournalKey AccountJournal::invoiceKey(int musteriNo, const QString &belgeNo, const QString &faturaTipi) const
+int AccountJournal::postInvoice(const JournalKey &key, Side side, Money total)
 {
-    return {musteriNo, kind::Fatura, belgeNo, faturaTipi};
+    const JournalKey &row = invoiceRow(key);
+    const bool debit = side == Side::Debit;
+    return write({row.musteriNo, row.hareketTipi, row.islemTipi, debit ? total : Money(), debit ? Money() : total,
+                  row.satisNo, invoiceDescription(row.satisNo), core::StampWording::Kasiyer});
 }
 
-int AccountJournal::postInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money total)
+void AccountJournal::editInvoice(const JournalKey &key, Side side, Money total)
 {
-    const bool raises = invoiceRaisesBalance(faturaTipi);
-    return write({musteriNo, kind::Fatura, faturaTipi, raises ? total : Money(), raises ? Money() : total, belgeNo,
-                  invoiceDescription(belgeNo), core::StampWording::Kasiyer});
-}
-
-void AccountJournal::editInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money total)
-{
-    const bool raises = invoiceRaisesBalance(faturaTipi);
-    editRow(invoiceKey(musteriNo, belgeNo, faturaTipi),
-            {raises ? total : Money(), raises ? Money() : total,
-             {{QStringLiteral("Aciklama"), invoiceDescription(belgeNo)}}, core::StampWording::Kasiyer},
+    const JournalKey &row = invoiceRow(key);
+    const bool debit = side == Side::Debit;
+    editRow(row,
+            {debit ? total : Money(), debit ? Money() : total,
+             {{QStringLiteral("Aciklama"), invoiceDescription(row.satisNo)}}, core::StampWording::Kasiyer},
             Absent::Skip);
 }
 
-void AccountJournal::reduceInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money lineAmount)
+void AccountJournal::reduceInvoice(const JournalKey &key, Side side, Money lineAmount)
 {
-    const bool raises = invoiceRaisesBalance(faturaTipi);
-    const JournalKey key = invoiceKey(musteriNo, belgeNo, faturaTipi);
+    const JournalKey &row = invoiceRow(key);
+    const bool debit = side == Side::Debit;
     db::Transaction tx(m_connection);
-    const QList<Found> rows = matching(m_connection, key);
+    const QList<Found> rows = matching(m_connection, row);
     if (rows.isEmpty())
         notFound();
-    const Found &row = rows.first();
-    editRow(key, {raises ? row.borc : row.borc + lineAmount, raises ? row.alacak + lineAmount : row.alacak, {},
+    const Found &found = rows.first();
+    editRow(row, {debit ? found.borc : found.borc + lineAmount, debit ? found.alacak + lineAmount : found.alacak, {},
                   std::nullopt},
             Absent::Skip);
     tx.commit();
 }
 
-int AccountJournal::deleteInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi)
+int AccountJournal::deleteInvoice(const JournalKey &row)
 {
-    invoiceRaisesBalance(faturaTipi); // refuses a text that is no kind
-    return removeRows(invoiceKey(musteriNo, belgeNo, faturaTipi), Absent::Skip);
+    return removeRows(invoiceRow(row), Absent::Skip);
 }
 
 } // namespace accounts

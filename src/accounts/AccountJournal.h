@@ -23,13 +23,9 @@ inline const QString Odeme = QStringLiteral("Ödeme");
 inline const QString Fatura = QStringLiteral("FATURA");
 } // namespace kind
 
-// `FaturaTipi` of the four invoice kinds, with the plain "I" the data has
-namespace invoice {
-inline const QString SatisFaturasi = QStringLiteral("Satış Faturası");
-inline const QString AlisFaturasi = QStringLiteral("Alış Faturası");
-inline const QString SatisIadeFaturasi = QStringLiteral("Satış Iade Faturası");
-inline const QString AlisIadeFaturasi = QStringLiteral("Alış Iade Faturası");
-} // namespace invoice
+// The side of a row an amount is on: `Borc` raises the customer's balance,
+// `Alacak` lowers it.
+enum class Side { Debit, Credit };
 
 // A new row of `cariHareketleri`. The journal fills `Tarih`, `DetayliTarih`,
 // `Bakiye`, `MusteriAdi` and the record stamp itself.
@@ -135,20 +131,20 @@ public:
     // "İndirim:" + discount + "TL " + description when a discount was typed
     static QString collectionDescription(std::optional<Money> discount, const QString &description);
 
-    // -- "FATURA": one row per invoice, identified with its kind. An invoice
-    // whose customer was deleted since (at a balance of 0) can still be
-    // edited, lose a line or go: its row changes or goes and no balance
-    // moves; the row keeps its `Bakiye` and `MusteriAdi`.
-    int postInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money total);
+    // -- "FATURA": one row per invoice, found by the key its invoice gives
+    // (`HareketTipi` "FATURA", `SatisNo` its number, `islemTipi` its kind),
+    // its grand total on the side its kind gives. An invoice whose customer
+    // was deleted since (at a balance of 0) can still be edited, lose a line
+    // or go: its row changes or goes and no balance moves; the row keeps its
+    // `Bakiye` and `MusteriAdi`. A key without the kind, or of another
+    // `HareketTipi`, is refused with Error and changes nothing.
+    int postInvoice(const JournalKey &row, Side side, Money total);
     // the invoice edited: new total on its side, `Tarih`, `Bakiye` and the stamp renewed
-    void editInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money total);
+    void editInvoice(const JournalKey &row, Side side, Money total);
     // a line deleted from the invoice: its amount added to the opposite side
-    void reduceInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi, Money lineAmount);
-    int deleteInvoice(int musteriNo, const QString &belgeNo, const QString &faturaTipi);
+    void reduceInvoice(const JournalKey &row, Side side, Money lineAmount);
+    int deleteInvoice(const JournalKey &row);
     static QString invoiceDescription(const QString &belgeNo);
-    // true: the kind raises the balance (`Borc`); false: lowers it (`Alacak`).
-    // Error for a text that is none of the four kinds.
-    static bool invoiceRaisesBalance(const QString &faturaTipi);
 
 private:
     struct Moved {
@@ -162,7 +158,6 @@ private:
     void editRow(const JournalKey &key, const Change &change, Absent absent);
     int removeRows(const JournalKey &key, Absent absent);
     JournalKey finansKey(int musteriNo, int finansNo, const QString &hareketTipi) const;
-    JournalKey invoiceKey(int musteriNo, const QString &belgeNo, const QString &faturaTipi) const;
     Posted postFinans(int musteriNo, const QVariantMap &finans, JournalRow row);
     void editFinans(int musteriNo, int finansNo, const QString &hareketTipi, Money amount, const QString &type,
                     const QString &description);

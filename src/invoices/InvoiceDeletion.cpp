@@ -20,11 +20,11 @@ namespace {
 
 } // namespace
 
-void InvoiceDeletion::giveStockBack(products::Stock &stock, const QString &faturaTipi, const StoredLine &line)
+void InvoiceDeletion::giveStockBack(products::Stock &stock, const InvoiceKind &kind, const StoredLine &line)
 {
     // a product deleted since has no stock to take it back
     if (const std::optional<int> product = productOfLine(m_connection, line.line))
-        moveInvoiceStock(stock, faturaTipi, *product, -line.miktar);
+        moveInvoiceStock(stock, kind, *product, -line.miktar);
 }
 
 InvoiceDeletion::InvoiceDeletion(db::Connection &connection, core::RecordStamp stamp, const core::Clock &clock)
@@ -38,15 +38,17 @@ void InvoiceDeletion::deleteInvoice(int faturaNo)
     const std::optional<InvoiceHeader> header = invoiceHeader(m_connection, faturaNo);
     if (!header)
         gone(QStringLiteral("Fatura"));
+    const InvoiceKind &kind = invoiceKind(header->faturaTipi); // refuses a text that is no kind
+    const InvoiceKey key = header->key();
     products::Stock stock(tx);
     for (const StoredLine &s : storedLines(m_connection, *header))
-        giveStockBack(stock, header->faturaTipi, s);
-    m_connection.exec(
-        QStringLiteral("DELETE FROM [FaturayaAitUrunler] WHERE [belgeNo] = ? AND [FaturaTipi] = ? AND [CariNo] = ?"),
-        {header->belgeNo, header->faturaTipi, header->cariNo});
+        giveStockBack(stock, kind, s);
+    QVariantList params;
+    const QString where = key.where(m_connection, QStringLiteral("FaturayaAitUrunler"), params);
+    m_connection.exec(QStringLiteral("DELETE FROM [FaturayaAitUrunler] WHERE ") + where, params);
     accounts::AccountJournal journal(
         m_connection, [this](core::StampWording) { return m_stamp; }, m_clock);
-    if (journal.deleteInvoice(header->cariNo, header->belgeNo, header->faturaTipi) == 0)
+    if (journal.deleteInvoice(key.journalRow()) == 0)
         gone(QStringLiteral("Faturaya ait cari hareket"));
     m_connection.exec(QStringLiteral("DELETE FROM [Fatura] WHERE [no] = ?"), {faturaNo});
     tx.commit();
@@ -58,12 +60,13 @@ void InvoiceDeletion::deleteLine(int lineNo)
     const std::optional<StoredLine> line = storedLine(m_connection, lineNo);
     if (!line)
         gone(QStringLiteral("Faturaya ait ürün"));
-    const std::optional<InvoiceHeader> header =
-        invoiceHeader(m_connection, line->belgeNo, line->faturaTipi, line->cariNo);
+    const std::optional<InvoiceHeader> header = invoiceHeader(m_connection, line->invoice());
     if (!header)
         gone(QStringLiteral("Fatura"));
+    const InvoiceKind &kind = invoiceKind(header->faturaTipi); // refuses a text that is no kind
+    const InvoiceKey key = header->key();
     products::Stock stock(tx);
-    giveStockBack(stock, header->faturaTipi, *line);
+    giveStockBack(stock, kind, *line);
     m_connection.exec(QStringLiteral("DELETE FROM [FaturayaAitUrunler] WHERE [no] = ?"), {lineNo});
 
     accounts::AccountJournal journal(
@@ -71,7 +74,7 @@ void InvoiceDeletion::deleteLine(int lineNo)
     const QList<StoredLine> left = storedLines(m_connection, *header);
     if (left.isEmpty()) {
         // nothing of the invoice is left: its row goes, taking all it added off the balance
-        if (journal.deleteInvoice(header->cariNo, header->belgeNo, header->faturaTipi) == 0)
+        if (journal.deleteInvoice(key.journalRow()) == 0)
             gone(QStringLiteral("Faturaya ait cari hareket"));
         m_connection.exec(QStringLiteral("DELETE FROM [Fatura] WHERE [no] = ?"), {header->no});
     } else {
@@ -82,7 +85,7 @@ void InvoiceDeletion::deleteLine(int lineNo)
                                   {QStringLiteral("KDV"), QVariant::fromValue(totals.kdv)},
                                   {QStringLiteral("iskonto"), QVariant::fromValue(totals.iskonto)},
                                   {QStringLiteral("GenelToplam"), QVariant::fromValue(genelToplam)}});
-        journal.reduceInvoice(header->cariNo, header->belgeNo, header->faturaTipi, header->genelToplam - genelToplam);
+        journal.reduceInvoice(key.journalRow(), kind.side, header->genelToplam - genelToplam);
     }
     tx.commit();
 }

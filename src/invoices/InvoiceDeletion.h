@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InvoiceKind.h"
+
 #include "core/Clock.h"
 #include "core/RecordStamp.h"
 
@@ -45,7 +47,7 @@ public:
     void deleteLine(int lineNo);
 
 private:
-    void giveStockBack(products::Stock &stock, const QString &faturaTipi, const StoredLine &line);
+    void giveStockBack(products::Stock &stock, const InvoiceKind &kind, const StoredLine &line);
 
     db::Connection &m_connection;
     core::RecordStamp m_stamp;

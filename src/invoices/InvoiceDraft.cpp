@@ -1,27 +1,8 @@
 #include "InvoiceDraft.h"
 
-#include "accounts/AccountJournal.h"
 #include "db/Connection.h"
-#include "products/Product.h"
 
 namespace invoices {
-
-const QStringList &invoiceKinds()
-{
-    static const QStringList kinds{accounts::invoice::AlisFaturasi, accounts::invoice::AlisIadeFaturasi,
-                                   accounts::invoice::SatisFaturasi, accounts::invoice::SatisIadeFaturasi};
-    return kinds;
-}
-
-bool isSalesKind(const QString &faturaTipi)
-{
-    return faturaTipi == accounts::invoice::SatisFaturasi || faturaTipi == accounts::invoice::SatisIadeFaturasi;
-}
-
-Money kindPrice(const QString &faturaTipi, const products::Product &product)
-{
-    return isSalesKind(faturaTipi) ? product.satisFiyati : product.alisFiyati;
-}
 
 QString salesInvoiceNumber(qint64 n)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InvoiceKind.h"
+
 #include "core/Money.h"
 
 #include <QDate>
@@ -9,10 +11,6 @@
 
 namespace db {
 class Connection;
-}
-
-namespace products {
-struct Product;
 }
 
 namespace invoices {
@@ -31,13 +29,6 @@ struct InvoiceDraft {
     bool storedInvoice = false;  // a stored invoice being edited
     int faturaNo = 0;            // its header's key (`Fatura.no`)
 };
-
-// `FaturaTipi` of the four kinds, in the order the kind box lists them
-const QStringList &invoiceKinds();
-// the sales kinds, numbered by the shop; the purchase kinds carry the supplier's number
-bool isSalesKind(const QString &faturaTipi);
-// a new line's unit price: the purchase price for the purchase kinds, the sale price for the sales kinds
-Money kindPrice(const QString &faturaTipi, const products::Product &product);
 
 // "QVN" and the number padded with zeros to nine digits; a longer number whole
 QString salesInvoiceNumber(qint64 n);

@@ -1,5 +1,6 @@
 #include "InvoicePosting.h"
 
+#include "InvoiceKey.h"
 #include "InvoiceLines.h"
 
 #include "accounts/AccountJournal.h"
@@ -43,12 +44,11 @@ accounts::CustomerName findCustomer(db::Connection &connection, const InvoiceDra
     return {musteriNo, found->adiSoyadi};
 }
 
-bool alreadyStored(db::Connection &connection, const QString &belgeNo, const QString &kind, int musteriNo)
+bool alreadyStored(db::Connection &connection, const InvoiceKey &key)
 {
-    return connection
-        .scalar(QStringLiteral("SELECT 1 FROM [Fatura] WHERE [belgeNo] = ? AND [FaturaTipi] = ? AND [CariNo] = ?"),
-                {belgeNo, kind, musteriNo})
-        .isValid();
+    QVariantList params;
+    const QString where = key.where(connection, QStringLiteral("Fatura"), params);
+    return connection.scalar(QStringLiteral("SELECT 1 FROM [Fatura] WHERE ") + where, params).isValid();
 }
 
 } // namespace
@@ -86,8 +86,7 @@ PostedInvoice InvoicePosting::post(const InvoiceDraft &draft, InvoiceLines &line
 {
     if (const std::optional<QString> refused = check(draft, lines))
         throw PostingRefused(*refused);
-    const QString &kind = draft.faturaTipi;
-    accounts::AccountJournal::invoiceRaisesBalance(kind); // refuses a text that is no kind
+    const InvoiceKind &kind = invoiceKind(draft.faturaTipi); // refuses a text that is no kind
     const QDateTime at = m_clock.now();
 
     db::Transaction tx(m_connection);
@@ -105,15 +104,16 @@ PostedInvoice InvoicePosting::post(const InvoiceDraft &draft, InvoiceLines &line
         products << urunNo;
     }
     // a sales kind's number is the one free now, whatever the window showed
-    const QString belgeNo = isSalesKind(kind) ? nextSalesInvoiceNumber(m_connection) : draft.belgeNo.trimmed();
-    if (alreadyStored(m_connection, belgeNo, kind, customer.musteriNo))
+    const QString belgeNo = kind.numbered ? nextSalesInvoiceNumber(m_connection) : draft.belgeNo.trimmed();
+    const InvoiceKey key{belgeNo, kind.text, customer.musteriNo};
+    if (alreadyStored(m_connection, key))
         throw PostingRefused(QStringLiteral("Bu cariye ait aynı Belge No ve Fatura Tipi ile kayıtlı bir fatura "
                                             "bulunmaktadır."));
     const InvoiceTotals totals = lines.totals();
     const Money genelToplam = totals.genelToplam(draft.kdvsizFiyat);
 
     // -- the header and its print copy
-    const StoredInvoice stored{belgeNo, kind, customer.musteriNo, customer.adiSoyadi, draft.belgeTarihi,
+    const StoredInvoice stored{belgeNo, kind.text, customer.musteriNo, customer.adiSoyadi, draft.belgeTarihi,
                                draft.belgeSaat, at.date()};
     QVariantMap header = headerValues(stored, totals, genelToplam);
     m_stamp.putOn(header);
@@ -134,14 +134,14 @@ PostedInvoice InvoicePosting::post(const InvoiceDraft &draft, InvoiceLines &line
     // -- the journal row and the balance, the balance before read inside this transaction
     accounts::AccountJournal journal(
         m_connection, [this](core::StampWording) { return m_stamp; }, m_clock);
-    journal.postInvoice(customer.musteriNo, belgeNo, kind, genelToplam);
+    journal.postInvoice(key.journalRow(), kind.side, genelToplam);
     tx.commit();
     return posted;
 }
 
-void moveInvoiceStock(products::Stock &stock, const QString &faturaTipi, int urunNo, Quantity miktar)
+void moveInvoiceStock(products::Stock &stock, const InvoiceKind &kind, int urunNo, Quantity miktar)
 {
-    if (accounts::AccountJournal::invoiceRaisesBalance(faturaTipi))
+    if (kind.stockSign < 0)
         stock.take(urunNo, miktar);
     else
         stock.add(urunNo, miktar);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InvoiceDraft.h"
+#include "InvoiceKind.h"
 #include "LineAmounts.h"
 
 #include "core/Clock.h"
@@ -54,9 +55,10 @@ private:
 //   "Alış Faturası"        stock + Miktar   journal `Alacak` G    balance − G
 //   "Alış Iade Faturası"   stock − Miktar   journal `Borc`   G    balance + G
 //
-// with G the grand total as shown (it follows "KDV'siz Fiyat"). All of it is
-// one transaction, its look-ups first: the customer (the key the draft carries,
-// or the one customer of the typed name), every line's product, a sales kind's
+// with G the grand total as shown (it follows "KDV'siz Fiyat"), as the table
+// of kinds (InvoiceKind) gives them. All of it is one transaction, its
+// look-ups first: the customer (the key the draft carries, or the one
+// customer of the typed name), every line's product, a sales kind's
 // number taken anew (two tills never store one number) and that no stored
 // invoice has this number, kind and customer. A look-up that fails throws
 // PostingRefused and writes nothing; a failed write throws Error and leaves
@@ -104,10 +106,9 @@ QVariantMap headerValues(const StoredInvoice &invoice, const InvoiceTotals &tota
 // `FaturayaAitUrunler`'s columns for a working line
 QVariantMap lineValues(const StoredInvoice &invoice, const WorkingLine &line);
 
-// The stock a line of this kind moves: out for the kinds that raise the
-// balance (a sale, a purchase returned), in for the others. A negative
+// The stock a line of this kind moves, by the kind's stock sign. A negative
 // quantity undoes.
-void moveInvoiceStock(products::Stock &stock, const QString &faturaTipi, int urunNo, Quantity miktar);
+void moveInvoiceStock(products::Stock &stock, const InvoiceKind &kind, int urunNo, Quantity miktar);
 
 // "Alış Faturası", answered Yes: each line's product (by `UrunNo`) takes the
 // line's price as its purchase price, that price plus the line's VAT as its

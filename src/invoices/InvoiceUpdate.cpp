@@ -26,12 +26,14 @@ InvoiceHeader headerOrThrow(db::Connection &connection, int faturaNo)
 }
 
 // the stored line of the invoice carrying this barcode: its key and quantity
-std::optional<std::pair<int, Quantity>> storedByBarcode(db::Connection &connection, const InvoiceHeader &h,
+std::optional<std::pair<int, Quantity>> storedByBarcode(db::Connection &connection, const InvoiceKey &key,
                                                         const QString &barcode)
 {
-    db::Query q = connection.query(QStringLiteral("SELECT [no], [Miktar] FROM [FaturayaAitUrunler] WHERE [belgeNo] = ? "
-                                                  "AND [FaturaTipi] = ? AND [CariNo] = ? AND [Barkod] = ? ORDER BY [no]"),
-                                   {h.belgeNo, h.faturaTipi, h.cariNo, barcode});
+    const db::Filter line = key.filter() && db::eq(QStringLiteral("Barkod"), barcode);
+    QVariantList params;
+    const QString where = line.toSql(connection, connection.table(QStringLiteral("FaturayaAitUrunler")), params);
+    db::Query q = connection.query(
+        QStringLiteral("SELECT [no], [Miktar] FROM [FaturayaAitUrunler] WHERE %1 ORDER BY [no]").arg(where), params);
     if (!q.next())
         return std::nullopt;
     return std::make_pair(q.integer(0), q.money(1));
@@ -77,6 +79,8 @@ PostedInvoice InvoiceUpdate::update(const InvoiceDraft &draft, InvoiceLines &lin
     db::Transaction tx(m_connection);
     // -- look-ups: nothing is written unless every one succeeds
     const InvoiceHeader header = headerOrThrow(m_connection, draft.faturaNo);
+    const InvoiceKind &kind = invoiceKind(header.faturaTipi); // refuses a text that is no kind
+    const InvoiceKey key = header.key();
     // a customer deleted since keeps the name the invoice has
     const std::optional<accounts::CustomerDetails> customer =
         accounts::Customers(m_connection, {}).load(header.cariNo);
@@ -102,7 +106,7 @@ PostedInvoice InvoiceUpdate::update(const InvoiceDraft &draft, InvoiceLines &lin
     products::Stock stock(tx);
     for (qsizetype i = 0; i < working.size(); ++i) {
         const WorkingLine &line = working[i];
-        const auto before = storedByBarcode(m_connection, header, line.barkod);
+        const auto before = storedByBarcode(m_connection, key, line.barkod);
         const QVariantMap lineRow = lineValues(stored, line);
         if (before)
             m_connection.updateByKey(QStringLiteral("FaturayaAitUrunler"), before->first, lineRow);
@@ -110,14 +114,14 @@ PostedInvoice InvoiceUpdate::update(const InvoiceDraft &draft, InvoiceLines &lin
             m_connection.insert(QStringLiteral("FaturayaAitUrunler"), lineRow);
         // a product deleted since has no stock to move; its line is written all the same
         if (products[i])
-            moveInvoiceStock(stock, header.faturaTipi, *products[i],
+            moveInvoiceStock(stock, kind, *products[i],
                              Money::fromInt(line.miktar) - (before ? before->second : Quantity()));
     }
 
     // -- the journal row and the balance: G in place of what the row held (G0)
     accounts::AccountJournal journal(
         m_connection, [this](core::StampWording) { return m_stamp; }, m_clock);
-    journal.editInvoice(header.cariNo, header.belgeNo, header.faturaTipi, genelToplam);
+    journal.editInvoice(key.journalRow(), kind.side, genelToplam);
     tx.commit();
     return {header.no, header.belgeNo, header.cariNo, genelToplam};
 }

@@ -65,19 +65,18 @@ std::optional<InvoiceHeader> invoiceHeader(db::Connection &connection, int no)
     return readHeader(connection.query(kHeaderColumns + QStringLiteral("WHERE [no] = ?"), {no}));
 }
 
-std::optional<InvoiceHeader> invoiceHeader(db::Connection &connection, const QString &belgeNo,
-                                           const QString &faturaTipi, int cariNo)
+std::optional<InvoiceHeader> invoiceHeader(db::Connection &connection, const InvoiceKey &key)
 {
-    return readHeader(connection.query(
-        kHeaderColumns + QStringLiteral("WHERE [belgeNo] = ? AND [FaturaTipi] = ? AND [CariNo] = ? ORDER BY [no]"),
-        {belgeNo, faturaTipi, cariNo}));
+    QVariantList params;
+    const QString where = key.where(connection, QStringLiteral("Fatura"), params);
+    return readHeader(connection.query(kHeaderColumns + QStringLiteral("WHERE %1 ORDER BY [no]").arg(where), params));
 }
 
 QList<StoredLine> storedLines(db::Connection &connection, const InvoiceHeader &header)
 {
-    db::Query q = connection.query(
-        kLineColumns + QStringLiteral("WHERE [belgeNo] = ? AND [FaturaTipi] = ? AND [CariNo] = ? ORDER BY [no]"),
-        {header.belgeNo, header.faturaTipi, header.cariNo});
+    QVariantList params;
+    const QString where = header.key().where(connection, QStringLiteral("FaturayaAitUrunler"), params);
+    db::Query q = connection.query(kLineColumns + QStringLiteral("WHERE %1 ORDER BY [no]").arg(where), params);
     QList<StoredLine> lines;
     while (q.next())
         lines << readLine(q);

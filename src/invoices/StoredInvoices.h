@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InvoiceKey.h"
 #include "InvoiceLines.h"
 
 #include <QDate>
@@ -14,9 +15,7 @@ class Connection;
 
 namespace invoices {
 
-// A stored invoice's header (`Fatura`). An invoice is its number, kind and
-// customer together: two suppliers may use one number, and every kind shares
-// the numbers.
+// A stored invoice's header (`Fatura`).
 struct InvoiceHeader {
     int no = 0;              // the key
     QString belgeNo;
@@ -29,6 +28,7 @@ struct InvoiceHeader {
     Money genelToplam;
     // saved with "KDV'siz Fiyat": its grand total leaves out the VAT it has
     bool withoutVat() const { return !totals.kdv.isZero() && genelToplam == totals.genelToplam(true); }
+    InvoiceKey key() const { return {belgeNo, faturaTipi, cariNo}; }
 };
 
 // A stored line (`FaturayaAitUrunler`) with the invoice it belongs to.
@@ -39,13 +39,14 @@ struct StoredLine {
     int cariNo = 0;
     Quantity miktar;         // as stored
     WorkingLine line;        // as a working line: its amounts computed anew
+    // the invoice it belongs to
+    InvoiceKey invoice() const { return {belgeNo, faturaTipi, cariNo}; }
 };
 
 // The header with this key; nullopt when it is gone
 std::optional<InvoiceHeader> invoiceHeader(db::Connection &connection, int no);
-// The header of this number, kind and customer; nullopt when it is gone
-std::optional<InvoiceHeader> invoiceHeader(db::Connection &connection, const QString &belgeNo,
-                                           const QString &faturaTipi, int cariNo);
+// The header of the invoice with this key; nullopt when it is gone
+std::optional<InvoiceHeader> invoiceHeader(db::Connection &connection, const InvoiceKey &key);
 // The invoice's lines in the order they were stored
 QList<StoredLine> storedLines(db::Connection &connection, const InvoiceHeader &header);
 // The line with this key; nullopt when it is gone

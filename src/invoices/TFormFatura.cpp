@@ -1,5 +1,6 @@
 #include "TFormFatura.h"
 
+#include "InvoiceKind.h"
 #include "InvoiceLineEntry.h"
 #include "InvoicePosting.h"
 #include "InvoiceQuestions.h"
@@ -13,7 +14,6 @@
 #include "core/TurkishText.h"
 #include "db/DataSet.h"
 #include "db/ShopData.h"
-#include "accounts/AccountJournal.h"
 #include "frame/MainWindowServices.h"
 #include "frame/Session.h"
 #include "frame/WorkingWindow.h"
@@ -263,7 +263,7 @@ void TFormFatura::BitBtn7Click()
     BitBtn7->setEnabled(false);
     // the number stored, taken anew at the save for the sales kinds
     EdtbelgeNo->setText(posted.belgeNo);
-    if (invoice.faturaTipi == accounts::invoice::AlisFaturasi)
+    if (invoice.faturaTipi == InvoiceKind::AlisFaturasi)
         offerPriceUpdate(m_main.shop().connection(), m_lines, this);
     if (offerPrint(m_main.shop().connection(), posted.musteriNo, this))
         BitBtn8Click();

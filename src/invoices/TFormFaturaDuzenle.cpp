@@ -1,10 +1,10 @@
 #include "TFormFaturaDuzenle.h"
 
+#include "InvoiceKind.h"
 #include "InvoiceLineEntry.h"
 #include "InvoiceQuestions.h"
 #include "InvoiceUpdate.h"
 
-#include "accounts/AccountJournal.h"
 #include "core/Clock.h"
 #include "core/Error.h"
 #include "core/TurkishText.h"
@@ -160,7 +160,7 @@ void TFormFaturaDuzenle::BitBtn7Click()
     }
     // what a later "GÜNCELLE" starts from
     Label25->setText(trtext::formatShort(posted.genelToplam));
-    if (invoice.faturaTipi == accounts::invoice::AlisFaturasi)
+    if (invoice.faturaTipi == InvoiceKind::AlisFaturasi)
         offerPriceUpdate(m_main.shop().connection(), m_lines, this);
     if (offerPrint(m_main.shop().connection(), posted.musteriNo, this))
         close();

@@ -1,8 +1,8 @@
 #include "TFormFaturaRaporlari.h"
 
+#include "InvoiceKind.h"
 #include "InvoiceListReport.h"
 
-#include "accounts/AccountJournal.h"
 #include "accounts/CustomerNameBox.h"
 #include "accounts/Customers.h"
 #include "accounts/ListWindowParts.h"
@@ -195,10 +195,10 @@ void TFormFaturaRaporlari::customerPicked(const accounts::PickedCustomer &custom
 }
 
 // the keys write "İade"; the stored kinds "Iade"
-void TFormFaturaRaporlari::BitBtn6Click() { runReport(accounts::invoice::SatisFaturasi); }
-void TFormFaturaRaporlari::BitBtn7Click() { runReport(accounts::invoice::SatisIadeFaturasi); }
-void TFormFaturaRaporlari::BitBtn4Click() { runReport(accounts::invoice::AlisFaturasi); }
-void TFormFaturaRaporlari::BitBtn5Click() { runReport(accounts::invoice::AlisIadeFaturasi); }
+void TFormFaturaRaporlari::BitBtn6Click() { runReport(InvoiceKind::SatisFaturasi); }
+void TFormFaturaRaporlari::BitBtn7Click() { runReport(InvoiceKind::SatisIadeFaturasi); }
+void TFormFaturaRaporlari::BitBtn4Click() { runReport(InvoiceKind::AlisFaturasi); }
+void TFormFaturaRaporlari::BitBtn5Click() { runReport(InvoiceKind::AlisIadeFaturasi); }
 
 InvoiceReportConditions TFormFaturaRaporlari::conditions(const QString &kind) const
 {

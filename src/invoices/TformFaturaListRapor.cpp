@@ -2,6 +2,7 @@
 
 #include "ColumnSearchBoxes.h"
 #include "InvoiceDeletion.h"
+#include "InvoiceKey.h"
 #include "TFormFaturaDuzenle.h"
 
 #include "accounts/CustomerGrid.h"
@@ -243,10 +244,9 @@ void TformFaturaListRapor::showLines(bool again)
         dSetFaturayaAitUrunler.setFilter(kNoLines);
         return;
     }
-    // the invoice is its number, kind and customer together
-    dSetFaturayaAitUrunler.setFilter(db::eq(QStringLiteral("belgeNo"), dSetFatura.text(QStringLiteral("belgeNo")))
-                                     && db::eq(QStringLiteral("FaturaTipi"), dSetFatura.text(QStringLiteral("FaturaTipi")))
-                                     && db::eq(QStringLiteral("CariNo"), dSetFatura.integer(QStringLiteral("CariNo"))));
+    const InvoiceKey key{dSetFatura.text(QStringLiteral("belgeNo")), dSetFatura.text(QStringLiteral("FaturaTipi")),
+                         dSetFatura.integer(QStringLiteral("CariNo"))};
+    dSetFaturayaAitUrunler.setFilter(key.filter());
 }
 
 void TformFaturaListRapor::searchInvoices(QLineEdit *box, const QString &column)

@@ -15,8 +15,14 @@ Q_DECLARE_METATYPE(Operation)
 
 namespace {
 Money m(const char *text) { return CustomerFixture::m(text); }
-const QString satis = accounts::invoice::SatisFaturasi;
-const QString alis = accounts::invoice::AlisFaturasi;
+using accounts::Side;
+// an invoice's journal row, keyed as the invoices key it
+accounts::JournalKey invoice(int customer, const char *kind, const char *number = "A-1")
+{
+    return {customer, accounts::kind::Fatura, QString::fromUtf8(number), QString::fromUtf8(kind)};
+}
+const char *const satis = "Satış Faturası";
+const char *const alis = "Alış Faturası";
 } // namespace
 
 class TestAccountJournal : public QObject
@@ -89,27 +95,27 @@ private Q_SLOTS:
                })
             << "200" << QStringList{};
         QTest::newRow("sales invoice") << QByteArray("100")
-            << Operation([](AccountJournal &j, int c) { j.postInvoice(c, "A-1", satis, m("59")); })
+            << Operation([](AccountJournal &j, int c) { j.postInvoice(invoice(c, satis), Side::Debit, m("59")); })
             << "159" << QStringList{"FATURA|Satış Faturası|59|0|100|A-1|A-1 nolu Faturaya ait ürünler|Kasiyer 2"};
         QTest::newRow("purchase invoice") << QByteArray("100")
-            << Operation([](AccountJournal &j, int c) { j.postInvoice(c, "A-1", alis, m("59")); })
+            << Operation([](AccountJournal &j, int c) { j.postInvoice(invoice(c, alis), Side::Credit, m("59")); })
             << "41" << QStringList{"FATURA|Alış Faturası|0|59|100|A-1|A-1 nolu Faturaya ait ürünler|Kasiyer 2"};
         QTest::newRow("invoice edited") << QByteArray("150")
             << Operation([](AccountJournal &j, int c) {
-                   j.postInvoice(c, "A-1", satis, m("100"));
-                   j.editInvoice(c, "A-1", satis, m("130"));
+                   j.postInvoice(invoice(c, satis), Side::Debit, m("100"));
+                   j.editInvoice(invoice(c, satis), Side::Debit, m("130"));
                })
             << "280" << QStringList{"FATURA|Satış Faturası|130|0|250|A-1|A-1 nolu Faturaya ait ürünler|Kasiyer 2"};
         QTest::newRow("invoice line deleted") << QByteArray("0")
             << Operation([](AccountJournal &j, int c) {
-                   j.postInvoice(c, "A-1", satis, m("100"));
-                   j.reduceInvoice(c, "A-1", satis, m("30"));
+                   j.postInvoice(invoice(c, satis), Side::Debit, m("100"));
+                   j.reduceInvoice(invoice(c, satis), Side::Debit, m("30"));
                })
             << "70" << QStringList{"FATURA|Satış Faturası|100|30|0|A-1|A-1 nolu Faturaya ait ürünler|Kasiyer 2"};
         QTest::newRow("invoice deleted") << QByteArray("10")
             << Operation([](AccountJournal &j, int c) {
-                   j.postInvoice(c, "A-1", alis, m("100"));
-                   QCOMPARE(j.deleteInvoice(c, "A-1", alis), 1);
+                   j.postInvoice(invoice(c, alis), Side::Credit, m("100"));
+                   QCOMPARE(j.deleteInvoice(invoice(c, alis)), 1);
                })
             << "10" << QStringList{};
     }
@@ -165,7 +171,7 @@ private Q_SLOTS:
         AccountJournal j(f.db(), frame::recordStamp, core::systemClock());
         QCOMPARE(j.postCollection({a, m("10"), std::nullopt, false, "Nakit", QString()}).finansNo, 1);
         j.postSale(a, 1, m("40"), QString());
-        j.postInvoice(a, "1", satis, m("100"));
+        j.postInvoice(invoice(a, satis, "1"), Side::Debit, m("100"));
         j.postSale(b, 1, m("7"), QString());
         j.editCollection(a, 1, m("15"), "Nakit", QString());
         QCOMPARE(f.balance(a), m("125"));
@@ -199,7 +205,14 @@ private Q_SLOTS:
             << Operation([](AccountJournal &j, int c) { j.deleteCollection(c, 1); });
         QTest::newRow("invoice row refused after the balance")
             << nothing << "BEFORE INSERT ON [cariHareketleri]"
-            << Operation([](AccountJournal &j, int c) { j.postInvoice(c, "9", satis, m("100")); });
+            << Operation([](AccountJournal &j, int c) { j.postInvoice(invoice(c, satis, "9"), Side::Debit, m("100")); });
+        // without the kind the key would match both kinds' rows of the number
+        QTest::newRow("an invoice's row without its kind")
+            << Operation([](AccountJournal &j, int c) {
+                   j.postInvoice(invoice(c, satis), Side::Debit, m("100"));
+                   j.postInvoice(invoice(c, alis), Side::Credit, m("30"));
+               })
+            << QString() << Operation([](AccountJournal &j, int c) { j.deleteInvoice(invoice(c, "")); });
         QTest::newRow("the caller's own step fails after the journal's")
             << nothing << "BEFORE INSERT ON [Satislar]"
             << Operation([](AccountJournal &j, int c) {
