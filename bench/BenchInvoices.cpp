@@ -549,15 +549,20 @@ void InvoiceListSearchRawSqlite(benchmark::State &state)
 
 // -- the report --------------------------------------------------------------------
 
-// "FATURA RAPORLARI" over the year's sales invoices: from "Satış Faturası" to
-// the preview window up with its first page drawn; the window is closed there
+// the reports run over the days up to this one: a year (365) or a month (30)
+const QDate kReportEnd(2026, 12, 1);
+
+// "FATURA RAPORLARI" over the sales invoices of the days: from "Satış
+// Faturası" to the preview window up with its first page drawn; the window is
+// closed there
+
 void InvoiceReportFirstPage(benchmark::State &state)
 {
     invoices::TFormFaturaRaporlari *w = invoices::TFormFaturaRaporlari::openFromInvoiceWindow(*shop().main,
                                                                                              core::systemClock());
     w->kayitTarihi->setChecked(true);
-    w->Ktarih1->setDate(QDate(2025, 12, 1));
-    w->Ktarih2->setDate(QDate(2026, 12, 1));
+    w->Ktarih1->setDate(kReportEnd.addDays(-state.range(0)));
+    w->Ktarih2->setDate(kReportEnd);
     int pages = 0;
     for (auto _ : state) {
         QTimer::singleShot(0, [&pages] {
@@ -578,7 +583,9 @@ void InvoiceReportFirstPage(benchmark::State &state)
 void InvoiceReportRowsRawSqlite(benchmark::State &state)
 {
     RawStatement rows(QStringLiteral("SELECT * FROM [Fatura] WHERE [FaturaTipi] = 'Satış Faturası' AND "
-                                     "[tarih] >= '2025-12-01' AND [tarih] < '2026-12-02' ORDER BY [no]"));
+                                     "[tarih] >= '%1' AND [tarih] < '%2' ORDER BY [no]")
+                          .arg(kReportEnd.addDays(-state.range(0)).toString(Qt::ISODate),
+                               kReportEnd.addDays(1).toString(Qt::ISODate)));
     if (rows.error())
         return state.SkipWithError(rows.error());
     int n = 0;
@@ -603,7 +610,8 @@ INVOICE_BENCH(InvoiceSaveRawSqlite, benchmark::kMillisecond);
 INVOICE_BENCH(InvoiceSave50Lines, benchmark::kMillisecond);
 INVOICE_BENCH(InvoiceDeletionRawSqlite, benchmark::kMillisecond);
 INVOICE_BENCH(InvoiceDeletion, benchmark::kMillisecond);
-INVOICE_BENCH(InvoiceReportRowsRawSqlite, benchmark::kMillisecond);
-BENCHMARK(InvoiceReportFirstPage)->Repetitions(3)->Iterations(1)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+INVOICE_BENCH(InvoiceReportRowsRawSqlite, benchmark::kMillisecond)->Arg(365)->Arg(30);
+BENCHMARK(InvoiceReportFirstPage)->Arg(365)->Arg(30)->Repetitions(3)->Iterations(1)->DisplayAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) { return runBenchmarks<QApplication>(argc, argv, [] { shop(); }); }

@@ -1,5 +1,6 @@
 #include "InvoiceListReport.h"
 
+#include "db/DataSet.h"
 #include "platform/Dialogs.h"
 #include "report/DataSetSource.h"
 #include "report/DesignBuilder.h"
@@ -91,15 +92,26 @@ report::Design invoiceListDesign()
 
 InvoiceListReport::InvoiceListReport() : m_report(invoiceListDesign()) {}
 
+InvoiceListReport::~InvoiceListReport() = default;
+
 const report::PreparedReport &InvoiceListReport::prepare(db::DataSet &headers, int firstPages)
 {
-    report::DataSetSource rows(headers);
-    m_report.bind(source(), rows);
+    // The layout walks its rows a page at a time while the preview is open;
+    // the shared table may move or be read again meanwhile, a view of its own
+    // does neither.
+    auto rows = std::make_unique<db::DataSet>(headers.connection(), headers.tableName());
+    rows->setFilter(headers.filter());
+    rows->setSearch(headers.search(), headers.order());
+    rows->open();
+    auto walk = std::make_unique<report::DataSetSource>(*rows);
+    m_report.bind(source(), *walk);
     if (firstPages > 0)
         m_report.prepareFirst(firstPages);
     else
         m_report.prepare();
     m_report.unbind(source());
+    m_source = std::move(walk);
+    m_rows = std::move(rows);
     return m_report.prepared();
 }
 

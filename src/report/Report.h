@@ -50,7 +50,9 @@ public:
     void saveDesign(const QString &path) const;
 
     // The design refers to the source by name, in any case. The source is
-    // not owned and must live until prepare() returns.
+    // not owned and must live until prepare() returns; after prepareFirst(),
+    // the data band's source must live and stay as it is until isComplete()
+    // (binding another in its place changes nothing then).
     void bind(const QString &name, DataSource &source);
     void unbind(const QString &name);
 
@@ -65,9 +67,10 @@ public:
     // Lays the design out over the bound sources' current rows, replacing
     // earlier pages.
     const PreparedReport &prepare();
-    // As prepare(), reading every row now, but lays out only the first
-    // `pages` pages; the rest follow in completePages(), which print(),
-    // exportPdf() and a copy call, or while showPreview()'s window is open.
+    // As prepare(), but lays out only the first `pages` pages, reading only
+    // the data rows they need (every row when the title sums them); the rest
+    // follow in completePages(), which print(), exportPdf() and a copy call,
+    // or while showPreview()'s window is open.
     const PreparedReport &prepareFirst(int pages = 1);
     // The pages laid out so far.
     const PreparedReport &prepared() const { return m_prepared; }

@@ -20,6 +20,9 @@ struct CompiledBand {
 
 class Run;
 
+// A SUM's end that is the last row, however many there turn out to be
+constexpr int kThroughLastRow = INT_MAX;
+
 // The values an expression sees: a data row, the rows a SUM covers, and the
 // run's page and line counters.
 class Scope : public ValueScope
@@ -36,13 +39,7 @@ public:
 
     QVariant field(int slot) const override;
     QVariant system(SystemValue which) const override;
-    Money sum(const std::function<Money(const ValueScope &)> &perRow) const override
-    {
-        Money total;
-        for (int r = m_first; r < m_end; ++r)
-            total += perRow(Scope(m_run, r, r, r + 1));
-        return total;
-    }
+    Money sum(const std::function<Money(const ValueScope &)> &perRow) const override;
 
 private:
     const Run &m_run;
@@ -53,7 +50,8 @@ private:
 class Run
 {
 public:
-    // Reads every row now: the sources may change or go once it returns.
+    // Reads the data rows as it comes to them: the data band's source must
+    // stay as it is until the run is complete; the other sources are read now.
     Run(const Design &design, const QHash<QString, DataSource *> &sources, const QDateTime &printTime);
     Run(const Run &) = delete;
     Run &operator=(const Run &) = delete;
@@ -81,7 +79,7 @@ private:
     std::optional<CompiledBand> m_title, m_pageHeader, m_data, m_summary, m_pageFooter;
     QList<CompiledBand> m_groupHeaders, m_groupFooters;
     QList<TextTemplate> m_conditions;
-    QList<QStringList> m_keys;   // per row, per group level
+    QList<QStringList> m_keys;   // per row read so far, per group level
 
     PreparedReport m_out;   // the pages not yet handed over; the last one is open until Done
     int m_taken = 0;        // pages handed over
@@ -102,14 +100,17 @@ private:
     CompiledBand compile(const Band &band, BandKind kind) { return compile(band.items, band.height, kind); }
     CompiledBand compile(const QList<Item> &items, double height, BandKind kind);
 
+    bool hasRow(int row) const { return m_binder.hasRow(row); }
+    // every row: reads the rest of the data band's source
     int rowCount() const { return m_binder.rowCount(); }
+    const QStringList &keys(int row);
     double bodyBottom() const
     {
         return m_design.page.height - m_design.page.margins.bottom - (m_pageFooter ? m_pageFooter->height : 0);
     }
     Scope pageScope() const
     {
-        const int row = m_nextRow < rowCount() ? m_nextRow : rowCount() - 1;
+        const int row = hasRow(m_nextRow) ? m_nextRow : m_nextRow - 1;
         return Scope(*this, row, m_pageFirstRow, m_nextRow);
     }
 
@@ -122,7 +123,7 @@ private:
     void finishPage();
     void layOutRow(int r);
     void step();
-    int groupEnd(int row, int level) const;
+    int groupEnd(int row, int level);
 };
 
 Scope::Scope(const Run &run, int row, int first, int end)
@@ -131,6 +132,15 @@ Scope::Scope(const Run &run, int row, int first, int end)
 }
 
 QVariant Scope::field(int slot) const { return m_run.binder().value(slot, m_row); }
+
+Money Scope::sum(const std::function<Money(const ValueScope &)> &perRow) const
+{
+    const int end = m_end == kThroughLastRow ? m_run.binder().rowCount() : m_end;
+    Money total;
+    for (int r = m_first; r < end; ++r)
+        total += perRow(Scope(m_run, r, r, r + 1));
+    return total;
+}
 
 QVariant Scope::system(SystemValue which) const
 {
@@ -215,7 +225,7 @@ void Run::startPage(bool first)
     double unused = 0;
     put(build(m_pageItems, pageScope(), unused), setup.margins.top);
     if (first && m_title)
-        place(*m_title, Scope(*this, rowCount() > 0 ? 0 : -1, 0, rowCount()), false);
+        place(*m_title, Scope(*this, hasRow(0) ? 0 : -1, 0, kThroughLastRow), false);
     if (m_pageHeader)
         place(*m_pageHeader, pageScope(), false);
     m_bodyTop = m_cursor;
@@ -240,15 +250,28 @@ void Run::finishPage()
     }
 }
 
-int Run::groupEnd(int row, int level) const
+const QStringList &Run::keys(int row)
 {
-    for (int r = row + 1; r < rowCount(); ++r) {
+    while (m_keys.size() <= row) {
+        const int r = int(m_keys.size());
+        QStringList keys;
+        for (const TextTemplate &condition : std::as_const(m_conditions))
+            keys.append(condition.render(Scope(*this, r, r, r + 1).withLines(0, 0), QString(), false));
+        m_keys.append(keys);
+    }
+    return m_keys.at(row);
+}
+
+int Run::groupEnd(int row, int level)
+{
+    int r = row + 1;
+    for (; hasRow(r); ++r) {
         for (int l = 0; l <= level; ++l) {
-            if (m_keys.at(r).at(l) != m_keys.at(r - 1).at(l))
+            if (keys(r).at(l) != keys(r - 1).at(l))
                 return r;
         }
     }
-    return rowCount();
+    return r;
 }
 
 void Run::layOutRow(int r)
@@ -256,7 +279,7 @@ void Run::layOutRow(int r)
     const int levels = int(m_conditions.size());
     int changed = levels;
     for (int l = 0; l < levels; ++l) {
-        if (r == 0 || m_keys.at(r).at(l) != m_keys.at(r - 1).at(l)) {
+        if (r == 0 || keys(r).at(l) != keys(r - 1).at(l)) {
             changed = l;
             break;
         }
@@ -299,19 +322,9 @@ Run::Run(const Design &design, const QHash<QString, DataSource *> &sources, cons
     m_summary = compile(m_design.summary, BandKind::Summary);
     m_pageFooter = compile(m_design.pageFooter, BandKind::PageFooter);
     m_binder.load();
-
-    // every row's group keys, so a header knows where its group ends
-    if (m_data) {
-        for (int r = 0; r < rowCount(); ++r) {
-            QStringList keys;
-            for (const TextTemplate &condition : std::as_const(m_conditions))
-                keys.append(condition.render(Scope(*this, r, r, r + 1), QString(), false));
-            m_keys.append(keys);
-        }
-    }
     m_groupStart.fill(0, m_conditions.size());
     m_phase = m_data ? Phase::Rows : Phase::Summary;
-    // the title's SUMs cover every row, all read by now
+    // the title's SUMs read every row; a title without them waits for none
     startPage(true);
 }
 
@@ -319,7 +332,7 @@ void Run::step()
 {
     switch (m_phase) {
     case Phase::Rows:
-        if (m_row < rowCount()) {
+        if (hasRow(m_row)) {
             layOutRow(m_row++);
             return;
         }

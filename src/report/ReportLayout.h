@@ -30,6 +30,9 @@ class DataSource;
 //
 // A layout can also go a few pages at a time, so a long report's first page
 // shows before the rest is laid out; the pages come out the same as run()'s.
+// It reads the data rows as it comes to them (a SUM over every row in the
+// title reads them all at the start), so the first page waits only for its
+// own rows.
 class ReportLayout
 {
 public:
@@ -38,8 +41,10 @@ public:
     static PreparedReport run(const Design &design, const QHash<QString, DataSource *> &sources,
                               const QDateTime &printTime);
 
-    // Reads every row of the sources and lays out the first page's top; the
-    // design and sources may change or go once it returns. Throws as run().
+    // Reads the sources other than the data band's and lays out the first
+    // page's top. The design may change or go once it returns; the data
+    // band's source must live and stay as it is (nothing else walks it) until
+    // isComplete(). Throws as run().
     ReportLayout(const Design &design, const QHash<QString, DataSource *> &sources, const QDateTime &printTime);
     ~ReportLayout();
     ReportLayout(const ReportLayout &) = delete;

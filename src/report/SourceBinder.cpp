@@ -48,15 +48,44 @@ void SourceBinder::load()
     for (const Slot &s : std::as_const(m_slots))
         m_fixed.append(s.column < 0 ? s.source->value(s.field) : QVariant());
     m_rows.clear();
-    if (!m_master)
-        return;
-    for (m_master->first(); !m_master->eof(); m_master->next()) {
-        QList<QVariant> row;
-        row.reserve(m_masterFields.size());
-        for (const QString &field : std::as_const(m_masterFields))
-            row.append(m_master->value(field));
-        m_rows.append(std::move(row));
+    m_walked = !m_master;
+    if (m_master)
+        m_master->first();
+}
+
+bool SourceBinder::readRow() const
+{
+    if (m_walked)
+        return false;
+    if (m_master->eof()) {
+        m_walked = true;
+        return false;
     }
+    QList<QVariant> row;
+    row.reserve(m_masterFields.size());
+    for (const QString &field : std::as_const(m_masterFields))
+        row.append(m_master->value(field));
+    m_rows.append(std::move(row));
+    m_master->next();
+    return true;
+}
+
+bool SourceBinder::hasRow(int row) const
+{
+    if (row < 0)
+        return false;
+    while (row >= m_rows.size()) {
+        if (!readRow())
+            return false;
+    }
+    return true;
+}
+
+int SourceBinder::rowCount() const
+{
+    while (readRow()) {
+    }
+    return int(m_rows.size());
 }
 
 QVariant SourceBinder::value(int slot, int row) const
@@ -64,7 +93,7 @@ QVariant SourceBinder::value(int slot, int row) const
     const Slot &s = m_slots.at(slot);
     if (s.column < 0)
         return m_fixed.at(slot);
-    if (row < 0 || row >= m_rows.size())
+    if (!hasRow(row))
         return {};
     return m_rows.at(row).at(s.column);
 }

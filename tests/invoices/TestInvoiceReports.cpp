@@ -259,6 +259,53 @@ private Q_SLOTS:
         QVERIFY(!text.contains(QStringLiteral("A-1")));
     }
 
+    // A list of many pages shows its first page having read only its rows,
+    // in a view of its own (the shared table keeps its row); the rest comes
+    // out as a list laid out whole, sums included.
+    void longListFirstPageThenTheRest()
+    {
+        Reports r;
+        db::DataSet &headers = r.f.shop.shop->tableFatura;
+        for (int i = 1; i <= 150; ++i) {
+            headers.appendRow({{QStringLiteral("belgeNo"), QStringLiteral("L-%1").arg(i, 3, 10, QLatin1Char('0'))},
+                               {QStringLiteral("FaturaTipi"), QStringLiteral("Satış Faturası")},
+                               {QStringLiteral("CariAdi"), QStringLiteral("Ali")},
+                               {QStringLiteral("CariNo"), 1},
+                               {QStringLiteral("tarih"), QDateTime(kToday, QTime(9, 0))},
+                               {QStringLiteral("AraToplam"), QVariant::fromValue(Money::fromInt(i))},
+                               {QStringLiteral("GenelToplam"), QVariant::fromValue(Money::fromInt(i))}});
+        }
+        headers.setFilter(db::eq(QStringLiteral("FaturaTipi"), QStringLiteral("Satış Faturası")));
+        headers.setSearch(db::Search{QStringLiteral("CariAdi"), db::Match::Contains, QStringLiteral("al")},
+                          {db::Order{QStringLiteral("belgeNo"), false}});
+        QVERIFY(headers.locate(QStringLiteral("belgeNo"), QStringLiteral("L-100")));
+
+        const auto column = [](const report::PreparedReport &pages, const QString &name) {
+            QStringList out;
+            for (const report::PreparedPage &page : pages.pages) {
+                for (const report::PlacedItem &i : page.named(name))
+                    out << i.item.text;
+            }
+            return out;
+        };
+        invoices::InvoiceListReport whole, stepped;
+        const report::PreparedReport all = whole.prepare(headers);
+        QVERIFY(all.pages.size() >= 3);
+        QCOMPARE(column(all, QStringLiteral("belgeNo")).mid(0, 3), (QStringList{"S-3", "S-1", "L-150"}));
+        QCOMPARE(column(all, QStringLiteral("belgeNo")).size(), 152);
+        // 1 + 2 + … + 150, and S-1 and S-3 with their discount of 1
+        QCOMPARE(column(all, QStringLiteral("toplamGenelToplam")), QStringList{QStringLiteral("12.562,00")});
+
+        QCOMPARE(stepped.prepare(headers, 1).pages.size(), 1);
+        QVERIFY(!stepped.report().isComplete());
+        QCOMPARE(headers.text(QStringLiteral("belgeNo")), QStringLiteral("L-100"));
+        const report::PreparedReport &rest = stepped.report().completePages();
+        QCOMPARE(rest.pages.size(), all.pages.size());
+        for (const char *name : {"belgeNo", "Belgetarihi", "GenelToplam", "toplamAraToplam", "toplamGenelToplam", "sayfa"})
+            QCOMPARE(column(rest, QLatin1String(name)), column(all, QLatin1String(name)));
+        QCOMPARE(headers.text(QStringLiteral("belgeNo")), QStringLiteral("L-100"));
+    }
+
     // "Fatura Liste Rapor" prints what the last report selected, and every
     // invoice once "Temizle" has been pressed; the selection outlives the window.
     void listCommandFollowsTheReports()

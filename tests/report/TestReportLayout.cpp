@@ -326,7 +326,7 @@ private Q_SLOTS:
         const QString titleSum = itemText(stepped.report.prepared().pages.first(), "baslikToplam");
         QCOMPARE(titleSum, itemText(all.pages.first(), "baslikToplam"));
 
-        // the rows were read at the start: what the source holds later is not laid out
+        // the layout goes on with the source it started with, not one bound later
         MemoryDataSource other = samples::products(2);
         stepped.report.bind(Products, other);
         int steps = 0;
@@ -355,6 +355,57 @@ private Q_SLOTS:
         const PreparedReport rollAll = roll.report.prepare();
         roll.report.prepareFirst(1);
         compareReports(roll.report.completePages(), rollAll);
+    }
+
+    // The first page reads the rows it shows and no more, unless a SUM over
+    // the rows ahead needs them; the pages come out as a whole run lays them.
+    void firstPageReadsOnlyTheRowsItNeeds_data()
+    {
+        QTest::addColumn<QString>("sumIn");   // the band given a SUM of every row it covers
+        QTest::addColumn<bool>("readsAll");
+        QTest::newRow("no sum ahead") << "" << false;
+        QTest::newRow("title") << "title" << true;
+        QTest::newRow("group header") << "group header" << false;
+    }
+    void firstPageReadsOnlyTheRowsItNeeds()
+    {
+        QFETCH(QString, sumIn);
+        QFETCH(bool, readsAll);
+        const auto withSum = [&sumIn](ListRun &run) {
+            Design design = run.report.design();
+            Item sum;
+            sum.name = QStringLiteral("ileriToplam");
+            sum.rect = QRectF(150, 0, 40, 4);
+            sum.text = QStringLiteral("[SUM(<frxDBDatasetURUNLER.\"BirimAlisFiyati\">)]");
+            if (sumIn == QLatin1String("title"))
+                design.reportTitle->items.append(sum);
+            else if (sumIn == QLatin1String("group header"))
+                design.groups.first().header.items.append(sum);
+            run.report.setDesign(design);
+            run.report.setPrintTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+        };
+        ListRun whole(600), stepped(600);
+        withSum(whole);
+        withSum(stepped);
+        const PreparedReport &all = whole.report.prepare();
+
+        const PreparedReport &first = stepped.report.prepareFirst(1);
+        QCOMPARE(first.pages.size(), 1);
+        if (readsAll) {
+            QVERIFY(stepped.rows.eof());
+        } else {
+            const int shown = int(first.pages.first().named(QStringLiteral("hucre0")).size());
+            QVERIFY(shown > 0);
+            // a group begun on the page is read to its end, for its header;
+            // the row after the last read tells where that is
+            int groupEnd = shown;
+            while (groupEnd < 600 && samples::groupOfRow(groupEnd) == samples::groupOfRow(shown - 1))
+                ++groupEnd;
+            QVERIFY2(stepped.rows.position() <= groupEnd + 1 && groupEnd < 500,
+                     qPrintable(QStringLiteral("%1 of %2").arg(stepped.rows.position()).arg(groupEnd)));
+        }
+        compareReports(stepped.report.completePages(), all);
+        QVERIFY(stepped.rows.eof());
     }
 
     void prepareReplacesEarlierPages()
