@@ -69,6 +69,14 @@ struct GroupStatement {
     Money profit;             // Σ (current sale − current purchase price) × quantity
 };
 
+} // namespace products
+
+// A statement can hold a million products: as its list grows they are moved
+// by their bytes in place of being copied one by one into each new block.
+Q_DECLARE_TYPEINFO(products::GroupStatement::Product, Q_RELOCATABLE_TYPE);
+
+namespace products {
+
 // The group statement of rows (UrunNo, quantity, line totals, name, current
 // sale price, current purchase price), one per product, in key order.
 GroupStatement groupOfRows(db::Query &rows);
