@@ -45,7 +45,12 @@ bool Query::isNull(const QString &column) const { return isNull(indexOf(column))
 
 Money Query::money(int column) const
 {
-    return m_connection->fromSql(raw(column), ColumnType::Money).value<Money>();
+    const QVariant stored = raw(column);
+    // ten-thousandths as a file keeps them, read without the round trip
+    // through a variant: statements read a million of them
+    if (stored.metaType().id() == QMetaType::LongLong && m_connection->engine() == Connection::Engine::SQLite)
+        return Money::fromRaw(stored.toLongLong());
+    return m_connection->fromSql(stored, ColumnType::Money).value<Money>();
 }
 Money Query::money(const QString &column) const { return money(indexOf(column)); }
 int Query::integer(int column) const { return raw(column).toInt(); }

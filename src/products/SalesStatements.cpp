@@ -120,11 +120,11 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
                                       {from, to, enough + 1}))
             .toLongLong();
     if (dayRows * 10 < products * kDayRowsPerTenProducts)
-        return groupByDays(kategoriNo, range);
-    return groupByProducts(kategoriNo, range);
+        return groupByDays(kategoriNo, range, dayRows); // a product a row at most
+    return groupByProducts(kategoriNo, range, products);
 }
 
-GroupStatement SalesStatements::groupByDays(int kategoriNo, const StatementRange &range)
+GroupStatement SalesStatements::groupByDays(int kategoriNo, const StatementRange &range, qsizetype products)
 {
     // the day rows of the range summed per product, read from the index by
     // day; the name is that of the range's last line
@@ -137,10 +137,10 @@ GroupStatement SalesStatements::groupByDays(int kategoriNo, const StatementRange
                        "LEFT JOIN [SatilanUrunler] n ON n.[UrunSatisNo] = g.[son] "
                        "WHERE u.[KategoriNo] = ? ORDER BY g.[UrunNo]"),
         {range.from.toString(Qt::ISODate), range.to.toString(Qt::ISODate), kategoriNo});
-    return groupOfRows(q);
+    return groupOfRows(q, products);
 }
 
-GroupStatement SalesStatements::groupByProducts(int kategoriNo, const StatementRange &range)
+GroupStatement SalesStatements::groupByProducts(int kategoriNo, const StatementRange &range, qsizetype products)
 {
     // A range is the running sums through its last day less those before
     // its first: at most two rows per product, whatever the lines or days;
@@ -172,12 +172,13 @@ GroupStatement SalesStatements::groupByProducts(int kategoriNo, const StatementR
                             "WHERE u.[KategoriNo] = ? ORDER BY u.[UrunNo]")
                             .arg(lastDay("x.[Gun] >= ? AND x.[Gun] <= ?"), lastDay("x.[Gun] < ?"));
     db::Query q = m_connection.query(sql, {from, to, from, to, from, from, kategoriNo});
-    return groupOfRows(q);
+    return groupOfRows(q, products);
 }
 
-GroupStatement groupOfRows(db::Query &rows)
+GroupStatement groupOfRows(db::Query &rows, qsizetype products)
 {
     GroupStatement out;
+    out.products.reserve(products);
     while (rows.next()) {
         const Quantity quantity = rows.money(1);
         out.total += quantity;

@@ -69,9 +69,18 @@ struct GroupStatement {
     Money profit;             // Σ (current sale − current purchase price) × quantity
 };
 
+} // namespace products
+
+// A statement can hold a million products: as its list grows they are moved
+// by their bytes in place of being copied one by one into each new block.
+Q_DECLARE_TYPEINFO(products::GroupStatement::Product, Q_RELOCATABLE_TYPE);
+
+namespace products {
+
 // The group statement of rows (UrunNo, quantity, line totals, name, current
-// sale price, current purchase price), one per product, in key order.
-GroupStatement groupOfRows(db::Query &rows);
+// sale price, current purchase price), one per product, in key order; its
+// list sized for so many products when their number is known.
+GroupStatement groupOfRows(db::Query &rows, qsizetype products = 0);
 
 // The sums of the two statements: the product's over its sold lines, the
 // group's from the per-product sums the database keeps (per day for a range).
@@ -87,8 +96,9 @@ public:
     // The two ways group() reads a range, to the same figures: the range's
     // day rows summed (its cost grows with the lines' days in the range), or
     // two running sums per product of the group (with the group's size).
-    GroupStatement groupByDays(int kategoriNo, const StatementRange &range);
-    GroupStatement groupByProducts(int kategoriNo, const StatementRange &range);
+    // products: how many rows they can give at most when counted, to size the list
+    GroupStatement groupByDays(int kategoriNo, const StatementRange &range, qsizetype products = 0);
+    GroupStatement groupByProducts(int kategoriNo, const StatementRange &range, qsizetype products = 0);
     // The day rows win while they number fewer than so many per ten of the
     // group's products. A day row summed costs about a product walked on a
     // year of 100,000 products (a month's 84,000 rows: 0.2 s against 0.3 s),
