@@ -1,11 +1,11 @@
 #include "TformFaturaListRapor.h"
 
-#include "ColumnSearchBoxes.h"
 #include "InvoiceDeletion.h"
 #include "TFormFaturaDuzenle.h"
 
 #include "accounts/CustomerGrid.h"
 #include "accounts/ListWindowParts.h"
+#include "frame/ColumnSearchBoxes.h"
 #include "frame/WindowKit.h"
 #include "core/Clock.h"
 #include "core/Error.h"
@@ -165,8 +165,8 @@ void TformFaturaListRapor::build()
     Edit6 = searchBox("Edit6");
     Edit7 = searchBox("Edit7");
     Edit8 = searchBox("Edit8");
-    auto *invoiceBoxes = new ColumnSearchBoxes(DBGrid1, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}, box);
-    auto *lineBoxes = new ColumnSearchBoxes(DBGrid2, {Edit7, Edit8}, box);
+    auto *invoiceBoxes = new frame::kit::ColumnSearchBoxes(DBGrid1, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}, box);
+    auto *lineBoxes = new frame::kit::ColumnSearchBoxes(DBGrid2, {Edit7, Edit8}, box);
 
     BitBtn1 = frame::kit::namedButton(box, "BitBtn1", QStringLiteral("Yenile"));
     Kapat = frame::kit::namedButton(box, "Kapat", QStringLiteral("Kapat"));
