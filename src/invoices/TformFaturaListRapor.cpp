@@ -3,8 +3,6 @@
 #include "InvoiceDeletion.h"
 #include "TFormFaturaDuzenle.h"
 
-#include "accounts/CustomerGrid.h"
-#include "accounts/ListWindowParts.h"
 #include "frame/ColumnSearchBoxes.h"
 #include "frame/WindowKit.h"
 #include "core/Clock.h"
@@ -37,7 +35,7 @@ namespace invoices {
 namespace {
 
 using Format = db::GridModel::Format;
-using accounts::gridColumn;
+using frame::kit::gridColumn;
 
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const QSize kMinContent(960, 560);
@@ -224,7 +222,7 @@ void TformFaturaListRapor::build()
 
 int TformFaturaListRapor::selectedInvoice()
 {
-    return accounts::followGridRow(dSetFatura, DBGrid1) ? dSetFatura.currentKey() : 0;
+    return frame::kit::followGridRow(dSetFatura, DBGrid1) ? dSetFatura.currentKey() : 0;
 }
 
 void TformFaturaListRapor::dSetFaturaAfterScroll()
@@ -364,7 +362,7 @@ void TformFaturaListRapor::f4Click()
                                           "düşülecektir. Devam Etmek istiyormusunuz?."),
                            kTitle, this))
         return;
-    if (!accounts::followGridRow(dSetFaturayaAitUrunler, DBGrid2))
+    if (!frame::kit::followGridRow(dSetFaturayaAitUrunler, DBGrid2))
         return;
     try {
         InvoiceDeletion(dSetFatura.connection(), frame::recordStamp(frame::StampWording::Kasiyer), m_clock)
