@@ -42,20 +42,6 @@ Statement AccountStatement::range(int musteriNo, const QDate &from, const QDate 
     return s;
 }
 
-AccountStatement::Refusal AccountStatement::checkRange(const QDate &from, const QDate &to, const QDate &today)
-{
-    const QDate tomorrow = today.addDays(1);
-    if (from > tomorrow)
-        return {QStringLiteral("Başlangıç Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz."),
-                Field::Start};
-    if (to > tomorrow)
-        return {QStringLiteral("Bitiş Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz ."), Field::End};
-    if (from > to)
-        return {QStringLiteral("Başlangıç Tarihi Bitiş tarihinden sonra olamaz. Lütfen düzeltip tekrar deneyiniz ."),
-                Field::End};
-    return {};
-}
-
 void AccountStatement::exportTo(const Statement &statement, const QString &name, platform::SheetExport &sheet)
 {
     sheet.text(1, 3, QStringLiteral("Müşteri Adı :"));

@@ -44,14 +44,6 @@ public:
     Statement whole(int musteriNo);
     Statement range(int musteriNo, const QDate &from, const QDate &to);
 
-    // the refusal of a range, or empty; tomorrow still passes
-    enum class Field { None, Start, End };
-    struct Refusal {
-        QString message;
-        Field focus = Field::None;
-    };
-    static Refusal checkRange(const QDate &from, const QDate &to, const QDate &today);
-
     // the rows as shown, the name on top, the three figures under the last row
     static void exportTo(const Statement &statement, const QString &name, platform::SheetExport &sheet);
 

@@ -3,23 +3,12 @@
 #include "Customers.h"
 
 #include "db/DataSet.h"
+#include "frame/ListColours.h"
 
 #include <QHeaderView>
 #include <QTableView>
 
 namespace accounts {
-
-db::GridModel::GridColumn gridColumn(const QString &field, const QString &title, db::GridModel::Format format,
-                                     Qt::Alignment alignment, bool editable)
-{
-    db::GridModel::GridColumn column;
-    column.field = field;
-    column.title = title;
-    column.format = format;
-    column.alignment = alignment;
-    column.editable = editable;
-    return column;
-}
 
 CustomerGridModel::CustomerGridModel(db::DataSet &dataSet, int titledColumns, bool greyBlacklisted, QObject *parent)
     : db::GridModel(dataSet, parent), m_titledColumns(titledColumns), m_greyBlacklisted(greyBlacklisted)
@@ -37,9 +26,9 @@ QVariant CustomerGridModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::BackgroundRole && index.isValid()) {
         if (isGreyed(index.row()))
-            return gridcolors::Blacklisted;
+            return kBlacklistedGrey;
         // record numbers count from 1: the first row is odd
-        return index.row() % 2 == 0 ? gridcolors::OddRow : gridcolors::EvenRow;
+        return index.row() % 2 == 0 ? frame::kit::kGradientActiveCaption : frame::kit::kGradientInactiveCaption;
     }
     return db::GridModel::data(index, role);
 }
@@ -48,9 +37,9 @@ QVariant CustomerGridModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation == Qt::Horizontal) {
         if (role == Qt::BackgroundRole && section < m_titledColumns)
-            return gridcolors::LightBlue;
+            return frame::kit::kSelectionBlue;
         if (role == Qt::ForegroundRole)
-            return gridcolors::EvenRow;
+            return frame::kit::kGradientInactiveCaption;
     }
     return db::GridModel::headerData(section, orientation, role);
 }
@@ -61,18 +50,8 @@ void CustomerGridDelegate::initStyleOption(QStyleOptionViewItem *option, const Q
     const auto *model = qobject_cast<const CustomerGridModel *>(index.model());
     if (model && model->isGreyed(index.row()) && (option->state & QStyle::State_Selected)) {
         option->state &= ~QStyle::State_Selected;
-        option->backgroundBrush = gridcolors::Blacklisted;
+        option->backgroundBrush = kBlacklistedGrey;
     }
-}
-
-bool followGridRow(db::DataSet &dataSet, const QTableView *grid)
-{
-    if (dataSet.isEmpty())
-        return false;
-    const QModelIndex current = grid->currentIndex();
-    if (current.isValid())
-        dataSet.setRecNo(current.row() + 1);
-    return dataSet.currentIndex() >= 0;
 }
 
 void setUpCustomerGrid(QTableView *grid, CustomerGridModel *model)
@@ -90,7 +69,7 @@ void setUpCustomerGrid(QTableView *grid, CustomerGridModel *model)
     grid->horizontalHeader()->setFont(titles);
     QPalette palette = grid->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Highlight, gridcolors::LightBlue);
+        palette.setColor(group, QPalette::Highlight, frame::kit::kSelectionBlue);
         palette.setColor(group, QPalette::HighlightedText, palette.color(QPalette::WindowText));
     }
     grid->setPalette(palette);

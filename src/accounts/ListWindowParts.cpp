@@ -1,45 +1,23 @@
 #include "ListWindowParts.h"
 
-#include "AccountStatement.h"
-#include "CustomerGrid.h"
 #include "frame/WindowKit.h"
 
 #include "db/DataSet.h"
 #include "db/GridModel.h"
 #include "platform/Dialogs.h"
 
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace accounts {
 
 using namespace frame::kit;
-
-QLineEdit *makeReceiptNoBox(const char *name, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), box));
-    return box;
-}
-
-bool refuseDateRange(QDateEdit *start, QDateEdit *end, const QDate &today, QWidget *window)
-{
-    const AccountStatement::Refusal refusal = AccountStatement::checkRange(start->date(), end->date(), today);
-    if (refusal.message.isEmpty())
-        return false;
-    dialogs::information(refusal.message, QString(), window);
-    (refusal.focus == AccountStatement::Field::Start ? start : end)->setFocus();
-    return true;
-}
 
 GroupWindowControls buildGroupWindow(QWidget *window, const char *gridName, const GroupWindowTexts &texts)
 {

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
-#include <functional>
 
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QObject;
 class QPushButton;
 class QTableView;
 class QWidget;
@@ -18,17 +14,10 @@ class DataSet;
 class GridModel;
 } // namespace db
 
-// Pieces the accounts' list windows (sales, expenses, groups) build alike,
+// Pieces the accounts' group windows (customer groups, expense groups) build alike,
 // beside the window kit; the controls are named as given, so tests and the
 // windows find them by name.
 namespace accounts {
-
-// a receipt-number box: digits only, typed or pasted; nine of them always fit the key
-QLineEdit *makeReceiptNoBox(const char *name, QWidget *parent);
-
-// A range the user cannot ask for (see AccountStatement::checkRange) is told
-// over the window and the box at fault takes the focus; true then.
-bool refuseDateRange(QDateEdit *start, QDateEdit *end, const QDate &today, QWidget *window);
 
 // The controls of a group window (customer groups, expense groups), named
 // as both windows name them: Edit1 and BitBtn1 add a group, GrupAdi and

@@ -1,9 +1,9 @@
 #include "TFormCariGrublari.h"
 
-#include "CustomerGrid.h"
 #include "CustomerGroups.h"
 #include "ListWindowParts.h"
 
+#include "frame/WindowKit.h"
 #include "db/GridModel.h"
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
@@ -20,6 +20,8 @@
 #include <QTableView>
 
 namespace accounts {
+
+using frame::kit::followGridRow;
 
 namespace {
 const QString kInUse = QStringLiteral("Bu Grupta Müşteri mevcut olduğundan Kayıtlardan Silmenize İzin Verilmedi.");

@@ -4,12 +4,12 @@
 #include "AccountWindows.h"
 #include "Customers.h"
 #include "DatePicker.h"
-#include "ListWindowParts.h"
 #include "ReceiptCopy.h"
 #include "StatementDocument.h"
 #include "TFormTahsilat.h"
 #include "TformAylikOdemeler.h"
 
+#include "frame/DateRange.h"
 #include "core/Clock.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
@@ -30,6 +30,8 @@
 #include <QTableWidget>
 
 namespace accounts {
+
+using frame::kit::refuseDateRange;
 
 TFormCariHesapEkstresi::TFormCariHesapEkstresi(TformAylikOdemeler &list, int musteriNo, const QDate &today)
     : QWidget(&list, (list.variant() == TformAylikOdemeler::Variant::OverSalesScreen ? Qt::Tool : Qt::Dialog)

@@ -34,6 +34,8 @@
 
 namespace accounts {
 
+using frame::kit::gridColumn;
+
 namespace {
 
 using frame::kit::sizedButton;

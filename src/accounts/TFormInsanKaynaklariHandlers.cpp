@@ -2,12 +2,12 @@
 // in TFormInsanKaynaklari.cpp.
 #include "TFormInsanKaynaklari.h"
 
-#include "CustomerGrid.h"
 #include "StaffDocuments.h"
 #include "StaffPayments.h"
 #include "StaffRegister.h"
 #include "StaffReports.h"
 
+#include "frame/WindowKit.h"
 #include "core/Error.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
@@ -21,6 +21,8 @@
 #include <QTableView>
 
 namespace accounts {
+
+using frame::kit::followGridRow;
 
 namespace {
 

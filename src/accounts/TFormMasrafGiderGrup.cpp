@@ -1,9 +1,9 @@
 #include "TFormMasrafGiderGrup.h"
 
-#include "CustomerGrid.h"
 #include "Expenses.h"
 #include "ListWindowParts.h"
 
+#include "frame/WindowKit.h"
 #include "core/Clock.h"
 #include "db/GridModel.h"
 #include "db/ShopData.h"
@@ -20,6 +20,8 @@
 #include <QTableView>
 
 namespace accounts {
+
+using frame::kit::followGridRow;
 
 TFormMasrafGiderGrup::TFormMasrafGiderGrup(frame::MainWindowServices &main)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint),

@@ -2,7 +2,7 @@
 
 #include "CustomerGrid.h"
 #include "ExpenseReport.h"
-#include "ListWindowParts.h"
+#include "frame/DateRange.h"
 #include "frame/WindowKit.h"
 
 #include "core/Clock.h"

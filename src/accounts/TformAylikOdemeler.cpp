@@ -29,9 +29,11 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace accounts {
+
+using frame::kit::gridColumn;
+using frame::kit::followGridRow;
 
 namespace {
 
@@ -45,7 +47,7 @@ constexpr int kTwinDesignWidth = 1174;
 constexpr QSize kTwinClient(861, 519);
 
 // the grid's columns as shares of its width
-constexpr double kColumnShares[] = {0.09, 0.24, 0.3457, 0.1524, 0.1356};
+const QList<double> kColumnShares{0.09, 0.24, 0.3457, 0.1524, 0.1356};
 
 // where the group box of the main window's list stands on this screen
 QPoint groupBoxShift(const QSize &screen)
@@ -122,10 +124,7 @@ void TformAylikOdemeler::build()
     const int buttonHeight = screenscale::scaled(44, qMax(m_scale, 0.85));
 
     auto button = [this, buttonHeight](const char *name, const QString &text) {
-        auto *b = new QPushButton(text, GroupBox1);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumHeight(buttonHeight);
-        return b;
+        return frame::kit::sizedButton(GroupBox1, name, text, buttonHeight);
     };
 
     musteriAdi = new QLineEdit(GroupBox1);
@@ -222,11 +221,7 @@ void TformAylikOdemeler::build()
     connect(ComboBox1, &QComboBox::activated, this, &TformAylikOdemeler::ComboBox1Change);
     connect(BitBtn10, &QPushButton::clicked, this, &TformAylikOdemeler::BitBtn10Click);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TformAylikOdemeler::DBGrid1DblClick);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid())
-                    dSetMusteriler.setRecNo(current.row() + 1);
-            });
+    frame::kit::followGridSelection(DBGrid1, dSetMusteriler, this);
     connect(&dSetMusteriler, &db::DataSet::currentChanged, this, &TformAylikOdemeler::dSetMusterilerAfterScroll);
     connect(&dSetMusteriler, &db::DataSet::rowsReset, this, &TformAylikOdemeler::dSetMusterilerAfterScroll);
     // after a search or a reload the grid shows the data set's current row
@@ -272,9 +267,7 @@ void TformAylikOdemeler::placeGroupBox()
 
 void TformAylikOdemeler::sizeColumns()
 {
-    const int width = DBGrid1->viewport()->width();
-    for (int c = 0; c < 5; ++c)
-        DBGrid1->setColumnWidth(c, int(std::lround(width * kColumnShares[c])));
+    frame::kit::shareColumnWidths(DBGrid1, kColumnShares);
 }
 
 void TformAylikOdemeler::resizeEvent(QResizeEvent *event)

@@ -1,7 +1,5 @@
 #include "TformBugununSatislari.h"
 
-#include "CustomerGrid.h"
-#include "ListWindowParts.h"
 #include "frame/WindowKit.h"
 #include "DayClose.h"
 #include "TFormCARIDETAY.h"

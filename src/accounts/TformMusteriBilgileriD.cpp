@@ -1,4 +1,5 @@
 #include "TformMusteriBilgileriD.h"
+#include "frame/WindowKit.h"
 #include "frame/InputGuard.h"
 
 #include "CustomerGrid.h"
@@ -30,6 +31,9 @@
 #include <utility>
 
 namespace accounts {
+
+using frame::kit::gridColumn;
+using frame::kit::followGridRow;
 
 namespace {
 const QString kTitle = QStringLiteral("Cari Listesi");
@@ -124,11 +128,7 @@ TformMusteriBilgileriD::TformMusteriBilgileriD(frame::MainWindowServices &main, 
     connect(DBGrid1, &QTableView::doubleClicked, this, &TformMusteriBilgileriD::DBGrid1DblClick);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid())
-                    dSetMusteriler.setRecNo(current.row() + 1);
-            });
+    frame::kit::followGridSelection(DBGrid1, dSetMusteriler, this);
     // after a search or a reload the grid shows the data set's current row
     connect(m_model, &QAbstractItemModel::modelReset, this,
             [this] { QTimer::singleShot(0, this, &TformMusteriBilgileriD::showCurrentRow); });

@@ -146,10 +146,7 @@ void TformMusteriKayit::build()
 
     const int buttonsTop = kRowTop + row * kRowStep + 10;
     auto button = [this, buttonsTop](const char *name, const QString &text, int left, int width) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(left, buttonsTop, width, 44);
-        return b;
+        return frame::kit::placed(new QPushButton(text, this), name, QRect(left, buttonsTop, width, 44));
     };
     Temizle = button("Temizle", QStringLiteral("Temizle"), kBoxLeft, 100);
     kaydet = button("kaydet", QStringLiteral("KAYDET"), kBoxLeft + 115, 120);

@@ -1,7 +1,6 @@
 #include "TformSatisAyrintilari.h"
 
 #include "CustomerGrid.h"
-#include "ListWindowParts.h"
 #include "PastReceipt.h"
 #include "ScopeSums.h"
 #include "frame/WindowKit.h"

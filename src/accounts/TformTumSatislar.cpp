@@ -1,9 +1,8 @@
 #include "TformTumSatislar.h"
 
-#include "CustomerGrid.h"
-#include "ListWindowParts.h"
 #include "PastReceipt.h"
 #include "TFormCARIDETAY.h"
+#include "frame/DateRange.h"
 #include "frame/WindowKit.h"
 
 #include "core/Clock.h"

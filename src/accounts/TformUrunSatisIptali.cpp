@@ -1,8 +1,6 @@
 #include "TformUrunSatisIptali.h"
 
-#include "CustomerGrid.h"
 #include "Customers.h"
-#include "ListWindowParts.h"
 #include "frame/WindowKit.h"
 #include "SaleReversal.h"
 

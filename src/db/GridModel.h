@@ -1,13 +1,13 @@
 #pragma once
 
+#include "DataSet.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
 #include <functional>
 
 namespace db {
-
-class DataSet;
 
 // A grid's model over a data set: rows are fetched as the grid scrolls, an
 // edited row is written when the grid leaves it (or on commitPendingRow()),

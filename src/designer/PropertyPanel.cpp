@@ -2,6 +2,7 @@
 
 #include "DesignModel.h"
 
+#include "frame/WindowKit.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -23,12 +24,7 @@ const QStringList Families = {QStringLiteral("Arial"), QStringLiteral("Times New
 const QStringList Formats = {QString(), QStringLiteral("%2.2n"), QStringLiteral("%2.0n"), QStringLiteral("dd.mm.yyyy"),
                              QStringLiteral("hh:nn"), QStringLiteral("dd.mm.yyyy hh:nn")};
 
-template <typename T>
-T *named(T *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
+using frame::kit::named;
 
 } // namespace
 

@@ -7,7 +7,47 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <cmath>
+
 namespace frame::kit {
+
+namespace {
+
+// the width of a bold title with its padding and frame
+int titleWidth(const QFontMetrics &bold, const QString &title)
+{
+    return bold.horizontalAdvance(title) + 2 * 4 + 2 + bold.averageCharWidth();
+}
+
+} // namespace
+
+int titleWidth(const QTableView *grid, int column)
+{
+    QFont bold = grid->horizontalHeader()->font();
+    bold.setBold(true);
+    const QString title = grid->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return titleWidth(QFontMetrics(bold), title);
+}
+
+void shareColumnWidths(QTableView *grid, const QList<double> &shares)
+{
+    const int width = grid->viewport()->width();
+    QList<int> widths, least;
+    int total = 0, slack = 0;
+    for (int c = 0; c < shares.size(); ++c) {
+        least.append(titleWidth(grid, c));
+        widths.append(qMax(least[c], int(std::lround(width * shares[c]))));
+        total += widths[c];
+        slack += widths[c] - least[c];
+    }
+    // what the titles took beyond their shares comes off the columns that have room, by their room
+    const int over = total - width;
+    for (int c = 0; c < shares.size(); ++c) {
+        if (over > 0 && slack > 0)
+            widths[c] -= int(std::lround(double(over) * (widths[c] - least[c]) / slack));
+        grid->setColumnWidth(c, widths[c]);
+    }
+}
 
 void setListWindowBackground(QWidget *window)
 {
@@ -15,6 +55,18 @@ void setListWindowBackground(QWidget *window)
     p.setColor(QPalette::Window, kGradientInactiveCaption);
     window->setPalette(p);
     window->setAutoFillBackground(true);
+}
+
+db::GridModel::GridColumn gridColumn(const QString &field, const QString &title, db::GridModel::Format format,
+                                     Qt::Alignment alignment, bool editable)
+{
+    db::GridModel::GridColumn column;
+    column.field = field;
+    column.title = title;
+    column.format = format;
+    column.alignment = alignment;
+    column.editable = editable;
+    return column;
 }
 
 QTableView *makeListGrid(const char *name, db::GridModel *model, QWidget *parent)
@@ -27,13 +79,9 @@ QTableView *makeListGrid(const char *name, db::GridModel *model, QWidget *parent
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // the columns share the width, but none below its title: a narrow grid scrolls instead
-    QFont bold = grid->horizontalHeader()->font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
     int widest = grid->horizontalHeader()->minimumSectionSize();
     for (int i = 0; i < model->columnCount(); ++i)
-        widest = qMax(widest, metrics.horizontalAdvance(model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString())
-                                  + 2 * 4 + 2 + metrics.averageCharWidth());
+        widest = qMax(widest, titleWidth(grid, i));
     grid->horizontalHeader()->setMinimumSectionSize(widest);
     return grid;
 }
@@ -63,14 +111,9 @@ void setUpListGrid(QTableView *grid, db::GridModel *model, const QList<int> &wid
                                        "border: 1px solid %2; padding: 4px; }")
                             .arg(kGradientActiveCaption.name(), kGradientInactiveCaption.name(),
                                  kSelectionBlue.name()));
-    // no title is cut: a column is at least as wide as its bold title, its padding and frame
-    const QFontMetrics metrics(bold);
-    for (int i = 0; i < widths.size() && i < model->columnCount(); ++i) {
-        const QString title = model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-        const int needed = metrics.horizontalAdvance(title) + 2 * 4 + 2 + metrics.averageCharWidth();
-        if (grid->columnWidth(i) < needed)
-            grid->setColumnWidth(i, needed);
-    }
+    // no title is cut
+    for (int i = 0; i < widths.size() && i < model->columnCount(); ++i)
+        grid->setColumnWidth(i, qMax(grid->columnWidth(i), titleWidth(grid, i)));
     // like the lists' data-aware grids, a grid has a current row whenever it
     // has rows; reading the rows again (a search, a written edit) keeps its place
     static const char *const kKeptRow = "keptRow";
@@ -106,9 +149,20 @@ void followGridSelection(QTableView *grid, db::DataSet &dataSet, QObject *contex
                      [&dataSet, afterScroll = std::move(afterScroll)](const QModelIndex &current) {
                          if (current.isValid() && current.row() != dataSet.currentIndex()) {
                              dataSet.setRecNo(current.row() + 1);
-                             afterScroll();
+                             if (afterScroll)
+                                 afterScroll();
                          }
                      });
+}
+
+bool followGridRow(db::DataSet &dataSet, const QTableView *grid)
+{
+    if (dataSet.isEmpty())
+        return false;
+    const QModelIndex current = grid->currentIndex();
+    if (current.isValid())
+        dataSet.setRecNo(current.row() + 1);
+    return dataSet.currentIndex() >= 0;
 }
 
 } // namespace frame::kit

@@ -4,6 +4,8 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace frame::kit {
@@ -21,6 +23,13 @@ QDateEdit *makeDateBox(const char *name, QWidget *parent)
     date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     date->setCalendarPopup(true);
     return date;
+}
+
+QLineEdit *makeReceiptNoBox(const char *name, QWidget *parent)
+{
+    auto *box = named<QLineEdit>(parent, name);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), box));
+    return box;
 }
 
 QWidget *titledBox(const char *caption, QWidget *inside, QWidget *parent)

@@ -1,6 +1,10 @@
 #pragma once
 
-#include <QColor>
+#include "frame/ListColours.h"
+
+#include "db/GridModel.h"
+
+#include <QAnyStringView>
 #include <QFont>
 #include <QLabel>
 #include <QList>
@@ -15,11 +19,11 @@
 #include <initializer_list>
 
 class QDateEdit;
+class QLineEdit;
 class QTableView;
 
 namespace db {
 class DataSet;
-class GridModel;
 }
 
 // What the working windows build alike. A control's objectName is its
@@ -33,6 +37,14 @@ T *named(QWidget *parent, const char *name)
 {
     auto *w = new T(parent);
     w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+// an existing control named (also by a name made at run time)
+template <class T>
+T *named(T *w, QAnyStringView name)
+{
+    w->setObjectName(name);
     return w;
 }
 
@@ -56,15 +68,15 @@ QPushButton *sizedButton(QWidget *parent, const char *name, const QString &text,
 // A control named and put at its place in a window laid out by hand (the
 // design's coordinates), in the given font where one is given.
 template <class T>
-T *placed(T *w, const char *name, const QRect &at)
+T *placed(T *w, QAnyStringView name, const QRect &at)
 {
-    w->setObjectName(QLatin1String(name));
+    w->setObjectName(name);
     w->setGeometry(at);
     return w;
 }
 
 template <class T>
-T *placed(T *w, const char *name, const QRect &at, const QFont &font)
+T *placed(T *w, QAnyStringView name, const QRect &at, const QFont &font)
 {
     placed(w, name, at);
     w->setFont(font);
@@ -76,6 +88,9 @@ void setTabChain(std::initializer_list<QWidget *> controls);
 
 // a date box "dd.MM.yyyy" with a calendar
 QDateEdit *makeDateBox(const char *name, QWidget *parent);
+
+// a receipt-number box: digits only, typed or pasted; nine of them always fit the key
+QLineEdit *makeReceiptNoBox(const char *name, QWidget *parent);
 
 // the control in a box with this caption
 QWidget *titledBox(const char *caption, QWidget *inside, QWidget *parent);
@@ -92,12 +107,12 @@ void keepAbove(QWidget *window, QWidget *over);
 
 // -- list grids -------------------------------------------------------------
 
-// the system colours the lists were drawn in
-inline const QColor kGradientInactiveCaption{215, 228, 242};
-inline const QColor kGradientActiveCaption{185, 209, 234};
-inline const QColor kSelectionBlue{81, 168, 255};
-
 void setListWindowBackground(QWidget *window);
+
+// a grid column (the display override left unset)
+db::GridModel::GridColumn gridColumn(const QString &field, const QString &title,
+                                     db::GridModel::Format format = db::GridModel::Format::Text,
+                                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, bool editable = false);
 
 // A read-only grid of whole rows, one selected at a time, its columns
 // sharing the width.
@@ -108,6 +123,13 @@ QTableView *makeListGrid(const char *name, db::GridModel *model, QWidget *parent
 // edited row when the grid's current row moves on.
 void setUpListGrid(QTableView *grid, db::GridModel *model, const QList<int> &widths);
 
+// how wide a column must be for its title, set in bold, to show whole
+int titleWidth(const QTableView *grid, int column);
+
+// The grid's first columns share its width by these fractions, none below
+// its title: what a title needs beyond its share comes off the others.
+void shareColumnWidths(QTableView *grid, const QList<double> &shares);
+
 // after a new search: the first row becomes current
 void moveToFirstRow(QTableView *grid);
 
@@ -115,8 +137,13 @@ void moveToFirstRow(QTableView *grid);
 void selectDataSetRow(QTableView *grid, db::DataSet &dataSet);
 
 // The data set follows the row the user selects in the grid, and
-// afterScroll runs once it moved; a row it is already on changes nothing.
-void followGridSelection(QTableView *grid, db::DataSet &dataSet, QObject *context, std::function<void()> afterScroll);
+// afterScroll (if any) runs once it moved; a row it is already on changes nothing.
+void followGridSelection(QTableView *grid, db::DataSet &dataSet, QObject *context,
+                         std::function<void()> afterScroll = {});
+
+// Puts the data set on the grid's current row (its own current row when the
+// grid has none), for a handler about to act on it; false when the list is empty.
+bool followGridRow(db::DataSet &dataSet, const QTableView *grid);
 
 // -- the screen-width shift -------------------------------------------------
 

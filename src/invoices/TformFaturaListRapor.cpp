@@ -1,12 +1,10 @@
 #include "TformFaturaListRapor.h"
 
-#include "ColumnSearchBoxes.h"
 #include "InvoiceDeletion.h"
 #include "InvoiceKey.h"
 #include "TFormFaturaDuzenle.h"
 
-#include "accounts/CustomerGrid.h"
-#include "accounts/ListWindowParts.h"
+#include "frame/ColumnSearchBoxes.h"
 #include "frame/WindowKit.h"
 #include "core/Clock.h"
 #include "core/Error.h"
@@ -38,7 +36,7 @@ namespace invoices {
 namespace {
 
 using Format = db::GridModel::Format;
-using accounts::gridColumn;
+using frame::kit::gridColumn;
 
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const QSize kMinContent(960, 560);
@@ -166,8 +164,8 @@ void TformFaturaListRapor::build()
     Edit6 = searchBox("Edit6");
     Edit7 = searchBox("Edit7");
     Edit8 = searchBox("Edit8");
-    auto *invoiceBoxes = new ColumnSearchBoxes(DBGrid1, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}, box);
-    auto *lineBoxes = new ColumnSearchBoxes(DBGrid2, {Edit7, Edit8}, box);
+    auto *invoiceBoxes = new frame::kit::ColumnSearchBoxes(DBGrid1, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}, box);
+    auto *lineBoxes = new frame::kit::ColumnSearchBoxes(DBGrid2, {Edit7, Edit8}, box);
 
     BitBtn1 = frame::kit::namedButton(box, "BitBtn1", QStringLiteral("Yenile"));
     Kapat = frame::kit::namedButton(box, "Kapat", QStringLiteral("Kapat"));
@@ -225,7 +223,7 @@ void TformFaturaListRapor::build()
 
 int TformFaturaListRapor::selectedInvoice()
 {
-    return accounts::followGridRow(dSetFatura, DBGrid1) ? dSetFatura.currentKey() : 0;
+    return frame::kit::followGridRow(dSetFatura, DBGrid1) ? dSetFatura.currentKey() : 0;
 }
 
 void TformFaturaListRapor::dSetFaturaAfterScroll()
@@ -364,7 +362,7 @@ void TformFaturaListRapor::f4Click()
                                           "düşülecektir. Devam Etmek istiyormusunuz?."),
                            kTitle, this))
         return;
-    if (!accounts::followGridRow(dSetFaturayaAitUrunler, DBGrid2))
+    if (!frame::kit::followGridRow(dSetFaturayaAitUrunler, DBGrid2))
         return;
     try {
         InvoiceDeletion(dSetFatura.connection(), frame::recordStamp(frame::StampWording::Kasiyer), m_clock)

@@ -5,20 +5,6 @@
 
 namespace products {
 
-std::optional<DateRefusal> checkStatementDates(const QDate &from, const QDate &to, const QDate &today)
-{
-    const QDate tomorrow = today.addDays(1);
-    if (from > tomorrow)
-        return DateRefusal{QStringLiteral("Başlangıç Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz."),
-                           false};
-    if (to > tomorrow)
-        return DateRefusal{QStringLiteral("Bitiş Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz ."), true};
-    if (from > to)
-        return DateRefusal{
-            QStringLiteral("Başlangıç Tarihi Bitiş tarihinden sonra olamaz. Lütfen düzeltip tekrar deneyiniz ."), true};
-    return std::nullopt;
-}
-
 QString ProductStatement::marginText() const
 {
     if (purchasePrice.isZero())

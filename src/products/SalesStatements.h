@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <optional>
 
 namespace db {
 class Connection;
@@ -24,15 +23,6 @@ struct StatementRange {
     static StatementRange allSales() { return {}; }
     static StatementRange days(const QDate &from, const QDate &to) { return {false, from, to}; }
 };
-
-// The date checks of "Göster" for a range: the message and whether the focus
-// goes to the end picker (else the start picker); nothing when they pass.
-// Tomorrow is accepted as a start or end date.
-struct DateRefusal {
-    QString message;
-    bool endPicker = false;
-};
-std::optional<DateRefusal> checkStatementDates(const QDate &from, const QDate &to, const QDate &today);
 
 // "Stok Ekstresi": one product's sold quantities per sale day, with its
 // current prices. A day counts by its sale's date.

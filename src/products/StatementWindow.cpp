@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "core/TurkishText.h"
 #include "db/ShopData.h"
+#include "frame/DateRange.h"
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
@@ -159,12 +160,8 @@ std::optional<StatementRange> StatementWindow::checkedRange()
 {
     if (!zamanAraligi->isChecked())
         return StatementRange::allSales();
-    const auto refusal = checkStatementDates(tarih1->date(), tarih2->date(), core::systemClock().now().date());
-    if (refusal) {
-        dialogs::information(refusal->message, {}, this);
-        (refusal->endPicker ? tarih2 : tarih1)->setFocus();
+    if (frame::kit::refuseDateRange(tarih1, tarih2, core::systemClock().now().date(), this))
         return std::nullopt;
-    }
     return StatementRange::days(tarih1->date(), tarih2->date());
 }
 

@@ -6,6 +6,7 @@
 #include "WindowLook.h"
 
 #include "core/TurkishText.h"
+#include "frame/WindowKit.h"
 #include "platform/CloseFromInside.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenScale.h"
@@ -25,20 +26,14 @@ QString heldCaption() { return design::caption("BEKLEYEN\r\nÇEK"); }
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &r, int pixels)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    l->setFont(designFont(pixels, true));
+    auto *l = frame::kit::placed(new QLabel(text, parent), name, r, designFont(pixels, true));
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QRect &r)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(r);
-    b->setFont(designFont(15, true));
+    auto *b = frame::kit::placed(new QPushButton(text, parent), name, r, designFont(15, true));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }

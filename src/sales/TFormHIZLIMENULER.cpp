@@ -1,6 +1,7 @@
 #include "TFormHIZLIMENULER.h"
 
 #include "frame/MainWindowServices.h"
+#include "frame/WindowKit.h"
 #include "frame/WorkingWindow.h"
 #include "SalesScreen.h"
 #include "TFormUrunSatis.h"
@@ -27,10 +28,7 @@ TFormHIZLIMENULER::TFormHIZLIMENULER(frame::MainWindowServices &main, TFormUrunS
     setObjectName(QStringLiteral("FormHIZLIMENULER"));
     setWindowTitle(QStringLiteral("HIZLI MENÜLER"));
     setAttribute(Qt::WA_DeleteOnClose);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, QColor(215, 228, 242));
-    setPalette(look);
-    setAutoFillBackground(true);
+    frame::kit::setListWindowBackground(this);
     resize(424, 273);
 
     QFont arial(QStringLiteral("Arial"));
@@ -38,10 +36,8 @@ TFormHIZLIMENULER::TFormHIZLIMENULER(frame::MainWindowServices &main, TFormUrunS
     arial.setBold(true);
     const QString highlight = QApplication::palette().color(QPalette::Highlight).name();
     const auto button = [&](const char *name, const QString &caption, int left, int top, void (TFormHIZLIMENULER::*slot)()) {
-        auto *b = new QPushButton(QString(caption).replace(QLatin1String("\r\n"), QLatin1String("\n")), this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(left, top, 161, 89);
-        b->setFont(arial);
+        const QString text = QString(caption).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        auto *b = frame::kit::placed(new QPushButton(text, this), name, QRect(left, top, 161, 89), arial);
         // a light face of their own: a theme's dark buttons would swallow the highlight-coloured text
         b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid #7f8fa3; border-radius: 8px;"
                                         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dbe3ec); }"

@@ -5,6 +5,7 @@
 #include "TFormUrunSatis.h"
 #include "WindowLook.h"
 
+#include "frame/WindowKit.h"
 #include "platform/CloseFromInside.h"
 #include "platform/ScreenScale.h"
 #include "platform/SettingsNames.h"
@@ -28,10 +29,7 @@ TFormRenkSecimi::TFormRenkSecimi(TFormUrunSatis &salesScreen)
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(16);
     setFont(arial);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, QColor(215, 228, 242));
-    setPalette(look);
-    setAutoFillBackground(true);
+    frame::kit::setListWindowBackground(this);
 
     Label1 = new QLabel(QStringLiteral("Arka Plan rengi değiştirmek için renk seçin.\r\nİstediğiniz renk yoksa Custom ile "
                                        "kendi renginizi \r\noluşturabilirsiniz.")

@@ -4,6 +4,7 @@
 #include "TFormUrunSatis.h"
 #include "WindowLook.h"
 
+#include "frame/WindowKit.h"
 #include "platform/AmountKeyFilter.h"
 #include "platform/Dialogs.h"
 #include "platform/CloseFromInside.h"
@@ -22,11 +23,7 @@ constexpr int kDesignScreenWidth = 1335;
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &r, int pixels)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(r);
-    l->setFont(designFont(pixels, true));
-    return l;
+    return frame::kit::placed(new QLabel(text, parent), name, r, designFont(pixels, true));
 }
 
 // (7, 7) to (width − 2, height − 2)

@@ -2,6 +2,7 @@
 // the money received, the split window and the confirmation dialog.
 #include "TFormUrunSatis.h"
 
+#include "frame/ListColours.h"
 #include "platform/AmountKeyFilter.h"
 #include "DrawnPicture.h"
 #include "SaleCompletion.h"
@@ -34,7 +35,6 @@ const QString kChooseCustomer = QStringLiteral("Lütfen Cari Müşteriyi Seçini
 const QString kBlacklisted = QStringLiteral("Cari/Müşteri Kara Listede Olduğundan Satış Yapılmasına İzin Verilemiyor.");
 
 const QColor kHotLight(0, 102, 204);
-const QColor kLightBlue(81, 168, 255);
 
 // a style sheet set again costs a restyle of the key: only when the colour changes
 void paintCaption(QPushButton *key, const QColor &colour)
@@ -114,7 +114,7 @@ void TFormUrunSatis::setCashMode()
 void TFormUrunSatis::setOnAccountMode()
 {
     choosePaymentKey(BitBtnBorc);
-    const QString blue = kLightBlue.name();
+    const QString blue = frame::kit::kSelectionBlue.name();
     for (QLineEdit *box : {alinanPara, paraustu})
         box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(blue));
     for (QLabel *caption : {Label5, Label6})

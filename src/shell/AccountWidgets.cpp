@@ -1,6 +1,7 @@
 #include "AccountWidgets.h"
 
 #include "frame/AccountSlots.h"
+#include "frame/WindowKit.h"
 #include "LoginThrottle.h"
 
 #include <QComboBox>
@@ -51,8 +52,7 @@ QLineEdit *passwordBox(const QString &name, QWidget *parent)
 
 QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
+    auto *b = frame::kit::named(new QPushButton(text, parent), name);
     b->setAutoDefault(false);
     b->setMinimumSize(120, 44);
     return b;

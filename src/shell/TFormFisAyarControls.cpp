@@ -1,7 +1,9 @@
 // The settings window's tabs and controls; the handlers are in TFormFisAyar.cpp.
 #include "TFormFisAyar.h"
 
+#include "frame/ListColours.h"
 #include "frame/PrintedDocuments.h"
+#include "frame/WindowKit.h"
 #include "report/DocumentCatalogue.h"
 #include "ShopDetails.h"
 
@@ -28,12 +30,7 @@ namespace shell {
 
 namespace {
 
-template <typename T>
-T *named(T *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
+using frame::kit::named;
 
 QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -205,10 +202,11 @@ QWidget *TFormFisAyar::buildImportTab()
     DBGrid1->verticalHeader()->setDefaultSectionSize(24);
     DBGrid1->verticalHeader()->hide();
     // title font in the inactive caption colour on light blue; the selected row light blue
-    DBGrid1->setStyleSheet(QStringLiteral("QHeaderView::section { background: rgb(81, 168, 255); color: rgb(215, 228, 242);"
+    DBGrid1->setStyleSheet(QStringLiteral("QHeaderView::section { background: %1; color: %2;"
                                           " font-weight: bold; padding: 2px; border: 1px solid rgb(60, 140, 230); }"
-                                          "QTableView { selection-background-color: rgb(81, 168, 255);"
-                                          " selection-color: palette(window-text); }"));
+                                          "QTableView { selection-background-color: %1;"
+                                          " selection-color: palette(window-text); }")
+                               .arg(frame::kit::kSelectionBlue.name(), frame::kit::kGradientInactiveCaption.name()));
 
     BitBtn16 = button(QStringLiteral("BitBtn16"), QStringLiteral("Excel'i Veritabanına\r\nYükle / Güncelle"), tab);
     BitBtn16->setMinimumHeight(54);

@@ -2,6 +2,7 @@
 #include "TFormFisAyar.h"
 
 #include "ImportLabel.h"
+#include "frame/ListColours.h"
 #include "frame/PrintedDocuments.h"
 
 #include "core/Error.h"
@@ -55,7 +56,7 @@ public:
         if (role == Qt::DisplayRole)
             return m_rows->at(index.row()).value(index.column());
         if (role == Qt::BackgroundRole)
-            return index.row() % 2 == 0 ? QColor(215, 228, 242) : QColor(185, 209, 234);
+            return index.row() % 2 == 0 ? frame::kit::kGradientInactiveCaption : frame::kit::kGradientActiveCaption;
         return {};
     }
 

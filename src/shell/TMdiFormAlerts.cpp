@@ -4,6 +4,7 @@
 
 #include "ShellPictures.h"
 
+#include "frame/ListColours.h"
 #include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
 
@@ -20,13 +21,13 @@ struct AlertLook {
 };
 
 const AlertLook looks[] = {
-    {"DİKKAT!  Tükenmekte olan ürünleriniz bulunmakta.", QColor(81, 168, 255)},
+    {"DİKKAT!  Tükenmekte olan ürünleriniz bulunmakta.", frame::kit::kSelectionBlue},
     {"DİKKAT!  Son Kullanma Tarihi bitmekte olan ürünleriniz bulunmakta.", QColor(0x80, 0, 0)},
     {"DİKKAT!  Ödemesi gelen Müşterileriniz bulunmaktadır.", QColor(0, 0x80, 0)},
 };
 
 // the light blue-grey of an inactive title bar's gradient
-const QColor stripBackground(215, 228, 242);
+const QColor stripBackground = frame::kit::kGradientInactiveCaption;
 
 // a blinking strip swaps its background and its text colour on every tick
 QString stripStyle(int index, bool inverted)

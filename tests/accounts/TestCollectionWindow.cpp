@@ -7,6 +7,7 @@
 #include "accounts/TFormTahsilat.h"
 #include "accounts/TformAylikOdemeler.h"
 #include "core/Clock.h"
+#include "frame/WindowKit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTestEventList>
@@ -67,6 +70,25 @@ class TestCollectionWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // the columns share the grid by their fractions, yet on a small screen
+    // no title is cut and the grid still needs no scrolling
+    void listTitlesShowWhole()
+    {
+        CustomerFixture f;
+        f.addCustomer(QStringLiteral("Ali"), "100");
+        TformAylikOdemeler *list = openList(f);
+        QTableView *grid = list->DBGrid1;
+        list->resize(1024, 700);
+        QTRY_VERIFY(grid->viewport()->width() > 400);
+        QCoreApplication::processEvents(); // the columns follow the grid's width on the next turn
+        int total = 0;
+        for (int c = 0; c < 5; ++c) {
+            QVERIFY2(grid->columnWidth(c) >= frame::kit::titleWidth(grid, c), qPrintable(QString::number(c)));
+            total += grid->columnWidth(c);
+        }
+        QVERIFY(total <= grid->viewport()->width() + 5);
+    }
+
     // typed as a user types it, from the list's button; the list shows the new balance
     void collectionThroughTheWindow()
     {

@@ -10,6 +10,7 @@
 #include "accounts/TFormTahsilat.h"
 #include "accounts/TformAylikOdemeler.h"
 #include "core/Clock.h"
+#include "frame/DateRange.h"
 #include "platform/SheetExport.h"
 
 #include <QCoreApplication>
@@ -120,26 +121,28 @@ private Q_SLOTS:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("focus");
-        const int start = int(AccountStatement::Field::Start), end = int(AccountStatement::Field::End);
-        QTest::newRow("tomorrow") << 1 << 1 << QString() << 0;
+        QTest::addColumn<bool>("atEnd");
+        QTest::newRow("tomorrow") << 1 << 1 << QString() << false;
         QTest::newRow("start after tomorrow")
-            << 2 << 2 << "Başlangıç Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz." << start;
+            << 2 << 2 << "Başlangıç Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz." << false;
         QTest::newRow("end after tomorrow")
-            << 0 << 2 << "Bitiş Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz ." << end;
+            << 0 << 2 << "Bitiş Tarihi Gelecek bir tarih olamaz. Lütfen düzeltip tekrar deneyiniz ." << true;
         QTest::newRow("start after end")
-            << 0 << -1 << "Başlangıç Tarihi Bitiş tarihinden sonra olamaz. Lütfen düzeltip tekrar deneyiniz ." << end;
+            << 0 << -1 << "Başlangıç Tarihi Bitiş tarihinden sonra olamaz. Lütfen düzeltip tekrar deneyiniz ." << true;
     }
     void rangeChecks()
     {
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, message);
-        QFETCH(int, focus);
+        QFETCH(bool, atEnd);
         const QDate day(2026, 3, 10);
-        const AccountStatement::Refusal r = AccountStatement::checkRange(day.addDays(from), day.addDays(to), day);
-        QCOMPARE(r.message, message);
-        QCOMPARE(int(r.focus), focus);
+        const auto r = frame::kit::checkDateRange(day.addDays(from), day.addDays(to), day);
+        QCOMPARE(r.has_value(), !message.isEmpty());
+        if (r) {
+            QCOMPARE(r->message, message);
+            QCOMPARE(r->atEnd, atEnd);
+        }
     }
 
     // an empty range empties the grid and the figures; another range works after it

@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/TurkishText.h"
 #include "db/DataSet.h"
+#include "frame/DateRange.h"
 #include "products/SalesStatements.h"
 #include "products/TformGrupEkstresi.h"
 #include "products/TformUrunBilgileriD.h"
@@ -506,10 +507,10 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, endPicker);
         const QDate today(2026, 3, 10);
-        const auto refusal = checkStatementDates(today.addDays(from), today.addDays(to), today);
+        const auto refusal = frame::kit::checkDateRange(today.addDays(from), today.addDays(to), today);
         QCOMPARE(refusal ? refusal->message : QString(), message);
         if (refusal)
-            QCOMPARE(refusal->endPicker, endPicker);
+            QCOMPARE(refusal->atEnd, endPicker);
     }
 
     void theProductStatementWindow()

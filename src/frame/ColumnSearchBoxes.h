@@ -6,7 +6,7 @@
 class QLineEdit;
 class QTableView;
 
-namespace invoices {
+namespace frame::kit {
 
 // A row of search boxes, each kept over one of a grid's first columns and
 // as wide as it, whatever the grid's width.
@@ -25,4 +25,4 @@ private:
     QList<QLineEdit *> m_boxes;
 };
 
-} // namespace invoices
+} // namespace frame::kit

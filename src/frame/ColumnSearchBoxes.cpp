@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
-namespace invoices {
+namespace frame::kit {
 
 ColumnSearchBoxes::ColumnSearchBoxes(QTableView *grid, const QList<QLineEdit *> &boxes, QWidget *parent)
     : QWidget(parent), m_grid(grid), m_boxes(boxes)
@@ -34,4 +34,4 @@ void ColumnSearchBoxes::place()
         m_boxes[i]->setGeometry(origin + header->sectionViewportPosition(i), 0, header->sectionSize(i), height());
 }
 
-} // namespace invoices
+} // namespace frame::kit
