@@ -21,8 +21,8 @@
 
 #include "core/Error.h"
 #include "db/Connection.h"
-#include "products/BarcodeLabel.h"
-#include "sales/Receipt.h"
+#include "products/documents/BarcodeLabelDesign.h"
+#include "sales/documents/ReceiptDesigns.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -62,9 +62,9 @@ int writeBuiltIn(const QCommandLineParser &args)
         throw Error(QStringLiteral("Kullanım: dornika-report --built-in fis|etiket TASARIM"));
     const QString kind = args.value(QStringLiteral("built-in"));
     if (kind == QLatin1String("fis"))
-        report::DesignFile::save(sales::Receipt::builtInDesign(), positional.at(0));
+        report::DesignFile::save(sales::ReceiptDesigns::receipt(), positional.at(0));
     else if (kind == QLatin1String("etiket"))
-        report::DesignFile::save(products::BarcodeLabel::builtInDesign(), positional.at(0));
+        report::DesignFile::save(products::BarcodeLabelDesign::builtIn(), positional.at(0));
     else
         throw Error(QStringLiteral("Yerleşik tasarım \"fis\" ya da \"etiket\" olmalı: %1").arg(kind));
     std::printf("%s\n", qPrintable(positional.at(0)));

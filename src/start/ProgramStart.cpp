@@ -18,7 +18,7 @@
 #include "core/Error.h"
 #include "db/ShopData.h"
 #include "invoices/InvoiceCommands.h"
-#include "invoices/InvoiceDocument.h"
+#include "invoices/documents/InvoiceDocuments.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"

@@ -7,7 +7,7 @@
 #include "designer/DesignTree.h"
 #include "designer/PageView.h"
 #include "designer/ReportDesigner.h"
-#include "invoices/InvoiceDocument.h"
+#include "invoices/documents/InvoiceDocuments.h"
 #include "products/ProductDocuments.h"
 #include "report/DocumentCatalogue.h"
 #include "sales/SaleDocuments.h"
