@@ -8,9 +8,9 @@
 #include "designer/PageView.h"
 #include "designer/ReportDesigner.h"
 #include "invoices/documents/InvoiceDocuments.h"
-#include "products/ProductDocuments.h"
+#include "products/documents/ProductDocuments.h"
 #include "report/DocumentCatalogue.h"
-#include "sales/SaleDocuments.h"
+#include "sales/documents/SaleDocuments.h"
 
 #include <QApplication>
 #include <QFile>

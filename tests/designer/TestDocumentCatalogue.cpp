@@ -3,7 +3,7 @@
 
 #include "report/DesignCheck.h"
 #include "report/Report.h"
-#include "sales/LastSaleRows.h"
+#include "sales/documents/LastSaleRows.h"
 
 namespace {
 
