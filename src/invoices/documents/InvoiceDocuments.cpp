@@ -13,6 +13,7 @@ void registerDocuments(report::DocumentCatalogue &catalogue)
     report::DocumentKind invoice;
     invoice.name = QStringLiteral("frxReportAnlikFatura");
     invoice.title = QStringLiteral("Fatura");
+    invoice.shortName = QStringLiteral("fatura");
     invoice.builtInDesign = &InvoiceDesign::builtIn;
     // as a print reads them: this till's newest print copy and working lines,
     // and the customer of that copy

@@ -12,6 +12,7 @@ void registerDocuments(report::DocumentCatalogue &catalogue)
     report::DocumentKind label;
     label.name = QStringLiteral("frxReportbarkod");
     label.title = QStringLiteral("Barkod Etiketi");
+    label.shortName = QStringLiteral("etiket");
     label.builtInDesign = &BarcodeLabelDesign::builtIn;
     label.rows = [](db::Connection &connection) {
         auto products = std::make_unique<db::DataSet>(connection, QStringLiteral("Urunler"));

@@ -28,6 +28,7 @@ void registerDocuments(report::DocumentCatalogue &catalogue)
     report::DocumentKind receipt;
     receipt.name = QStringLiteral("frxReportFisim");
     receipt.title = QStringLiteral("Fiş");
+    receipt.shortName = QStringLiteral("fis");
     receipt.builtInDesign = &ReceiptDesigns::receipt;
     receipt.rows = [](db::Connection &connection) { return saleRows(connection, true); };
     catalogue.add(std::move(receipt));
@@ -35,6 +36,7 @@ void registerDocuments(report::DocumentCatalogue &catalogue)
     report::DocumentKind returned;
     returned.name = QStringLiteral("frxReportiade");
     returned.title = QStringLiteral("İade Fişi");
+    returned.shortName = QStringLiteral("iade");
     returned.builtInDesign = &ReceiptDesigns::returnReceipt;
     returned.rows = [](db::Connection &connection) { return saleRows(connection, false); };
     catalogue.add(std::move(returned));
