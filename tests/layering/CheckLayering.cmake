@@ -46,7 +46,8 @@ set(allowed_tests_shell    "${allowed_shell};shell;products;products_documents")
 set(allowed_tests_products "${allowed_products};products;sales")
 # past sales are made by the real completion
 set(allowed_tests_accounts "${allowed_accounts};accounts;sales")
-set(allowed_tests_sales    "${allowed_sales};sales")
+# the printing settings are read alike by the receipts and the invoice
+set(allowed_tests_sales    "${allowed_sales};sales;invoices;invoices_documents")
 set(allowed_tests_invoices "${allowed_invoices};invoices")
 set(allowed_tests_windows  "${allowed_start};start")
 set(allowed_tests_layering "")
