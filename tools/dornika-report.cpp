@@ -3,10 +3,13 @@
 //
 //   dornika-report DESIGN OUTPUT.pdf [--db veritabani.db]
 //                  [--source NAME=SELECT ...]... [--money COLUMN,...] [--date COLUMN,...]
-//   dornika-report --built-in fis|etiket DESIGN
+//   dornika-report --built-in NAME DESIGN
+//   dornika-report --list
 //
-// The second form writes a design built into the program (the receipt, the
-// barcode label) to a design file, as a start for a shop's own.
+// The second form writes the design built into the program for a document of
+// the catalogue (by its short name, e.g. "fis", "etiket", "fatura", or its
+// report name) to a design file, as a start for a shop's own. The third lists
+// the catalogue: short name, report name and title, one document a line.
 //
 // Each source the design names reads a table: the one named by --source, or
 // else the table whose name is the source's name without its "frxDBDataset"
@@ -21,8 +24,10 @@
 
 #include "core/Error.h"
 #include "db/Connection.h"
-#include "products/BarcodeLabel.h"
-#include "sales/Receipt.h"
+#include "invoices/documents/InvoiceDocuments.h"
+#include "products/documents/ProductDocuments.h"
+#include "report/DocumentCatalogue.h"
+#include "sales/documents/SaleDocuments.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -55,18 +60,49 @@ QString tableFor(const QString &source, const QStringList &tables)
     return {};
 }
 
+// the documents of every folder, as the program registers them
+report::DocumentCatalogue catalogue()
+{
+    report::DocumentCatalogue documents;
+    products::registerDocuments(documents);
+    sales::registerDocuments(documents);
+    invoices::registerDocuments(documents);
+    return documents;
+}
+
+QString shortNames(const report::DocumentCatalogue &documents)
+{
+    QStringList names;
+    for (const QString &name : documents.names())
+        names << documents.find(name)->shortName;
+    return names.join(u'|');
+}
+
+int list()
+{
+    const report::DocumentCatalogue documents = catalogue();
+    for (const QString &name : documents.names()) {
+        const report::DocumentKind &kind = *documents.find(name);
+        std::printf("%s\t%s\t%s\n", qPrintable(kind.shortName), qPrintable(kind.name), qPrintable(kind.title));
+    }
+    return 0;
+}
+
 int writeBuiltIn(const QCommandLineParser &args)
 {
+    const report::DocumentCatalogue documents = catalogue();
     const QStringList positional = args.positionalArguments();
     if (positional.size() != 1)
-        throw Error(QStringLiteral("Kullanım: dornika-report --built-in fis|etiket TASARIM"));
-    const QString kind = args.value(QStringLiteral("built-in"));
-    if (kind == QLatin1String("fis"))
-        report::DesignFile::save(sales::Receipt::builtInDesign(), positional.at(0));
-    else if (kind == QLatin1String("etiket"))
-        report::DesignFile::save(products::BarcodeLabel::builtInDesign(), positional.at(0));
-    else
-        throw Error(QStringLiteral("Yerleşik tasarım \"fis\" ya da \"etiket\" olmalı: %1").arg(kind));
+        throw Error(QStringLiteral("Kullanım: dornika-report --built-in %1 TASARIM").arg(shortNames(documents)));
+    const QString wanted = args.value(QStringLiteral("built-in"));
+    const report::DocumentKind *kind = documents.find(wanted);
+    for (const QString &name : documents.names()) {
+        if (!kind && documents.find(name)->shortName.compare(wanted, Qt::CaseInsensitive) == 0)
+            kind = documents.find(name);
+    }
+    if (!kind)
+        throw Error(QStringLiteral("Yerleşik tasarım şunlardan biri olmalı: %1 (--list): %2").arg(shortNames(documents), wanted));
+    report::DesignFile::save(kind->builtInDesign(), positional.at(0));
     std::printf("%s\n", qPrintable(positional.at(0)));
     return 0;
 }
@@ -134,10 +170,13 @@ int main(int argc, char **argv)
     args.addOption({QStringLiteral("source"), QStringLiteral("bir veri kaynağının sorgusu"), QStringLiteral("AD=SELECT")});
     args.addOption({QStringLiteral("money"), QStringLiteral("tutar olan sütunlar"), QStringLiteral("sütun,...")});
     args.addOption({QStringLiteral("date"), QStringLiteral("tarih olan sütunlar"), QStringLiteral("sütun,...")});
-    args.addOption({QStringLiteral("built-in"), QStringLiteral("yerleşik tasarımı dosyaya yazar"),
-                    QStringLiteral("fis|etiket")});
+    args.addOption({QStringLiteral("built-in"), QStringLiteral("bir belgenin yerleşik tasarımını dosyaya yazar"),
+                    QStringLiteral("ad")});
+    args.addOption({QStringLiteral("list"), QStringLiteral("belgeleri listeler: kısa ad, rapor adı, başlık")});
     args.process(app);
     try {
+        if (args.isSet(QStringLiteral("list")))
+            return list();
         return args.isSet(QStringLiteral("built-in")) ? writeBuiltIn(args) : render(args);
     } catch (const Error &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));

@@ -1,74 +1,19 @@
 #include "InvoiceDocument.h"
 
+#include "invoices/documents/InvoiceDesign.h"
+
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "frame/PrintedDocuments.h"
 #include "report/DataSetSource.h"
-#include "report/DesignBuilder.h"
 #include "report/DesignChoice.h"
-#include "report/DocumentCatalogue.h"
 
 namespace invoices {
 
-namespace {
-
-const QColor kMaroon(128, 0, 0);
-constexpr double kWidth = 190; // A4 less 10 mm on each side
-constexpr double kText = 13;   // the design's type, in pixels
-
-// "Caption : value" rows; each row 4.5 mm high
-void captionedRows(report::BandBuilder &band, double x, double y, double captionWidth, double valueWidth,
-                   const QString &source, std::initializer_list<std::pair<const char *, const char *>> rows)
-{
-    for (const auto &[caption, column] : rows) {
-        band.text(x, y, captionWidth, 4.5, QString::fromUtf8(caption)).pixels(kText).bold();
-        band.text(x + captionWidth, y, 3, 4.5, QStringLiteral(":")).pixels(kText).bold();
-        band.field(x + captionWidth + 3, y, valueWidth, 4.5, source, QLatin1String(column))
-            .name(QLatin1String(column))
-            .pixels(kText);
-        y += 4.5;
-    }
-}
-
-struct Column {
-    const char *title;
-    const char *field;
-    double x, width;
-    bool money;
-};
-
-// the columns of the lines, left to right
-const Column kColumns[] = {
-    {"Barkod", "Barkod", 0, 28, false},  {"Ürün Adı", "UrunAdi", 28, 62, false}, {"Miktar", "Miktar", 90, 14, false},
-    {"Fiyat", "fiyat", 104, 22, true},   {"Birim", "Birim", 126, 14, false},     {"KDV", "KDV", 140, 10, false},
-    {"İsk", "iskonto1", 150, 10, false}, {"İsk 2", "iskonto2", 160, 10, false},  {"Tutar", "tutar", 170, 20, true},
-};
-
-} // namespace
-
-const QString &InvoiceDocument::shopSource()
-{
-    static const QString name = QStringLiteral("frxDBDatasetAyarlar");
-    return name;
-}
-
-const QString &InvoiceDocument::printCopySource()
-{
-    static const QString name = QStringLiteral("frxDBDatasetgecicifaturahizli");
-    return name;
-}
-
-const QString &InvoiceDocument::customerSource()
-{
-    static const QString name = QStringLiteral("frxDBDatasetMusteriler");
-    return name;
-}
-
-const QString &InvoiceDocument::linesSource()
-{
-    static const QString name = QStringLiteral("frxDBGeciciFatura");
-    return name;
-}
+const QString &InvoiceDocument::shopSource() { return InvoiceDesign::shopSource(); }
+const QString &InvoiceDocument::printCopySource() { return InvoiceDesign::printCopySource(); }
+const QString &InvoiceDocument::customerSource() { return InvoiceDesign::customerSource(); }
+const QString &InvoiceDocument::linesSource() { return InvoiceDesign::linesSource(); }
 
 const QList<InvoiceDocument::Source> &InvoiceDocument::sources()
 {
@@ -88,71 +33,6 @@ const QList<InvoiceDocument::Source> &InvoiceDocument::sources()
     return all;
 }
 
-report::Design invoiceDesign()
-{
-    report::PageSetup page = report::PageSetup::a4Portrait(10);
-    page.name = QStringLiteral("AnlikFatura");
-    report::DesignBuilder b(page);
-    b.printer(QStringLiteral("Default"));
-    const QString &shop = InvoiceDocument::shopSource();
-    const QString &copy = InvoiceDocument::printCopySource();
-    const QString &customer = InvoiceDocument::customerSource();
-    const QString &lines = InvoiceDocument::linesSource();
-
-    report::BandBuilder title = b.title(76);
-    title.text(145, 0, 45, 4, QStringLiteral("[Date]")).name(QStringLiteral("Tarih")).pixels(11).right();
-    title.text(145, 4, 45, 4, QStringLiteral("[Time]")).name(QStringLiteral("Saat")).pixels(11).right();
-    // the shop
-    title.field(0, 0, 100, 10, shop, "magazaAdi").name(QStringLiteral("magazaAdi")).pixels(29).bold().colour(kMaroon).centre();
-    title.field(0, 10, 100, 5, shop, "magazaAdresi").name(QStringLiteral("magazaAdresi")).pixels(kText).centre().grow();
-    captionedRows(title, 0, 16, 30, 67, shop,
-                  {{"Vergi No", "VergiNo"}, {"Vergi Dairesi", "VergiDairesi"}, {"Ticaret Sicil No", "TicaretSicilNo"},
-                   {"Telefon  ", "magazaNumarasi"}, {"E-Posta ", "EpostaAdresi"}, {"Web Sitesi ", "InternetAdresi"}});
-    // the customer
-    title.field(0, 46, 100, 6, customer, "AdiSoyadi").name(QStringLiteral("AdiSoyadi")).pixels(16).bold().colour(kMaroon);
-    title.field(0, 52, 100, 5, customer, "FaturaAdresi").name(QStringLiteral("FaturaAdresi")).pixels(kText);
-    captionedRows(title, 0, 57.5, 20, 77, customer,
-                  {{"Vergi No", "VergiNo"}, {"Telefon  ", "TelefonNumarasi"}, {"E-Posta", "mail"}});
-    // the invoice
-    captionedRows(title, 110, 57.5, 25, 55, copy, {{"Fatura No     ", "belgeNo"}, {"Fatura Tipi ", "FaturaTipi"}});
-    title.text(110, 66.5, 25, 4.5, QStringLiteral("Fatura Tarihi ")).pixels(kText).bold();
-    title.text(135, 66.5, 3, 4.5, QStringLiteral(":")).pixels(kText).bold();
-    title.field(138, 66.5, 20, 4.5, copy, "Belgetarihi").name(QStringLiteral("Belgetarihi")).pixels(kText).format(QStringLiteral("dd.mm.yyyy"));
-    title.text(158, 66.5, 3, 4.5, QStringLiteral("-")).pixels(kText);
-    title.field(161, 66.5, 20, 4.5, copy, "BelgeSaat").name(QStringLiteral("BelgeSaat")).pixels(kText).format(QStringLiteral("hh:nn:ss"));
-
-    report::BandBuilder header = b.pageHeader(7);
-    for (const Column &c : kColumns) {
-        auto title = header.text(c.x, 0, c.width, 6, QString::fromUtf8(c.title));
-        title.pixels(kText).bold();
-        if (c.money)
-            title.right();
-    }
-    header.line(0, 6.5, kWidth, 6.5);
-
-    report::BandBuilder row = b.data(lines, 5.5);
-    for (const Column &c : kColumns) {
-        auto cell = row.field(c.x, 0, c.width, 5.5, lines, QLatin1String(c.field));
-        cell.name(QLatin1String(c.field)).pixels(kText);
-        if (c.money)
-            cell.money().right();
-    }
-
-    report::BandBuilder totals = b.summary(26);
-    totals.line(0, 1, kWidth, 1);
-    const std::pair<const char *, const char *> figures[] = {
-        {"Ara Toplam :", "AraToplam"}, {"İskonto :", "iskonto"}, {"KDV :", "KDV"}, {"Genel Toplam :", "GenelToplam"}};
-    double y = 2;
-    for (const auto &[caption, column] : figures) {
-        totals.text(110, y, 45, 5.5, QString::fromUtf8(caption)).pixels(kText).bold().right();
-        totals.field(155, y, 35, 5.5, copy, column).name(QLatin1String(column)).pixels(kText).bold().money().right();
-        y += 6;
-    }
-
-    b.pageFooter(6).text(0, 0, kWidth, 5, QStringLiteral("[Page#]")).name(QStringLiteral("Sayfa")).pixels(11).right();
-    return b.design();
-}
-
 namespace {
 
 const frame::PrintedDocument &document()
@@ -169,7 +49,7 @@ std::function<void(const report::Report &)> &previewSink()
 } // namespace
 
 InvoiceDocument::InvoiceDocument(const QString &designFile, const QString &printer, QWidget *messageParent)
-    : m_report(report::chooseDesign(document().reportName, invoiceDesign(), designFile, printer,
+    : m_report(report::chooseDesign(document().reportName, InvoiceDesign::builtIn(), designFile, printer,
                                     document().unusable(messageParent)))
 {
 }
@@ -213,38 +93,6 @@ const report::PreparedReport &InvoiceDocument::prepare(db::Connection &connectio
     for (const QString *name : {&shopSource(), &printCopySource(), &customerSource(), &linesSource()})
         m_report.unbind(*name);
     return m_report.prepared();
-}
-
-void registerDocuments(report::DocumentCatalogue &catalogue)
-{
-    report::DocumentKind invoice;
-    invoice.name = document().reportName;
-    invoice.title = QStringLiteral("Fatura");
-    invoice.builtInDesign = &invoiceDesign;
-    // as a print reads them: this till's newest print copy and working lines,
-    // and the customer of that copy
-    invoice.rows = [](db::Connection &connection) {
-        auto table = [&connection](const QString &name) { return std::make_unique<db::DataSet>(connection, name); };
-        auto copy = table(QStringLiteral("GeciciFaturahizli"));
-        copy->setFilter(db::eq(QStringLiteral("Istasyon"), connection.station()));
-        copy->setOrder(QStringLiteral("no"), false);
-        copy->open();
-        const QVariant cariNo = copy->isEmpty() ? QVariant(0) : copy->value(QStringLiteral("CariNo"));
-        auto customer = table(QStringLiteral("Musteriler"));
-        customer->setFilter(db::eq(QStringLiteral("MusteriNo"), cariNo.toInt()));
-        auto lines = table(QStringLiteral("GeciciFatura"));
-        lines->setFilter(db::eq(QStringLiteral("Istasyon"), connection.station()));
-        lines->setOrder(QStringLiteral("no"));
-        report::DocumentRows rows;
-        rows.add(InvoiceDocument::shopSource(), table(QStringLiteral("ayarlar")));
-        rows.add(InvoiceDocument::printCopySource(), std::move(copy));
-        rows.add(InvoiceDocument::customerSource(), std::move(customer));
-        rows.add(InvoiceDocument::linesSource(), std::move(lines));
-        return rows;
-    };
-    invoice.previewNote = QStringLiteral("Fatura satırları yalnız bir fatura girilirken (FATURA penceresi açıkken) "
-                                         "vardır; önizleme bu yüzden satırsız olabilir.");
-    catalogue.add(std::move(invoice));
 }
 
 } // namespace invoices

@@ -11,9 +11,6 @@ class QWidget;
 namespace db {
 class Connection;
 }
-namespace report {
-class DocumentCatalogue;
-}
 
 namespace invoices {
 
@@ -56,13 +53,6 @@ public:
 private:
     report::Report m_report;
 };
-
-// the built-in A4 design of the invoice document
-report::Design invoiceDesign();
-
-// The invoice document for the settings window's designer, previewed over
-// this till's invoice as it is being entered.
-void registerDocuments(report::DocumentCatalogue &catalogue);
 
 // test hook: while set, a previewed invoice goes here instead of the preview window
 void setInvoicePreviewSink(std::function<void(const report::Report &)> sink);

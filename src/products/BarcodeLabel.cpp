@@ -1,25 +1,18 @@
 #include "BarcodeLabel.h"
 
+#include "products/documents/BarcodeLabelDesign.h"
+
 #include "frame/PrintedDocuments.h"
 #include "report/DataSetSource.h"
 
 #include "db/DataSet.h"
 #include "report/DesignChoice.h"
-#include "report/LabelDesign.h"
 
 namespace products {
 
-const QString &BarcodeLabel::sourceName()
-{
-    static const QString name = QStringLiteral("frxDBDatasetURUNLER");
-    return name;
-}
+const QString &BarcodeLabel::sourceName() { return BarcodeLabelDesign::sourceName(); }
 
-report::Design BarcodeLabel::builtInDesign()
-{
-    return report::builtInLabelDesign(
-        sourceName(), {QStringLiteral("UrunAdi"), QStringLiteral("BirimSatisFiyati"), QStringLiteral("SeriNumarasi")});
-}
+report::Design BarcodeLabel::builtInDesign() { return BarcodeLabelDesign::builtIn(); }
 
 BarcodeLabel::BarcodeLabel(const QString &designFile, const QString &printer, QWidget *messageParent)
     : m_report(report::chooseDesign(document().reportName, builtInDesign(), designFile, printer,

@@ -56,6 +56,8 @@ struct DocumentKind {
     std::function<DocumentRows(db::Connection &)> rows;
     // said beside a preview that may well be empty
     QString previewNote;
+    // its name on the command line, e.g. "fis"
+    QString shortName;
 };
 
 // The documents of the program, each registered by its own subsystem at

@@ -7,10 +7,10 @@
 #include "designer/DesignTree.h"
 #include "designer/PageView.h"
 #include "designer/ReportDesigner.h"
-#include "invoices/InvoiceDocument.h"
-#include "products/ProductDocuments.h"
+#include "invoices/documents/InvoiceDocuments.h"
+#include "products/documents/ProductDocuments.h"
 #include "report/DocumentCatalogue.h"
-#include "sales/SaleDocuments.h"
+#include "sales/documents/SaleDocuments.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,11 +1,27 @@
 #include "DesignerFixture.h"
 #include "TestRegistry.h"
 
+#include "frame/PrintedDocuments.h"
 #include "report/DesignCheck.h"
+#include "report/DesignFile.h"
 #include "report/Report.h"
-#include "sales/LastSaleRows.h"
+#include "sales/documents/LastSaleRows.h"
 
 namespace {
+
+// runs dornika-report in the working directory; its exit code, standard output and errors
+struct ToolRun {
+    int exitCode;
+    QString output, errors;
+};
+ToolRun runTool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(DORNIKA_REPORT_COMMAND), arguments);
+    if (!tool.waitForFinished(60000))
+        return {-1, {}, QStringLiteral("did not finish")};
+    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()), QString::fromUtf8(tool.readAllStandardError())};
+}
 
 // a completed sale of two lines, paid in cash, as the sales screen leaves it
 int recordSale(db::Connection &c)
@@ -109,6 +125,63 @@ private Q_SLOTS:
         lines->next();
         QCOMPARE(lines->value(QStringLiteral("BirimAdedi")).value<Money>(), testshop::m("2"));
         QCOMPARE(sale.payment()->value(QStringLiteral("HareketTipi")).toString(), QStringLiteral("Nakit"));
+    }
+
+    // The command-line tool knows the program's documents without its windows:
+    // it lists each, and every printing setting's document is among them.
+    void theToolListsEveryDocument()
+    {
+        TestEnvironment env;
+        DesignerFixture::registerAll();
+        const report::DocumentCatalogue &program = report::DocumentCatalogue::program();
+        QStringList expected;
+        for (const QString &name : program.names()) {
+            const report::DocumentKind &kind = *program.find(name);
+            QVERIFY2(!kind.shortName.isEmpty(), qPrintable(name));
+            expected << kind.shortName + u'\t' + kind.name + u'\t' + kind.title;
+        }
+        for (const frame::PrintedDocument &document : frame::PrintedDocument::all())
+            QVERIFY2(program.find(document.reportName), qPrintable(document.reportName));
+        report::DocumentCatalogue::program().clear();
+
+        const ToolRun run = runTool({QStringLiteral("--list")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.output.split(u'\n', Qt::SkipEmptyParts), expected);
+    }
+
+    void theToolWritesEachBuiltInDesign_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("document"); // empty: none, refused
+        DesignerFixture::registerAll();
+        const report::DocumentCatalogue &program = report::DocumentCatalogue::program();
+        for (const QString &name : program.names()) {
+            const report::DocumentKind &kind = *program.find(name);
+            QTest::addRow("%s", qPrintable(kind.shortName)) << kind.shortName << kind.name;
+            QTest::addRow("%s", qPrintable(kind.name)) << kind.name << kind.name;
+        }
+        report::DocumentCatalogue::program().clear();
+        QTest::newRow("upper case") << "FATURA" << "frxReportAnlikFatura";
+        QTest::newRow("no such document") << "makbuz" << "";
+    }
+    void theToolWritesEachBuiltInDesign()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QString, document);
+        TestEnvironment env;
+        const ToolRun run = runTool({QStringLiteral("--built-in"), asked, QStringLiteral("yerlesik.fr3")});
+        if (document.isEmpty()) {
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.errors.contains(QStringLiteral("etiket|fis|iade|fatura")) && run.errors.contains(asked),
+                     qPrintable(run.errors));
+            QVERIFY(!QFile::exists(env.path(QStringLiteral("yerlesik.fr3"))));
+            return;
+        }
+        QCOMPARE(run.exitCode, 0);
+        DesignerFixture::registerAll();
+        const report::Design builtIn = report::DocumentCatalogue::program().find(document)->builtInDesign();
+        report::DocumentCatalogue::program().clear();
+        QCOMPARE(report::DesignFile::load(env.path(QStringLiteral("yerlesik.fr3"))), builtIn);
     }
 
     void aKindRegisteredAgainReplacesTheFirst()

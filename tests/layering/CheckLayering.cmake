@@ -9,7 +9,9 @@ cmake_minimum_required(VERSION 3.25)
 #
 # The allowed arrows, the one place they are written down: a folder may
 # include its own headers and those of the folders listed after it. Keep a
-# row in step with the folder's target_link_libraries in src/.
+# row in step with the folder's target_link_libraries in src/. A folder's
+# "documents" subfolder (src/sales/documents: built-in designs and document
+# registrations, no windows) is a folder of its own, "sales_documents".
 set(allowed_core     "")
 set(allowed_platform "core")
 set(allowed_db       "core")
@@ -17,13 +19,16 @@ set(allowed_report   "core;db")
 set(allowed_frame    "core;platform;db")
 set(allowed_designer "core;platform;db;report;frame")
 # the product import writes products through their own functions
-set(allowed_shell    "core;platform;db;report;frame;designer;products")
-set(allowed_products "core;platform;db;report;frame")
+set(allowed_shell    "core;platform;db;report;frame;designer;products;products_documents")
+set(allowed_products_documents "core;db;report")
+set(allowed_sales_documents    "core;db;report")
+set(allowed_invoices_documents "core;db;report")
+set(allowed_products "core;platform;db;report;frame;products_documents")
 # the cancellation gives stock back through the products' one stock rule
-set(allowed_accounts "core;platform;db;report;frame;products")
-set(allowed_sales    "core;platform;db;report;frame;products;accounts")
-set(allowed_invoices "core;platform;db;report;frame;products;accounts")
-set(allowed_start    "core;platform;db;report;frame;designer;shell;products;accounts;sales;invoices")
+set(allowed_accounts "core;platform;db;report;frame;products;products_documents")
+set(allowed_sales    "core;platform;db;report;frame;products;products_documents;accounts;sales_documents")
+set(allowed_invoices "core;platform;db;report;frame;products;products_documents;accounts;invoices_documents")
+set(allowed_start    "core;platform;db;report;frame;designer;shell;products;products_documents;accounts;sales;sales_documents;invoices;invoices_documents")
 set(allowed_config   "core;platform")
 set(allowed_app      "core;platform;start;config")
 
@@ -35,28 +40,31 @@ set(allowed_tests_platform "core;platform")
 set(allowed_tests_db       "core;db")
 set(allowed_tests_report   "core;db;report")
 # the designer opens the documents their own folders register
-set(allowed_tests_designer "${allowed_designer};designer;products;sales;invoices")
+set(allowed_tests_designer "${allowed_designer};designer;products;sales;invoices;products_documents;sales_documents;invoices_documents")
 set(allowed_tests_config   "core;platform;config")
 # the main alerts print the product list
-set(allowed_tests_shell    "${allowed_shell};shell;products")
+set(allowed_tests_shell    "${allowed_shell};shell;products;products_documents")
 # the statements read sales made by the real completion
 set(allowed_tests_products "${allowed_products};products;sales")
 # past sales are made by the real completion
 set(allowed_tests_accounts "${allowed_accounts};accounts;sales")
-set(allowed_tests_sales    "${allowed_sales};sales")
+# the printing settings are read alike by the receipts and the invoice
+set(allowed_tests_sales    "${allowed_sales};sales;invoices;invoices_documents")
 set(allowed_tests_invoices "${allowed_invoices};invoices")
 set(allowed_tests_windows  "${allowed_start};start")
 set(allowed_tests_layering "")
 set(allowed_bench          "${allowed_start};start")
-# dornika-report prints the receipt and the label; dornika-scale plays a scale
-set(allowed_tools          "core;platform;db;report;products;sales")
+# dornika-report renders designs and writes the built-in ones of every
+# folder's documents, never a window; dornika-scale plays a scale
+set(allowed_tools          "core;platform;db;report;products_documents;sales_documents;invoices_documents")
 
 if(NOT ROOT)
     message(FATAL_ERROR "ROOT (the source directory) is not set")
 endif()
 cmake_path(SET root NORMALIZE "${ROOT}/")
 
-set(folders core platform db report frame designer shell products accounts sales invoices start config)
+set(folders core platform db report frame designer shell products accounts sales invoices start config
+            products_documents sales_documents invoices_documents)
 set(globs "")
 foreach(dir src app tests bench tools)
     foreach(ext h hpp cpp cc)
@@ -67,7 +75,9 @@ file(GLOB_RECURSE files RELATIVE ${ROOT} LIST_DIRECTORIES false ${globs})
 
 set(crossings 0)
 foreach(file ${files})
-    if(file MATCHES "^(src|tests)/([^/]+)/")
+    if(file MATCHES "^src/([^/]+)/documents/")
+        set(from "${CMAKE_MATCH_1}_documents")
+    elseif(file MATCHES "^(src|tests)/([^/]+)/")
         set(from "${CMAKE_MATCH_2}")
         if(CMAKE_MATCH_1 STREQUAL "tests")
             set(from "tests_${from}")
@@ -83,7 +93,10 @@ foreach(file ${files})
         continue()
     endif()
     # the folder of src/ a file stands in, if any: it may include its own
-    string(REGEX REPLACE "^src/([^/]+)/.*" "\\1" own "${file}")
+    string(REGEX REPLACE "^src/([^/]+)/(documents/)?.*" "\\1" own "${file}")
+    if(file MATCHES "^src/[^/]+/documents/")
+        set(own "${own}_documents")
+    endif()
     cmake_path(GET file PARENT_PATH dir)
 
     file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
@@ -96,13 +109,17 @@ foreach(file ${files})
             cmake_path(IS_PREFIX root "${target}" NORMALIZE inside)
             if(inside)
                 cmake_path(RELATIVE_PATH target BASE_DIRECTORY "${root}" OUTPUT_VARIABLE relative)
-                if(relative MATCHES "^src/([^/]+)/")
+                if(relative MATCHES "^src/([^/]+)/documents/")
+                    set(to "${CMAKE_MATCH_1}_documents")
+                elseif(relative MATCHES "^src/([^/]+)/")
                     set(to "${CMAKE_MATCH_1}")
                 endif()
             endif()
         else()
             cmake_path(SET normal NORMALIZE "${path}")
-            if(normal MATCHES "^([a-z]+)/")
+            if(normal MATCHES "^([a-z]+)/documents/")
+                set(to "${CMAKE_MATCH_1}_documents")
+            elseif(normal MATCHES "^([a-z]+)/")
                 set(to "${CMAKE_MATCH_1}")
             endif()
         endif()

@@ -25,10 +25,17 @@ set(cases
     "relative path, allowed|src/report/Page.cpp|#include \"../db/Connection.h\"|0"
     "a test's own support|tests/sales/TestSale.cpp|#include \"../report/ExternalTools.h\"|0"
     "a system header|tests/config/TestX.cpp|#include <sys/stat.h>|0"
-    "a tool, allowed|tools/dornika-x.cpp|#include \"sales/Receipt.h\"|0"
     "a .hpp header|src/core/Amounts.hpp|#include \"sales/OpenSale.h\"|1"
     "a .cc source|src/db/Table.cc|#include <frame/Session.h>|1"
     "a .cc source, allowed|src/sales/Sale.cc|#include \"products/Product.h\"|0"
+    "a tool, a folder with windows|tools/dornika-x.cpp|#include \"sales/Receipt.h\"|1"
+    "a tool, allowed|tools/dornika-x.cpp|#include \"sales/documents/ReceiptDesigns.h\"|0"
+    "documents, their folder's windows|src/sales/documents/Designs.cpp|#include \"sales/Receipt.h\"|1"
+    "documents, relative path up|src/sales/documents/Designs.cpp|#include \"../Receipt.h\"|1"
+    "documents, a frame|src/invoices/documents/Designs.cpp|#include <frame/PrintedDocuments.h>|1"
+    "documents, own folder|src/sales/documents/Designs.cpp|#include \"sales/documents/ReceiptDesigns.h\"|0"
+    "documents, allowed|src/sales/documents/Designs.cpp|#include \"report/Design.h\"|0"
+    "windows, their documents|src/sales/Receipt.cpp|#include \"sales/documents/ReceiptDesigns.h\"|0"
 )
 
 # The table writers: a stray writer of a guarded table or column fails, in

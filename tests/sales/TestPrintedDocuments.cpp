@@ -2,8 +2,9 @@
 #include "TestRegistry.h"
 
 #include "frame/PrintedDocuments.h"
+#include "invoices/InvoiceDocument.h"
+#include "invoices/documents/InvoiceDesign.h"
 #include "products/BarcodeLabel.h"
-#include "report/DesignChoice.h"
 #include "report/DesignFile.h"
 #include "report/DocumentCatalogue.h"
 #include "sales/Receipt.h"
@@ -19,19 +20,16 @@ Q_DECLARE_METATYPE(frame::PrintedDocument::Kind)
 namespace {
 
 // The document's built-in design, and its report as the document takes it
-// from the settings. The invoice has no document of its own yet: it takes
-// the rule's two values and the shared choice directly.
+// from the settings.
 report::Design builtIn(PrintedDocument::Kind kind)
 {
     switch (kind) {
     case PrintedDocument::Receipt: return sales::Receipt::builtInDesign();
     case PrintedDocument::BarcodeLabel: return products::BarcodeLabel::builtInDesign();
     case PrintedDocument::ReturnReceipt: return sales::ReturnReceipt::builtInDesign();
-    case PrintedDocument::Invoice: break;
+    case PrintedDocument::Invoice: return invoices::InvoiceDesign::builtIn();
     }
-    report::Design design;
-    design.page.name = QStringLiteral("fatura");
-    return design;
+    return {};
 }
 
 report::Report fromSettings(PrintedDocument::Kind kind)
@@ -40,11 +38,9 @@ report::Report fromSettings(PrintedDocument::Kind kind)
     case PrintedDocument::Receipt: return sales::Receipt::fromSettings().report();
     case PrintedDocument::BarcodeLabel: return products::BarcodeLabel::fromSettings().report();
     case PrintedDocument::ReturnReceipt: return sales::ReturnReceipt::fromSettings().report();
-    case PrintedDocument::Invoice: break;
+    case PrintedDocument::Invoice: return invoices::InvoiceDocument::fromSettings().report();
     }
-    const PrintedDocument &doc = PrintedDocument::of(kind);
-    return report::chooseDesign(doc.reportName, builtIn(kind), doc.storedDesign(), doc.storedPrinter(),
-                                doc.unusable(nullptr));
+    return {};
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "designer/DesignModel.h"
 #include "designer/ReportDesigner.h"
 #include "products/BarcodeLabel.h"
-#include "products/ProductDocuments.h"
+#include "products/documents/ProductDocuments.h"
 #include "report/DocumentCatalogue.h"
 
 #include <QApplication>

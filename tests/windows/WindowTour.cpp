@@ -147,13 +147,15 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
         (new products::TformGrupEkstresi(editor, form))->show();
     });
 
-    // the designer, on the longest document's design
+    // the designer, on each document's built-in design
     registerDocuments(report::DocumentCatalogue::program());
-    open(QStringLiteral("report designer"), [&form, &f] {
-        report::DocumentCatalogue &catalogue = report::DocumentCatalogue::program();
-        const report::DocumentKind &kind = *catalogue.find(QStringLiteral("frxReportFisim"));
-        designer::openReportDesigner(catalogue, kind, kind.builtInDesign(), QString(), QString(), *f.connection, &form);
-    });
+    for (const QString &document : report::DocumentCatalogue::program().names()) {
+        open(QStringLiteral("report designer, ") + document, [&form, &f, document] {
+            report::DocumentCatalogue &catalogue = report::DocumentCatalogue::program();
+            const report::DocumentKind &kind = *catalogue.find(document);
+            designer::openReportDesigner(catalogue, kind, kind.builtInDesign(), QString(), QString(), *f.connection, &form);
+        });
+    }
 
     open(QStringLiteral("invoice list"),
          [&form] { invoices::TformFaturaListRapor::open(form, core::systemClock()); });

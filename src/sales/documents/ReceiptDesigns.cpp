@@ -1,0 +1,163 @@
+#include "ReceiptDesigns.h"
+
+#include "report/DesignBuilder.h"
+#include "report/ReceiptRoll.h"
+
+namespace sales {
+
+namespace {
+
+QString field(const QString &source, const char *name)
+{
+    return QStringLiteral("[%1.\"%2\"]").arg(source, QLatin1String(name));
+}
+
+constexpr double Width = report::kRollWidth;
+constexpr double Points = report::kRollPoints;
+// the return receipt keeps wider margins
+constexpr double ReturnWidth = 70; // 80 mm less the margins
+constexpr double ReturnPoints = 8;
+
+} // namespace
+
+const QString &ReceiptDesigns::linesSource()
+{
+    static const QString name = QStringLiteral("frxDBDatasetGeciciSatilanUrunler");
+    return name;
+}
+
+const QString &ReceiptDesigns::paymentSource()
+{
+    static const QString name = QStringLiteral("frxDBDatasetgecicisatishareketleri");
+    return name;
+}
+
+const QString &ReceiptDesigns::shopSource()
+{
+    static const QString name = QStringLiteral("frxDBDatasetAyarlar");
+    return name;
+}
+
+report::Design ReceiptDesigns::receipt()
+{
+    report::PageSetup page = report::PageSetup::roll(80, {1.5, 5, 5, 5});
+    page.name = QStringLiteral("Fisim");
+    report::DesignBuilder b(page);
+    b.printer(QStringLiteral("Default"));
+    const QString &lines = linesSource();
+    const QString &pay = paymentSource();
+    const QString &shop = shopSource();
+
+    report::BandBuilder title = b.title(21);
+    title.field(0, 0, Width, 6, shop, QStringLiteral("magazaAdi")).name(QStringLiteral("magazaAdi")).size(12).bold().centre();
+    title.field(0, 6, Width, 4.5, shop, QStringLiteral("kisiAdi")).name(QStringLiteral("kisiAdi")).size(Points).centre();
+    title.text(0, 11.5, 40, 4.5, QStringLiteral("Tarih : [Date]")).name(QStringLiteral("Tarih")).size(Points);
+    title.text(40, 11.5, Width - 40, 4.5, QStringLiteral("Saat : [Time]")).name(QStringLiteral("Saat")).size(Points).right();
+    title.text(0, 16, Width, 4.5, QStringLiteral("Fiş No : ") + field(lines, "SatisNo"))
+        .name(QStringLiteral("FisNo"))
+        .size(Points)
+        .bold();
+
+    report::addReceiptLineTable(b, lines);
+
+    // the totals between two rules, then the shop's address and notes
+    report::BandBuilder totals = b.summary(47);
+    totals.line(0, 1, Width, 1);
+    totals.text(0, 2, 30, 6, QStringLiteral("Toplam :")).size(11).bold();
+    totals.text(30, 2, Width - 30, 6, QStringLiteral("[SUM(<%1.\"UrunSatisTutari\">)] TL").arg(lines))
+        .name(QStringLiteral("Toplam"))
+        .size(11)
+        .bold()
+        .money()
+        .right();
+    const struct { const char *caption, *name, *column; bool money; } rows[] = {
+        {"Kasiyer :", "Kasiyer", "KullaniciTuru", false}, {"Ödeme :", "Odeme", "HareketTipi", false},
+        {"İndirim :", "Indirim", "indirim", true},        {"AlınanPara :", "AlinanPara", "alinanPara", true},
+        {"ParaÜstü :", "ParaUstu", "paraUstu", true}};
+    double y = 8.5;
+    for (const auto &r : rows) {
+        totals.text(0, y, 30, 4.5, QString::fromUtf8(r.caption)).size(Points);
+        auto value = totals.field(30, y, Width - 30, 4.5, pay, QLatin1String(r.column));
+        value.name(QLatin1String(r.name)).size(Points).right();
+        if (r.money)
+            value.money();
+        y += 4.5;
+    }
+    totals.line(0, 32, Width, 32);
+    totals.field(0, 33, Width, 4.5, shop, QStringLiteral("magazaAdresi")).name(QStringLiteral("magazaAdresi")).size(Points).centre();
+    totals.field(0, 37.5, Width, 4.5, shop, QStringLiteral("InternetAdresi"))
+        .name(QStringLiteral("InternetAdresi"))
+        .size(Points)
+        .centre();
+    totals.field(0, 42, Width, 4.5, shop, QStringLiteral("notlar")).name(QStringLiteral("notlar")).size(Points).centre().grow();
+
+    report::BandBuilder footer = b.pageFooter(11);
+    footer.line(0, 1, Width, 1);
+    footer.text(0, 2, Width, 4, QStringLiteral("DORNIKA Satış Programı")).size(7).bold().centre();
+    footer.text(0, 6, Width, 4, QStringLiteral("Bilgi fişidir, mali değeri yoktur.")).size(7).centre();
+    return b.design();
+}
+
+report::Design ReceiptDesigns::returnReceipt()
+{
+    report::PageSetup page = report::PageSetup::roll(80, {5, 5, 5, 5});
+    page.name = QStringLiteral("iade");
+    report::DesignBuilder b(page);
+    b.printer(QStringLiteral("Default"));
+    const QString &lines = linesSource();
+    const QString &shop = shopSource();
+
+    report::BandBuilder title = b.title(33);
+    title.text(0, 0, ReturnWidth, 4.5, QStringLiteral("[Date] [Time]")).name(QStringLiteral("Tarih")).size(ReturnPoints);
+    title.text(0, 5, ReturnWidth, 7, QStringLiteral("İADE FİŞİ")).name(QStringLiteral("Baslik")).size(14).bold().centre();
+    title.field(0, 12, ReturnWidth, 7, shop, QStringLiteral("magazaAdi")).name(QStringLiteral("magazaAdi")).size(13).bold().centre();
+    title.field(0, 19.5, ReturnWidth, 4.5, shop, QStringLiteral("kisiAdi")).name(QStringLiteral("kisiAdi")).size(ReturnPoints).right();
+    title.field(0, 24, ReturnWidth, 4.5, shop, QStringLiteral("magazaNumarasi"))
+        .name(QStringLiteral("magazaNumarasi"))
+        .size(ReturnPoints)
+        .right();
+    title.field(0, 28.5, ReturnWidth, 4.5, shop, QStringLiteral("slogan")).name(QStringLiteral("slogan")).size(ReturnPoints).centre();
+
+    const double col[] = {0, 38, 50, ReturnWidth}; // name, quantity, amount
+    report::BandBuilder header = b.pageHeader(6);
+    header.text(col[0], 0, col[1], 5, QStringLiteral("Ürün Adı")).size(ReturnPoints).bold();
+    header.text(col[1], 0, col[2] - col[1], 5, QStringLiteral("Adet")).size(ReturnPoints).bold().centre();
+    header.text(col[2], 0, col[3] - col[2], 5, QStringLiteral("Fiyat")).size(ReturnPoints).bold().right();
+    header.line(0, 5.5, ReturnWidth, 5.5);
+
+    report::BandBuilder row = b.data(lines, 4.5);
+    row.field(col[0], 0, col[1], 4.5, lines, QStringLiteral("UrunAdi")).name(QStringLiteral("UrunAdi")).size(ReturnPoints).grow();
+    row.field(col[1], 0, col[2] - col[1], 4.5, lines, QStringLiteral("BirimAdedi"))
+        .name(QStringLiteral("BirimAdedi"))
+        .size(ReturnPoints)
+        .centre();
+    row.field(col[2], 0, col[3] - col[2], 4.5, lines, QStringLiteral("UrunSatisTutari"))
+        .name(QStringLiteral("UrunSatisTutari"))
+        .size(ReturnPoints)
+        .money()
+        .right();
+
+    report::BandBuilder totals = b.summary(9);
+    totals.line(0, 1, ReturnWidth, 1);
+    totals.text(0, 2, 30, 6, QStringLiteral("Toplam :")).size(11).bold();
+    totals.text(30, 2, ReturnWidth - 30, 6, QStringLiteral("[SUM(<%1.\"UrunSatisTutari\">)]").arg(lines))
+        .name(QStringLiteral("Toplam"))
+        .size(11)
+        .bold()
+        .money()
+        .right();
+
+    report::BandBuilder footer = b.pageFooter(24);
+    footer.field(0, 0, ReturnWidth, 4.5, shop, QStringLiteral("magazaAdresi")).name(QStringLiteral("magazaAdresi")).size(ReturnPoints).centre();
+    footer.line(0, 5, ReturnWidth, 5);
+    footer.text(0, 6, ReturnWidth, 4, QStringLiteral("DORNIKA Satış Programı")).size(7).bold().centre();
+    footer.text(0, 10, ReturnWidth, 4, QStringLiteral("Bilgi fişidir, mali değeri yoktur.")).size(7).centre();
+    footer.field(0, 14.5, ReturnWidth, 4.5, shop, QStringLiteral("notlar")).name(QStringLiteral("notlar")).size(ReturnPoints).centre();
+    footer.field(0, 19, ReturnWidth, 4.5, shop, QStringLiteral("InternetAdresi"))
+        .name(QStringLiteral("InternetAdresi"))
+        .size(ReturnPoints)
+        .centre();
+    return b.design();
+}
+
+} // namespace sales
