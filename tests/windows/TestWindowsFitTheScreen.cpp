@@ -25,7 +25,11 @@ QString rectText(const QRect &r)
 // inside the window; what is wrong is added to faults.
 void checkFits(QWidget *window, const QRect &area, const QString &label, QStringList &faults)
 {
-    const QRect outer = window->isWindow() ? window->frameGeometry() : window->geometry();
+    // a maximised window's frame and place are the window manager's (the
+    // offscreen platform leaves the frame outside the screen); its size must fit
+    const QRect outer = !window->isWindow()    ? window->geometry()
+                        : window->isMaximized() ? QRect(area.topLeft(), window->size())
+                                                : window->frameGeometry();
     const QString name = label + QLatin1Char(' ') + window->objectName();
     if (!area.contains(outer))
         faults << QStringLiteral("%1: %2 outside %3").arg(name, rectText(outer), rectText(area));

@@ -11,6 +11,7 @@
 #include "core/Clock.h"
 #include "designer/OpenDesigner.h"
 #include "frame/Session.h"
+#include "invoices/TFormFaturaDuzenle.h"
 #include "invoices/TformFaturaListRapor.h"
 #include "products/TFormSatisFiyatiHesabi.h"
 #include "products/TFormUrunKayit.h"
@@ -159,6 +160,15 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
 
     open(QStringLiteral("invoice list"),
          [&form] { invoices::TformFaturaListRapor::open(form, core::systemClock()); });
+    // a stored invoice (the tour may run twice on one shop), opened for editing
+    // as "Fatura Listeleme" opens it
+    f.connection->exec(QStringLiteral("INSERT INTO [Fatura] ([no], [belgeNo], [CariAdi], [CariNo], [KDV], [iskonto], "
+                                      "[GenelToplam], [AraToplam], [tarih], [FaturaTipi], [BelgeSaat], [Belgetarihi]) "
+                                      "SELECT 1, 'A-1', 'Ayşe', 1, 0, 0, 0, 0, '2026-12-01 00:00:00', 'Alış Faturası', "
+                                      "'1899-12-30 10:00:00', '2026-12-01 00:00:00' "
+                                      "WHERE NOT EXISTS (SELECT 1 FROM [Fatura] WHERE [no] = 1)"));
+    open(QStringLiteral("invoice edit"),
+         [&form] { invoices::TFormFaturaDuzenle::open(form, core::systemClock(), 1); });
     open(QStringLiteral("day summary"), [&form] { accounts::TformBugununSatislari::open(form); });
     open(QStringLiteral("quick-sale groups"), [&form] { sales::TFormhizlisatisGrup::open(form); });
     // a customer's windows, opened by the finance list's keys
