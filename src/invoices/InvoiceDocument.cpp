@@ -15,24 +15,6 @@ const QString &InvoiceDocument::printCopySource() { return InvoiceDesign::printC
 const QString &InvoiceDocument::customerSource() { return InvoiceDesign::customerSource(); }
 const QString &InvoiceDocument::linesSource() { return InvoiceDesign::linesSource(); }
 
-const QList<InvoiceDocument::Source> &InvoiceDocument::sources()
-{
-    static const QList<Source> all{
-        {shopSource(), QStringLiteral("ayarlar"),
-         {"magazaAdi", "magazaNumarasi", "kisiAdi", "slogan", "magazaAdresi", "EpostaAdresi", "InternetAdresi",
-          "notlar", "VergiNo", "VergiDairesi", "TicaretSicilNo"}},
-        {printCopySource(), QStringLiteral("GeciciFaturahizli"),
-         {"belgeNo", "CariAdi", "CariNo", "KDV", "iskonto", "GenelToplam", "AraToplam", "Belgetarihi", "tarih",
-          "FaturaTipi", "KullaniciAdi", "KullaniciTuru", "BelgeSaat"}},
-        {customerSource(), QStringLiteral("Musteriler"),
-         {"MusteriNo", "AdiSoyadi", "FaturaAdresi", "TelefonNumarasi", "VergiNo", "mail", "ToplamBorc"}},
-        {linesSource(), QStringLiteral("GeciciFatura"),
-         {"Barkod", "UrunAdi", "Miktar", "Birim", "fiyat", "KDV", "iskonto1", "iskonto2", "tutar", "KDVtutar",
-          "kdvNet", "iskontoTutar", "iskontoNet", "UrunNo"}},
-    };
-    return all;
-}
-
 namespace {
 
 const frame::PrintedDocument &document()

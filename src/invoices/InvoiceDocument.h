@@ -3,7 +3,6 @@
 #include "report/Report.h"
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -23,13 +22,6 @@ namespace invoices {
 class InvoiceDocument
 {
 public:
-    // the sources by the names the designs use, with the columns each offers
-    struct Source {
-        QString name;
-        QString table;
-        QStringList columns;
-    };
-    static const QList<Source> &sources();
     static const QString &shopSource();      // "frxDBDatasetAyarlar": `ayarlar`
     static const QString &printCopySource(); // "frxDBDatasetgecicifaturahizli": `GeciciFaturahizli`
     static const QString &customerSource();  // "frxDBDatasetMusteriler": the invoice's customer
