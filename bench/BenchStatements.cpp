@@ -145,25 +145,31 @@ void GroupStatementRangeByProducts(benchmark::State &state)
         benchmark::DoNotOptimize(statements.groupByProducts(1, range).total);
 }
 
-// the product walk's query on raw SQLite: at most two rows of the per-day sums per product
+// the product walk's query on raw SQLite: a product wholly in the range reads
+// its sums over all sales, any other at most two rows of its per-day sums
 void GroupStatementRangeSumsRawSqlite(benchmark::State &state)
 {
     RawShop raw;
     for (auto _ : state)
         benchmark::DoNotOptimize(rawSum(raw.db,
-            "SELECT u.UrunNo, b.BirikenBirimAdedi - coalesce(a.BirikenBirimAdedi, 0), "
-            "b.BirikenUrunSatisTutari - coalesce(a.BirikenUrunSatisTutari, 0), CASE "
+            "SELECT u.UrunNo, CASE WHEN t.UrunNo IS NOT NULL THEN t.BirimAdedi "
+            "ELSE b.BirikenBirimAdedi - coalesce(a.BirikenBirimAdedi, 0) END, "
+            "CASE WHEN t.UrunNo IS NOT NULL THEN t.UrunSatisTutari "
+            "ELSE b.BirikenUrunSatisTutari - coalesce(a.BirikenUrunSatisTutari, 0) END, CASE "
+            "WHEN t.UrunNo IS NOT NULL THEN t.UrunAdi "
             "WHEN a.BirikenSonUrunSatisNo IS NULL OR b.BirikenSonUrunSatisNo > a.BirikenSonUrunSatisNo "
             "THEN b.BirikenSonUrunAdi ELSE (SELECT l.UrunAdi FROM SatilanUrunler l WHERE l.UrunSatisNo = "
             "(SELECT MAX(x.SonUrunSatisNo) FROM SatilanUrunGunlukToplamlari x "
             "WHERE x.UrunNo = u.UrunNo AND x.Gun >= ?2 AND x.Gun <= ?3)) END, "
             "u.BirimSatisFiyati, u.BirimAlisFiyati FROM Urunler u "
-            "JOIN SatilanUrunGunlukToplamlari b ON b.UrunNo = u.UrunNo AND b.Gun = (SELECT x.Gun FROM "
-            "SatilanUrunGunlukToplamlari x WHERE x.UrunNo = u.UrunNo AND x.Gun >= ?2 AND x.Gun <= ?3 ORDER BY x.Gun DESC LIMIT 1) "
+            "LEFT JOIN SatilanUrunToplamlari t ON t.UrunNo = u.UrunNo AND t.IlkGun >= ?2 AND t.SonGun <= ?3 "
+            "LEFT JOIN SatilanUrunGunlukToplamlari b ON b.UrunNo = u.UrunNo AND b.Gun = CASE WHEN t.UrunNo IS NULL "
+            "THEN (SELECT x.Gun FROM SatilanUrunGunlukToplamlari x WHERE x.UrunNo = u.UrunNo AND x.Gun >= ?2 "
+            "AND x.Gun <= ?3 ORDER BY x.Gun DESC LIMIT 1) END "
             "LEFT JOIN SatilanUrunGunlukToplamlari a ON a.UrunNo = u.UrunNo AND a.Gun = CASE "
             "WHEN b.OncekiGun < ?2 THEN b.OncekiGun WHEN b.OncekiGun IS NOT NULL THEN (SELECT x.Gun FROM "
             "SatilanUrunGunlukToplamlari x WHERE x.UrunNo = u.UrunNo AND x.Gun < ?2 ORDER BY x.Gun DESC LIMIT 1) END "
-            "WHERE u.KategoriNo = ?1 ORDER BY u.UrunNo",
+            "WHERE u.KategoriNo = ?1 AND (t.UrunNo IS NOT NULL OR b.UrunNo IS NOT NULL) ORDER BY u.UrunNo",
             1, isoDay(firstDay(state)), isoDay(lastDay())));
 }
 

@@ -458,13 +458,18 @@ CREATE TABLE "FiyatDegisikligiUrunleri" (
 
 -- each product's sold lines summed, with the name of its last line; kept by
 -- the triggers below, so a statement over all sales reads one row per product
--- and not every line
+-- and not every line. IlkGun and SonGun bound the days of those lines: widened
+-- as lines are written, never narrowed (a line taken away leaves them wider
+-- than need be), NULL once a line without a text date is counted. A range of
+-- days that holds both reads these sums whole.
 CREATE TABLE "SatilanUrunToplamlari" (
     "UrunNo" INTEGER PRIMARY KEY,
     "BirimAdedi" MONEY,
     "UrunSatisTutari" MONEY,
     "SonUrunSatisNo" INTEGER,
-    "UrunAdi" VARCHAR(255) CHECK (length("UrunAdi") <= 255)
+    "UrunAdi" VARCHAR(255) CHECK (length("UrunAdi") <= 255),
+    "IlkGun" VARCHAR(10),
+    "SonGun" VARCHAR(10)
 );
 
 -- each product's sold lines summed per day of their date, with the sums
@@ -577,13 +582,19 @@ END;
 -- the sums of SatilanUrunToplamlari follow every written line
 CREATE TRIGGER "tr_SatilanUrunler_ekle" AFTER INSERT ON "SatilanUrunler" WHEN NEW."UrunNo" IS NOT NULL
 BEGIN
-    INSERT INTO "SatilanUrunToplamlari" ("UrunNo", "BirimAdedi", "UrunSatisTutari", "SonUrunSatisNo", "UrunAdi")
-        VALUES (NEW."UrunNo", 0, 0, NEW."UrunSatisNo", NEW."UrunAdi") ON CONFLICT ("UrunNo") DO NOTHING;
+    INSERT INTO "SatilanUrunToplamlari" ("UrunNo", "BirimAdedi", "UrunSatisTutari", "SonUrunSatisNo", "UrunAdi",
+                                         "IlkGun", "SonGun")
+        VALUES (NEW."UrunNo", 0, 0, NEW."UrunSatisNo", NEW."UrunAdi",
+                CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) END,
+                CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) END) ON CONFLICT ("UrunNo") DO NOTHING;
+    -- min() and max() of a NULL are NULL: an undated line leaves the days unknown
     UPDATE "SatilanUrunToplamlari" SET
         "BirimAdedi" = "BirimAdedi" + coalesce(NEW."BirimAdedi", 0),
         "UrunSatisTutari" = "UrunSatisTutari" + coalesce(NEW."UrunSatisTutari", 0),
         "UrunAdi" = CASE WHEN NEW."UrunSatisNo" >= coalesce("SonUrunSatisNo", 0) THEN NEW."UrunAdi" ELSE "UrunAdi" END,
-        "SonUrunSatisNo" = max(coalesce("SonUrunSatisNo", 0), NEW."UrunSatisNo")
+        "SonUrunSatisNo" = max(coalesce("SonUrunSatisNo", 0), NEW."UrunSatisNo"),
+        "IlkGun" = min("IlkGun", CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) END),
+        "SonGun" = max("SonGun", CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) END)
         WHERE "UrunNo" = NEW."UrunNo";
 END;
 CREATE TRIGGER "tr_SatilanUrunler_sil" AFTER DELETE ON "SatilanUrunler" WHEN OLD."UrunNo" IS NOT NULL
@@ -600,17 +611,21 @@ BEGIN
         WHERE "UrunNo" = OLD."UrunNo" AND "SonUrunSatisNo" = OLD."UrunSatisNo";
 END;
 CREATE TRIGGER "tr_SatilanUrunler_degistir"
-    AFTER UPDATE OF "UrunNo", "BirimAdedi", "UrunSatisTutari", "UrunAdi" ON "SatilanUrunler"
+    AFTER UPDATE OF "UrunNo", "BirimAdedi", "UrunSatisTutari", "UrunAdi", "SatisTarihi" ON "SatilanUrunler"
 BEGIN
     UPDATE "SatilanUrunToplamlari" SET
         "BirimAdedi" = "BirimAdedi" - coalesce(OLD."BirimAdedi", 0),
         "UrunSatisTutari" = "UrunSatisTutari" - coalesce(OLD."UrunSatisTutari", 0)
         WHERE "UrunNo" = OLD."UrunNo";
-    INSERT INTO "SatilanUrunToplamlari" ("UrunNo", "BirimAdedi", "UrunSatisTutari")
-        SELECT NEW."UrunNo", 0, 0 WHERE NEW."UrunNo" IS NOT NULL ON CONFLICT ("UrunNo") DO NOTHING;
+    INSERT INTO "SatilanUrunToplamlari" ("UrunNo", "BirimAdedi", "UrunSatisTutari", "IlkGun", "SonGun")
+        SELECT NEW."UrunNo", 0, 0, CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) END,
+               CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) END
+        WHERE NEW."UrunNo" IS NOT NULL ON CONFLICT ("UrunNo") DO NOTHING;
     UPDATE "SatilanUrunToplamlari" SET
         "BirimAdedi" = "BirimAdedi" + coalesce(NEW."BirimAdedi", 0),
-        "UrunSatisTutari" = "UrunSatisTutari" + coalesce(NEW."UrunSatisTutari", 0)
+        "UrunSatisTutari" = "UrunSatisTutari" + coalesce(NEW."UrunSatisTutari", 0),
+        "IlkGun" = min("IlkGun", CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) END),
+        "SonGun" = max("SonGun", CASE WHEN typeof(NEW."SatisTarihi") = 'text' THEN substr(NEW."SatisTarihi", 1, 10) END)
         WHERE "UrunNo" = NEW."UrunNo";
     UPDATE "SatilanUrunToplamlari" SET
         "SonUrunSatisNo" = (SELECT l."UrunSatisNo" FROM "SatilanUrunler" l
@@ -858,6 +873,6 @@ INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES
 INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES (6, 'GRUP-5');
 INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES (7, 'GRUP-6');
 -- made at the latest step: a new step goes into the program's list and here
-INSERT INTO "SemaSurumu" ("Adim") VALUES (9);
+INSERT INTO "SemaSurumu" ("Adim") VALUES (10);
 -- the quick-group window adds rows 8 to 13 and relies on the next counter being 8
 UPDATE "sqlite_sequence" SET "seq" = 7 WHERE "name" = 'hizlisatisGruplar';

@@ -480,13 +480,18 @@ CREATE TABLE [FiyatDegisikligiUrunleri] (
 GO
 -- each product's sold lines summed, with the name of its last line; kept by
 -- the trigger below, so a statement over all sales reads one row per product
--- and not every line
+-- and not every line. IlkGun and SonGun bound the days of those lines: widened
+-- as lines are written, never narrowed (a line taken away leaves them wider
+-- than need be), NULL once a line without a date is counted. A range of days
+-- that holds both reads these sums whole.
 CREATE TABLE [SatilanUrunToplamlari] (
     [UrunNo] int NOT NULL PRIMARY KEY,
     [BirimAdedi] money NULL,
     [UrunSatisTutari] money NULL,
     [SonUrunSatisNo] int NULL,
-    [UrunAdi] nvarchar(255) NULL
+    [UrunAdi] nvarchar(255) NULL,
+    [IlkGun] date NULL,
+    [SonGun] date NULL
 );
 GO
 -- each product's sold lines summed per day of their date, with the sums
@@ -610,10 +615,20 @@ CREATE TRIGGER [tr_SatilanUrunler_Toplamlar] ON [SatilanUrunler] AFTER INSERT, U
 AS
 BEGIN
     SET NOCOUNT ON;
-    INSERT INTO [SatilanUrunToplamlari] ([UrunNo], [BirimAdedi], [UrunSatisTutari])
-        SELECT DISTINCT i.[UrunNo], 0, 0 FROM inserted i
+    INSERT INTO [SatilanUrunToplamlari] ([UrunNo], [BirimAdedi], [UrunSatisTutari], [IlkGun], [SonGun])
+        SELECT i.[UrunNo], 0, 0, MIN(CAST(i.[SatisTarihi] AS date)), MAX(CAST(i.[SatisTarihi] AS date)) FROM inserted i
         WHERE i.[UrunNo] IS NOT NULL
-          AND NOT EXISTS (SELECT 1 FROM [SatilanUrunToplamlari] t WHERE t.[UrunNo] = i.[UrunNo]);
+          AND NOT EXISTS (SELECT 1 FROM [SatilanUrunToplamlari] t WHERE t.[UrunNo] = i.[UrunNo])
+        GROUP BY i.[UrunNo];
+    -- the days widened by the lines written; one without a date leaves them unknown
+    UPDATE t SET t.[IlkGun] = CASE WHEN d.[tarihsiz] > 0 OR t.[IlkGun] IS NULL THEN NULL
+                                   WHEN d.[ilk] < t.[IlkGun] THEN d.[ilk] ELSE t.[IlkGun] END,
+                 t.[SonGun] = CASE WHEN d.[tarihsiz] > 0 OR t.[SonGun] IS NULL THEN NULL
+                                   WHEN d.[son] > t.[SonGun] THEN d.[son] ELSE t.[SonGun] END
+        FROM [SatilanUrunToplamlari] t
+        JOIN (SELECT [UrunNo], MIN(CAST([SatisTarihi] AS date)) AS [ilk], MAX(CAST([SatisTarihi] AS date)) AS [son],
+                     SUM(CASE WHEN [SatisTarihi] IS NULL THEN 1 ELSE 0 END) AS [tarihsiz]
+              FROM inserted WHERE [UrunNo] IS NOT NULL GROUP BY [UrunNo]) d ON d.[UrunNo] = t.[UrunNo];
     UPDATE t SET t.[BirimAdedi] = t.[BirimAdedi] + d.[BirimAdedi],
                  t.[UrunSatisTutari] = t.[UrunSatisTutari] + d.[UrunSatisTutari]
         FROM [SatilanUrunToplamlari] t
@@ -751,7 +766,7 @@ INSERT INTO [hizlisatisGruplar] ([hizlisatisGrupNo], [hizlisatisGrupAdi]) VALUES
 SET IDENTITY_INSERT [hizlisatisGruplar] OFF;
 GO
 -- made at the latest step: a new step goes into the program's list and here
-INSERT INTO [SemaSurumu] ([Adim]) VALUES (9);
+INSERT INTO [SemaSurumu] ([Adim]) VALUES (10);
 GO
 -- the quick-group window adds rows 8 to 13 and relies on the next counter being 8
 DBCC CHECKIDENT ('hizlisatisGruplar', RESEED, 7);

@@ -132,6 +132,29 @@ void addStationColumns(Connection &conn)
     tx.commit();
 }
 
+namespace {
+
+// The product sums' days, which their triggers write: a table made before
+// them gains the columns before the triggers are made.
+void addSoldTotalDayColumns(Connection &conn)
+{
+    const bool server = conn.engine() == Connection::Engine::SqlServer;
+    const QString columns = server ? QStringLiteral("SELECT 1 FROM sys.columns WHERE name = 'IlkGun' "
+                                                    "AND object_id = OBJECT_ID('SatilanUrunToplamlari')")
+                                   : QStringLiteral("SELECT 1 FROM pragma_table_info('SatilanUrunToplamlari') "
+                                                    "WHERE name = 'IlkGun'");
+    if (conn.scalar(columns).isValid())
+        return;
+    if (server) {
+        conn.exec(QStringLiteral("ALTER TABLE [SatilanUrunToplamlari] ADD [IlkGun] date NULL, [SonGun] date NULL"));
+    } else {
+        conn.exec(QStringLiteral("ALTER TABLE [SatilanUrunToplamlari] ADD COLUMN [IlkGun] VARCHAR(10)"));
+        conn.exec(QStringLiteral("ALTER TABLE [SatilanUrunToplamlari] ADD COLUMN [SonGun] VARCHAR(10)"));
+    }
+}
+
+} // namespace
+
 // Files made before the sold lines had their per-product sums get the sums
 // filled from the lines they hold and the triggers that keep them (the table
 // itself comes with the added tables), and the covering index the statements
@@ -155,6 +178,7 @@ void addSoldTotals(Connection &conn)
     if (conn.scalar(triggers).isValid())
         return;
     Transaction tx(conn);
+    addSoldTotalDayColumns(conn); // left unknown here; the days' own step fills them
     conn.exec(QStringLiteral("DELETE FROM [SatilanUrunToplamlari]"));
     conn.exec(QStringLiteral(
         "INSERT INTO [SatilanUrunToplamlari] ([UrunNo], [BirimAdedi], [UrunSatisTutari], [SonUrunSatisNo]) "
@@ -299,6 +323,41 @@ void addSaleDayTotals(Connection &conn)
     } else {
         for (const char *trigger : sqliteTriggers)
             conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TRIGGER \"tr_%1\"").arg(QLatin1String(trigger))));
+    }
+    tx.commit();
+}
+
+// Files made before the per-product sums kept the days of their lines get the
+// two columns and the triggers that widen them. The days are taken from the
+// per-day sums where those end at the product's own sums (its lines all
+// dated); elsewhere they stay unknown, and a range reads the day rows as
+// before. Both engines.
+void addSoldTotalDays(Connection &conn)
+{
+    const bool server = conn.engine() == Connection::Engine::SqlServer;
+    Transaction tx(conn);
+    addSoldTotalDayColumns(conn);
+    conn.exec(QStringLiteral(
+        "UPDATE [SatilanUrunToplamlari] SET "
+        "[IlkGun] = (SELECT MIN(d.[Gun]) FROM [SatilanUrunGunlukToplamlari] d WHERE d.[UrunNo] = [SatilanUrunToplamlari].[UrunNo]), "
+        "[SonGun] = (SELECT MAX(d.[Gun]) FROM [SatilanUrunGunlukToplamlari] d WHERE d.[UrunNo] = [SatilanUrunToplamlari].[UrunNo])"));
+    conn.exec(QStringLiteral(
+        "UPDATE [SatilanUrunToplamlari] SET [IlkGun] = NULL, [SonGun] = NULL WHERE NOT EXISTS ("
+        "SELECT 1 FROM [SatilanUrunGunlukToplamlari] d WHERE d.[UrunNo] = [SatilanUrunToplamlari].[UrunNo] "
+        "AND d.[Gun] = [SatilanUrunToplamlari].[SonGun] "
+        "AND d.[BirikenBirimAdedi] = [SatilanUrunToplamlari].[BirimAdedi] "
+        "AND d.[BirikenUrunSatisTutari] = [SatilanUrunToplamlari].[UrunSatisTutari] "
+        "AND d.[BirikenSonUrunSatisNo] = [SatilanUrunToplamlari].[SonUrunSatisNo])"));
+    if (server) {
+        conn.exec(QStringLiteral("IF OBJECT_ID(N'tr_SatilanUrunler_Toplamlar', N'TR') IS NOT NULL "
+                                 "DROP TRIGGER [tr_SatilanUrunler_Toplamlar]"));
+        conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TRIGGER [tr_SatilanUrunler_Toplamlar]"),
+                                              Connection::Engine::SqlServer));
+    } else {
+        for (const char *trigger : {"ekle", "degistir"}) {
+            conn.exec(QStringLiteral("DROP TRIGGER IF EXISTS [tr_SatilanUrunler_%1]").arg(QLatin1String(trigger)));
+            conn.exec(Connection::scriptStatement(QStringLiteral("CREATE TRIGGER \"tr_SatilanUrunler_%1\"").arg(QLatin1String(trigger))));
+        }
     }
     tx.commit();
 }

@@ -19,6 +19,7 @@ void addSoldTotals(Connection &conn);
 void addDayTotals(Connection &conn);
 void addDayIndex(Connection &conn);
 void addSaleDayTotals(Connection &conn);
+void addSoldTotalDays(Connection &conn);
 
 // whether addMissingTables makes this table in a database made before it
 bool isAddedTable(const QString &table);

@@ -60,6 +60,7 @@ const QList<SchemaUpgrade::Step> &SchemaUpgrade::steps()
         {7, "satılan ürünlerin günlük toplamları", steps::addDayTotals},
         {8, "günlük toplamların gün dizini", steps::addDayIndex},
         {9, "satışların günlük toplamları", steps::addSaleDayTotals},
+        {10, "satılan ürün toplamlarının günleri", steps::addSoldTotalDays},
     };
     return list;
 }

@@ -128,13 +128,15 @@ GroupStatement SalesStatements::groupByDays(int kategoriNo, const StatementRange
 
 GroupStatement SalesStatements::groupByProducts(int kategoriNo, const StatementRange &range, qsizetype products)
 {
-    // A range is the running sums through its last day less those before
-    // its first: at most two rows per product, whatever the lines or days;
-    // a product without a day in the range is left at the first, and the
-    // second is not looked for when the product's day before the last one
-    // says where it is, or that there is none. The name is the range's
-    // last line's: the last line up to its end when that came after its
-    // start, else (a line dated back) the range's days are read for it.
+    // A product whose sold days all lie in the range reads its sums over
+    // all sales, one row found by its number. Any other product's range is
+    // the running sums through its last day less those before its first: at
+    // most two rows per product, whatever the lines or days; a product
+    // without a day in the range is left at the first, and the second is not
+    // looked for when the product's day before the last one says where it
+    // is, or that there is none. The name is the range's last line's: the
+    // last line up to its end when that came after its start, else (a line
+    // dated back) the range's days are read for it.
     const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
     const auto lastDay = [server](const char *days) {
         return QStringLiteral("(SELECT %1x.[Gun] FROM [SatilanUrunGunlukToplamlari] x WHERE x.[UrunNo] = u.[UrunNo] "
@@ -144,20 +146,27 @@ GroupStatement SalesStatements::groupByProducts(int kategoriNo, const StatementR
     };
     const QString from = range.from.toString(Qt::ISODate);
     const QString to = range.to.toString(Qt::ISODate);
+    // t is found only for a product wholly in the range; b and a are not looked for then
     const QString sql = QStringLiteral(
-                            "SELECT u.[UrunNo], b.[BirikenBirimAdedi] - coalesce(a.[BirikenBirimAdedi], 0), "
-                            "b.[BirikenUrunSatisTutari] - coalesce(a.[BirikenUrunSatisTutari], 0), CASE "
+                            "SELECT u.[UrunNo], CASE WHEN t.[UrunNo] IS NOT NULL THEN t.[BirimAdedi] "
+                            "ELSE b.[BirikenBirimAdedi] - coalesce(a.[BirikenBirimAdedi], 0) END, "
+                            "CASE WHEN t.[UrunNo] IS NOT NULL THEN t.[UrunSatisTutari] "
+                            "ELSE b.[BirikenUrunSatisTutari] - coalesce(a.[BirikenUrunSatisTutari], 0) END, CASE "
+                            "WHEN t.[UrunNo] IS NOT NULL THEN t.[UrunAdi] "
                             "WHEN a.[BirikenSonUrunSatisNo] IS NULL OR b.[BirikenSonUrunSatisNo] > a.[BirikenSonUrunSatisNo] "
                             "THEN b.[BirikenSonUrunAdi] ELSE (SELECT l.[UrunAdi] FROM [SatilanUrunler] l WHERE l.[UrunSatisNo] = "
                             "(SELECT MAX(x.[SonUrunSatisNo]) FROM [SatilanUrunGunlukToplamlari] x "
                             "WHERE x.[UrunNo] = u.[UrunNo] AND x.[Gun] >= ? AND x.[Gun] <= ?)) END, "
                             "u.[BirimSatisFiyati], u.[BirimAlisFiyati] FROM [Urunler] u "
-                            "JOIN [SatilanUrunGunlukToplamlari] b ON b.[UrunNo] = u.[UrunNo] AND b.[Gun] = %1 "
+                            "LEFT JOIN [SatilanUrunToplamlari] t ON t.[UrunNo] = u.[UrunNo] AND t.[IlkGun] >= ? AND t.[SonGun] <= ? "
+                            "LEFT JOIN [SatilanUrunGunlukToplamlari] b ON b.[UrunNo] = u.[UrunNo] AND b.[Gun] = "
+                            "CASE WHEN t.[UrunNo] IS NULL THEN %1 END "
                             "LEFT JOIN [SatilanUrunGunlukToplamlari] a ON a.[UrunNo] = u.[UrunNo] AND a.[Gun] = "
                             "CASE WHEN b.[OncekiGun] < ? THEN b.[OncekiGun] WHEN b.[OncekiGun] IS NOT NULL THEN %2 END "
-                            "WHERE u.[KategoriNo] = ? ORDER BY u.[UrunNo]")
+                            "WHERE u.[KategoriNo] = ? AND (t.[UrunNo] IS NOT NULL OR b.[UrunNo] IS NOT NULL) "
+                            "ORDER BY u.[UrunNo]")
                             .arg(lastDay("x.[Gun] >= ? AND x.[Gun] <= ?"), lastDay("x.[Gun] < ?"));
-    db::Query q = m_connection.query(sql, {from, to, from, to, from, from, kategoriNo});
+    db::Query q = m_connection.query(sql, {from, to, from, to, from, to, from, from, kategoriNo});
     return groupOfRows(q, products);
 }
 

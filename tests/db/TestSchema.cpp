@@ -18,6 +18,9 @@
 
 namespace {
 
+// the step that makes the sales' per-day sums, which the tests below take apart
+const int kSaleDayStep = 9;
+
 // table -> column names in order, as a script declares them
 QList<QPair<QString, QStringList>> declaredTables(const QString &path)
 {
@@ -317,6 +320,16 @@ private Q_SLOTS:
         const QStringList soldSums{"DROP TRIGGER tr_SatilanUrunler_ekle", "DROP TRIGGER tr_SatilanUrunler_sil",
                                    "DROP TRIGGER tr_SatilanUrunler_degistir", "DROP TABLE SatilanUrunToplamlari",
                                    "INSERT INTO SatilanUrunler (UrunNo, BirimAdedi, SatisTarihi) VALUES (4, 20000, '2026-03-02 10:00:00')"};
+        // one product's lines all dated, another's one not
+        const QStringList soldDays{"INSERT INTO SatilanUrunler (UrunNo, BirimAdedi, SatisTarihi) VALUES "
+                                   "(5, 10000, '2026-03-03 10:00:00'), (5, 10000, '2026-03-01 10:00:00'), "
+                                   "(6, 10000, '2026-03-01 10:00:00'), (6, 10000, NULL)",
+                                   "DROP TRIGGER tr_SatilanUrunler_ekle", "DROP TRIGGER tr_SatilanUrunler_degistir",
+                                   "ALTER TABLE SatilanUrunToplamlari DROP COLUMN IlkGun",
+                                   "ALTER TABLE SatilanUrunToplamlari DROP COLUMN SonGun",
+                                   // stand-ins for the triggers before the days
+                                   "CREATE TRIGGER tr_SatilanUrunler_ekle AFTER INSERT ON SatilanUrunler BEGIN SELECT 1; END",
+                                   "CREATE TRIGGER tr_SatilanUrunler_degistir AFTER UPDATE ON SatilanUrunler BEGIN SELECT 1; END"};
         const QStringList dayIndex{"DROP INDEX ix_SatilanUrunGunlukToplamlari_GunToplam",
                                    "CREATE INDEX ix_SatilanUrunGunlukToplamlari_Gun ON SatilanUrunGunlukToplamlari (Gun)"};
         const QStringList saleDays{"DROP TRIGGER tr_Satislar_gun_ekle", "DROP TRIGGER tr_Satislar_gun_sil",
@@ -335,7 +348,14 @@ private Q_SLOTS:
                                          "(SELECT type FROM pragma_table_info('Uruniade') WHERE name = 'AlisAdedi') = 'MONEY'");
         QTest::newRow("one till") << tills << QStringLiteral("SELECT 1 FROM pragma_table_info('Tablo3') WHERE name = 'Istasyon'");
         QTest::newRow("sold lines without sums")
-            << soldSums << QStringLiteral("SELECT 1 FROM SatilanUrunToplamlari WHERE UrunNo = 4 AND BirimAdedi = 20000");
+            << soldSums << QStringLiteral("SELECT 1 FROM SatilanUrunToplamlari WHERE UrunNo = 4 AND BirimAdedi = 20000 "
+                                          "AND IlkGun = '2026-03-02' AND SonGun = '2026-03-02'");
+        QTest::newRow("sold sums without their days")
+            << soldDays << QStringLiteral("SELECT 1 FROM SatilanUrunToplamlari a, SatilanUrunToplamlari b "
+                                          "WHERE a.UrunNo = 5 AND a.IlkGun = '2026-03-01' AND a.SonGun = '2026-03-03' "
+                                          "AND b.UrunNo = 6 AND b.IlkGun IS NULL AND b.SonGun IS NULL AND EXISTS "
+                                          "(SELECT 1 FROM sqlite_master WHERE name = 'tr_SatilanUrunler_ekle' AND sql LIKE '%IlkGun%') AND EXISTS "
+                                          "(SELECT 1 FROM sqlite_master WHERE name = 'tr_SatilanUrunler_degistir' AND sql LIKE '%IlkGun%')");
         QTest::newRow("day index on the day alone")
             << dayIndex << QStringLiteral("SELECT 1 WHERE NOT EXISTS (%1) AND EXISTS (%2)")
                                .arg(made.arg(QLatin1String("ix_SatilanUrunGunlukToplamlari_Gun")),
@@ -377,7 +397,7 @@ private Q_SLOTS:
             auto conn = db::Connection::openFile(path);
             conn->exec(QStringLiteral("DROP INDEX ix_Musteriler_OdemeTarihi"));
             conn->exec(QStringLiteral("DROP TRIGGER tr_satisHareketleri_gun_degistir"));
-            conn->exec(QStringLiteral("UPDATE SemaSurumu SET Adim = ?"), {last - 1});
+            conn->exec(QStringLiteral("UPDATE SemaSurumu SET Adim = ?"), {kSaleDayStep - 1});
         }
         auto conn = db::Connection::openFile(path);
         QCOMPARE(db::SchemaUpgrade::reached(*conn), last);
@@ -404,7 +424,7 @@ private Q_SLOTS:
             conn->exec(QStringLiteral("DROP TRIGGER tr_satisHareketleri_gun_degistir"));
             conn->exec(QStringLiteral("DROP TRIGGER tr_Satislar_gun_ekle"));
             conn->exec(QStringLiteral("INSERT INTO Satislar (SatisTarihi, ToplamTutar) VALUES ('2026-03-03 10:00:00', 70000)"));
-            conn->exec(QStringLiteral("UPDATE SemaSurumu SET Adim = ?"), {last - 1});
+            conn->exec(QStringLiteral("UPDATE SemaSurumu SET Adim = ?"), {kSaleDayStep - 1});
             // a write the step makes fails, as a full disk would fail it
             conn->exec(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON SatisGunlukToplamlari "
                                       "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
@@ -415,7 +435,7 @@ private Q_SLOTS:
             QFAIL("the failing step was not reported");
         } catch (const Error &e) {
             QVERIFY2(e.message().startsWith(QStringLiteral("Veritabanı güncellenemedi: %1. adım (satışların günlük toplamları) "
-                                                           "geri alındı").arg(last)),
+                                                           "geri alındı").arg(kSaleDayStep)),
                      qPrintable(e.message()));
             QVERIFY2(e.message().contains(QStringLiteral("disk dolu")), qPrintable(e.message()));
         }

@@ -252,6 +252,13 @@ private Q_SLOTS:
         QCOMPARE(second.revenue, m("23"));
         QCOMPARE(second.profit, m("11"));
 
+        // the days of a product's lines are kept beside its sums: a range
+        // that holds them reads those sums whole
+        QCOMPARE(f.connection->scalar(QStringLiteral("SELECT IlkGun || ' ' || SonGun FROM SatilanUrunToplamlari "
+                                                     "WHERE UrunNo = ?"), {f.domates}).toString(),
+                 QStringLiteral("2026-03-01 2026-03-04"));
+        QCOMPARE(shown(f.statements().groupByProducts(f.manav, StatementRange::days(day(1), day(31)))), shown(all));
+
         // a product moved to another group now counts there
         f.connection->exec(QStringLiteral("UPDATE [Urunler] SET [KategoriNo] = 1 WHERE [UrunNo] = ?"), {f.biber});
         QCOMPARE(f.statements().group(f.manav, StatementRange::allSales()).total, m("4,5"));
@@ -377,6 +384,13 @@ private Q_SLOTS:
                            sql("UPDATE SatilanUrunler SET UrunNo = (SELECT UrunNo FROM Urunler WHERE UrunAdi = 'Biber') "
                                "WHERE UrunAdi = 'x'"),
                            sql("UPDATE SatilanUrunler SET SatisTarihi = '2026-03-01 10:00:00' WHERE UrunAdi = 'y'")};
+        QTest::newRow("a line moved to the next month")
+            << QStringList{sql("UPDATE SatilanUrunler SET SatisTarihi = '2026-04-02 10:00:00' WHERE UrunSatisNo = 1")};
+        QTest::newRow("a line moved to the next month, then taken away")
+            << QStringList{sql("UPDATE SatilanUrunler SET SatisTarihi = '2026-04-02 10:00:00' WHERE UrunSatisNo = 5"),
+                           sql("DELETE FROM SatilanUrunler WHERE UrunSatisNo = 5")};
+        QTest::newRow("a line's date taken away")
+            << QStringList{sql("UPDATE SatilanUrunler SET SatisTarihi = NULL WHERE UrunSatisNo = 2")};
         // as the program cancels a sale
         QTest::newRow("a sale's lines taken away") << QStringList{sql("DELETE FROM SatilanUrunler WHERE SatisNo = 2")};
         QTest::newRow("a sale dated back, then its lines taken away")
@@ -394,6 +408,12 @@ private Q_SLOTS:
                 f.connection->exec(write);
         }
         compareEveryRange(f);
+        // a product's kept days hold all its lines, or are unknown when a line has no date
+        QCOMPARE(f.connection->scalar(QStringLiteral(
+                     "SELECT count(*) FROM SatilanUrunToplamlari t JOIN SatilanUrunler l ON l.UrunNo = t.UrunNo "
+                     "WHERE (t.IlkGun IS NULL) <> (t.SonGun IS NULL) OR t.IlkGun IS NOT NULL AND (typeof(l.SatisTarihi) <> 'text' "
+                     "OR substr(l.SatisTarihi, 1, 10) < t.IlkGun OR substr(l.SatisTarihi, 1, 10) > t.SonGun)")).toInt(),
+                 0);
 
         // the kept sums are those a file gaining them makes from its lines
         const QStringList kept = dayRows(*f.connection);
