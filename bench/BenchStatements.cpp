@@ -173,6 +173,22 @@ void GroupStatementRangeSumsRawSqlite(benchmark::State &state)
             1, isoDay(firstDay(state)), isoDay(lastDay())));
 }
 
+// the day walk's query on raw SQLite, with the page cache and the mapping the
+// statement asks for: the range's day rows summed per product
+void GroupStatementRangeDaysRawSqlite(benchmark::State &state)
+{
+    RawShop raw;
+    sqlite3_exec(raw.db, "PRAGMA cache_size=-32768; PRAGMA mmap_size=2147418112", nullptr, nullptr, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rawSum(raw.db,
+            "SELECT g.UrunNo, g.adet, g.tutar, n.UrunAdi, u.BirimSatisFiyati, u.BirimAlisFiyati "
+            "FROM (SELECT d.UrunNo AS UrunNo, SUM(d.BirimAdedi) AS adet, SUM(d.UrunSatisTutari) AS tutar, "
+            "MAX(d.SonUrunSatisNo) AS son FROM SatilanUrunGunlukToplamlari d WHERE d.Gun >= ?2 AND d.Gun <= ?3 "
+            "GROUP BY d.UrunNo) g JOIN Urunler u ON u.UrunNo = g.UrunNo "
+            "LEFT JOIN SatilanUrunler n ON n.UrunSatisNo = g.son WHERE u.KategoriNo = ?1 ORDER BY g.UrunNo",
+            1, isoDay(firstDay(state)), isoDay(lastDay())));
+}
+
 const char *const kLinesSummed =
     "SELECT g.UrunNo, g.adet, g.ciro, n.UrunAdi, u.BirimSatisFiyati, u.BirimAlisFiyati FROM "
     "(SELECT l.UrunNo AS UrunNo, SUM(l.BirimAdedi) AS adet, SUM(l.UrunSatisTutari) AS ciro, "
@@ -223,6 +239,7 @@ BENCHMARK(GroupStatementRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5
 BENCHMARK(GroupStatementRange)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeByDays)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeByProducts)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(GroupStatementRangeDaysRawSqlite)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeSumsRawSqlite)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeLinesSummed)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeRawSqlite)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
