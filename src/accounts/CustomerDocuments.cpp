@@ -25,16 +25,6 @@ const QString kSold = QStringLiteral("frxDBSatilanUrunler");
 constexpr double kWidth = 190; // A4 less 10 mm margins
 const QColor kGrey(192, 192, 192);
 
-QString ref(const QString &source, const char *field)
-{
-    return QStringLiteral("[%1.\"%2\"]").arg(source, QLatin1String(field));
-}
-
-QString sum(const QString &source, const char *field)
-{
-    return QStringLiteral("SUM(<%1.\"%2\">)").arg(source, QLatin1String(field));
-}
-
 // shop name centred on grey, date and time at the left, the title centred
 // and, for one customer's documents, "Müşteri Adı :" and the name
 void titleBand(report::DesignBuilder &b, const QString &title, bool withCustomer)
@@ -45,7 +35,7 @@ void titleBand(report::DesignBuilder &b, const QString &title, bool withCustomer
     band.text(0, 14, 60, 5, QStringLiteral("[Time]")).size(9);
     band.text(0, 10, kWidth, 8, title).name(QStringLiteral("Baslik")).size(13).bold().centre();
     if (withCustomer)
-        band.text(0, 22, kWidth, 6, QStringLiteral("Müşteri Adı :") + ref(kCustomers, "AdiSoyadi"))
+        band.text(0, 22, kWidth, 6, QStringLiteral("Müşteri Adı :") + report::fieldText(kCustomers, "AdiSoyadi"))
             .name(QStringLiteral("MusteriAdi"))
             .size(10)
             .bold();
@@ -98,21 +88,21 @@ report::Design oneCustomerLines(const QString &title, const QString &source, con
     report::DesignBuilder b(report::PageSetup::a4Portrait(10));
     titleBand(b, title, true);
     report::BandBuilder header =
-        b.groupHeader(ref(source, groupField), 14);
-    header.text(0, 1, 90, 6, groupTitle + ref(source, groupField)).name(QStringLiteral("GrupBaslik")).size(10).bold();
-    header.text(90, 1, kWidth - 90, 6, QStringLiteral("TARİH : ") + ref(source, dateField)).size(10).bold();
+        b.groupHeader(report::fieldText(source, groupField), 14);
+    header.text(0, 1, 90, 6, groupTitle + report::fieldText(source, groupField)).name(QStringLiteral("GrupBaslik")).size(10).bold();
+    header.text(90, 1, kWidth - 90, 6, QStringLiteral("TARİH : ") + report::fieldText(source, dateField)).size(10).bold();
     titles(header, 8, columns);
     rowBand(b, source, columns);
     report::BandBuilder footer = b.groupFooter(8);
     footer.text(100, 1, kWidth - 100, 6,
-                (groupCaption ? QStringLiteral("FİŞ TUTAR : ") : QString()) + QStringLiteral("[%1]").arg(sum(source, amountField)))
+                (groupCaption ? QStringLiteral("FİŞ TUTAR : ") : QString()) + QStringLiteral("[%1]").arg(report::sumOf(source, amountField)))
         .name(QStringLiteral("GrupToplam"))
         .size(10)
         .bold()
         .money()
         .right();
     report::BandBuilder summary = b.summary(10);
-    totalLine(summary, 2, QStringLiteral("GENEL FİŞ TOPLAM  "), QStringLiteral("[%1]").arg(sum(source, amountField)),
+    totalLine(summary, 2, QStringLiteral("GENEL FİŞ TOPLAM  "), QStringLiteral("[%1]").arg(report::sumOf(source, amountField)),
               "GenelToplam");
     b.pageFooter(6).text(0, 0, kWidth, 5, QStringLiteral("[Page#]")).size(9).right();
     return b.design();
@@ -135,8 +125,8 @@ report::Design CustomerDocuments::customerListDesign()
         {"Tipi", "MusteriTipi", 25, Column::Text},
         {"Güncel Borç", "ToplamBorc", 35, Column::Amount},
     };
-    report::BandBuilder header = b.groupHeader(ref(kCustomers, "MusteriGrubAdi"), 15);
-    header.text(0, 1, kWidth, 6, QStringLiteral("GRUP ADI : ") + ref(kCustomers, "MusteriGrubAdi"))
+    report::BandBuilder header = b.groupHeader(report::fieldText(kCustomers, "MusteriGrubAdi"), 15);
+    header.text(0, 1, kWidth, 6, QStringLiteral("GRUP ADI : ") + report::fieldText(kCustomers, "MusteriGrubAdi"))
         .name(QStringLiteral("GrupAdi"))
         .size(10)
         .bold();
@@ -144,10 +134,10 @@ report::Design CustomerDocuments::customerListDesign()
     rowBand(b, kCustomers, columns);
     report::BandBuilder groupFooter = b.groupFooter(8);
     totalLine(groupFooter, 1, QStringLiteral("GRUP TOPLAM CARİ/MÜŞTERİ GÜNCEL BORÇ"),
-              QStringLiteral("[%1]").arg(sum(kCustomers, "ToplamBorc")), "GrupToplam");
+              QStringLiteral("[%1]").arg(report::sumOf(kCustomers, "ToplamBorc")), "GrupToplam");
     report::BandBuilder summary = b.summary(16);
     totalLine(summary, 2, QStringLiteral("GENEL TOPLAM CARİ/MÜŞTERİ GÜNCEL BORÇ"),
-              QStringLiteral("[%1]").arg(sum(kCustomers, "ToplamBorc")), "GenelToplam");
+              QStringLiteral("[%1]").arg(report::sumOf(kCustomers, "ToplamBorc")), "GenelToplam");
     summary.text(60, 9, 90, 6, QStringLiteral("TOPLAM CARİ/MÜŞTERİ SAYISI")).size(10).bold().right();
     summary.text(150, 9, 4, 6, QStringLiteral(":")).size(10).bold();
     summary.text(154, 9, kWidth - 154, 6, QStringLiteral("[Line#]")).name(QStringLiteral("Sayi")).size(10).bold().right();
@@ -181,20 +171,20 @@ report::Design CustomerDocuments::financeDesign()
     }
     report::BandBuilder summary = b.summary(8);
     summary.text(x[2], 1, x[3] - x[2], 6, QStringLiteral("TOPLAM :")).size(9).bold().right();
-    summary.text(x[3], 1, x[4] - x[3], 6, QStringLiteral("[%1]").arg(sum(kFinance, "TahsilatMiktari")))
+    summary.text(x[3], 1, x[4] - x[3], 6, QStringLiteral("[%1]").arg(report::sumOf(kFinance, "TahsilatMiktari")))
         .name(QStringLiteral("TahsilatToplam"))
         .size(9)
         .bold()
         .money()
         .right();
-    summary.text(x[4], 1, x[5] - x[4], 6, QStringLiteral("[%1]").arg(sum(kFinance, "OdemeMiktari")))
+    summary.text(x[4], 1, x[5] - x[4], 6, QStringLiteral("[%1]").arg(report::sumOf(kFinance, "OdemeMiktari")))
         .name(QStringLiteral("OdemeToplam"))
         .size(9)
         .bold()
         .money()
         .right();
     summary.text(x[5], 1, x[6] - x[5], 6,
-                 QStringLiteral("[%1 - %2]").arg(sum(kFinance, "OdemeMiktari"), sum(kFinance, "TahsilatMiktari")))
+                 QStringLiteral("[%1 - %2]").arg(report::sumOf(kFinance, "OdemeMiktari"), report::sumOf(kFinance, "TahsilatMiktari")))
         .name(QStringLiteral("GuncelBakiye"))
         .size(9)
         .bold()

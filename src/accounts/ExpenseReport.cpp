@@ -47,7 +47,7 @@ report::Design ExpenseReport::design()
     }
     report::BandBuilder footer = b.summary(8);
     footer.text(100, 1, 50, 6, QStringLiteral("TOPLAM TUTAR:")).size(TitlePoints).bold().right();
-    footer.text(150, 1, 39, 6, QStringLiteral("[SUM(<%1.\"Miktar\">)]").arg(source()))
+    footer.text(150, 1, 39, 6, QStringLiteral("[%1]").arg(report::sumOf(source(), "Miktar")))
         .name(QStringLiteral("ToplamTutar"))
         .size(TitlePoints)
         .bold()

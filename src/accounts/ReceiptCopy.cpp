@@ -15,11 +15,6 @@ namespace {
 constexpr double kWidth = report::kRollWidth;
 constexpr double kPoints = report::kRollPoints;
 
-QString ref(const QString &source, const char *field)
-{
-    return QStringLiteral("[%1.\"%2\"]").arg(source, QLatin1String(field));
-}
-
 } // namespace
 
 const QString &ReceiptCopy::paymentSource()
@@ -54,17 +49,17 @@ report::Design ReceiptCopy::builtInDesign()
     title.field(0, 0, kWidth, 6, shop, QStringLiteral("magazaAdi")).name(QStringLiteral("magazaAdi")).size(12).bold().centre();
     title.field(0, 6, kWidth, 4.5, shop, QStringLiteral("kisiAdi")).name(QStringLiteral("kisiAdi")).size(kPoints).right();
     // the sale's own day and time, from its lines (there also when the payment row is not)
-    title.text(0, 11.5, 40, 4.5, QStringLiteral("Tarih : ") + ref(lines, "SatisTarihi"))
+    title.text(0, 11.5, 40, 4.5, QStringLiteral("Tarih : ") + report::fieldText(lines, "SatisTarihi"))
         .name(QStringLiteral("Tarih"))
         .size(kPoints)
         .format(QStringLiteral("dd.mm.yyyy"));
-    title.text(40, 11.5, kWidth - 40, 4.5, QStringLiteral("Saat : ") + ref(lines, "DetayliTarih"))
+    title.text(40, 11.5, kWidth - 40, 4.5, QStringLiteral("Saat : ") + report::fieldText(lines, "DetayliTarih"))
         .name(QStringLiteral("Saat"))
         .size(kPoints)
         .format(QStringLiteral("hh:nn"))
         .right();
     // the lines' number, the same as the payment row's, is there without it too
-    title.text(0, 16, kWidth, 4.5, QStringLiteral("Fiş No : ") + ref(lines, "SatisNo"))
+    title.text(0, 16, kWidth, 4.5, QStringLiteral("Fiş No : ") + report::fieldText(lines, "SatisNo"))
         .name(QStringLiteral("FisNo"))
         .size(kPoints)
         .bold();
@@ -76,7 +71,7 @@ report::Design ReceiptCopy::builtInDesign()
     totals.line(0, 1, kWidth, 1);
     totals.text(0, 2, 30, 4.5, QStringLiteral("Kasiyer :")).size(kPoints);
     totals.field(30, 2, kWidth - 30, 4.5, pay, QStringLiteral("KullaniciTuru")).name(QStringLiteral("Kasiyer")).size(kPoints).right();
-    const QString linesSum = QStringLiteral("SUM(<%1.\"UrunSatisTutari\">)").arg(lines);
+    const QString linesSum = report::sumOf(lines, "UrunSatisTutari");
     totals.text(0, 6.5, 30, 4.5, QStringLiteral("Ara Toplam :")).size(kPoints);
     totals.text(30, 6.5, kWidth - 30, 4.5, QStringLiteral("[%1]").arg(linesSum))
         .name(QStringLiteral("AraToplam"))
@@ -97,7 +92,7 @@ report::Design ReceiptCopy::builtInDesign()
         .bold()
         .money()
         .right();
-    totals.text(0, 22, kWidth, 4.5, QStringLiteral("Cari : ") + ref(lines, "MusteriAdi"))
+    totals.text(0, 22, kWidth, 4.5, QStringLiteral("Cari : ") + report::fieldText(lines, "MusteriAdi"))
         .name(QStringLiteral("Cari"))
         .size(kPoints);
     totals.line(0, 27.5, kWidth, 27.5);

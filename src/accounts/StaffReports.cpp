@@ -93,7 +93,7 @@ report::Design StaffReport::paymentListDesign()
     sums.text(101, 1, 29, 5, QStringLiteral("TOPLAM :")).size(TitlePoints).bold().right();
     double x = 130;
     for (const char *field : {"ToplamTutar", "Vergi", "NetOdenen"}) {
-        sums.text(x, 1, 20, 5, QStringLiteral("[SUM(<%1.\"%2\">)]").arg(source, QLatin1String(field)))
+        sums.text(x, 1, 20, 5, QStringLiteral("[%1]").arg(report::sumOf(source, field)))
             .name(QStringLiteral("Toplam") + QLatin1String(field))
             .size(TitlePoints)
             .bold()

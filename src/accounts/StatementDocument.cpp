@@ -13,14 +13,9 @@ namespace {
 const QString kShop = QStringLiteral("frxDBDatasetAyarlar");
 constexpr double kWidth = 190; // A4 less 10 mm margins
 
-QString ref(const QString &source, const char *field)
-{
-    return QStringLiteral("[%1.\"%2\"]").arg(source, QLatin1String(field));
-}
-
 QString sum(const char *field)
 {
-    return QStringLiteral("SUM(<%1.\"%2\">)").arg(StatementDocument::rowsSource(), QLatin1String(field));
+    return report::sumOf(StatementDocument::rowsSource(), field);
 }
 
 } // namespace
@@ -41,7 +36,7 @@ report::Design StatementDocument::builtInDesign()
     title.text(0, 0, 60, 5, QStringLiteral("[Date] [Time]")).name(QStringLiteral("Zaman")).size(8);
     title.field(0, 5, kWidth, 8, kShop, QStringLiteral("magazaAdi")).name(QStringLiteral("magazaAdi")).size(14).bold().centre();
     title.text(0, 13, kWidth, 7, QStringLiteral("CARİ/MÜŞTERİ HESAP EKSTRESİ")).name(QStringLiteral("Baslik")).size(12).bold().centre();
-    title.text(0, 22, kWidth, 6, QStringLiteral("Müşteri Adı : ") + ref(rows, "MusteriAdi"))
+    title.text(0, 22, kWidth, 6, QStringLiteral("Müşteri Adı : ") + report::fieldText(rows, "MusteriAdi"))
         .name(QStringLiteral("MusteriAdi"))
         .size(10)
         .bold();

@@ -1,5 +1,7 @@
 #include "FieldPicker.h"
 
+#include "report/DesignBuilder.h"
+
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -22,7 +24,7 @@ const struct {
 
 QString FieldPicker::fieldReference(const QString &source, const QString &column)
 {
-    return QStringLiteral("[%1.\"%2\"]").arg(source, column);
+    return report::fieldText(source, column);
 }
 
 FieldPicker::FieldPicker(const QHash<QString, QStringList> &columns, QWidget *parent) : QDialog(parent)

@@ -59,7 +59,7 @@ report::Design invoiceListDesign()
     auto cell = [&row](const Column &c, const QString &text) {
         return row.text(c.x, 0, c.width, 5, text).size(kType).valign(VAlign::Centre).frame();
     };
-    auto field = [&src](const char *name) { return QStringLiteral("[%1.\"%2\"]").arg(src, QLatin1String(name)); };
+    auto field = [&src](const char *name) { return report::fieldText(src, name); };
     cell(kColumns[0], field("belgeNo")).centre().name(QStringLiteral("belgeNo"));
     cell(kColumns[1], field("FaturaTipi")).centre().name(QStringLiteral("FaturaTipi"));
     const Column &date = kColumns[2];
@@ -79,7 +79,7 @@ report::Design invoiceListDesign()
         .valign(VAlign::Centre);
     for (int i = 0; i < 4; ++i) {
         const Column &c = kColumns[kFirstAmount + i];
-        totals.text(c.x, 1, c.width, 5, QStringLiteral("[SUM(<%1.\"%2\">)]").arg(src, QLatin1String(kAmounts[i])))
+        totals.text(c.x, 1, c.width, 5, QStringLiteral("[%1]").arg(report::sumOf(src, kAmounts[i])))
             .size(kType).bold().money().right().valign(VAlign::Centre)
             .name(QStringLiteral("toplam") + QLatin1String(kAmounts[i]));
     }

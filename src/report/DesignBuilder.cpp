@@ -18,9 +18,19 @@ ItemBuilder BandBuilder::text(double x, double y, double w, double h, const QStr
     return add(ItemKind::Text, QRectF(x, y, w, h), text);
 }
 
+QString fieldText(const QString &source, QAnyStringView field)
+{
+    return QStringLiteral("[%1.\"%2\"]").arg(source, field.toString());
+}
+
+QString sumOf(const QString &source, QAnyStringView field)
+{
+    return QStringLiteral("SUM(<%1.\"%2\">)").arg(source, field.toString());
+}
+
 ItemBuilder BandBuilder::field(double x, double y, double w, double h, const QString &source, const QString &field)
 {
-    return text(x, y, w, h, QStringLiteral("[%1.\"%2\"]").arg(source, field));
+    return text(x, y, w, h, fieldText(source, field));
 }
 
 ItemBuilder BandBuilder::line(double x1, double y1, double x2, double y2)

@@ -6,6 +6,11 @@
 
 namespace report {
 
+// The text that shows a field of a bound source: [Source."Field"]
+QString fieldText(const QString &source, QAnyStringView field);
+// The sum of a source's field over the band's rows, to put in brackets: SUM(<Source."Field">)
+QString sumOf(const QString &source, QAnyStringView field);
+
 // Proxy for the item just added to a band; each setter returns it again so
 // the look reads in one line:
 //   band.text(0, 0, 30, 5, "Toplam :").bold().right();

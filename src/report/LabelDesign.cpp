@@ -19,7 +19,7 @@ Design builtInLabelDesign(const QString &source, const LabelColumns &columns)
         .pixels(36)
         .bold()
         .centre();
-    label.barcode(6, 9, 20.9, 14.9, QStringLiteral("[%1.\"%2\"]").arg(source, columns.barcode))
+    label.barcode(6, 9, 20.9, 14.9, fieldText(source, columns.barcode))
         .name(QStringLiteral("BarCode1"))
         .size(9)
         .centre();

@@ -42,7 +42,7 @@ report::Design paymentsDueDesign()
     BandBuilder footer = b.summary(8);
     footer.text(0, 1, 150, 6, QStringLiteral("TOPLAM CARİ/MÜŞTERİ GÜNCEL BORÇ")).right().bold();
     footer.text(150, 1, 4, 6, QStringLiteral(":")).bold().centre();
-    footer.text(154, 1, 36, 6, QStringLiteral("[SUM(<%1.\"ToplamBorc\">)]").arg(customers)).money().right().bold()
+    footer.text(154, 1, 36, 6, QStringLiteral("[%1]").arg(report::sumOf(customers, "ToplamBorc"))).money().right().bold()
         .name(QStringLiteral("toplamBorc"));
 
     BandBuilder pageFooter = b.pageFooter(8);

@@ -7,11 +7,6 @@ namespace sales {
 
 namespace {
 
-QString field(const QString &source, const char *name)
-{
-    return QStringLiteral("[%1.\"%2\"]").arg(source, QLatin1String(name));
-}
-
 constexpr double Width = report::kRollWidth;
 constexpr double Points = report::kRollPoints;
 // the return receipt keeps wider margins
@@ -53,7 +48,7 @@ report::Design ReceiptDesigns::receipt()
     title.field(0, 6, Width, 4.5, shop, QStringLiteral("kisiAdi")).name(QStringLiteral("kisiAdi")).size(Points).centre();
     title.text(0, 11.5, 40, 4.5, QStringLiteral("Tarih : [Date]")).name(QStringLiteral("Tarih")).size(Points);
     title.text(40, 11.5, Width - 40, 4.5, QStringLiteral("Saat : [Time]")).name(QStringLiteral("Saat")).size(Points).right();
-    title.text(0, 16, Width, 4.5, QStringLiteral("Fiş No : ") + field(lines, "SatisNo"))
+    title.text(0, 16, Width, 4.5, QStringLiteral("Fiş No : ") + report::fieldText(lines, "SatisNo"))
         .name(QStringLiteral("FisNo"))
         .size(Points)
         .bold();
@@ -64,7 +59,7 @@ report::Design ReceiptDesigns::receipt()
     report::BandBuilder totals = b.summary(47);
     totals.line(0, 1, Width, 1);
     totals.text(0, 2, 30, 6, QStringLiteral("Toplam :")).size(11).bold();
-    totals.text(30, 2, Width - 30, 6, QStringLiteral("[SUM(<%1.\"UrunSatisTutari\">)] TL").arg(lines))
+    totals.text(30, 2, Width - 30, 6, QStringLiteral("[%1] TL").arg(report::sumOf(lines, "UrunSatisTutari")))
         .name(QStringLiteral("Toplam"))
         .size(11)
         .bold()
@@ -140,7 +135,7 @@ report::Design ReceiptDesigns::returnReceipt()
     report::BandBuilder totals = b.summary(9);
     totals.line(0, 1, ReturnWidth, 1);
     totals.text(0, 2, 30, 6, QStringLiteral("Toplam :")).size(11).bold();
-    totals.text(30, 2, ReturnWidth - 30, 6, QStringLiteral("[SUM(<%1.\"UrunSatisTutari\">)]").arg(lines))
+    totals.text(30, 2, ReturnWidth - 30, 6, QStringLiteral("[%1]").arg(report::sumOf(lines, "UrunSatisTutari")))
         .name(QStringLiteral("Toplam"))
         .size(11)
         .bold()
