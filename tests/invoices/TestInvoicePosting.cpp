@@ -12,6 +12,7 @@
 #include "invoices/InvoiceDocument.h"
 #include "invoices/InvoiceLines.h"
 #include "invoices/InvoicePosting.h"
+#include "invoices/SkippedSteps.h"
 #include "platform/SettingsNames.h"
 #include "report/PreparedReport.h"
 
@@ -244,12 +245,19 @@ private Q_SLOTS:
                                 4, {0, 1}),
                  QStringList({"10|11,8|18|Çay", "14,5|14,5|0|Sabun"}));
 
-        // a product deleted after the save: told, and no product takes a price
+        // a product deleted after the save is left out and named; the other takes its price
         p.f.db().exec(QStringLiteral("UPDATE Urunler SET BirimAlisFiyati = 9"));
-        p.f.db().exec(QStringLiteral("DELETE FROM Urunler WHERE UrunNo = ?"), {p.soap});
-        const QStringList before = p.dumps();
-        QVERIFY_THROWS_EXCEPTION(Error, updatePurchasePrices(p.f.db(), p.lines));
-        QCOMPARE(p.dumps(), before);
+        p.f.db().exec(QStringLiteral("DELETE FROM Urunler WHERE UrunNo = ?"), {p.tea});
+        const PriceUpdate update = updatePurchasePrices(p.f.db(), p.lines);
+        QCOMPARE(update.taken, 1);
+        QCOMPARE(update.skipped, QStringList{"111"});
+        QCOMPARE(testshop::rows(p.f.db(), QStringLiteral("SELECT BirimAlisFiyati, UrunAdi FROM Urunler"), 2, {0}),
+                 QStringList{"14,5|Sabun"});
+        QCOMPARE(p.f.db().transactionDepth(), 0);
+        QCOMPARE(pricesNotTaken(update.skipped),
+                 QStringLiteral("Barkodu 111 olan ürün silindiği için fiyatı güncellenmedi."));
+        QCOMPARE(pricesNotTaken({"111", "333"}),
+                 QStringLiteral("Barkodları 111, 333 olan ürünler silindiği için fiyatları güncellenmedi."));
     }
 
     // The document over the print copy and the working lines, as a PDF.
