@@ -88,3 +88,18 @@ bool WindowFocus::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+GiveKeysBack::GiveKeysBack() : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget()) {}
+
+void GiveKeysBack::restore(bool shown)
+{
+    // without a window manager nobody else hands the keys back: they would go
+    // nowhere until a click
+    if (!m_window || !m_window->isVisible() || QApplication::activeModalWidget())
+        return;
+    if (shown || QApplication::activeWindow() != m_window)
+        m_window->activateWindow();
+    if (m_focus && m_focus->window() == m_window && m_focus->isVisible() && m_focus->isEnabled()
+        && QApplication::focusWidget() != m_focus)
+        m_focus->setFocus(Qt::OtherFocusReason);
+}
