@@ -7,6 +7,7 @@
 #include "TestHooks.h"
 #include "TestRegistry.h"
 
+#include "frame/WindowKit.h"
 #include "invoices/InvoiceDocument.h"
 #include "invoices/TFormFatura.h"
 #include "invoices/TFormFaturaDuzenle.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -280,6 +282,20 @@ private Q_SLOTS:
         QCOMPARE(t.dialogs().lastText(),
                  kDone + QStringLiteral("\r\rBarkodu 111 olan ürün silindiği için stoğu değiştirilmedi."));
         QCOMPARE(t.balance(t.ali), QStringLiteral("112")); // 100 and the sale's 12
+    }
+
+    // As wide as on a 1024 × 768 screen, every column shows ("Genel Toplam"
+    // last) and none is narrower than its title.
+    void everyColumnShows()
+    {
+        ListWindow t;
+        t.w->resize(1000, 700);
+        for (QTableView *grid : {t.w->DBGrid1, t.w->DBGrid2}) {
+            QHeaderView *titles = grid->horizontalHeader();
+            QTRY_VERIFY(titles->length() <= grid->viewport()->width());
+            for (int c = 0; c < titles->count(); ++c)
+                QVERIFY(titles->sectionSize(c) >= frame::kit::titleWidth(grid, c));
+        }
     }
 
     // An empty list: the menus' items are off, so nothing is reported done.
