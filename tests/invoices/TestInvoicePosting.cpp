@@ -10,6 +10,7 @@
 #include "core/Error.h"
 #include "core/TurkishText.h"
 #include "invoices/InvoiceDocument.h"
+#include "invoices/documents/InvoiceDesign.h"
 #include "invoices/InvoiceLines.h"
 #include "invoices/InvoicePosting.h"
 #include "invoices/SkippedSteps.h"
@@ -281,6 +282,25 @@ private Q_SLOTS:
                                   "Satış Faturası", "10.03.2026", "14:47:57", "Çay", "Sabun", "1002", "14.529,00",
                                   "Ara Toplam :", "14.569,00", "Genel Toplam :", "Barkod", "İsk 2"})
             QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+    }
+
+    // The built-in design's columns: a title or value that stands to the right
+    // never meets the next one, which stands to the left ("Fiyat" and "Birim",
+    // "29,90" and "Adet" apart).
+    void columnsStandApart()
+    {
+        const report::Design design = InvoiceDesign::builtIn();
+        for (const QList<report::Item> *row : {&design.pageHeader->items, &design.data->band.items}) {
+            QList<report::Item> cells = *row;
+            cells.removeIf([](const report::Item &i) { return i.kind != report::ItemKind::Text; });
+            std::sort(cells.begin(), cells.end(),
+                      [](const report::Item &a, const report::Item &b) { return a.rect.x() < b.rect.x(); });
+            for (qsizetype i = 1; i < cells.size(); ++i) {
+                const report::Item &left = cells[i - 1], &right = cells[i];
+                if (left.align == report::HAlign::Right && right.align == report::HAlign::Left)
+                    QVERIFY2(right.rect.left() - left.rect.right() >= 2, qPrintable(left.text + QLatin1Char('|') + right.text));
+            }
+        }
     }
 
     // A design file named but missing is told, and the built-in design prints.
