@@ -93,9 +93,11 @@ GiveKeysBack::GiveKeysBack() : m_window(QApplication::activeWindow()), m_focus(Q
 
 void GiveKeysBack::restore(bool shown)
 {
-    // without a window manager nobody else hands the keys back: they would go
-    // nowhere until a click
-    if (!m_window || !m_window->isVisible() || QApplication::activeModalWidget())
+    // Without a window manager nobody else hands the keys back: they would go
+    // nowhere until a click. Another modal window up now keeps them (the
+    // window may be a modal one itself: the designer, a dialog).
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!m_window || !m_window->isVisible() || (modal && modal != m_window))
         return;
     if (shown || QApplication::activeWindow() != m_window)
         m_window->activateWindow();

@@ -75,10 +75,11 @@ private Q_SLOTS:
     // The invoice's shop name chosen (its type of 29 pixels shown rounded),
     // "Alan Ekle": the field lands in the title band over nothing, chosen;
     // one Ctrl+Z leaves the design as it was. The keys are the designer's
-    // again when the picker goes, even when they had gone nowhere meanwhile.
+    // (modal, as the settings window opens it) again when the picker goes,
+    // even when they had gone nowhere meanwhile.
     void aFieldFromThePicker()
     {
-        DesignerFixture f(QStringLiteral("frxReportAnlikFatura"));
+        DesignerFixture f(QStringLiteral("frxReportAnlikFatura"), Qt::ApplicationModal);
         const report::Design builtIn = f.model().design();
         f.model().select(f.named(QStringLiteral("magazaAdi")));
         f.window->pageView->setFocus();
