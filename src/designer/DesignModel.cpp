@@ -1,5 +1,7 @@
 #include "DesignModel.h"
 
+#include "FreePlace.h"
+
 #include "report/DesignCheck.h"
 
 #include <QSignalBlocker>
@@ -109,9 +111,18 @@ QString DesignModel::addItem(const report::BandRef &band, report::Item item)
     const QList<report::Item> *items = report::bandItems(m_design, band);
     if (!items)
         return {};
-    item.rect = keepInside(item.rect, bandSize(band), QRectF());
+    const double growTo = band.kind == report::BandKind::Page ? 0 : report::DesignCheck::tallestBand(m_design.page);
+    const FreePlace place = FreePlace::find(*items, item.rect.size(), bandSize(band), growTo);
+    item.rect = keepInside(QRectF(place.at, item.rect.size()), QSizeF(bandSize(band).width(), place.bandHeight), QRectF());
     const ItemRef added{band, int(items->size())};
-    return apply(QStringLiteral("Ekle"), [&](report::Design &d) { report::bandItems(d, band)->append(item); }, added);
+    return apply(
+        QStringLiteral("Ekle"),
+        [&](report::Design &d) {
+            if (report::Band *grown = report::bandOf(d, band))
+                grown->height = place.bandHeight;
+            report::bandItems(d, band)->append(item);
+        },
+        added);
 }
 
 QString DesignModel::removeSelected()

@@ -48,7 +48,9 @@ public:
 
     QString setItem(const ItemRef &ref, const report::Item &item, const QString &what);
     QString setItemRect(const ItemRef &ref, const QRectF &rect);
-    QString addItem(const report::BandRef &band, report::Item item);   // chooses the new item
+    // where it covers no other item of the band (see FreePlace), the band
+    // grown in the same step where it must; chooses the new item
+    QString addItem(const report::BandRef &band, report::Item item);
     QString removeSelected();
     QString duplicateSelected();   // a little below and to the right, chosen
     QString setBandHeight(const report::BandRef &band, double height);

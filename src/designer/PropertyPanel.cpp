@@ -246,17 +246,31 @@ void PropertyPanel::commitBand()
     tell(m_model.setBandHeight(m_model.selection().band, bandHeight->value()));
 }
 
+namespace {
+
+// The box's value; the item's own where the box shows it only rounded (a
+// type of 13 pixels is 9,75 pt, shown 9,8): an item merely chosen is not changed.
+double typedOr(const QDoubleSpinBox *box, double own)
+{
+    // rounded as the box rounds what it is given
+    return box->value() == QString::number(own, 'f', box->decimals()).toDouble() ? own : box->value();
+}
+
+} // namespace
+
 void PropertyPanel::commitItem()
 {
     const report::Item *current = m_model.selectedItem();
     if (m_filling || !current)
         return;
     report::Item item = *current;
-    item.rect = QRectF(itemX->value(), itemY->value(), itemWidth->value(), itemHeight->value());
+    const QRectF &r = current->rect;
+    item.rect = QRectF(typedOr(itemX, r.x()), typedOr(itemY, r.y()), typedOr(itemWidth, r.width()),
+                       typedOr(itemHeight, r.height()));
     if (item.kind == report::ItemKind::Text || item.kind == report::ItemKind::Barcode) {
         item.text = itemText->text();
         item.font.family = fontFamily->currentText().trimmed();
-        item.font.size = fontSize->value();
+        item.font.size = typedOr(fontSize, current->font.size);
         item.font.bold = fontBold->isChecked();
     }
     if (item.kind == report::ItemKind::Text) {
@@ -267,10 +281,10 @@ void PropertyPanel::commitItem()
         item.frame.sides = (frameLeft->isChecked() ? report::FrameLeft : 0) | (frameTop->isChecked() ? report::FrameTop : 0)
                            | (frameRight->isChecked() ? report::FrameRight : 0)
                            | (frameBottom->isChecked() ? report::FrameBottom : 0);
-        item.frame.width = lineWidth->value();
+        item.frame.width = typedOr(lineWidth, current->frame.width);
     }
     if (item.kind == report::ItemKind::Line)
-        item.lineWidth = lineWidth->value();
+        item.lineWidth = typedOr(lineWidth, current->lineWidth);
     if (item.kind == report::ItemKind::Barcode)
         item.showText = showText->isChecked();
     tell(m_model.setItem(m_model.selection(), item, QStringLiteral("Özellik")));

@@ -10,6 +10,7 @@
 #include "core/Error.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
+#include "platform/WindowFocus.h"
 #include "report/DesignFile.h"
 #include "report/DocumentCatalogue.h"
 #include "report/Report.h"
@@ -163,9 +164,11 @@ QString ReportDesigner::pickFile(const QString &title, const QString &filter, bo
             dialog->selectFile(m_fileName);
     }
     QString path;
+    GiveKeysBack keys;
     if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
         path = dialog->selectedFiles().constFirst();
     dialog->deleteLater();
+    keys.restore(true);
     return path;
 }
 
@@ -250,7 +253,9 @@ bool ReportDesigner::replacePictureFrom(const QString &path)
 
 void ReportDesigner::insertField()
 {
+    GiveKeysBack keys;
     const QString reference = FieldPicker::choose(m_columns, this);
+    keys.restore(true);
     if (!reference.isEmpty())
         insertReference(reference);
 }
@@ -295,7 +300,9 @@ void ReportDesigner::preview()
             dialogs::information(QStringLiteral("Önizlenecek sayfa yok."), {}, this);
             return;
         }
+        GiveKeysBack keys;
         document.showPreview(this);
+        keys.restore(true);
     } catch (const Error &e) {
         dialogs::error(e.message(), {}, this);
     }

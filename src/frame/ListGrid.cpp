@@ -3,6 +3,7 @@
 #include "db/DataSet.h"
 #include "db/GridModel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
@@ -18,6 +19,27 @@ int titleWidth(const QFontMetrics &bold, const QString &title)
 {
     return bold.horizontalAdvance(title) + 2 * 4 + 2 + bold.averageCharWidth();
 }
+
+// Shares a grid's width among its columns whenever its width changes.
+class ShareEvenly : public QObject
+{
+public:
+    explicit ShareEvenly(QTableView *grid) : QObject(grid), m_grid(grid) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const int columns = m_grid->model() ? m_grid->model()->columnCount() : 0;
+            if (columns > 0)
+                shareColumnWidths(m_grid, QList<double>(columns, 1.0 / columns));
+        }
+        return false;
+    }
+
+private:
+    QTableView *m_grid;
+};
 
 } // namespace
 
@@ -40,13 +62,26 @@ void shareColumnWidths(QTableView *grid, const QList<double> &shares)
         total += widths[c];
         slack += widths[c] - least[c];
     }
-    // what the titles took beyond their shares comes off the columns that have room, by their room
-    const int over = total - width;
-    for (int c = 0; c < shares.size(); ++c) {
-        if (over > 0 && slack > 0)
-            widths[c] -= int(std::lround(double(over) * (widths[c] - least[c]) / slack));
-        grid->setColumnWidth(c, widths[c]);
+    // what the titles took beyond their shares comes off the columns that have
+    // room, by their room; what rounding leaves, a pixel at a time off the roomiest
+    int over = qMin(total - width, slack);
+    if (over > 0) {
+        const int cut = over;
+        for (int c = 0; c < shares.size(); ++c) {
+            const int off = int(double(cut) * (widths[c] - least[c]) / slack);
+            widths[c] -= off;
+            over -= off;
+        }
+        while (over-- > 0) {
+            int roomiest = 0;
+            for (int c = 1; c < shares.size(); ++c)
+                if (widths[c] - least[c] > widths[roomiest] - least[roomiest])
+                    roomiest = c;
+            --widths[roomiest];
+        }
     }
+    for (int c = 0; c < shares.size(); ++c)
+        grid->setColumnWidth(c, widths[c]);
 }
 
 void setListWindowBackground(QWidget *window)
@@ -77,12 +112,11 @@ QTableView *makeListGrid(const char *name, db::GridModel *model, QWidget *parent
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    // the columns share the width, but none below its title: a narrow grid scrolls instead
-    int widest = grid->horizontalHeader()->minimumSectionSize();
-    for (int i = 0; i < model->columnCount(); ++i)
-        widest = qMax(widest, titleWidth(grid, i));
-    grid->horizontalHeader()->setMinimumSectionSize(widest);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // the columns share the width evenly, none below its own title (a narrow
+    // grid scrolls only when the titles alone are wider than it)
+    auto *share = new ShareEvenly(grid);
+    grid->viewport()->installEventFilter(share);
     return grid;
 }
 

@@ -63,10 +63,9 @@ std::function<void(const QString &)> PrintedDocument::unusable(QWidget *messageP
 
 PrinterBox PrinterBox::fill(const QString &stored, const QStringList &installed)
 {
-    PrinterBox box{installed, stored};
-    if (box.text.isEmpty())
-        box.text = installed.isEmpty() ? setting::noPrintingChoice() : installed.first();
-    return box;
+    // none stored means the default printer, whichever it is when the document
+    // prints: shown as "BOŞ", it is saved again as none, not as today's default
+    return {installed, stored.isEmpty() ? setting::noPrintingChoice() : stored};
 }
 
 QStringList designFilesHere(const QString &pattern)

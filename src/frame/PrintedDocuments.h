@@ -45,8 +45,8 @@ struct PrintedDocument {
 };
 
 // What a printer box lists and shows: the computer's printers, with the
-// stored name shown when there is one (installed or not), else the first
-// printer, else "BOŞ".
+// stored name shown when there is one (installed or not), else "BOŞ" (the
+// default printer).
 struct PrinterBox {
     QStringList items;
     QString text;

@@ -115,7 +115,7 @@ db::GridModel::GridColumn gridColumn(const QString &field, const QString &title,
                                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, bool editable = false);
 
 // A read-only grid of whole rows, one selected at a time, its columns
-// sharing the width.
+// sharing the width evenly, none narrower than its title.
 QTableView *makeListGrid(const char *name, db::GridModel *model, QWidget *parent);
 
 // Puts the model on the grid with these column widths (pixels) in the lists'

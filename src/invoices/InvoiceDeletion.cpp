@@ -4,6 +4,7 @@
 #include "StoredInvoices.h"
 
 #include "accounts/AccountJournal.h"
+#include "accounts/Customers.h"
 #include "core/Error.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
@@ -20,11 +21,20 @@ namespace {
 
 } // namespace
 
-void InvoiceDeletion::giveStockBack(products::Stock &stock, const InvoiceKind &kind, const StoredLine &line)
+void InvoiceDeletion::giveStockBack(products::Stock &stock, const InvoiceKind &kind, const StoredLine &line,
+                                    SkippedSteps &skipped)
 {
     // a product deleted since has no stock to take it back
     if (const std::optional<int> product = productOfLine(m_connection, line.line))
         moveInvoiceStock(stock, kind, *product, -line.miktar);
+    else
+        skipped.skipProduct(line.line.barkod);
+}
+
+void InvoiceDeletion::noteCustomer(int musteriNo, const QString &cariAdi, SkippedSteps &skipped)
+{
+    if (!accounts::Customers(m_connection, {}).name(musteriNo))
+        skipped.customer = cariAdi;
 }
 
 InvoiceDeletion::InvoiceDeletion(db::Connection &connection, core::RecordStamp stamp, const core::Clock &clock)
@@ -32,8 +42,9 @@ InvoiceDeletion::InvoiceDeletion(db::Connection &connection, core::RecordStamp s
 {
 }
 
-void InvoiceDeletion::deleteInvoice(int faturaNo)
+SkippedSteps InvoiceDeletion::deleteInvoice(int faturaNo)
 {
+    SkippedSteps skipped;
     db::Transaction tx(m_connection);
     const std::optional<InvoiceHeader> header = invoiceHeader(m_connection, faturaNo);
     if (!header)
@@ -42,7 +53,8 @@ void InvoiceDeletion::deleteInvoice(int faturaNo)
     const InvoiceKey key = header->key();
     products::Stock stock(tx);
     for (const StoredLine &s : storedLines(m_connection, *header))
-        giveStockBack(stock, kind, s);
+        giveStockBack(stock, kind, s, skipped);
+    noteCustomer(header->cariNo, header->cariAdi, skipped);
     QVariantList params;
     const QString where = key.where(m_connection, QStringLiteral("FaturayaAitUrunler"), params);
     m_connection.exec(QStringLiteral("DELETE FROM [FaturayaAitUrunler] WHERE ") + where, params);
@@ -52,10 +64,12 @@ void InvoiceDeletion::deleteInvoice(int faturaNo)
         gone(QStringLiteral("Faturaya ait cari hareket"));
     m_connection.exec(QStringLiteral("DELETE FROM [Fatura] WHERE [no] = ?"), {faturaNo});
     tx.commit();
+    return skipped;
 }
 
-void InvoiceDeletion::deleteLine(int lineNo)
+SkippedSteps InvoiceDeletion::deleteLine(int lineNo)
 {
+    SkippedSteps skipped;
     db::Transaction tx(m_connection);
     const std::optional<StoredLine> line = storedLine(m_connection, lineNo);
     if (!line)
@@ -66,7 +80,8 @@ void InvoiceDeletion::deleteLine(int lineNo)
     const InvoiceKind &kind = invoiceKind(header->faturaTipi); // refuses a text that is no kind
     const InvoiceKey key = header->key();
     products::Stock stock(tx);
-    giveStockBack(stock, kind, *line);
+    giveStockBack(stock, kind, *line, skipped);
+    noteCustomer(header->cariNo, header->cariAdi, skipped);
     m_connection.exec(QStringLiteral("DELETE FROM [FaturayaAitUrunler] WHERE [no] = ?"), {lineNo});
 
     accounts::AccountJournal journal(
@@ -88,6 +103,7 @@ void InvoiceDeletion::deleteLine(int lineNo)
         journal.reduceInvoice(key.journalRow(), kind.side, header->genelToplam - genelToplam);
     }
     tx.commit();
+    return skipped;
 }
 
 } // namespace invoices

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InvoiceKind.h"
+#include "SkippedSteps.h"
 
 #include "core/Clock.h"
 #include "core/RecordStamp.h"
@@ -29,7 +30,7 @@ struct StoredLine;
 // Error, and nothing is changed. A product or customer deleted since (at a
 // stock of 0 or below, at a balance of 0) only leaves out its own step: no
 // stock moves for that product, no balance for that customer; the rest is
-// done in the same transaction.
+// done in the same transaction, and the deletion says what it left out.
 class InvoiceDeletion
 {
 public:
@@ -38,16 +39,18 @@ public:
 
     // the header with this key, its lines, its journal row; the balance by
     // the journal row's effect, which is G
-    void deleteInvoice(int faturaNo);
+    SkippedSteps deleteInvoice(int faturaNo);
 
     // The line with this key. The header's totals are computed anew from the
     // lines left (in the VAT mode its stored totals show) and the balance moves
     // by the old grand total less the new one, the journal row taking that on
     // its other side. With no line left, header and journal row go.
-    void deleteLine(int lineNo);
+    SkippedSteps deleteLine(int lineNo);
 
 private:
-    void giveStockBack(products::Stock &stock, const InvoiceKind &kind, const StoredLine &line);
+    void giveStockBack(products::Stock &stock, const InvoiceKind &kind, const StoredLine &line, SkippedSteps &skipped);
+    // the customer's balance is left alone when the customer is gone
+    void noteCustomer(int musteriNo, const QString &cariAdi, SkippedSteps &skipped);
 
     db::Connection &m_connection;
     core::RecordStamp m_stamp;

@@ -2,6 +2,7 @@
 
 #include "InvoiceKey.h"
 #include "InvoiceLines.h"
+#include "StoredInvoices.h"
 
 #include "accounts/AccountJournal.h"
 #include "accounts/Customers.h"
@@ -187,16 +188,20 @@ QVariantMap lineValues(const StoredInvoice &invoice, const WorkingLine &line)
              money(InvoicePosting::storedDiscount(tutar, discountOf(line.iskonto1), discountOf(line.iskonto2)))}};
 }
 
-void updatePurchasePrices(db::Connection &connection, InvoiceLines &lines)
+PriceUpdate updatePurchasePrices(db::Connection &connection, InvoiceLines &lines)
 {
+    PriceUpdate update;
     db::Transaction tx(connection);
     for (const WorkingLine &line : lines.lines()) {
+        const std::optional<int> product = productOfLine(connection, line);
         const Money sale = InvoicePosting::priceWithVat(line.fiyat, line.kdv);
-        // deleted since the save: no price of this invoice is taken
-        if (!products::setPurchasePrice(connection, line.urunNo.toInt(), line.fiyat, sale, line.kdv))
-            throw Error(QStringLiteral("Ürün Stokta Mevcut Değil"));
+        if (product && products::setPurchasePrice(connection, *product, line.fiyat, sale, line.kdv))
+            ++update.taken;
+        else if (!update.skipped.contains(line.barkod))
+            update.skipped << line.barkod;
     }
     tx.commit();
+    return update;
 }
 
 } // namespace invoices

@@ -8,6 +8,7 @@
 #include "core/RecordStamp.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <optional>
 #include <stdexcept>
@@ -113,8 +114,12 @@ void moveInvoiceStock(products::Stock &stock, const InvoiceKind &kind, int urunN
 // "Alış Faturası", answered Yes: each line's product (by `UrunNo`) takes the
 // line's price as its purchase price, that price plus the line's VAT as its
 // sale price, and the line's VAT rate; nothing else of the product changes.
-// One transaction of its own; a product deleted since the save throws Error
-// and no price changes.
-void updatePurchasePrices(db::Connection &connection, InvoiceLines &lines);
+// One transaction of its own. A product deleted since the save is left out
+// and named; the others take their prices.
+struct PriceUpdate {
+    int taken = 0;        // lines whose product took the price
+    QStringList skipped;  // barcodes of the products deleted since, each once
+};
+PriceUpdate updatePurchasePrices(db::Connection &connection, InvoiceLines &lines);
 
 } // namespace invoices

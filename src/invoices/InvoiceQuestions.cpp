@@ -2,6 +2,7 @@
 
 #include "InvoiceDocument.h"
 #include "InvoicePosting.h"
+#include "SkippedSteps.h"
 
 #include "core/Error.h"
 #include "platform/Dialogs.h"
@@ -17,14 +18,22 @@ void offerPriceUpdate(db::Connection &connection, InvoiceLines &lines, QWidget *
     if (!dialogs::askYesNo(QStringLiteral("Ürünler Üzerinden yaptığınız Değişikleri Kaydetmek ister misiniz?."), kTitle,
                            window))
         return;
+    PriceUpdate update;
     try {
-        updatePurchasePrices(connection, lines);
+        update = updatePurchasePrices(connection, lines);
     } catch (const Error &e) {
         // the invoice is stored; it can still be printed
         dialogs::error(e.message(), QString(), window);
         return;
     }
-    dialogs::information(QStringLiteral("Güncelleme Başarılı"), QString(), window);
+    if (update.taken == 0 && !update.skipped.isEmpty()) {
+        dialogs::warning(pricesNotTaken(update.skipped), QString(), window);
+        return;
+    }
+    QString done = QStringLiteral("Güncelleme Başarılı");
+    if (!update.skipped.isEmpty())
+        done += QStringLiteral("\r\r") + pricesNotTaken(update.skipped);
+    dialogs::information(done, QString(), window);
 }
 
 bool offerPrint(db::Connection &connection, int musteriNo, QWidget *window)

@@ -13,7 +13,8 @@ class InvoiceLines;
 // The questions both invoice windows ask once an invoice is stored.
 
 // "Alış Faturası": whether the lines' prices become the products' prices;
-// on Yes they do, and the user is told.
+// on Yes they do, and the user is told, with the products deleted since,
+// which keep no price.
 void offerPriceUpdate(db::Connection &connection, InvoiceLines &lines, QWidget *window);
 
 // Whether to print the stored invoice (this till's print copy and working

@@ -59,9 +59,8 @@ TFormFatura::TFormFatura(frame::MainWindowServices &main, const core::Clock &clo
     m_entry = new InvoiceLineEntry(main, m_lines, *this, this);
     DBGrid1->setEnabled(false);
 
-    const QDateTime now = clock.now();
-    saat1->setTime(now.time());
-    tarih1->setDate(now.date());
+    tarih1->setDate(clock.now().date());
+    showTimeNow();
     fillCustomers();
     ComboFaturaTipi->addItems(invoiceKinds());
     ComboFaturaTipi->setCurrentIndex(-1);
@@ -121,6 +120,13 @@ void TFormFatura::chooseCustomer(int musteriNo, const QString &name)
     m_draft.customerName = name;
 }
 
+void TFormFatura::showTimeNow()
+{
+    const QTime now = m_clock.now().time();
+    m_timeShown = QTime(now.hour(), now.minute(), now.second()); // as the box shows it
+    saat1->setTime(m_timeShown);
+}
+
 void TFormFatura::customerTextChanged(const QString &text)
 {
     // a typed name carries no customer until the save finds it by name
@@ -147,6 +153,9 @@ void TFormFatura::ComboFaturaTipiChange()
     if (kind.isEmpty())
         return;
     m_draft.faturaTipi = kind;
+    // the invoice starts with its kind: its time is this moment, not the window's opening
+    if (saat1->time() == m_timeShown)
+        showTimeNow();
     if (isSalesKind(kind)) {
         EdtbelgeNo->setText(nextSalesInvoiceNumber(m_main.shop().connection()));
         EdtbelgeNo->setEnabled(false);
@@ -203,6 +212,7 @@ void TFormFatura::BitBtn8Click()
     }
     m_draft = InvoiceDraft();
     tarih1->setDate(m_clock.now().date());
+    showTimeNow();
     EdtbelgeNo->setEnabled(true);
     ComboFaturaTipi->setEnabled(true);
     BitBtn7->setEnabled(true);

@@ -6,6 +6,7 @@
 
 #include "accounts/CustomerPick.h"
 
+#include <QTime>
 #include <QWidget>
 
 namespace core {
@@ -71,6 +72,8 @@ private:
     void fillCustomers();
     void chooseCustomer(int musteriNo, const QString &name);
     void customerTextChanged(const QString &text);
+    // the document's time: now, unless the user typed one for this invoice
+    void showTimeNow();
 
     frame::MainWindowServices &m_main;
     const core::Clock &m_clock;
@@ -78,6 +81,7 @@ private:
     InvoiceDraft m_draft;
     InvoiceLines m_lines;
     InvoiceLineEntry *m_entry = nullptr;
+    QTime m_timeShown; // the time the window put in `saat1`
 };
 
 } // namespace invoices

@@ -63,6 +63,12 @@ constexpr frame::kit::ControlShift kShift{0, 0, 0, 41, 0, true};
 const QString kTitle = QStringLiteral("FATURA");
 const QString kDone = QStringLiteral("İşleminiz başarılı bir şekilde gerçekleştirilmiştir.");
 
+// done, and what was left out of it
+QString doneText(const SkippedSteps &skipped)
+{
+    return skipped.isEmpty() ? kDone : kDone + QStringLiteral("\r\r") + skipped.text();
+}
+
 // the lines of no invoice: every line has a key
 const db::Filter kNoLines = db::isNull(QStringLiteral("no"));
 
@@ -344,15 +350,16 @@ void TformFaturaListRapor::F1Click()
     const int faturaNo = selectedInvoice();
     if (faturaNo == 0)
         return;
+    SkippedSteps skipped;
     try {
-        InvoiceDeletion(dSetFatura.connection(), frame::recordStamp(frame::StampWording::Kasiyer), m_clock)
-            .deleteInvoice(faturaNo);
+        skipped = InvoiceDeletion(dSetFatura.connection(), frame::recordStamp(frame::StampWording::Kasiyer), m_clock)
+                      .deleteInvoice(faturaNo);
     } catch (const Error &e) {
         dialogs::error(e.message(), kTitle, this);
         reread();
         return;
     }
-    dialogs::information(kDone, kTitle, this);
+    dialogs::information(doneText(skipped), kTitle, this);
     BitBtn1Click();
 }
 
@@ -364,16 +371,17 @@ void TformFaturaListRapor::f4Click()
         return;
     if (!frame::kit::followGridRow(dSetFaturayaAitUrunler, DBGrid2))
         return;
+    SkippedSteps skipped;
     try {
-        InvoiceDeletion(dSetFatura.connection(), frame::recordStamp(frame::StampWording::Kasiyer), m_clock)
-            .deleteLine(dSetFaturayaAitUrunler.currentKey());
+        skipped = InvoiceDeletion(dSetFatura.connection(), frame::recordStamp(frame::StampWording::Kasiyer), m_clock)
+                      .deleteLine(dSetFaturayaAitUrunler.currentKey());
     } catch (const Error &e) {
         dialogs::error(e.message(), kTitle, this);
         reread();
         return;
     }
     BitBtn1Click();
-    dialogs::information(kDone, kTitle, this);
+    dialogs::information(doneText(skipped), kTitle, this);
 }
 
 void TformFaturaListRapor::closeEvent(QCloseEvent *event)

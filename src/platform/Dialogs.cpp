@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "WindowFocus.h"
+
 #include "core/Error.h"
 
 #include <QApplication>
@@ -76,34 +78,6 @@ protected:
 private:
     QPointer<QWidget> m_window;
     bool m_closed = false;
-};
-
-// The window that had the keys when a box came up has them again when it
-// goes, in the box they were in. Without a window manager nobody else hands
-// them back: the keys would go nowhere until a click.
-class GiveKeysBack
-{
-public:
-    GiveKeysBack()
-        : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget())
-    {
-    }
-    // shown: a real box took the keys (Qt may still count the window as active
-    // while the X server gives the keys to no one)
-    void restore(bool shown)
-    {
-        if (!m_window || !m_window->isVisible() || QApplication::activeModalWidget())
-            return;
-        if (shown || QApplication::activeWindow() != m_window)
-            m_window->activateWindow();
-        if (m_focus && m_focus->window() == m_window && m_focus->isVisible() && m_focus->isEnabled()
-            && QApplication::focusWidget() != m_focus)
-            m_focus->setFocus(Qt::OtherFocusReason);
-    }
-
-private:
-    QPointer<QWidget> m_window;
-    QPointer<QWidget> m_focus;
 };
 
 struct BoxButtons {

@@ -88,3 +88,20 @@ bool WindowFocus::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+GiveKeysBack::GiveKeysBack() : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget()) {}
+
+void GiveKeysBack::restore(bool shown)
+{
+    // Without a window manager nobody else hands the keys back: they would go
+    // nowhere until a click. Another modal window up now keeps them (the
+    // window may be a modal one itself: the designer, a dialog).
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!m_window || !m_window->isVisible() || (modal && modal != m_window))
+        return;
+    if (shown || QApplication::activeWindow() != m_window)
+        m_window->activateWindow();
+    if (m_focus && m_focus->window() == m_window && m_focus->isVisible() && m_focus->isEnabled()
+        && QApplication::focusWidget() != m_focus)
+        m_focus->setFocus(Qt::OtherFocusReason);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
 
@@ -24,4 +25,20 @@ protected:
 
 private:
     using QObject::QObject;
+};
+
+// The window that had the keys when a window it opened came up (a box, a
+// dialog, a preview) has them again when that goes, in the widget they were
+// in. Made before the window is shown; restored once it has gone.
+class GiveKeysBack
+{
+public:
+    GiveKeysBack();
+    // shown: a real window took the keys (Qt may still count the window as
+    // active while the X server gives the keys to no one)
+    void restore(bool shown);
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focus;
 };

@@ -12,8 +12,9 @@ report::Design productListDesign()
     auto f = [&p](const char *field) { return QStringLiteral("<%1.\"%2\">").arg(p, QLatin1String(field)); };
     auto sumOf = [](const QString &e) { return QStringLiteral("SUM(%1)").arg(e); };
     const QString quantity = f("StoktakiBirimMiktari2");
-    const QString purchaseValue = quantity + QStringLiteral(" * ") + f("BirimAlisFiyati");
-    const QString saleValue = quantity + QStringLiteral(" * ") + f("BirimSatisFiyati");
+    // each product's value as its line prints it, so a total is the sum of the figures above it
+    const QString purchaseValue = QStringLiteral("ROUND(%1 * %2)").arg(quantity, f("BirimAlisFiyati"));
+    const QString saleValue = QStringLiteral("ROUND(%1 * %2)").arg(quantity, f("BirimSatisFiyati"));
     const QColor lightGrey(225, 225, 225);
     const double w = 190;
 

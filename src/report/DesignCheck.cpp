@@ -61,12 +61,7 @@ private:
         return {};
     }
 
-    // the most a band may be tall: a page's printable height, a roll's any sensible length
-    double tallest() const
-    {
-        const PageSetup &p = m_design.page;
-        return p.endless ? DesignCheck::MaxPage : p.height - p.margins.top - p.margins.bottom;
-    }
+    double tallest() const { return DesignCheck::tallestBand(m_design.page); }
 
     QString band(const BandRef &ref) const
     {
@@ -150,6 +145,11 @@ QString DesignCheck::pictureProblem(const QSize &pixels)
             .arg(pixels.height())
             .arg(MaxPictureSide);
     return {};
+}
+
+double DesignCheck::tallestBand(const PageSetup &page)
+{
+    return page.endless ? MaxPage : page.height - page.margins.top - page.margins.bottom;
 }
 
 } // namespace report

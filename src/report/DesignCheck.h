@@ -32,6 +32,9 @@ public:
     // a picture too large to keep in a design (its size in pixels), in
     // Turkish, or an empty text
     static QString pictureProblem(const QSize &pixels);
+
+    // the most a band may be tall: a page's printable height, a roll's any sensible length
+    static double tallestBand(const PageSetup &page);
 };
 
 } // namespace report

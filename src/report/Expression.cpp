@@ -1,12 +1,13 @@
 #include "Expression.h"
 
 #include "core/Error.h"
+#include "core/Kurus.h"
 #include "core/TurkishText.h"
 
 namespace report {
 
 struct Expression::Node {
-    enum class Op { Number, Field, System, Negate, Add, Subtract, Multiply, Divide, Sum };
+    enum class Op { Number, Field, System, Negate, Add, Subtract, Multiply, Divide, Sum, Round };
     Op op = Op::Number;
     Money number;
     FieldRef ref;
@@ -75,6 +76,8 @@ QVariant Expression::Node::evaluate(const ValueScope &scope) const
         const Node *inner = a.get();
         return QVariant::fromValue(scope.sum([inner](const ValueScope &row) { return toMoney(inner->evaluate(row)); }));
     }
+    case Round:
+        return QVariant::fromValue(kurus::of(toMoney(a->evaluate(scope))));
     }
     return {};
 }
@@ -270,10 +273,15 @@ private:
 
     NodePtr function(const QString &name)
     {
-        if (name.compare(QLatin1String("SUM"), Qt::CaseInsensitive) != 0)
+        Node::Op op;
+        if (name.compare(QLatin1String("SUM"), Qt::CaseInsensitive) == 0)
+            op = Node::Op::Sum;
+        else if (name.compare(QLatin1String("ROUND"), Qt::CaseInsensitive) == 0)
+            op = Node::Op::Round;
+        else
             fail();
         expect(u'(');
-        NodePtr node = binary(Node::Op::Sum, sum(), nullptr);
+        NodePtr node = binary(op, sum(), nullptr);
         expect(u')');
         return node;
     }

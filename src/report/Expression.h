@@ -46,6 +46,8 @@ public:
 //   Source."Field"  Source.Field  <Source."Field">   a field of a bound source
 //   Date Time Page Page# Line Line#                  system values
 //   SUM(expression)                                  over the band's rows
+//   ROUND(expression)                                to the kuruş, half away from zero,
+//                                                    as an amount prints ("%2.2n")
 //   numbers (12.5), + - * / and parentheses          on amounts
 // Names are matched without regard to case.
 class Expression

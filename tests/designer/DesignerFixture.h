@@ -20,12 +20,14 @@
 #include <memory>
 
 // A shop with one product, the program's documents registered, and the
-// designer open (not modal) on the built-in barcode label.
+// designer open (not modal, unless asked) on the built-in barcode label.
 struct DesignerFixture {
     ShopFixture shop;
     std::unique_ptr<designer::ReportDesigner> window;
 
-    explicit DesignerFixture(const QString &document = QStringLiteral("frxReportbarkod"))
+    // modality: Qt::ApplicationModal as the settings window opens it
+    explicit DesignerFixture(const QString &document = QStringLiteral("frxReportbarkod"),
+                             Qt::WindowModality modality = Qt::NonModal)
     {
         registerAll();
         testshop::addProduct(*shop.connection, QStringLiteral("Çay 500 g"),
@@ -35,6 +37,7 @@ struct DesignerFixture {
         window = std::make_unique<designer::ReportDesigner>(kind, kind.builtInDesign(),
                                                             kind.rows(*shop.connection).columns(), QString(),
                                                             *shop.connection);
+        window->setWindowModality(modality);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

@@ -47,7 +47,7 @@ private Q_SLOTS:
         const int no = t.post(kind, t.ali, QStringLiteral("A-17"), kTwoLines);
         QCOMPARE(t.balance(t.ali), posted);
         QVERIFY(t.stock() != stock);
-        t.deletion.deleteInvoice(no);
+        QVERIFY(t.deletion.deleteInvoice(no).isEmpty()); // nothing left out
         QCOMPARE(t.balance(t.ali), QStringLiteral("100"));
         QCOMPARE(t.stock(), stock);
         for (const char *table : {"Fatura", "FaturayaAitUrunler", "cariHareketleri"})
@@ -167,15 +167,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("balance");     // Ali's after; empty: he is gone
         QTest::addColumn<QStringList>("stock");   // the products left
         QTest::addColumn<QString>("journal");     // Borc|Alacak of the invoice's row; empty: gone
+        QTest::addColumn<QString>("told");        // what the deletion says it left out
         const QString tea = QStringLiteral("DELETE FROM Urunler WHERE SeriNumarasi = '111'");
+        const QString both = QStringLiteral("DELETE FROM Urunler");
         const QString ali = QStringLiteral("DELETE FROM Musteriler WHERE AdiSoyadi = 'Ali Kaya'");
+        const QString teaTold = QStringLiteral("Barkodu 111 olan ürün silindiği için stoğu değiştirilmedi.");
+        const QString aliTold = QStringLiteral("\"Ali Kaya\" carisi silindiği için bakiyesi değiştirilmedi.");
         // a purchase of 3 × 10 (30) and 2 × 14,5 (29): stock 53 and 52, Ali at 41
-        QTest::newRow("invoice, product gone") << true << tea << "100" << QStringList{"50|50"} << "";
-        QTest::newRow("invoice, customer gone") << true << ali << "" << QStringList{"50|50", "50|50"} << "";
-        QTest::newRow("line, product gone") << false << tea << "71" << QStringList{"52|52"} << "30|59";
-        QTest::newRow("line, customer gone") << false << ali << "" << QStringList{"50|50", "52|52"} << "30|59";
+        QTest::newRow("invoice, product gone") << true << tea << "100" << QStringList{"50|50"} << "" << teaTold;
+        QTest::newRow("invoice, both products gone")
+            << true << both << "100" << QStringList{} << ""
+            << "Barkodları 111, 222 olan ürünler silindiği için stokları değiştirilmedi.";
+        QTest::newRow("invoice, customer gone") << true << ali << "" << QStringList{"50|50", "50|50"} << "" << aliTold;
+        QTest::newRow("line, product gone") << false << tea << "71" << QStringList{"52|52"} << "30|59" << teaTold;
+        QTest::newRow("line, customer gone") << false << ali << "" << QStringList{"50|50", "52|52"} << "30|59" << aliTold;
         QTest::newRow("line, both gone") << false << tea + QStringLiteral("; ") + ali << "" << QStringList{"52|52"}
-                                         << "30|59";
+                                         << "30|59" << teaTold + QLatin1Char('\r') + aliTold;
     }
     void productOrCustomerGone()
     {
@@ -184,15 +191,15 @@ private Q_SLOTS:
         QFETCH(QString, balance);
         QFETCH(QStringList, stock);
         QFETCH(QString, journal);
+        QFETCH(QString, told);
         Deletion t;
         const int no = t.post(QStringLiteral("Alış Faturası"), t.ali, QStringLiteral("A-17"), kTwoLines);
         for (const QString &statement : setUp.split(QStringLiteral("; ")))
             t.db().exec(statement);
         const QString veli = t.balance(t.veli);
-        if (wholeInvoice)
-            t.deletion.deleteInvoice(no);
-        else
-            t.deletion.deleteLine(t.lineNo(no, QStringLiteral("111")));
+        const SkippedSteps skipped = wholeInvoice ? t.deletion.deleteInvoice(no)
+                                                  : t.deletion.deleteLine(t.lineNo(no, QStringLiteral("111")));
+        QCOMPARE(skipped.text(), told);
         QCOMPARE(t.balance(t.ali), balance);
         QCOMPARE(t.balance(t.veli), veli);
         QCOMPARE(t.stock(), stock);

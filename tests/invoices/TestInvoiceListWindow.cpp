@@ -7,6 +7,7 @@
 #include "TestHooks.h"
 #include "TestRegistry.h"
 
+#include "frame/WindowKit.h"
 #include "invoices/InvoiceDocument.h"
 #include "invoices/TFormFatura.h"
 #include "invoices/TFormFaturaDuzenle.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -248,6 +250,52 @@ private Q_SLOTS:
         t.select(1);
         QCOMPARE(t.lineBarcodes(), QStringList({"222"}));
         QCOMPARE(t.stock(), QStringList({"49|49", "52|52"}));
+    }
+
+    // A product of a stored purchase deleted since: "GÜNCELLE" takes the other
+    // product's price and names the one deleted; deleting the invoice then
+    // says whose stock it left alone.
+    void aDeletedProductIsNamed()
+    {
+        ListWindow t;
+        t.db().exec(QStringLiteral("UPDATE Urunler SET BirimSatisFiyati = 1"));
+        t.db().exec(QStringLiteral("DELETE FROM Urunler WHERE SeriNumarasi = '111'"));
+        t.select(2);
+        t.w->F2->trigger();
+        QPointer<TFormFaturaDuzenle> e(TFormFaturaDuzenle::current());
+        e->SeriNumarasi->setText(QStringLiteral("222"));
+        QTest::keyClick(e->SeriNumarasi, Qt::Key_Return);
+        t.dialogs().clear();
+        t.dialogs().queue({dialogs::Answer::Yes, dialogs::Answer::Ok, dialogs::Answer::No});
+        e->BitBtn7->click();
+        QCOMPARE(t.dialogs().texts().value(1), QStringLiteral("Güncelleme Başarılı\r\rBarkodu 111 olan ürün silindiği "
+                                                              "için fiyatı güncellenmedi."));
+        // its price with no VAT is its sale price
+        QCOMPARE(testshop::rows(t.db(), QStringLiteral("SELECT BirimSatisFiyati FROM Urunler"), 1, {0}),
+                 QStringList{"14,5"});
+        QTRY_VERIFY(!e);
+
+        t.rightClick(t.w->DBGrid1, 2, t.w->PopupMenu1);
+        t.dialogs().clear();
+        t.dialogs().queue(dialogs::Answer::Yes);
+        t.w->F1->trigger();
+        QCOMPARE(t.dialogs().lastText(),
+                 kDone + QStringLiteral("\r\rBarkodu 111 olan ürün silindiği için stoğu değiştirilmedi."));
+        QCOMPARE(t.balance(t.ali), QStringLiteral("112")); // 100 and the sale's 12
+    }
+
+    // As wide as on a 1024 × 768 screen, every column shows ("Genel Toplam"
+    // last) and none is narrower than its title.
+    void everyColumnShows()
+    {
+        ListWindow t;
+        t.w->resize(1000, 700);
+        for (QTableView *grid : {t.w->DBGrid1, t.w->DBGrid2}) {
+            QHeaderView *titles = grid->horizontalHeader();
+            QTRY_VERIFY(titles->length() <= grid->viewport()->width());
+            for (int c = 0; c < titles->count(); ++c)
+                QVERIFY(titles->sectionSize(c) >= frame::kit::titleWidth(grid, c));
+        }
     }
 
     // An empty list: the menus' items are off, so nothing is reported done.

@@ -10,8 +10,10 @@
 #include "core/Error.h"
 #include "core/TurkishText.h"
 #include "invoices/InvoiceDocument.h"
+#include "invoices/documents/InvoiceDesign.h"
 #include "invoices/InvoiceLines.h"
 #include "invoices/InvoicePosting.h"
+#include "invoices/SkippedSteps.h"
 #include "platform/SettingsNames.h"
 #include "report/PreparedReport.h"
 
@@ -244,12 +246,19 @@ private Q_SLOTS:
                                 4, {0, 1}),
                  QStringList({"10|11,8|18|Çay", "14,5|14,5|0|Sabun"}));
 
-        // a product deleted after the save: told, and no product takes a price
+        // a product deleted after the save is left out and named; the other takes its price
         p.f.db().exec(QStringLiteral("UPDATE Urunler SET BirimAlisFiyati = 9"));
-        p.f.db().exec(QStringLiteral("DELETE FROM Urunler WHERE UrunNo = ?"), {p.soap});
-        const QStringList before = p.dumps();
-        QVERIFY_THROWS_EXCEPTION(Error, updatePurchasePrices(p.f.db(), p.lines));
-        QCOMPARE(p.dumps(), before);
+        p.f.db().exec(QStringLiteral("DELETE FROM Urunler WHERE UrunNo = ?"), {p.tea});
+        const PriceUpdate update = updatePurchasePrices(p.f.db(), p.lines);
+        QCOMPARE(update.taken, 1);
+        QCOMPARE(update.skipped, QStringList{"111"});
+        QCOMPARE(testshop::rows(p.f.db(), QStringLiteral("SELECT BirimAlisFiyati, UrunAdi FROM Urunler"), 2, {0}),
+                 QStringList{"14,5|Sabun"});
+        QCOMPARE(p.f.db().transactionDepth(), 0);
+        QCOMPARE(pricesNotTaken(update.skipped),
+                 QStringLiteral("Barkodu 111 olan ürün silindiği için fiyatı güncellenmedi."));
+        QCOMPARE(pricesNotTaken({"111", "333"}),
+                 QStringLiteral("Barkodları 111, 333 olan ürünler silindiği için fiyatları güncellenmedi."));
     }
 
     // The document over the print copy and the working lines, as a PDF.
@@ -273,6 +282,25 @@ private Q_SLOTS:
                                   "Satış Faturası", "10.03.2026", "14:47:57", "Çay", "Sabun", "1002", "14.529,00",
                                   "Ara Toplam :", "14.569,00", "Genel Toplam :", "Barkod", "İsk 2"})
             QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+    }
+
+    // The built-in design's columns: a title or value that stands to the right
+    // never meets the next one, which stands to the left ("Fiyat" and "Birim",
+    // "29,90" and "Adet" apart).
+    void columnsStandApart()
+    {
+        const report::Design design = InvoiceDesign::builtIn();
+        for (const QList<report::Item> *row : {&design.pageHeader->items, &design.data->band.items}) {
+            QList<report::Item> cells = *row;
+            cells.removeIf([](const report::Item &i) { return i.kind != report::ItemKind::Text; });
+            std::sort(cells.begin(), cells.end(),
+                      [](const report::Item &a, const report::Item &b) { return a.rect.x() < b.rect.x(); });
+            for (qsizetype i = 1; i < cells.size(); ++i) {
+                const report::Item &left = cells[i - 1], &right = cells[i];
+                if (left.align == report::HAlign::Right && right.align == report::HAlign::Left)
+                    QVERIFY2(right.rect.left() - left.rect.right() >= 2, qPrintable(left.text + QLatin1Char('|') + right.text));
+            }
+        }
     }
 
     // A design file named but missing is told, and the built-in design prints.

@@ -181,6 +181,31 @@ private Q_SLOTS:
         QVERIFY(t.w->draft().faturaTipi.isEmpty());
     }
 
+    // A document's time is the moment its invoice starts (its kind chosen),
+    // for every invoice made in the window; a time typed for it stays.
+    void documentTime()
+    {
+        Window t;
+        const auto at = [&t](int h, int m) { t.clock.set(QDateTime(QDate(2026, 3, 14), QTime(h, m))); };
+        at(11, 5);
+        t.fill(QStringLiteral("Alış Faturası"));
+        QCOMPARE(t.w->saat1->time(), QTime(11, 5));
+        at(11, 20);
+        t.f.shop.env.dialogs().queue({dialogs::Answer::No, dialogs::Answer::No}); // no prices, no print
+        t.w->BitBtn7->click();
+        QCOMPARE(t.f.db().scalar(QStringLiteral("SELECT BelgeSaat FROM Fatura")).toString().right(8),
+                 QStringLiteral("11:05:00"));
+        QCOMPARE(t.w->saat1->time(), QTime(11, 20)); // emptied for the next one
+        at(11, 40);
+        t.chooseKind(QStringLiteral("Satış Faturası"));
+        QCOMPARE(t.w->saat1->time(), QTime(11, 40));
+        t.w->BitBtn8->click();
+        t.w->saat1->setTime(QTime(9, 0));
+        at(11, 50);
+        t.chooseKind(QStringLiteral("Satış Faturası"));
+        QCOMPARE(t.w->saat1->time(), QTime(9, 0));
+    }
+
     // The barcode box: refused before a kind, a known product at the kind's
     // price (counted up when scanned again), an unknown one told.
     void barcodeBox()

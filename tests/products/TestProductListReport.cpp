@@ -98,6 +98,27 @@ private Q_SLOTS:
         QCOMPARE(texts(prepared, "toplamUrunSayisi"), QStringList{"3"});
         QCOMPARE(texts(prepared, "sayfa"), QStringList{"1"});
     }
+
+    // A total is the sum of the figures printed above it: two products of
+    // 1,5 at 10,33 (15,495 each, printed 15,50) total 31,00, not 30,99.
+    void totalsAreTheSumsOfThePrintedLines()
+    {
+        ShopFixture f;
+        for (const char *name : {"Zeytin", "Peynir"})
+            f.shop->tableUrunler.appendRow({{QStringLiteral("UrunAdi"), QString::fromUtf8(name)},
+                                            {QStringLiteral("StoktakiBirimMiktari2"), money(1, 5000)},
+                                            {QStringLiteral("BirimAlisFiyati"), money(4, 1100)},
+                                            {QStringLiteral("BirimSatisFiyati"), money(10, 3300)}});
+        report::Report list;
+        products::prepareProductList(*f.shop, list);
+        const report::PreparedReport &prepared = list.prepared();
+        QCOMPARE(texts(prepared, "satisTutari"), (QStringList{"15,50", "15,50"}));
+        QCOMPARE(texts(prepared, "alisTutari"), (QStringList{"6,17", "6,17"}));
+        QCOMPARE(texts(prepared, "toplamSatisTutari"), QStringList{"31,00"});
+        QCOMPARE(texts(prepared, "toplamAlisTutari"), QStringList{"12,34"});
+        QCOMPARE(texts(prepared, "toplamCiro"), QStringList{"31,00"});
+        QCOMPARE(texts(prepared, "toplamKar"), QStringList{"18,66"});
+    }
 };
 
 DORNIKA_TEST(TestProductListReport)

@@ -81,6 +81,9 @@ private Q_SLOTS:
         row("yes/no", "[frxDBDatasetURUNLER.\"Aktif\"]", "", false, "Evet");
         row("product of two fields", "[frxDBDatasetURUNLER.\"Fiyat\" * <frxDBDatasetURUNLER.\"Miktar\">]", "%2.2n", false,
             "3.086,25");
+        row("rounded to the kuruş, half away from zero", "[ROUND(0.125)] [round(-0.125)] [ROUND(0.1249)]", "", false,
+            "0,13 -0,13 0,12");
+        row("rounded, then formatted", "[ROUND(frxDBDatasetURUNLER.\"Eksi\")]", "%2.2n", false, "-1.234.567,89");
         row("precedence and parentheses", "[2 + 3 * 4] [(2 + 3) * 4] [-1.5 + 1]", "", false, "14 20 -0,5");
         row("division by zero prints nothing", "<[1 / frxDBDatasetURUNLER.Borc]>", "", false, "<>");
         row("date and time of printing", "[Date] [Time]", "", false, "05.02.2024 09:08:07");

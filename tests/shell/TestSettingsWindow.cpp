@@ -188,28 +188,36 @@ private Q_SLOTS:
         delete w;
     }
 
+    // What the invoice's printer box shows, and what "Fatura Ayarlarını
+    // Kaydet" stores when it is left so: no printer stored stays none, so the
+    // invoice follows a later change of the default printer.
     void printerBoxes_data()
     {
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("none stored") << QStringList{"Kasa", "Etiket"} << QString() << "Kasa";
-        QTest::newRow("stored BOŞ") << QStringList{"Kasa", "Etiket"} << Bos << "Kasa";
-        QTest::newRow("stored, installed") << QStringList{"Kasa", "Etiket"} << "Etiket" << "Etiket";
-        QTest::newRow("stored, no longer installed") << QStringList{"Kasa"} << "Eski Yazıcı" << "Eski Yazıcı";
-        QTest::newRow("no printer") << QStringList{} << QString() << Bos;
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("none stored") << QStringList{"Kasa", "Etiket"} << QString() << Bos << "";
+        QTest::newRow("stored BOŞ") << QStringList{"Kasa", "Etiket"} << Bos << Bos << "";
+        QTest::newRow("stored, installed") << QStringList{"Kasa", "Etiket"} << "Etiket" << "Etiket" << "Etiket";
+        QTest::newRow("stored, no longer installed") << QStringList{"Kasa"} << "Eski Yazıcı" << "Eski Yazıcı"
+                                                     << "Eski Yazıcı";
+        QTest::newRow("no printer") << QStringList{} << QString() << Bos << "";
     }
     void printerBoxes()
     {
         QFETCH(QStringList, installed);
         QFETCH(QString, stored);
         QFETCH(QString, shown);
+        QFETCH(QString, saved);
         AccountFixture f;
-        report::FakePrinters printers(installed);
-        f.write(setting::FisiadeYazicisi, stored);
+        report::FakePrinters printers(installed, installed.value(0));
+        f.write(setting::FaturaYazicisi, stored);
         auto *w = TFormFisAyar::openFromMenu(f.main);
-        QCOMPARE(w->ComboBox7->currentText(), shown);
-        QCOMPARE(items(w->ComboBox7), installed);
+        QCOMPARE(w->ComboBox5->currentText(), shown);
+        QCOMPARE(items(w->ComboBox5), installed);
+        w->BitBtn7->click();
+        QCOMPARE(f.value(QStringLiteral("FaturaYazicisi")), saved);
         delete w;
     }
 

@@ -10,6 +10,7 @@
 #include "accounts/TformMusteriKayit2.h"
 #include "core/Clock.h"
 #include "designer/OpenDesigner.h"
+#include "designer/ReportDesigner.h"
 #include "frame/Session.h"
 #include "invoices/TFormFaturaDuzenle.h"
 #include "invoices/TformFaturaListRapor.h"
@@ -156,6 +157,14 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
             const report::DocumentKind &kind = *catalogue.find(document);
             designer::openReportDesigner(catalogue, kind, kind.builtInDesign(), QString(), QString(), *f.connection, &form);
         });
+    }
+    // "Alan Ekle", over a designer left open beneath it
+    {
+        const report::DocumentKind &kind = *report::DocumentCatalogue::program().find(QStringLiteral("frxReportAnlikFatura"));
+        designer::ReportDesigner beneath(kind, kind.builtInDesign(), kind.rows(*f.connection).columns(), QString(),
+                                         *f.connection, &form);
+        beneath.show();
+        open(QStringLiteral("report designer's field picker"), [&beneath] { beneath.fieldButton->click(); });
     }
 
     open(QStringLiteral("invoice list"),

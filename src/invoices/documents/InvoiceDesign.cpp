@@ -33,10 +33,11 @@ struct Column {
     bool money;
 };
 
-// the columns of the lines, left to right
+// the columns of the lines, left to right; a gap after the price, which
+// stands to the right, before the unit, which stands to the left
 const Column kColumns[] = {
     {"Barkod", "Barkod", 0, 28, false},  {"Ürün Adı", "UrunAdi", 28, 62, false}, {"Miktar", "Miktar", 90, 14, false},
-    {"Fiyat", "fiyat", 104, 22, true},   {"Birim", "Birim", 126, 14, false},     {"KDV", "KDV", 140, 10, false},
+    {"Fiyat", "fiyat", 104, 20, true},   {"Birim", "Birim", 127, 13, false},     {"KDV", "KDV", 140, 10, false},
     {"İsk", "iskonto1", 150, 10, false}, {"İsk 2", "iskonto2", 160, 10, false},  {"Tutar", "tutar", 170, 20, true},
 };
 
