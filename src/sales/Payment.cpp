@@ -88,11 +88,7 @@ QString dialogPaymentText(PayKind kind, const SplitParts &parts, const QString &
     return customer.isEmpty() ? QString() : kCustomerLine.arg(customer) + text;
 }
 
-QString shownAmount(Money amount)
-{
-    // a blank symbol would stand between a minus and the figure
-    return trtext::currencySymbol().trimmed().isEmpty() ? trtext::formatN2(amount) : trtext::formatCurrency(amount);
-}
+QString shownAmount(Money amount) { return trtext::formatN2(amount); }
 
 std::optional<Money> amountOf(const QString &text)
 {

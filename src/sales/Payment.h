@@ -44,8 +44,7 @@ QString paymentRowKind(PayKind kind, const SplitParts &parts);
 // Empty when the dialog keeps its own caption (a customer line without a customer).
 QString dialogPaymentText(PayKind kind, const SplitParts &parts, const QString &customer);
 
-// An amount as the sales screen shows it: "1.234,50", "-12,50", after the
-// program-wide currency symbol unless that is blank (as the sales screen keeps it).
+// An amount as the sales screen shows it: "1.234,50", "-12,50", no symbol.
 QString shownAmount(Money amount);
 
 // An amount box's text (discount, money received, change, split part) read as

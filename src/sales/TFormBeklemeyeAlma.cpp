@@ -93,7 +93,8 @@ void TFormBeklemeyeAlma::FormCreate()
     for (int slot = 1; slot <= HoldSlots::Count; ++slot) {
         if (held.occupied(slot)) {
             key(slot)->setText(heldCaption());
-            totals[slot - 1]->setText(QString::fromUtf8(captions[slot - 1]) + trtext::formatCurrency(held.total(slot)));
+            // the sales screen's amounts here carry a blank for a symbol
+            totals[slot - 1]->setText(QString::fromUtf8(captions[slot - 1]) + trtext::formatCurrency(held.total(slot), u" "));
         }
     }
     for (QPushButton *k : {beklemeBtn, beklemeBtn2, beklemeBtn3, sBitBtn1})
