@@ -1,5 +1,7 @@
 #include "Payment.h"
 
+#include "Checkout.h"
+
 #include "core/Kurus.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
@@ -55,6 +57,11 @@ bool cashShort(const std::optional<Money> &received, Money payable)
     return received && *received < payable;
 }
 
+Money changeDue(const std::optional<Money> &received, Money payable)
+{
+    return received ? *received - payable : Money();
+}
+
 QString cashShortMessage(Money received, Money payable)
 {
     return QStringLiteral("Alınan Para, Toplam Tutardan az olamaz.\rToplam Tutar : %1\rAlınan Para : %2\rEksik : %3")
@@ -94,6 +101,20 @@ std::optional<Money> amountOf(const QString &text)
 {
     const std::optional<Money> typed = trtext::parseAmountOrZero(text);
     return typed ? std::optional<Money>(kurus::of(*typed)) : std::nullopt;
+}
+
+PaymentRow paymentRow(const Checkout &checkout, Money payable)
+{
+    const std::optional<Money> &received = checkout.moneyReceived;
+    PaymentRow row;
+    row.indirim = checkout.discount ? trtext::formatShort(*checkout.discount) : QStringLiteral("0");
+    row.paraUstu = received ? shownAmount(changeDue(received, payable)) : QStringLiteral("0");
+    if (received)
+        row.alinanPara = trtext::formatShort(*received);
+    else
+        row.alinanPara = checkout.customerName.isEmpty() ? shownAmount(payable) : QStringLiteral("0");
+    row.hareketTipi = paymentRowKind(checkout.kind, checkout.split);
+    return row;
 }
 
 int recordPayment(db::Connection &connection, const PaymentRow &row, const core::RecordStamp &stamp)

@@ -12,6 +12,8 @@ class Connection;
 
 namespace sales {
 
+struct Checkout;
+
 // How the open sale is paid: the payment keys leave exactly one kind chosen.
 enum class PayKind { Cash, Card, OnAccount, Split };
 
@@ -34,6 +36,8 @@ std::optional<SplitParts> settleSplit(const SplitParts &typed, Money payable);
 
 // Cash received below the payable; none received means the exact amount.
 bool cashShort(const std::optional<Money> &received, Money payable);
+// What is handed back: the money received less the payable; nothing when none was received.
+Money changeDue(const std::optional<Money> &received, Money payable);
 QString cashShortMessage(Money received, Money payable);
 
 // `HareketTipi` of the payment row: "Nakit", "Kredi Kartı", "Borç", or for a
@@ -47,19 +51,25 @@ QString dialogPaymentText(PayKind kind, const SplitParts &parts, const QString &
 // An amount as the sales screen shows it: "1.234,50", "-12,50", no symbol.
 QString shownAmount(Money amount);
 
-// An amount box's text (discount, money received, change, split part) read as
+// A typed amount box's text (discount, money received, split part) read as
 // the money it stands for, a whole kuruş: empty (or blank) is zero; nullopt
 // for a text that is no amount.
 std::optional<Money> amountOf(const QString &text);
 
-// The open sale's payment row (`gecicisatisHareketleri`), all texts as the
-// sales screen shows them.
+// The open sale's payment row (`gecicisatisHareketleri`), all texts, as the
+// receipt prints them.
 struct PaymentRow {
     QString indirim;
     QString paraUstu;
     QString alinanPara;
     QString hareketTipi;
 };
+
+// The payment row of the sale's figures: the discount and the money received
+// as typed ("0" for no discount; with no money typed, "0" when a customer is
+// named, else the payable), the change due and the kind. payable: the lines
+// less the discount.
+PaymentRow paymentRow(const Checkout &checkout, Money payable);
 
 // The payment step's writes, in one transaction: the sale number is fixed
 // (the highest `Satislar.SatisNo` plus 1) and given to every open-sale line,

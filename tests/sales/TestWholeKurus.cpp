@@ -133,16 +133,14 @@ private Q_SLOTS:
         if (!discount.isEmpty())
             in.discount = amountOf(discount);
         const Money payable = payableAmount(open.total(), in.discount.value_or(Money()));
-        if (!received.isEmpty()) {
+        if (!received.isEmpty())
             in.moneyReceived = amountOf(received);
-            in.change = *in.moneyReceived - payable;
-        }
         in.split = {*amountOf(split[0]), *amountOf(split[1]), *amountOf(split[2])};
-        if (kind == PayKind::OnAccount || !in.split.debt.isZero())
+        if (kind == PayKind::OnAccount || !in.split.debt.isZero()) {
             in.musteriNo = f.addCustomer(QStringLiteral("Ali"), QStringLiteral("100"));
-        in.saleNo = recordPayment(f.db(), {discount.isEmpty() ? QStringLiteral("0") : discount,
-                                           shownAmount(in.change), received, paymentRowKind(kind, in.split)},
-                                  stamp);
+            in.customerName = QStringLiteral("Ali");
+        }
+        in.saleNo = recordPayment(f.db(), paymentRow(in, payable), stamp);
         // the receipt is printed from the open sale, before it is stored
         Receipt receipt = Receipt::fromSettings();
         const report::PreparedReport &slip = receipt.prepare(f.db());
@@ -168,6 +166,7 @@ private Q_SLOTS:
         QCOMPARE(slipLines, storedLines);
         QCOMPARE(printed(slip, "Toplam"), n2(s.lines) + QStringLiteral(" TL"));
         QCOMPARE(printed(slip, "Indirim"), n2(s.discount));
+        QCOMPARE(printed(slip, "ParaUstu"), n2(m(paid.section(u'|', 4, 4))));
 
         accounts::SaleReversal reversal(f.db(), clock);
         if (after == QLatin1String("return"))
