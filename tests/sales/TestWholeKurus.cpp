@@ -158,13 +158,15 @@ private Q_SLOTS:
         QCOMPARE(s.cash + s.card + s.debt, s.total);
         QCOMPARE(s.lines - s.discount, s.total);
         QCOMPARE(s.journal, s.debt);
-        // the printed receipt tells the stored figures: every line, the lines' sum, the discount
+        // the printed receipt tells the stored figures: every line, what was charged (under the
+        // lines' sum and the discount when one was given) and the change
         QStringList storedLines;
         db::Query q = f.db().query(QStringLiteral("SELECT [UrunSatisTutari] FROM [SatilanUrunler] ORDER BY [UrunSatisNo]"));
         while (q.next())
             storedLines << n2(q.money(0));
         QCOMPARE(slipLines, storedLines);
-        QCOMPARE(printed(slip, "Toplam"), n2(s.lines) + QStringLiteral(" TL"));
+        QCOMPARE(printed(slip, "Toplam"), n2(s.total) + QStringLiteral(" TL"));
+        QCOMPARE(printed(slip, "AraToplam"), s.discount.isZero() ? QStringLiteral("<none>") : n2(s.lines));
         QCOMPARE(printed(slip, "Indirim"), n2(s.discount));
         QCOMPARE(printed(slip, "ParaUstu"), n2(m(paid.section(u'|', 4, 4))));
 
