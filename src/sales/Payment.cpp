@@ -151,14 +151,15 @@ SaleMargin saleMargin(db::Connection &connection)
 {
     SaleMargin margin;
     db::Query q = connection.query(
-        QStringLiteral("SELECT [BirimAdedi], [BirimSatisFiyati], [AlisFiyati] FROM [GeciciSatilanUrunler] "
+        QStringLiteral("SELECT [BirimAdedi], [UrunSatisTutari], [AlisFiyati] FROM [GeciciSatilanUrunler] "
                        "WHERE [Istasyon] = ?"),
         {connection.station()});
     while (q.next()) {
         const Quantity quantity = trtext::parseAmount(q.text(0)).value_or(Quantity());
-        margin.saleValue += q.money(1).times(quantity);
+        margin.saleValue += kurus::of(q.money(1));
         margin.cost += q.money(2).times(quantity);
     }
+    margin.cost = kurus::of(margin.cost);
     return margin;
 }
 

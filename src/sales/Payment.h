@@ -88,8 +88,9 @@ std::optional<SaleCustomer> customerByKey(db::Connection &connection, int muster
 // the first customer (by key) whose `AdiSoyadi` is exactly name
 std::optional<SaleCustomer> customerByName(db::Connection &connection, const QString &name);
 
-// The open sale's value at list prices and at purchase prices (Σ quantity ×
-// unit price over the lines): a discount above their difference is a loss.
+// The open sale's value (its lines' amounts, as the sale holds them) and its
+// cost (Σ quantity × purchase price, to the kuruş): a discount above their
+// difference is a loss. Both are whole kuruş, as the warning names them.
 struct SaleMargin {
     Money saleValue;
     Money cost;

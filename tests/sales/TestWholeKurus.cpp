@@ -192,6 +192,35 @@ private Q_SLOTS:
         QCOMPARE(day.cashSales, left.cash);
     }
 
+    // The loss warning names the figures the sale holds: its lines' amounts
+    // and its cost, whole kuruş, not the quantities times the prices.
+    void theLossWarningNamesTheSalesFigures_data()
+    {
+        QTest::addColumn<QString>("lines");   // "price*quantity*cost" ...
+        QTest::addColumn<QString>("largest"); // the largest discount without a loss
+        QTest::newRow("three at 3,3333, bought for nothing") << "3,3333*3*0" << "10";
+        QTest::newRow("0,333 at 28,50, bought at 19,99") << "28,5*0,333*19,99" << "2,83";
+        QTest::newRow("and 2 at 1,25, bought at 1") << "28,5*0,333*19,99 1,25*2*1" << "3,33";
+    }
+    void theLossWarningNamesTheSalesFigures()
+    {
+        QFETCH(QString, lines);
+        QFETCH(QString, largest);
+        SalesFixture f;
+        OpenSale open(f.db());
+        int barcode = 100;
+        for (const QString &line : lines.split(u' ')) {
+            const QString code = QString::number(++barcode);
+            const int product = f.addProduct(code, code, line.section(u'*', 0, 0), line.section(u'*', 2, 2));
+            QCOMPARE(open.addProduct(*open.productByKey(product), code, {QString(), line.section(u'*', 1, 1)}).status,
+                     AddStatus::Added);
+        }
+        const SaleMargin margin = saleMargin(f.db());
+        QCOMPARE(margin.saleValue, open.total());
+        QCOMPARE(lossWarning(margin), QStringLiteral("Zarar etmiş oluyorsunuz. Biginize.\r\nZarar etmemek için en fazla ")
+                                          + largest + QStringLiteral(" tl indirim yapınız."));
+    }
+
     // The day of the work order: three receipts, 30,00 + 315,56 + 35,06; the
     // day's turnover and cash are their sum, 380,62.
     void theDayIsTheSumOfItsReceipts()
