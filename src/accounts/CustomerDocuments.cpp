@@ -333,8 +333,6 @@ void CustomerDocuments::exportList(db::DataSet &list, platform::SheetExport &she
         sheet.number(row, 7, balance);
         total += balance;
     }
-    // the export leaves the program-wide symbol a single blank, as it always did
-    trtext::setCurrencySymbol(QStringLiteral(" "));
     sheet.text(n + 3, 6, QStringLiteral("TOPLAM :"));
     sheet.amount(n + 3, 7, total);
 }

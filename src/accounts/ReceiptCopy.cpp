@@ -71,28 +71,10 @@ report::Design ReceiptCopy::builtInDesign()
     totals.line(0, 1, kWidth, 1);
     totals.text(0, 2, 30, 4.5, QStringLiteral("Kasiyer :")).size(kPoints);
     totals.field(30, 2, kWidth - 30, 4.5, pay, QStringLiteral("KullaniciTuru")).name(QStringLiteral("Kasiyer")).size(kPoints).right();
-    const QString linesSum = report::sumOf(lines, "UrunSatisTutari");
-    totals.text(0, 6.5, 30, 4.5, QStringLiteral("Ara Toplam :")).size(kPoints);
-    totals.text(30, 6.5, kWidth - 30, 4.5, QStringLiteral("[%1]").arg(linesSum))
-        .name(QStringLiteral("AraToplam"))
-        .size(kPoints)
-        .money()
-        .right();
-    totals.text(0, 11, 30, 4.5, QStringLiteral("İndirim :")).size(kPoints);
-    totals.field(30, 11, kWidth - 30, 4.5, pay, QStringLiteral("indirim"))
-        .name(QStringLiteral("Indirim"))
-        .size(kPoints)
-        .money()
-        .right();
     // what was paid: the lines less the discount, as the sale's total and its payment parts
-    totals.text(0, 15.5, 30, 6, QStringLiteral("Toplam :")).size(11).bold();
-    totals.text(30, 15.5, kWidth - 30, 6, QStringLiteral("[%1 - <%2.\"indirim\">] TL").arg(linesSum, pay))
-        .name(QStringLiteral("Toplam"))
-        .size(11)
-        .bold()
-        .money()
-        .right();
-    totals.text(0, 22, kWidth, 4.5, QStringLiteral("Cari : ") + report::fieldText(lines, "MusteriAdi"))
+    const double below = report::addChargedTotal(totals, 6.5, kWidth, report::sumOf(lines, "UrunSatisTutari"), pay,
+                                                 "indirim", QStringLiteral(" TL"));
+    totals.text(0, below, kWidth, 4.5, QStringLiteral("Cari : ") + report::fieldText(lines, "MusteriAdi"))
         .name(QStringLiteral("Cari"))
         .size(kPoints);
     totals.line(0, 27.5, kWidth, 27.5);

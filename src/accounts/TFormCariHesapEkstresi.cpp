@@ -43,7 +43,6 @@ TFormCariHesapEkstresi::TFormCariHesapEkstresi(TformAylikOdemeler &list, int mus
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(m_twin ? QStringLiteral("TFormCariHesapEkstresi2") : QStringLiteral("TFormCariHesapEkstresi"));
     setWindowTitle(QStringLiteral("Cari Hesap Ekstresi"));
-    trtext::setCurrencySymbol(QString());
     build();
     screenscale::centreOnScreen(this);
     // The list is kept from input, not disabled: disabling it would

@@ -88,7 +88,6 @@ TformAylikOdemeler::TformAylikOdemeler(frame::MainWindowServices &main, Variant 
     duties.menuItem = twin ? QString() : QStringLiteral("MenuAylikOdemeler");
     duties.unfilterOnClose = frame::WorkingWindow::standardTables(main);
     m_duties = new frame::WorkingWindow(this, main, duties);
-    trtext::setCurrencySymbol(twin ? QStringLiteral("TL ") : QString());
     if (twin) {
         resize(screenscale::scaled(kTwinClient.width(), m_scale), screenscale::scaled(kTwinClient.height(), m_scale));
         if (m_salesWindow)
@@ -161,6 +160,7 @@ void TformAylikOdemeler::build()
         gridColumn(QStringLiteral("ToplamBorc"), QStringLiteral("Güncel Bakiye"), db::GridModel::Format::Currency,
                    Qt::AlignRight | Qt::AlignVCenter),
     });
+    m_model->setCurrencySymbol(currencySymbol());
     setUpCustomerGrid(DBGrid1, m_model);
     DBGrid1->setWordWrap(false); // one line per customer, as many as fit
 
@@ -341,7 +341,12 @@ void TformAylikOdemeler::dSetMusterilerAfterScroll()
         musteriAdi->setText(dSetMusteriler.text(QStringLiteral("AdiSoyadi")));
     ComboBox1->setCurrentIndex(ComboBox1->findText(dSetMusteriler.text(QStringLiteral("MusteriTipi")),
                                                    Qt::MatchExactly | Qt::MatchCaseSensitive));
-    lBorc->setText(trtext::formatCurrency(dSetMusteriler.money(QStringLiteral("ToplamBorc"))));
+    lBorc->setText(trtext::formatCurrency(dSetMusteriler.money(QStringLiteral("ToplamBorc")), currencySymbol()));
+}
+
+QString TformAylikOdemeler::currencySymbol() const
+{
+    return m_variant == Variant::OverSalesScreen ? QStringLiteral("TL ") : QString();
 }
 
 void TformAylikOdemeler::BitBtn1Click()

@@ -31,10 +31,10 @@ class CustomerGridModel;
 // previews the four customer documents and exports the list to a spreadsheet.
 //
 // Two variants share everything else: `formAylikOdemeler`, a maximised child
-// of the main window opened by "Cari Finans" (it hides the alert panels and
-// clears the currency symbol), and its twin `formAylikOdemeler2`, a
+// of the main window opened by "Cari Finans" (it hides the alert panels; its
+// balances show no currency symbol), and its twin `formAylikOdemeler2`, a
 // stay-on-top window over the sales screen, which it disables while open
-// (it sets the currency symbol to "TL "). Both take part in the one-window rule.
+// (its balances show "TL "). Both take part in the one-window rule.
 class TformAylikOdemeler : public QWidget
 {
     Q_OBJECT
@@ -106,6 +106,8 @@ private:
     int selectedOrRefuse();
     void openForCustomer(AccountWindow kind, bool refuseEmpty);
     void showDocument(const std::function<QString(CustomerDocuments &, int musteriNo)> &prepare);
+    // "TL " over the sales screen, none in the main window
+    QString currencySymbol() const;
 
     frame::MainWindowServices &m_main;
     Variant m_variant;

@@ -14,7 +14,6 @@
 #include "frame/Session.h"
 #include "frame/WorkingWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,7 +25,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <utility>
 
@@ -90,7 +88,7 @@ TformMusteriBilgileriD::TformMusteriBilgileriD(frame::MainWindowServices &main, 
     // the address takes what the window leaves, so every column is seen without scrolling
     DBGrid1->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    DBGrid1->viewport()->installEventFilter(this);
+    frame::kit::moveRowWithWheel(DBGrid1);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -275,22 +273,9 @@ void TformMusteriBilgileriD::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TformMusteriBilgileriD::wheelMove(int delta)
-{
-    if (delta == 0 || dSetMusteriler.isEmpty())
-        return;
-    const int lines = QApplication::wheelScrollLines();
-    const int row = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : 0;
-    const int target = qBound(0, row + (delta > 0 ? -lines : lines), m_model->rowCount() - 1);
-    DBGrid1->setCurrentIndex(m_model->index(target, 0));
-}
-
 bool TformMusteriBilgileriD::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DBGrid1->viewport() && event->type() == QEvent::Wheel) {
-        // the current row follows the wheel; the grid scrolls as usual after it
-        wheelMove(static_cast<QWheelEvent *>(event)->angleDelta().y());
-    } else if (watched == musteriAdi && event->type() == QEvent::FocusIn) {
+    if (watched == musteriAdi && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, musteriAdi, &QLineEdit::selectAll);
     }
     return QWidget::eventFilter(watched, event);

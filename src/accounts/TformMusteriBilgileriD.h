@@ -75,7 +75,6 @@ private:
     void showCurrentRow();
     void reload();
     void blacklist(bool on, const QString &question);
-    void wheelMove(int delta);
 
     frame::MainWindowServices &m_main;
     frame::WorkingWindow *m_duties;

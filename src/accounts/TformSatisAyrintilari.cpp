@@ -33,6 +33,8 @@ namespace {
 
 using Format = db::GridModel::Format;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+// this window's amounts carry the symbol
+const QString kSymbol = QStringLiteral("TL ");
 const QSize kMinContent(900, 560);
 constexpr ControlShift kShift{153, 121, 47, 41, 11};
 
@@ -61,9 +63,6 @@ TformSatisAyrintilari::TformSatisAyrintilari(frame::MainWindowServices &main, co
     dSetMusteriler.setObjectName(QStringLiteral("dSetMusteriler"));
     tableSatislar.setParent(this);
     tableSatislar.setObjectName(QStringLiteral("tableSatislar"));
-    // amounts in this window show the symbol; it stays after the window closes
-    trtext::setCurrencySymbol(QStringLiteral("TL "));
-
     frame::WorkingWindow::Options duties;
     duties.large = true;
     duties.menuItem = QStringLiteral("MenuSatisAyrintilari");
@@ -116,6 +115,7 @@ void TformSatisAyrintilari::build()
                        gridColumn(QStringLiteral("ToplamTutar"), QStringLiteral("Tutar"), Format::Currency, kRight),
                        gridColumn(QStringLiteral("Kazanc"), QStringLiteral("İndirim"), Format::Currency, kRight),
                        gridColumn(QStringLiteral("MusteriAdi"), QStringLiteral("Satış Notu"))});
+    sales->setCurrencySymbol(kSymbol);
     DBGrid2 = makeListGrid("DBGrid2", sales, m_content);
     auto *lines = new db::GridModel(m_main.shop().tableSatilanUrunler, this);
     lines->setColumns({gridColumn(QStringLiteral("UrunNo"), QStringLiteral("Stok No")),
@@ -123,6 +123,7 @@ void TformSatisAyrintilari::build()
                        gridColumn(QStringLiteral("BirimAdedi"), QStringLiteral("Adet"), Format::Text, kRight),
                        gridColumn(QStringLiteral("UrunSatisTutari"), QStringLiteral("Satış Tutarı"), Format::Currency,
                                   kRight)});
+    lines->setCurrencySymbol(kSymbol);
     DBGrid3 = makeListGrid("DBGrid3", lines, m_content);
 
     musteriAdi = new QLineEdit(m_content);
@@ -209,7 +210,7 @@ void TformSatisAyrintilari::filterSales(const db::Filter &filter)
 void TformSatisAyrintilari::showBalance()
 {
     const Money balance = dSetMusteriler.isEmpty() ? Money() : dSetMusteriler.money(QStringLiteral("ToplamBorc"));
-    borc2->setText(trtext::formatCurrency(balance));
+    borc2->setText(trtext::formatCurrency(balance, kSymbol));
 }
 
 void TformSatisAyrintilari::chooseCustomer(bool clearSpending)
@@ -284,7 +285,8 @@ void TformSatisAyrintilari::BitBtn2Click()
 {
     dialogs::guarded([this] {
         lBorc->setText(trtext::formatCurrency(sumOver(tableSatislar.connection(), QStringLiteral("Satislar"),
-                                                      tableSatislar.filter(), QStringLiteral("ToplamTutar"))));
+                                                      tableSatislar.filter(), QStringLiteral("ToplamTutar")),
+                                              kSymbol));
     });
     tableSatislar.first();
     selectDataSetRow(DBGrid2, tableSatislar);

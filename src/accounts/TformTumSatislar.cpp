@@ -265,7 +265,6 @@ void TformTumSatislar::hesaplaClick()
     });
     if (!done)
         return;
-    trtext::setCurrencySymbol(QString());
     lSatisSayisi->setText(QString::number(f.saleCount));
     const std::pair<QLabel *, Money> amounts[] = {{lToplamSatisTutari, f.total}, {lToplamSatisKari, f.profit},
                                                   {indirim, f.discount},         {gider, f.expenses},

@@ -9,12 +9,6 @@ namespace {
 
 constexpr qint64 MaxRaw = std::numeric_limits<qint64>::max();
 
-QString &symbolStorage()
-{
-    static QString symbol;
-    return symbol;
-}
-
 QString groupThousands(const QString &digits)
 {
     QString out;
@@ -129,11 +123,12 @@ QString formatN2(Money value)
     return out;
 }
 
-QString formatCurrency(Money value)
+QString formatCurrency(Money value, QStringView symbol)
 {
     const Money r = value.rounded(2, Rounding::HalfAwayFromZero);
     const QString body = formatN2(r.abs());
-    return (r.isNegative() ? QStringLiteral("-") : QString()) + currencySymbol() + body;
+    QString out = r.isNegative() ? QStringLiteral("-") : QString();
+    return out.append(symbol).append(body);
 }
 
 QString formatShort(Money value)
@@ -163,9 +158,6 @@ QString formatFixed(Money value, int decimals)
         out.prepend(QLatin1Char('-'));
     return out;
 }
-
-QString currencySymbol() { return symbolStorage(); }
-void setCurrencySymbol(const QString &symbol) { symbolStorage() = symbol; }
 
 QString formatDate(const QDate &date)
 {

@@ -29,19 +29,16 @@ std::optional<Money> parseTypedQuantity(QStringView text);
 // "%2.2n": thousands points, two decimals ("1.234,50"); rounded half away from zero.
 QString formatN2(Money value);
 
-// The currency format: the program-wide currency symbol, then formatN2.
-// Negative amounts put the minus before the symbol.
-QString formatCurrency(Money value);
+// The currency format: the symbol ("TL ", a blank, or none), then formatN2.
+// Negative amounts put the minus before the symbol. The symbol is the
+// showing window's own: no window's choice reaches another's amounts.
+QString formatCurrency(Money value, QStringView symbol = {});
 
 // Shortest decimal text, no thousands points: 12,5 / 12 / 0,0001 / -3,25
 QString formatShort(Money value);
 
 // Fixed number of decimals without thousands points: formatFixed(12.5, 2) == "12,50"
 QString formatFixed(Money value, int decimals);
-
-// Program-wide currency symbol used by formatCurrency; empty at start.
-QString currencySymbol();
-void setCurrencySymbol(const QString &symbol);
 
 // Dates and times.
 QString formatDate(const QDate &date);                 // "dd.MM.yyyy"

@@ -161,7 +161,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return QString();
     switch (col.format) {
     case Format::Currency:
-        return trtext::formatCurrency(Field(col.field, type, value).toMoney());
+        return trtext::formatCurrency(Field(col.field, type, value).toMoney(), m_currencySymbol);
     case Format::N2:
         return trtext::formatN2(Field(col.field, type, value).toMoney());
     case Format::Text:

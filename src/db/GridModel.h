@@ -33,6 +33,8 @@ public:
 
     void setColumns(const QList<GridColumn> &columns);
     const QList<GridColumn> &columns() const { return m_columns; }
+    // before the Currency columns' amounts ("TL "); none unless the window sets its own
+    void setCurrencySymbol(const QString &symbol) { m_currencySymbol = symbol; }
     DataSet &dataSet() const { return *m_dataSet; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -67,6 +69,7 @@ private:
 
     QPointer<DataSet> m_dataSet;
     QList<GridColumn> m_columns;
+    QString m_currencySymbol;
     QList<int> m_schemaIndex;
     int m_pendingRow = -1;
     int m_rows = 0;

@@ -3,10 +3,12 @@
 #include "db/DataSet.h"
 #include "db/GridModel.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -169,6 +171,39 @@ void moveToFirstRow(QTableView *grid)
     if (grid->model()->rowCount() > 0)
         grid->setCurrentIndex(grid->model()->index(0, 0));
 }
+
+namespace {
+
+class WheelRows : public QObject
+{
+public:
+    explicit WheelRows(QTableView *grid) : QObject(grid), m_grid(grid) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Wheel)
+            move(static_cast<QWheelEvent *>(event)->angleDelta().y());
+        return false; // the grid's own scroll follows
+    }
+
+private:
+    void move(int delta)
+    {
+        const int rows = m_grid->model() ? m_grid->model()->rowCount() : 0;
+        if (delta == 0 || rows == 0)
+            return;
+        const QModelIndex current = m_grid->currentIndex();
+        const int step = QApplication::wheelScrollLines();
+        const int row = qBound(0, (current.isValid() ? current.row() : 0) + (delta > 0 ? -step : step), rows - 1);
+        m_grid->setCurrentIndex(m_grid->model()->index(row, current.isValid() ? current.column() : 0));
+    }
+
+    QTableView *m_grid;
+};
+
+} // namespace
+
+void moveRowWithWheel(QTableView *grid) { grid->viewport()->installEventFilter(new WheelRows(grid)); }
 
 void selectDataSetRow(QTableView *grid, db::DataSet &dataSet)
 {

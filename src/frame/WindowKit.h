@@ -133,6 +133,10 @@ void shareColumnWidths(QTableView *grid, const QList<double> &shares);
 // after a new search: the first row becomes current
 void moveToFirstRow(QTableView *grid);
 
+// The mouse wheel moves the grid's current row by the desktop's lines per
+// notch (up when turned away from the user), and the grid scrolls after it as usual.
+void moveRowWithWheel(QTableView *grid);
+
 // the grid's current row on the data set's (none while the list is empty)
 void selectDataSetRow(QTableView *grid, db::DataSet &dataSet);
 

@@ -51,7 +51,10 @@ std::optional<StoredProduct> findProductByBarcode(db::Connection &connection, co
     StoredProduct p;
     p.urunNo = next(QStringLiteral("UrunNo")).toInt();
     p.urunAdi = next(QStringLiteral("UrunAdi")).toText();
-    p.stoktakiBirimMiktari = next(QStringLiteral("StoktakiBirimMiktari")).toText();
+    if (const db::Field f = next(QStringLiteral("StoktakiBirimMiktari")); !f.isNull()) {
+        p.stoktakiBirimMiktari = f.toText();
+        p.stock = f.toMoney();
+    }
     p.birimAlisFiyati = next(QStringLiteral("BirimAlisFiyati")).toText();
     p.birimSatisFiyati = next(QStringLiteral("BirimSatisFiyati")).toText();
     p.barkodFiyat2 = next(QStringLiteral("BarkodFiyat2")).toText();

@@ -25,7 +25,8 @@ using db::kWeighedGroup;
 struct StoredProduct {
     int urunNo = 0;
     QString urunAdi;
-    QString stoktakiBirimMiktari;   // the first stock field
+    QString stoktakiBirimMiktari;   // the first stock field, as text
+    std::optional<Money> stock;     // the same; nullopt when it holds no value
     QString birimAlisFiyati;
     QString birimSatisFiyati;
     QString barkodFiyat2;

@@ -38,10 +38,7 @@ std::optional<Money> stockChange(const ProductEntry &e, const std::optional<Mone
 {
     if (!e.loadedStock || !typed)
         return std::nullopt;
-    const std::optional<Money> loaded = trtext::parseAmount(*e.loadedStock);
-    if (!loaded)
-        return std::nullopt;
-    return *typed - *loaded;
+    return *typed - *e.loadedStock;
 }
 
 } // namespace
@@ -145,7 +142,8 @@ SaveOutcome ProductSave::save(const ProductEntry &entry)
         writeFields(entry, numbers, true);
         m_table.post();
         saved.urunNo = m_table.lastInsertId();
-        Stock(tx).set(saved.urunNo, numbers.stock.value_or(Money::fromInt(10)));
+        saved.stock = numbers.stock.value_or(Money::fromInt(10));
+        Stock(tx).set(saved.urunNo, *saved.stock);
     } else {
         auto narrowed = m_table.narrow(db::eq(QStringLiteral("UrunNo"), entry.urunNo));
         if (m_table.isEmpty())
@@ -158,6 +156,7 @@ SaveOutcome ProductSave::save(const ProductEntry &entry)
         else if (numbers.stock)
             Stock(tx).set(entry.urunNo, *numbers.stock);
         saved.urunNo = entry.urunNo;
+        saved.stock = numbers.stock;
         saved.hizliButonNo = m_table.text(QStringLiteral("HizliButonNo"));
     }
     tx.commit();

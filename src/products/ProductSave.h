@@ -24,10 +24,10 @@ struct ProductEntry {
     QString urunBirim;                // may be empty
     QString kdv;                      // the VAT list's text; empty when no rate is chosen
     QString stoktakiBirimMiktari;
-    // an update: the stock box's text as the product was loaded. The stock
-    // then moves by what the user changed, so a sale on another till since
-    // the load is kept. nullopt: the box's value is written as it stands.
-    std::optional<QString> loadedStock;
+    // an update: the stock as the product was loaded (or last saved). The
+    // stock then moves by what the user changed, so a sale on another till
+    // since the load is kept. nullopt: the box's value is written as it stands.
+    std::optional<Money> loadedStock;
     QString birimAlisFiyati;
     QString birimSatisFiyati;
     QString birimFiyati2;
@@ -58,6 +58,7 @@ struct SavedProduct {
     QString urunAdi;
     Money birimSatisFiyati;
     QString hizliButonNo;   // as stored, for the quick-button caption
+    std::optional<Money> stock; // what the stock box stands for now; nullopt: left empty on an update
 };
 
 struct SaveOutcome {

@@ -167,7 +167,6 @@ std::optional<StatementRange> StatementWindow::checkedRange()
 
 void StatementWindow::BtnGosterSClick()
 {
-    aboutToShow();
     const std::optional<StatementRange> range = checkedRange();
     if (!range)
         return;

@@ -54,8 +54,7 @@ protected:
     // a figure's caption and value label (the value carries the name)
     QLabel *addFigure(QGroupBox *figures, const char *name, const QString &caption);
 
-    // "Göster": first this, then the date checks, then showStatement
-    virtual void aboutToShow() {}
+    // "Göster": the date checks, then this
     virtual void showStatement(const products::StatementRange &range) = 0;
     // the figure labels to blank
     virtual QList<QLabel *> figures() const = 0;

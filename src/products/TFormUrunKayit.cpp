@@ -282,7 +282,7 @@ void TFormUrunKayit::UrunAdiEnter() { m_fields->lookUpIfDue(); }
 void TFormUrunKayit::load(const StoredProduct &p)
 {
     m_fields->show(p);
-    m_loadedStock = p.stoktakiBirimMiktari;
+    m_loadedStock = p.stock;
     UrunNoGizli = p.urunNo;
     if (p.sonKullanmaTarihi.isValid())
         SonKullanmaTarihim->setDateTime(p.sonKullanmaTarihi);
@@ -311,7 +311,7 @@ void TFormUrunKayit::kaydetClick()
         return;
     }
     const SavedProduct &saved = outcome.saved;
-    m_loadedStock = stoktakiBirimMiktari->text();
+    m_loadedStock = saved.stock;
     refreshQuickButtonCaptions(m_main.shop().connection());
 
     const dialogs::Answer answer = dialogs::yesNoCancel(ProductEntryFields::labelQuestion(saved.inserted),

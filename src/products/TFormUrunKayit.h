@@ -2,9 +2,12 @@
 
 #include "ProductPicker.h"
 
+#include "core/Money.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QDateTimeEdit;
@@ -77,7 +80,7 @@ public:
 
     // -- hidden state --------------------------------------------------------
     int UrunNoGizli = 0;     // the loaded product's UrunNo; 0 in new-product mode
-    QString m_loadedStock;   // the stock box as loaded or last saved: a save moves the stock by the change
+    std::optional<Money> m_loadedStock; // the stock as loaded or last saved: a save moves the stock by the change
     bool yeniUrun = true;    // new-product mode
     bool gelenUrun = false;  // opened from the product editor, nothing loaded yet
     bool gelengeldi = false; // opened from the product editor

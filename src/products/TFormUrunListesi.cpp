@@ -109,6 +109,7 @@ TFormUrunListesi::TFormUrunListesi(frame::MainWindowServices &main, QWidget *own
     const QList<int> widths = {129, 328, 41, 107, 92, 51, 76};
     setUpListGrid(DBGrid1, m_model, widths);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    moveRowWithWheel(DBGrid1);
     int gridWidth = 4;
     for (int column = 0; column < widths.size(); ++column)
         gridWidth += DBGrid1->columnWidth(column); // widened where a title needs it

@@ -117,7 +117,6 @@ TformUrunBilgileriD::TformUrunBilgileriD(frame::MainWindowServices &main)
     m_list->setOrder(QStringLiteral("UrunNo"), false);
     m_list->open();
     setUpGrid();
-    trtext::setCurrencySymbol(QStringLiteral("TL "));
 
     frame::WorkingWindow::Options duties;
     duties.large = true;
@@ -256,6 +255,7 @@ void TformUrunBilgileriD::setUpGrid()
         Col{QStringLiteral("BarkodFiyat2"), QStringLiteral("Birim 2. Fiyat"), F::Currency, Qt::AlignCenter, true, {}},
         Col{QStringLiteral("SonKullanmaTarihi"), QStringLiteral("Son.Kul.T."), F::Text, left, false, dateText},
     });
+    m_model->setCurrencySymbol(QStringLiteral("TL "));
     // shares of the grid's width at the screen's width
     const double shares[] = {4.96, 25.69, 9.62, 9.32, 4.06, 3.76, 7.14, 8.03, 8.53, 7.83, 7.83};
     const QScreen *screen = QApplication::primaryScreen();
@@ -264,6 +264,7 @@ void TformUrunBilgileriD::setUpGrid()
     for (double share : shares)
         widths << qRound(gridWidth * share / 100);
     setUpListGrid(DBGrid1, m_model, widths);
+    moveRowWithWheel(DBGrid1);
     if (screen) {
         QFont cells = DBGrid1->font();
         cells.setPointSize(qMax(8, qRound(screen->geometry().width() * 9 / 1000.0)));

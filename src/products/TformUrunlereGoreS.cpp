@@ -88,12 +88,6 @@ void TformUrunlereGoreS::setProduct(int urunNo)
 
 void TformUrunlereGoreS::urunAdiChange() { resetDisplay(); }
 
-void TformUrunlereGoreS::aboutToShow()
-{
-    // money shows without a symbol from here on, in every window
-    trtext::setCurrencySymbol(QString());
-}
-
 void TformUrunlereGoreS::showStatement(const StatementRange &range)
 {
     if (urunAdi->currentText().isEmpty() || m_urunNo == 0)

@@ -32,7 +32,6 @@ public Q_SLOTS:
     void urunAdiChange();
 
 protected:
-    void aboutToShow() override;
     void showStatement(const products::StatementRange &range) override;
     QList<QLabel *> figures() const override { return {Label6, Label4, Label3, Label1, Label2, Label7}; }
 

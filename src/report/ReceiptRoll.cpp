@@ -4,6 +4,16 @@
 
 namespace report {
 
+namespace {
+
+void boldTotal(BandBuilder &band, double y, double width, const QString &text)
+{
+    band.text(0, y, 30, 6, QStringLiteral("Toplam :")).size(11).bold();
+    band.text(30, y, width - 30, 6, text).name(QStringLiteral("Toplam")).size(11).bold().money().right();
+}
+
+} // namespace
+
 void addReceiptLineTable(DesignBuilder &b, const QString &lines)
 {
     const double col[] = {0, 31, 43, 57, kRollWidth}; // name, quantity, price, amount
@@ -30,6 +40,32 @@ void addReceiptLineTable(DesignBuilder &b, const QString &lines)
         .size(kRollPoints)
         .money()
         .right();
+}
+
+double addChargedTotal(BandBuilder &band, double y, double width, const QString &linesSum,
+                       const QString &discountSource, QAnyStringView discountField, const QString &suffix)
+{
+    const QString discount = discountField.toString();
+    band.text(0, y, 30, 4.5, QStringLiteral("Ara Toplam :")).size(kRollPoints);
+    band.text(30, y, width - 30, 4.5, QStringLiteral("[%1]").arg(linesSum))
+        .name(QStringLiteral("AraToplam"))
+        .size(kRollPoints)
+        .money()
+        .right();
+    band.text(0, y + 4.5, 30, 4.5, QStringLiteral("İndirim :")).size(kRollPoints);
+    band.field(30, y + 4.5, width - 30, 4.5, discountSource, discount)
+        .name(QStringLiteral("Indirim"))
+        .size(kRollPoints)
+        .money()
+        .right();
+    boldTotal(band, y + 9, width, QStringLiteral("[%1 - <%2.\"%3\">]%4").arg(linesSum, discountSource, discount, suffix));
+    return y + 15.5;
+}
+
+double addLinesTotal(BandBuilder &band, double y, double width, const QString &linesSum, const QString &suffix)
+{
+    boldTotal(band, y, width, QStringLiteral("[%1]%2").arg(linesSum, suffix));
+    return y + 6.5;
 }
 
 } // namespace report

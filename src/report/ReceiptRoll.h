@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 
 namespace report {
 
+class BandBuilder;
 class DesignBuilder;
 
 // The 80 mm receipt roll's printable width and type size, shared by the
@@ -15,5 +17,18 @@ inline constexpr double kRollPoints = 8;
 // rule, then a row per line of lines (name, quantity, unit price, amount; the
 // objects named for their columns).
 void addReceiptLineTable(DesignBuilder &builder, const QString &lines);
+
+// "Toplam :" in bold and the lines' sum (linesSum, an expression such as
+// sumOf()) followed by suffix (" TL" or nothing), the value named "Toplam",
+// from y down, width wide. Returns where the next row goes.
+double addLinesTotal(BandBuilder &band, double y, double width, const QString &linesSum, const QString &suffix);
+
+// What a discounted sale charged, three rows from y down, width wide:
+// "Ara Toplam :" the lines' sum (linesSum, an expression such as sumOf()),
+// "İndirim :" the discount field, then in bold "Toplam :" the sum less the
+// discount, followed by suffix (" TL" or nothing); the values named
+// "AraToplam", "Indirim" and "Toplam". Returns where the next row goes.
+double addChargedTotal(BandBuilder &band, double y, double width, const QString &linesSum,
+                       const QString &discountSource, QAnyStringView discountField, const QString &suffix);
 
 } // namespace report

@@ -17,7 +17,6 @@ struct Checkout {
     QString customerName;                // the customer box's text; empty: none named
     std::optional<Money> discount;       // the discount box; nullopt when empty
     std::optional<Money> moneyReceived;  // the money-received box; nullopt when empty
-    Money change;                        // the change box
     int saleNo = 0;                      // fixed at the payment step; 0: the highest plus 1
     QString note;                        // the sale note
     bool byAmount = false;               // `fiyatlaAl2`: a sell-by-amount line was added (the completion

@@ -52,6 +52,13 @@ bool lineWithinBounds(Money price, Quantity quantity)
     return price.times(quantity).abs() <= kMaxLineAmount; // cannot overflow within the bounds above
 }
 
+bool quantityTaken(Money price, Quantity quantity)
+{
+    if (quantity <= Money() || !lineWithinBounds(price, quantity))
+        return false;
+    return price.isZero() || !lineAmount(price, quantity).isZero();
+}
+
 Money lineAmount(Money price, Quantity quantity) { return kurus::times(price, quantity); }
 
 db::Filter ownRows(const db::Connection &connection) { return db::eq(QStringLiteral("Istasyon"), connection.station()); }
@@ -153,7 +160,7 @@ AddResult OpenSale::scanBarcode(const QString &code, const EntryFields &entry)
 {
     if (const auto weighed = decodeWeighedBarcode(code)) {
         if (const auto product = productByBarcode(weighed->productBarcode)) {
-            if (weighed->weight <= Money())
+            if (!quantityTaken(product->satisFiyati, weighed->weight))
                 return {AddStatus::BadQuantity, 0, false, true};
             // the weight is in the code: the multiplier and the group do not matter
             AddResult r;
@@ -185,22 +192,25 @@ AddResult OpenSale::appendLine(const Product &product, const QString &barcode, c
 {
     AddResult r;
     Quantity quantity = Money::fromInt(1);
+    bool weighed = false;
     if (product.kategoriNo == products::kWeighedGroup && !entry.scaleWeight.trimmed().isEmpty()) {
         const auto weight = parseScaleWeight(entry.scaleWeight);
         // an empty pan, a tare taken off or a garbled reply rings nothing up
-        if (!weight || *weight <= Money())
+        if (!weight)
             return {AddStatus::BadQuantity, 0, false, true};
         quantity = *weight;
+        weighed = true;
         discountText = nullptr; // the weighed branch keeps neither discount nor margin
     } else if (!entry.multiplier.trimmed().isEmpty()) {
         const auto multiplier = trtext::parseTypedQuantity(entry.multiplier);
-        if (!multiplier || *multiplier <= Money())
+        if (!multiplier)
             return {AddStatus::BadQuantity, 0, false, false};
         quantity = *multiplier;
         r.multiplierUsed = true;
     }
-    if (!lineWithinBounds(product.satisFiyati, quantity))
-        return {AddStatus::BadQuantity, 0, false, !r.multiplierUsed};
+    const bool entered = weighed || r.multiplierUsed;
+    if (entered ? !quantityTaken(product.satisFiyati, quantity) : !lineWithinBounds(product.satisFiyati, quantity))
+        return {AddStatus::BadQuantity, 0, false, weighed};
     r.lineKey = insertLine(product, barcode, quantity, discountText);
     return r;
 }
@@ -272,10 +282,13 @@ bool OpenSale::editLine(int lineKey, LineField field, const QString &text)
         price = q.money(1);
         amountBefore = q.isNull(2) ? Money() : q.money(2);
     }
-    if (field == LineField::Quantity)
+    if (field == LineField::Quantity) {
+        if (!quantityTaken(price, *typed))
+            return false;
         quantity = typed;
-    else
+    } else {
         price = *typed;
+    }
     if (!quantity || *quantity <= Money() || !lineWithinBounds(price, *quantity))
         return false;
     const Money amount = lineAmount(price, *quantity);

@@ -46,6 +46,9 @@ inline constexpr Quantity kMaxLineQuantity = Money::fromRaw(100000LL * Money::Sc
 inline constexpr Money kMaxLineAmount = Money::fromRaw(1000000000LL * Money::Scale);
 // whether a line of this price and quantity stays within those bounds
 bool lineWithinBounds(Money price, Quantity quantity);
+// A quantity a line takes at this price: above zero, and (a priced product)
+// enough for a kuruş, so no line of a price stands at 0,00. Within the bounds.
+bool quantityTaken(Money price, Quantity quantity);
 // A line's amount (`UrunSatisTutari`): unit price × quantity, a whole kuruş.
 Money lineAmount(Money price, Quantity quantity);
 

@@ -1,5 +1,7 @@
 #include "Payment.h"
 
+#include "Checkout.h"
+
 #include "core/Kurus.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
@@ -55,6 +57,11 @@ bool cashShort(const std::optional<Money> &received, Money payable)
     return received && *received < payable;
 }
 
+Money changeDue(const std::optional<Money> &received, Money payable)
+{
+    return received ? *received - payable : Money();
+}
+
 QString cashShortMessage(Money received, Money payable)
 {
     return QStringLiteral("Alınan Para, Toplam Tutardan az olamaz.\rToplam Tutar : %1\rAlınan Para : %2\rEksik : %3")
@@ -88,16 +95,26 @@ QString dialogPaymentText(PayKind kind, const SplitParts &parts, const QString &
     return customer.isEmpty() ? QString() : kCustomerLine.arg(customer) + text;
 }
 
-QString shownAmount(Money amount)
-{
-    // a blank symbol would stand between a minus and the figure
-    return trtext::currencySymbol().trimmed().isEmpty() ? trtext::formatN2(amount) : trtext::formatCurrency(amount);
-}
+QString shownAmount(Money amount) { return trtext::formatN2(amount); }
 
 std::optional<Money> amountOf(const QString &text)
 {
     const std::optional<Money> typed = trtext::parseAmountOrZero(text);
     return typed ? std::optional<Money>(kurus::of(*typed)) : std::nullopt;
+}
+
+PaymentRow paymentRow(const Checkout &checkout, Money payable)
+{
+    const std::optional<Money> &received = checkout.moneyReceived;
+    PaymentRow row;
+    row.indirim = checkout.discount ? trtext::formatShort(*checkout.discount) : QStringLiteral("0");
+    row.paraUstu = received ? shownAmount(changeDue(received, payable)) : QStringLiteral("0");
+    if (received)
+        row.alinanPara = trtext::formatShort(*received);
+    else
+        row.alinanPara = checkout.customerName.isEmpty() ? shownAmount(payable) : QStringLiteral("0");
+    row.hareketTipi = paymentRowKind(checkout.kind, checkout.split);
+    return row;
 }
 
 int recordPayment(db::Connection &connection, const PaymentRow &row, const core::RecordStamp &stamp)
@@ -134,14 +151,15 @@ SaleMargin saleMargin(db::Connection &connection)
 {
     SaleMargin margin;
     db::Query q = connection.query(
-        QStringLiteral("SELECT [BirimAdedi], [BirimSatisFiyati], [AlisFiyati] FROM [GeciciSatilanUrunler] "
+        QStringLiteral("SELECT [BirimAdedi], [UrunSatisTutari], [AlisFiyati] FROM [GeciciSatilanUrunler] "
                        "WHERE [Istasyon] = ?"),
         {connection.station()});
     while (q.next()) {
         const Quantity quantity = trtext::parseAmount(q.text(0)).value_or(Quantity());
-        margin.saleValue += q.money(1).times(quantity);
+        margin.saleValue += kurus::of(q.money(1));
         margin.cost += q.money(2).times(quantity);
     }
+    margin.cost = kurus::of(margin.cost);
     return margin;
 }
 

@@ -12,6 +12,8 @@ class Connection;
 
 namespace sales {
 
+struct Checkout;
+
 // How the open sale is paid: the payment keys leave exactly one kind chosen.
 enum class PayKind { Cash, Card, OnAccount, Split };
 
@@ -34,6 +36,8 @@ std::optional<SplitParts> settleSplit(const SplitParts &typed, Money payable);
 
 // Cash received below the payable; none received means the exact amount.
 bool cashShort(const std::optional<Money> &received, Money payable);
+// What is handed back: the money received less the payable; nothing when none was received.
+Money changeDue(const std::optional<Money> &received, Money payable);
 QString cashShortMessage(Money received, Money payable);
 
 // `HareketTipi` of the payment row: "Nakit", "Kredi Kartı", "Borç", or for a
@@ -44,23 +48,28 @@ QString paymentRowKind(PayKind kind, const SplitParts &parts);
 // Empty when the dialog keeps its own caption (a customer line without a customer).
 QString dialogPaymentText(PayKind kind, const SplitParts &parts, const QString &customer);
 
-// An amount as the sales screen shows it: "1.234,50", "-12,50", after the
-// program-wide currency symbol unless that is blank (as the sales screen keeps it).
+// An amount as the sales screen shows it: "1.234,50", "-12,50", no symbol.
 QString shownAmount(Money amount);
 
-// An amount box's text (discount, money received, change, split part) read as
+// A typed amount box's text (discount, money received, split part) read as
 // the money it stands for, a whole kuruş: empty (or blank) is zero; nullopt
 // for a text that is no amount.
 std::optional<Money> amountOf(const QString &text);
 
-// The open sale's payment row (`gecicisatisHareketleri`), all texts as the
-// sales screen shows them.
+// The open sale's payment row (`gecicisatisHareketleri`), all texts, as the
+// receipt prints them.
 struct PaymentRow {
     QString indirim;
     QString paraUstu;
     QString alinanPara;
     QString hareketTipi;
 };
+
+// The payment row of the sale's figures: the discount and the money received
+// as typed ("0" for no discount; with no money typed, "0" when a customer is
+// named, else the payable), the change due and the kind. payable: the lines
+// less the discount.
+PaymentRow paymentRow(const Checkout &checkout, Money payable);
 
 // The payment step's writes, in one transaction: the sale number is fixed
 // (the highest `Satislar.SatisNo` plus 1) and given to every open-sale line,
@@ -79,8 +88,9 @@ std::optional<SaleCustomer> customerByKey(db::Connection &connection, int muster
 // the first customer (by key) whose `AdiSoyadi` is exactly name
 std::optional<SaleCustomer> customerByName(db::Connection &connection, const QString &name);
 
-// The open sale's value at list prices and at purchase prices (Σ quantity ×
-// unit price over the lines): a discount above their difference is a loss.
+// The open sale's value (its lines' amounts, as the sale holds them) and its
+// cost (Σ quantity × purchase price, to the kuruş): a discount above their
+// difference is a loss. Both are whole kuruş, as the warning names them.
 struct SaleMargin {
     Money saleValue;
     Money cost;

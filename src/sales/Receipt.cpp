@@ -21,6 +21,18 @@ std::function<void(const report::Report &)> &printSink()
 
 } // namespace
 
+void fitBuiltInDesign(report::Report &report, const report::Design &plain, const report::Design &discounted,
+                      bool discount)
+{
+    report::Design held = report.design();
+    held.printer = plain.printer;
+    if (held != plain && held != discounted)
+        return;
+    report::Design wanted = discount ? discounted : plain;
+    wanted.printer = report.printerName();
+    report.setDesign(std::move(wanted));
+}
+
 void setReceiptPrintSink(std::function<void(const report::Report &)> sink) { printSink() = std::move(sink); }
 
 const QString &Receipt::linesSource() { return ReceiptDesigns::linesSource(); }
@@ -54,6 +66,8 @@ const report::PreparedReport &Receipt::prepare(db::Connection &connection)
     payment.setOrder(QStringLiteral("no"), false); // the newest row is the one printed
     payment.setFilter(ownRows(connection));
     payment.open();
+    const bool discount = !payment.isEmpty() && !payment.money(QStringLiteral("indirim")).isZero();
+    fitBuiltInDesign(m_report, ReceiptDesigns::receipt(), ReceiptDesigns::discountedReceipt(), discount);
     db::DataSet shop(connection, QStringLiteral("ayarlar"));
     shop.open();
     report::DataSetSource linesSource(lines), paymentSource(payment), shopSource(shop);

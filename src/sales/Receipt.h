@@ -20,7 +20,8 @@ namespace sales {
 // The sale receipt (`frxReportFisim`) of the open sale: its lines
 // ("frxDBDatasetGeciciSatilanUrunler", in the order they were rung up), its
 // newest payment row ("frxDBDatasetgecicisatishareketleri") and the shop's
-// details ("frxDBDatasetAyarlar"), on an 80 mm roll.
+// details ("frxDBDatasetAyarlar"), on an 80 mm roll. With a discount the
+// built-in design states the amount charged under "Ara Toplam" and "İndirim".
 //
 // A design the designer kept for the run, else a design file named for it,
 // replaces the built-in design; a file that is missing or cannot be read is
@@ -52,6 +53,11 @@ public:
 private:
     report::Report m_report;
 };
+
+// The built-in design in the form the sale needs: discounted when a discount
+// was given, plain otherwise. A design of the shop's own prints as it is.
+void fitBuiltInDesign(report::Report &report, const report::Design &plain, const report::Design &discounted,
+                      bool discount);
 
 // test hook: while set, printed receipts (sale and return) go here instead of to a printer
 void setReceiptPrintSink(std::function<void(const report::Report &)> sink);

@@ -9,6 +9,7 @@
 #include "db/DataSet.h"
 #include "report/DataSetSource.h"
 #include "report/DesignChoice.h"
+#include "report/MemoryDataSource.h"
 
 namespace sales {
 
@@ -30,8 +31,10 @@ ReturnReceipt ReturnReceipt::fromSettings(QWidget *messageParent)
     return ReturnReceipt(document().storedDesign(), document().storedPrinter(), messageParent);
 }
 
-const report::PreparedReport &ReturnReceipt::prepare(db::Connection &connection)
+const report::PreparedReport &ReturnReceipt::prepare(db::Connection &connection, Money discount)
 {
+    fitBuiltInDesign(m_report, ReceiptDesigns::returnReceipt(), ReceiptDesigns::discountedReturnReceipt(),
+                     !discount.isZero());
     db::DataSet lines(connection, QStringLiteral("GeciciSatilanUrunler"));
     lines.setOrder(QStringLiteral("UrunSatisNo"));
     lines.setFilter(ownRows(connection));
@@ -39,11 +42,14 @@ const report::PreparedReport &ReturnReceipt::prepare(db::Connection &connection)
     db::DataSet shop(connection, QStringLiteral("ayarlar"));
     shop.open();
     report::DataSetSource linesSource(lines), shopSource(shop);
+    report::MemoryDataSource returned({QStringLiteral("indirim")});
+    returned.addRow({QVariant::fromValue(discount)});
     m_report.bind(Receipt::linesSource(), linesSource);
     m_report.bind(Receipt::shopSource(), shopSource);
+    m_report.bind(ReceiptDesigns::returnSource(), returned);
     m_report.prepare();
-    m_report.unbind(Receipt::linesSource());
-    m_report.unbind(Receipt::shopSource());
+    for (const QString *name : {&Receipt::linesSource(), &Receipt::shopSource(), &ReceiptDesigns::returnSource()})
+        m_report.unbind(*name);
     return m_report.prepared();
 }
 

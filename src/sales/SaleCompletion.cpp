@@ -171,7 +171,7 @@ CompletedSale SaleCompletion::complete(const Checkout &in)
                          {QStringLiteral("borc"), money(paid.debt)},
                          {QStringLiteral("indirim"), money(discount)},
                          {QStringLiteral("alinanPara"), money(received.value_or(Money()))},
-                         {QStringLiteral("paraUstu"), money(received ? kurus::of(in.change) : Money())}};
+                         {QStringLiteral("paraUstu"), money(changeDue(received, done.payable))}};
     m_stamp.putOn(movement);
     c.insert(QStringLiteral("satisHareketleri"), movement);
 

@@ -1,5 +1,6 @@
 #include "TFormBeklemeyeAlma.h"
 
+#include "FittedFont.h"
 #include "HoldSlots.h"
 #include "TFormUrunSatis.h"
 #include "TFormUrunSatisDesign.h"
@@ -12,6 +13,7 @@
 #include "platform/ScreenScale.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -38,6 +40,29 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, c
     return b;
 }
 
+// The rounded area of a key, which is all of it that shows.
+QRect roundedArea(const QPushButton *key) { return QRect(7, 7, key->width() - 9, key->height() - 9); }
+
+// The slot keys' type, as large as lets either caption show whole inside the
+// rounded area (a wide font at the smallest screens would lose its edges).
+QFont slotKeyFont(const QPushButton *key)
+{
+    QFont font = key->font();
+    const int room = roundedArea(key).width() - 12;
+    const int size = largestFitting(font.pixelSize(), 8, [&](int pixels) {
+        QFont at = font;
+        at.setPixelSize(pixels);
+        const QFontMetrics metrics(at);
+        int widest = 0;
+        for (const QString &caption : {freeCaption(), heldCaption()})
+            for (const QString &line : caption.split(QLatin1Char('\n')))
+                widest = qMax(widest, metrics.horizontalAdvance(line));
+        return double(widest) / room;
+    });
+    font.setPixelSize(size);
+    return font;
+}
+
 } // namespace
 
 TFormBeklemeyeAlma::TFormBeklemeyeAlma(TFormUrunSatis &salesScreen)
@@ -51,7 +76,8 @@ TFormBeklemeyeAlma::TFormBeklemeyeAlma(TFormUrunSatis &salesScreen)
     setStyleSheet(QStringLiteral(
         "QWidget#FormBeklemeyeAlma { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #34495e, stop:1 #1b2631); }"
         "QLabel { color: white; background: transparent; }"
-        "QPushButton { border: 1px solid #7f8fa3; border-radius: 8px; color: #1b2a3a;"
+        // no theme's padding: the keys are narrow, their captions are sized to them
+        "QPushButton { border: 1px solid #7f8fa3; border-radius: 8px; padding: 0 4px; color: #1b2a3a;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #cfdceb); }"
         "QPushButton#sBitBtn1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdedec, stop:1 #f1948a); }"));
 
@@ -93,11 +119,15 @@ void TFormBeklemeyeAlma::FormCreate()
     for (int slot = 1; slot <= HoldSlots::Count; ++slot) {
         if (held.occupied(slot)) {
             key(slot)->setText(heldCaption());
-            totals[slot - 1]->setText(QString::fromUtf8(captions[slot - 1]) + trtext::formatCurrency(held.total(slot)));
+            // the sales screen's amounts here carry a blank for a symbol
+            totals[slot - 1]->setText(QString::fromUtf8(captions[slot - 1]) + trtext::formatCurrency(held.total(slot), u" "));
         }
     }
+    const QFont keyFont = slotKeyFont(beklemeBtn);
+    for (QPushButton *k : {beklemeBtn, beklemeBtn2, beklemeBtn3})
+        k->setFont(keyFont);
     for (QPushButton *k : {beklemeBtn, beklemeBtn2, beklemeBtn3, sBitBtn1})
-        setRoundedRegion(k, QRect(7, 7, k->width() - 9, k->height() - 9), 27, 27);
+        setRoundedRegion(k, roundedArea(k), 27, 27);
 }
 
 void TFormBeklemeyeAlma::roundCorners()

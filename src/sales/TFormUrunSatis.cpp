@@ -119,14 +119,12 @@ void TFormUrunSatis::FormCreate()
 
     screenscale::scale(this, double(W) / design::Width);
     applyCashierRights();
-    trtext::setCurrencySymbol(QString());
     setGeometry(0, 0, W, H);
     layOut();
     setBarcodeFieldColour(true);
     qApp->installEventFilter(this); // key preview: the key map sees every key first
     if (frame::Session::instance().girisyapildi)
         girisyapildi = true;
-    trtext::setCurrencySymbol(QStringLiteral(" "));
     // whether any customer exists, without counting them all
     if (!accounts::Customers(shop.tableMusteriler.connection(), {}).any())
         comboMusteriAdi->setEnabled(false);

@@ -108,7 +108,7 @@ void TFormUrunSatis::iadeBtnClick()
     if (answer == dialogs::Answer::Yes) {
         try {
             receipt.emplace(ReturnReceipt::fromSettings(this));
-            receipt->prepare(c);
+            receipt->prepare(c, m_sale->total() - amount); // the discount, as credited
         } catch (const std::exception &e) {
             receipt.reset();
             printFailure = failureText(e);

@@ -46,16 +46,14 @@ void paintCaption(QPushButton *key, const QColor &colour)
 
 } // namespace
 
-// The checkout follows the amount boxes (the customer box: comboMusteriAdiChange), connected before their handlers so
-// those see it current.
+// The checkout follows the typed amount boxes (the customer box: comboMusteriAdiChange), connected before their
+// handlers so those see it current. The change box only shows: what is handed back is worked out from these.
 void TFormUrunSatis::trackCheckout()
 {
     const auto amount = [](const QString &text) { return text.isEmpty() ? std::nullopt : amountOf(text); };
     connect(indirim, &QLineEdit::textChanged, this, [this, amount](const QString &t) { m_checkout.discount = amount(t); });
     connect(alinanPara, &QLineEdit::textChanged, this,
             [this, amount](const QString &t) { m_checkout.moneyReceived = amount(t); });
-    connect(paraustu, &QLineEdit::textChanged, this,
-            [this](const QString &t) { m_checkout.change = amountOf(t).value_or(Money()); });
 }
 
 void TFormUrunSatis::buildPayment()
@@ -312,9 +310,9 @@ void TFormUrunSatis::alinanParaChange()
 
 void TFormUrunSatis::showChange()
 {
-    // the stored paraUstu is this box: always received less the total as it stands now
+    // received less the total as it stands now
     if (!alinanPara->text().isEmpty() && !m_sale->isEmpty())
-        paraustu->setText(shownAmount(amountOf(alinanPara->text()).value_or(Money()) - m_runningTotal));
+        paraustu->setText(shownAmount(changeDue(m_checkout.moneyReceived.value_or(Money()), m_runningTotal)));
 }
 
 void TFormUrunSatis::moneyPictureClick(const QString &amount)
@@ -378,14 +376,11 @@ void TFormUrunSatis::satisiGerceklestirClick()
     const PayKind kind = m_checkout.kind;
     const SplitParts &parts = m_checkout.split;
     const QString customer = comboMusteriAdi->currentText();
-    const auto orZero = [](const QString &text) { return text.isEmpty() ? QStringLiteral("0") : text; };
-    PaymentRow row{orZero(indirim->text()), orZero(paraustu->text()), alinanPara->text(), paymentRowKind(kind, parts)};
-    if (row.alinanPara.isEmpty())
-        row.alinanPara = customer.isEmpty() ? labelToplamTutar->text() : QStringLiteral("0");
-    m_checkout.saleNo = recordPayment(m_sale->connection(), row, frame::recordStamp(frame::StampWording::Kullanici));
+    m_checkout.saleNo = recordPayment(m_sale->connection(), paymentRow(m_checkout, m_runningTotal),
+                                      frame::recordStamp(frame::StampWording::Kullanici));
 
     const QString discount = indirim->text().isEmpty() ? QStringLiteral("0 TL")
-                                                       : trtext::formatCurrency(amountOf(indirim->text()).value_or(Money()));
+                                                       : shownAmount(m_checkout.discount.value_or(Money()));
     m_dialog = new TFormDialog(*this);
     m_dialog->show();
     m_dialog->roundCorners();
@@ -398,7 +393,7 @@ void TFormUrunSatis::satisiGerceklestirClick()
         // an empty box is the exact amount
         const Money received = m_checkout.moneyReceived.value_or(m_runningTotal);
         m_dialog->Label6->setText(QStringLiteral("Alınan Para : ") + shownAmount(received) +
-                                  QStringLiteral("    Para Üstü : ") + shownAmount(received - m_runningTotal));
+                                  QStringLiteral("    Para Üstü : ") + shownAmount(changeDue(received, m_runningTotal)));
     }
     m_dialog->activateWindow();
     m_dialog->sEdit1->setFocus();

@@ -203,7 +203,6 @@ void TMdiForm::FormCreate()
         shopName = m_shop.tableAyarlar.text(QStringLiteral("magazaAdi"));
     showShopName(shopName);
 
-    trtext::setCurrencySymbol(QString());
     m_acikFormVar = 0;
 
     showBackgroundPicture();

@@ -89,7 +89,6 @@ class TestCustomerList : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { trtext::setCurrencySymbol(QString()); }
 
     // only the typed text searches: Turkish letter case, "%" matched as itself
     void search_data()
@@ -365,13 +364,14 @@ private Q_SLOTS:
     void mainWindowVariant()
     {
         CustomerFixture f;
-        trtext::setCurrencySymbol(QStringLiteral("TL "));
+        addCustomer(f, "Ali", "10");
         TformAylikOdemeler *w = openList(f);
         QCOMPARE(w->objectName(), QStringLiteral("formAylikOdemeler"));
         QVERIFY(f.main.isCommandChecked(QStringLiteral("MenuAylikOdemeler")));
         QCOMPARE(f.main.claims, 1);
         QVERIFY(!f.main.panelsVisible);
-        QCOMPARE(trtext::currencySymbol(), QString());
+        QCOMPARE(w->lBorc->text(), QStringLiteral("10,00"));
+        QCOMPARE(w->DBGrid1->model()->index(0, 4).data().toString(), QStringLiteral("10,00"));
         // checked: the command does nothing more
         f.main.run(QStringLiteral("MenuAylikOdemeler"));
         QCOMPARE(f.main.widget.findChildren<TformAylikOdemeler *>().size(), 1);
@@ -392,12 +392,11 @@ private Q_SLOTS:
         QVERIFY(!salesScreen.isEnabled());
         QCOMPARE(f.main.claims, 1);
         QVERIFY(f.main.panelsVisible);
-        QCOMPARE(trtext::currencySymbol(), QStringLiteral("TL "));
         QCOMPARE(w->lBorc->text(), QStringLiteral("TL 10,00"));
+        QCOMPARE(w->DBGrid1->model()->index(0, 4).data().toString(), QStringLiteral("TL 10,00"));
         QTest::mouseClick(w->kapat, Qt::LeftButton);
         QVERIFY(salesScreen.isEnabled());
         QCOMPARE(f.main.claims, 0);
-        QCOMPARE(trtext::currencySymbol(), QStringLiteral("TL "));
     }
 
     // one window of each kind, given the selected customer's key; Next while open

@@ -38,7 +38,6 @@ struct RecordsFixture : PastSalesFixture {
                                                         {QStringLiteral("Tutar"), QVariant::fromValue(m("25"))},
                                                         {QStringLiteral("deger"), 1}});
     }
-    ~RecordsFixture() { trtext::setCurrencySymbol(QString()); }
     void expense(const char *amount, int days)
     {
         connection->insert(QStringLiteral("MasrafGiderler"), {{QStringLiteral("Tarih"), today().addDays(days)},
@@ -316,8 +315,6 @@ private Q_SLOTS:
         QTest::mouseClick(w->filtrele, Qt::LeftButton);
         QCOMPARE(CustomerFixture::column(w->DBGrid2, 0), QStringList{QStringLiteral("7")});
         w->close();
-        // the currency text stays
-        QCOMPARE(trtext::currencySymbol(), QStringLiteral("TL "));
     }
 
     void reprintGoesBySaleNumber()

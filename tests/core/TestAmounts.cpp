@@ -115,14 +115,11 @@ private Q_SLOTS:
         QCOMPARE(*trtext::parseAmount(trtext::formatShort(v)), v);
     }
 
-    void currencySymbolIsProgramWide()
+    void currencySymbolIsTheCallersOwn()
     {
-        trtext::setCurrencySymbol(QString());
         QCOMPARE(trtext::formatCurrency(m("1234,5")), QStringLiteral("1.234,50"));
-        trtext::setCurrencySymbol(QStringLiteral("TL "));
-        QCOMPARE(trtext::formatCurrency(m("1234,5")), QStringLiteral("TL 1.234,50"));
-        QCOMPARE(trtext::formatCurrency(m("-5")), QStringLiteral("-TL 5,00"));
-        trtext::setCurrencySymbol(QString());
+        QCOMPARE(trtext::formatCurrency(m("1234,5"), u"TL "), QStringLiteral("TL 1.234,50"));
+        QCOMPARE(trtext::formatCurrency(m("-5"), u"TL "), QStringLiteral("-TL 5,00"));
     }
 
     void sumsAreExact()

@@ -9,11 +9,13 @@
 #include "db/DataSet.h"
 #include "db/ShopData.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace products;
 using namespace producttest;
@@ -152,6 +154,38 @@ private Q_SLOTS:
         QVERIFY(s.main.shop().tableUrunler.filter().isEmpty());
         flushDeletes();
         QVERIFY(!picker);
+    }
+
+    // the wheel moves the current row by the desktop's lines a notch, and a pick takes that row
+    void theWheelMovesTheCurrentRow()
+    {
+        PickerShop s;
+        TFormUrunListesi *picker = s.open(s.spy);
+        QTableView *grid = picker->DBGrid1;
+        const int lines = QApplication::wheelScrollLines();
+        QApplication::setWheelScrollLines(2);
+        const auto turn = [grid](int delta) {
+            const QPointF at(grid->viewport()->rect().center());
+            QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(grid->viewport(), &wheel);
+            return grid->currentIndex().row();
+        };
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QCOMPARE(turn(-120), 2);  // towards the user: down
+        QCOMPARE(turn(-120), 4);
+        QCOMPARE(turn(120), 2);   // away: up
+        QCOMPARE(turn(120), 0);
+        QCOMPARE(turn(120), 0);   // no further than the first
+        for (int i = 0; i < 5; ++i)
+            turn(-120);
+        QCOMPARE(grid->currentIndex().row(), grid->model()->rowCount() - 1); // nor past the last
+        QApplication::setWheelScrollLines(lines);
+        turn(120);
+        const QString under = grid->model()->index(grid->currentIndex().row(), 1).data().toString();
+        picker->DBGrid1DblClick();
+        QCOMPARE(s.spy.picks.size(), 1);
+        QCOMPARE(s.spy.picks.first().urunAdi, under);
     }
 
     void closedWithoutAPick()

@@ -548,10 +548,8 @@ private Q_SLOTS:
         QCOMPARE(w->urunAdi->currentText(), QStringLiteral("Domates ()"));
         QCOMPARE(w->Label1->text(), QStringLiteral(" "));
 
-        trtext::setCurrencySymbol(QStringLiteral("TL "));
         w->BtnGosterSClick();
         QCOMPARE(w->pBar->value(), w->pBar->maximum()); // done, not stuck at 0%
-        QCOMPARE(trtext::currencySymbol(), QString());
         QCOMPARE(gridRows(w->sg), (QStringList{"01.03.2026|0,5", "02.03.2026|1,5", "04.03.2026|2,5"}));
         QCOMPARE(w->Label1->text(), QStringLiteral("4,5"));
         QCOMPARE(w->Label2->text(), QStringLiteral("45,00"));
@@ -612,20 +610,18 @@ private Q_SLOTS:
         auto *w = editor->findChild<TformGrupEkstresi *>();
         QVERIFY(w);
         QCOMPARE(w->GrupAdi->currentText(), QStringLiteral("Manav"));
-        trtext::setCurrencySymbol(QStringLiteral("TL "));
         w->BtnGosterSClick();
-        QCOMPARE(trtext::currencySymbol(), QStringLiteral("TL "));   // left as it was
         QCOMPARE(gridRows(w->sg), (QStringList{"Domates İri|4,5", "Biber|2"}));
         QCOMPARE(w->Label1->text(), QStringLiteral("6,5"));
-        QCOMPARE(w->Label2->text(), QStringLiteral("TL 53,00"));
-        QCOMPARE(w->Label7->text(), QStringLiteral("TL 17,00"));
+        // its own amounts: the editor's "TL " stays in the editor's grid
+        QCOMPARE(w->Label2->text(), QStringLiteral("53,00"));
+        QCOMPARE(w->Label7->text(), QStringLiteral("17,00"));
 
         w->GrupAdi->setEditText(QStringLiteral("Manav "));
         QCOMPARE(w->Label1->text(), QStringLiteral(" "));
         w->BtnGosterSClick();   // names no group
         QCOMPARE(gridRows(w->sg), QStringList{QString()});
         QCOMPARE(w->Label1->text(), QStringLiteral("0"));
-        trtext::setCurrencySymbol(QString());
         editor->close();
     }
 };

@@ -18,7 +18,6 @@ struct SalesFixture {
     SalesFixture()
     {
         frame::Session::instance().clear();
-        trtext::setCurrencySymbol(QString());
     }
 
     db::Connection &db() { return *shop.connection; }

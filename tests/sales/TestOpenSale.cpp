@@ -54,6 +54,11 @@ private Q_SLOTS:
         QTest::newRow("multiplier 1.000") << "8690000000011" << "" << "1.000" << added << "8690000000011|1000|2.500,00" << true;
         QTest::newRow("a barcode in the multiplier") << "8690000000011" << "" << "8690000000012" << AddStatus::BadQuantity << "" << false;
         QTest::newRow("multiplier past the largest quantity") << "8690000000011" << "" << "100000,001" << AddStatus::BadQuantity << "" << false;
+        // a line of a price is at least a kuruş: 2,50 × 0,0001 would stand at 0,00
+        QTest::newRow("multiplier 0,00005") << "8690000000011" << "" << "0,00005" << AddStatus::BadQuantity << "" << false;
+        QTest::newRow("multiplier 0,001") << "8690000000011" << "" << "0,001" << AddStatus::BadQuantity << "" << false;
+        QTest::newRow("multiplier 0,002: a kuruş") << "8690000000011" << "" << "0,002" << added << "8690000000011|0,002|0,01" << true;
+        QTest::newRow("scale weight of no kuruş") << "2100001" << "0.0001" << "" << AddStatus::BadQuantity << "" << false;
         QTest::newRow("weighed 01 kg 250 g") << "2000123012509" << "" << "3" << added << "2000123|1,25|125,00" << false;
         QTest::newRow("weighed, another check digit") << "2000123012501" << "" << "" << added << "2000123|1,25|125,00" << false;
         QTest::newRow("weighed 0,875 kg") << "2000123008754" << "" << "" << added << "2000123|0,875|87,50" << false;
@@ -208,6 +213,7 @@ private Q_SLOTS:
         QTest::newRow("price 12.50") << LineField::Price << "12.50" << false << "7|1|4,00" << "14,00";
         QTest::newRow("a barcode as the quantity") << LineField::Quantity << "8690000000012" << false << "7|1|4,00" << "14,00";
         QTest::newRow("a barcode as the price") << LineField::Price << "8690000000012" << false << "7|1|4,00" << "14,00";
+        QTest::newRow("quantity of no kuruş") << LineField::Quantity << "0,001" << false << "7|1|4,00" << "14,00";
     }
     void lineEdits()
     {

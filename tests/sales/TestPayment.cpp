@@ -10,7 +10,10 @@
 #include "sales/TFormUrunSatis.h"
 
 #include "accounts/SaleReversal.h"
+#include "accounts/TformAylikOdemeler.h"
 #include "accounts/TformMusteriBilgileriD.h"
+#include "accounts/TformSatisAyrintilari.h"
+#include "products/TformUrunBilgileriD.h"
 #include "core/Clock.h"
 #include "core/Error.h"
 #include "report/PreparedReport.h"
@@ -166,6 +169,58 @@ private Q_SLOTS:
         QCOMPARE(screen.paraustu->text(), QStringLiteral("75,00"));
         press(screen, Qt::Key_F3);
         QCOMPARE(f.paymentRows(), QStringList{"0|75,00|100|Nakit"});
+    }
+
+    // What is handed back is worked out from the sale's figures, never read
+    // back from the box that shows it, and no window that shows its own
+    // amounts with "TL " (opened and closed before the sale) reaches the till.
+    void theChangeIsStoredWhateverWindowWasOpen_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("the till alone") << "";
+        QTest::newRow("ÜRÜN/STOK EKLE & DETAY") << "editor";
+        QTest::newRow("POS SATIŞ AYRINTILARI") << "records";
+        QTest::newRow("Cari Finans over the till") << "finance";
+    }
+    void theChangeIsStoredWhateverWindowWasOpen()
+    {
+        QFETCH(QString, before);
+        Shop f;
+        f.addProduct(QStringLiteral("Defter"), QStringLiteral("555"), QStringLiteral("12,50"));
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        QPointer<QWidget> other;
+        if (before == QLatin1String("editor"))
+            other = products::TformUrunBilgileriD::open(f.main);
+        else if (before == QLatin1String("records"))
+            other = accounts::TformSatisAyrintilari::open(f.main);
+        else if (before == QLatin1String("finance"))
+            other = accounts::TformAylikOdemeler::openOverSalesScreen(f.main, &screen);
+        if (other) {
+            other->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!other);
+        }
+
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("555"));
+        QTest::mouseClick(screen.Image7, Qt::LeftButton);
+        QCOMPARE(screen.paraustu->text(), QStringLiteral("187,50"));
+        QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("12,50"));
+        press(screen, Qt::Key_F3);
+        QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->Label6->text(), QStringLiteral("Alınan Para : 200,00    Para Üstü : 187,50"));
+        QCOMPARE(f.paymentRows(), QStringList{"0|187,50|200|Nakit"});
+        QString printed;
+        HookGuard printing(sales::setReceiptPrintSink, [&printed](const report::Report &r) {
+            printed = r.prepared().pages.value(0).named(QStringLiteral("ParaUstu")).value(0).item.text;
+        });
+        dialog->BitBtn3Click(); // "EVET": the receipt, then the sale
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(printed, QStringLiteral("187,50"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT [nakit], [alinanPara], [paraUstu] FROM [satisHareketleri]"), 3, {0, 1, 2}),
+                 QStringList{"12,5|200|187,5"});
     }
 
     void aDiscountLargerThanWhatIsLeftIsCleared()
@@ -354,7 +409,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->Label1->text(), QStringLiteral("Ödeme Türü : BANKA/KREDİ KARTI "));
         QCOMPARE(dialog->Label3->text(), QStringLiteral("Toplam Tutar : 25,00"));
         QCOMPARE(dialog->Label4->text(), QStringLiteral("İndirim : 0 TL"));
-        QCOMPARE(f.paymentRows(), QStringList{"0|0,00|25,00|Kredi Kartı"});
+        QCOMPARE(f.paymentRows(), QStringList{"0|0|25,00|Kredi Kartı"});
 
         // "KAPAT": back to the open sale, its payment row kept
         QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
@@ -368,7 +423,7 @@ private Q_SLOTS:
         dialog = screen.confirmationDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->Label1->text(), QStringLiteral("Ödeme Türü : NAKİT "));
-        QCOMPARE(f.paymentRows(), (QStringList{"0|0,00|25,00|Kredi Kartı", "0|0,00|25,00|Nakit"}));
+        QCOMPARE(f.paymentRows(), (QStringList{"0|0|25,00|Kredi Kartı", "0|0|25,00|Nakit"}));
         QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton); // "HAYIR": no receipt
         QTRY_VERIFY(!dialog);
         QCOMPARE(f.rows(QStringLiteral("SELECT [nakit], [kart], [borc] FROM [satisHareketleri]"), 3, {0, 1, 2}),

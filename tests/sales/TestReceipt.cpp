@@ -17,8 +17,9 @@ using namespace sales;
 namespace {
 
 // An open sale of 2 × Çay at 25 and 1 × Şeker at 50, paid first by card, then
-// (after going back) in cash with 5 off, 100 received and 5 given back.
-void ringUp(SalesFixture &f)
+// (after going back) in cash with 100 received: with 5 off and 5 given back,
+// or without a discount.
+void ringUp(SalesFixture &f, bool discount = true)
 {
     f.db().insert(QStringLiteral("ayarlar"), {{QStringLiteral("magazaAdi"), QStringLiteral("Yıldız Market")},
                                               {QStringLiteral("kisiAdi"), QStringLiteral("Ayşe Yıldız")},
@@ -32,7 +33,10 @@ void ringUp(SalesFixture &f)
     open.addProduct(*open.productByKey(sugar), QStringLiteral("222"), {});
     const core::RecordStamp manager{QStringLiteral("Yönetici"), QStringLiteral("patron")};
     recordPayment(f.db(), {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("100,00"), QStringLiteral("Kredi Kartı")}, manager);
-    recordPayment(f.db(), {QStringLiteral("5"), QStringLiteral("5,00"), QStringLiteral("100"), QStringLiteral("Nakit")}, manager);
+    if (discount)
+        recordPayment(f.db(), {QStringLiteral("5"), QStringLiteral("5,00"), QStringLiteral("100"), QStringLiteral("Nakit")}, manager);
+    else
+        recordPayment(f.db(), {QStringLiteral("0"), QStringLiteral("0,00"), QStringLiteral("100"), QStringLiteral("Nakit")}, manager);
 }
 
 } // namespace
@@ -41,27 +45,46 @@ class TestReceipt : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // With a discount the receipt states what was charged under the lines'
+    // sum and the discount; without one, the lines' sum as the total.
+    void builtInReceiptAsPdf_data()
+    {
+        QTest::addColumn<bool>("discount");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QStringList>("totals"); // from the last line to the cashier
+        QTest::addColumn<QStringList>("payment"); // from the kind to the change
+        QTest::newRow("5 off") << true << "receipt"
+                               << QStringList{"Ara Toplam :", "100,00", "İndirim :", "5,00", "Toplam :", "95,00 TL"}
+                               << QStringList{"Nakit", "AlınanPara :", "100,00", "ParaÜstü :", "5,00"};
+        QTest::newRow("no discount") << false << "receipt-no-discount" << QStringList{"Toplam :", "100,00 TL"}
+                                     << QStringList{"Nakit", "İndirim :", "0,00", "AlınanPara :", "100,00", "ParaÜstü :",
+                                                    "0,00"};
+    }
     void builtInReceiptAsPdf()
     {
+        QFETCH(bool, discount);
+        QFETCH(QString, golden);
+        QFETCH(QStringList, totals);
+        QFETCH(QStringList, payment);
         SalesFixture f;
-        ringUp(f);
+        ringUp(f, discount);
         Receipt receipt = Receipt::fromSettings();
         QCOMPARE(receipt.report().printerName(), QString()); // no printer named: the default one
-        QVERIFY(golden::matches(QStringLiteral("receipt"), golden::pageModelText(receipt.prepare(f.db()))));
+        QVERIFY(golden::matches(golden, golden::pageModelText(receipt.prepare(f.db()))));
         const QString pdf = f.shop.env.path(QStringLiteral("fis.pdf"));
         receipt.exportPdf(pdf);
         if (const QString dir = qEnvironmentVariable("DORNIKA_SCREENSHOT_DIR"); !dir.isEmpty())
-            receipt.exportPdf(dir + QStringLiteral("/receipt.pdf"));
+            receipt.exportPdf(dir + QStringLiteral("/%1.pdf").arg(golden));
         QCOMPARE(qRound(externaltools::pdfPageSizeMm(pdf, 1).width()), 80);
 
         const QString text = externaltools::pdfText(pdf);
         const QString today = trtext::formatDate(QDate::currentDate());
         // the shop above, the lines in the order rung up, the totals, the shop's address and notes below
-        const QStringList inOrder{"Yıldız Market", "Ayşe Yıldız", "Tarih : " + today, "Fiş No : 1", "Ürün Adı",
-                                  "Çay", "Şeker", "Toplam :", "100,00 TL", "Kasiyer :", "Yönetici", "Ödeme :", "Nakit",
-                                  "İndirim :", "5,00", "AlınanPara :", "100,00", "ParaÜstü :", "5,00",
-                                  "Atatürk Cad. No:5 Kadıköy", "www.yildizmarket.com.tr", "Değişim 15 gün içinde yapılır.",
-                                  "DORNIKA"};
+        const QStringList inOrder = QStringList{"Yıldız Market", "Ayşe Yıldız", "Tarih : " + today, "Fiş No : 1",
+                                                "Ürün Adı", "Çay", "Şeker"}
+                                    + totals + QStringList{"Kasiyer :", "Yönetici", "Ödeme :"} + payment
+                                    + QStringList{"Atatürk Cad. No:5 Kadıköy", "www.yildizmarket.com.tr",
+                                                  "Değişim 15 gün içinde yapılır.", "DORNIKA"};
         qsizetype at = 0;
         for (const QString &piece : inOrder) {
             const qsizetype found = text.indexOf(piece, at);
@@ -71,6 +94,8 @@ private Q_SLOTS:
         }
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Çay +2 +25,00 +50,00"))));
         QVERIFY(!text.contains(QStringLiteral("Kredi Kartı"))); // the newest payment row is printed
+        QCOMPARE(text.contains(QStringLiteral("Ara Toplam")), discount);
+        QCOMPARE(int(text.count(QStringLiteral("İndirim :"))), 1);
     }
 
     void designFileOrBuiltIn()

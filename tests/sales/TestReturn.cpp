@@ -248,6 +248,28 @@ private Q_SLOTS:
         printing.reset();
     }
 
+    // The discount typed on the screen is on the receipt as on the account: the total printed is what was credited.
+    void theReceiptSaysWhatWasCredited()
+    {
+        Shop f;
+        const int ali = f.addCustomer(QStringLiteral("Ali Veli"), QStringLiteral("80"));
+        QStringList printed;
+        HookGuard printing(sales::setReceiptPrintSink, [&](const report::Report &r) {
+            for (const char *name : {"AraToplam", "Indirim", "Toplam"})
+                printed << r.prepared().pages.value(0).named(QLatin1String(name)).value(0).item.text;
+        });
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        screen.Edit2->setText(QStringLiteral("2"));
+        scan(screen, QStringLiteral("111"));
+        screen.indirim->setText(QStringLiteral("10"));
+        screen.comboMusteriAdi->setEditText(QStringLiteral("Ali Veli"));
+        f.dialogs().queue(dialogs::Answer::Yes);
+        screen.iadeBtn->click();
+        QCOMPARE(f.balance(ali), QStringLiteral("40"));
+        QCOMPARE(printed, (QStringList{"50,00", "10,00", "40,00"}));
+    }
+
     void refusedBeforeAnythingIsWritten_data()
     {
         QTest::addColumn<QString>("barcode");
@@ -274,23 +296,41 @@ private Q_SLOTS:
         QCOMPARE(f.snapshot(), before);
     }
 
+    // with a discount, what was credited under the lines' sum and the discount
+    void receiptAsPdf_data()
+    {
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QStringList>("totals");
+        QTest::newRow("no discount") << "0" << "return-receipt" << QStringList{"Toplam :", "150,00"};
+        QTest::newRow("10 off") << "10" << "return-receipt-discount"
+                                << QStringList{"Ara Toplam :", "150,00", "İndirim :", "10,00", "Toplam :", "140,00"};
+    }
     void receiptAsPdf()
     {
+        QFETCH(QString, discount);
+        QFETCH(QString, golden);
+        QFETCH(QStringList, totals);
         Shop f;
         f.db().insert(QStringLiteral("ayarlar"), {{QStringLiteral("magazaAdi"), QStringLiteral("Yıldız Market")},
                                                   {QStringLiteral("magazaAdresi"), QStringLiteral("Atatürk Cad. No:5")}});
         OpenSale open(f.db());
         ringUp(f, open, {"111x2", "444x0,5"});
         sales::ReturnReceipt receipt = sales::ReturnReceipt::fromSettings();
-        QVERIFY(golden::matches(QStringLiteral("return-receipt"), golden::pageModelText(receipt.prepare(f.db()))));
+        QVERIFY(golden::matches(golden, golden::pageModelText(receipt.prepare(f.db(), *trtext::parseAmount(discount)))));
         const QString pdf = f.shop.env.path(QStringLiteral("iade.pdf"));
         receipt.exportPdf(pdf);
         if (const QString dir = qEnvironmentVariable("DORNIKA_SCREENSHOT_DIR"); !dir.isEmpty())
-            receipt.exportPdf(dir + QStringLiteral("/return-receipt.pdf"));
+            receipt.exportPdf(dir + QStringLiteral("/%1.pdf").arg(golden));
         const QString text = externaltools::pdfText(pdf);
         for (const char *expected : {"İADE FİŞİ", "Yıldız Market", "Ürün Adı", "Adet", "Çay", "Peynir", "0,5", "50,00",
-                                     "100,00", "Toplam :", "150,00", "Atatürk Cad. No:5"})
+                                     "100,00", "Atatürk Cad. No:5"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        qsizetype at = text.indexOf(QStringLiteral("Peynir"));
+        for (const QString &piece : totals) {
+            at = text.indexOf(piece, at);
+            QVERIFY2(at >= 0, qPrintable(piece + QStringLiteral(" missing in:\n") + text));
+        }
         QVERIFY(externaltools::pdfPageSizeMm(pdf, 1).width() > 79 && externaltools::pdfPageSizeMm(pdf, 1).width() < 81);
     }
 };

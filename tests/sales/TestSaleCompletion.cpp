@@ -55,7 +55,7 @@ private Q_SLOTS:
         QTest::addColumn<PayKind>("kind");
         QTest::addColumn<QString>("discount");   // empty: none
         QTest::addColumn<bool>("withCustomer");
-        QTest::addColumn<QString>("received");   // money received and change; empty: none
+        QTest::addColumn<QString>("received");   // money received; empty: none
         QTest::addColumn<QStringList>("split");  // cash, card, debt
         QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("header");     // MusteriNo|ToplamTutar|AlisFiyati|Kazanc|MusteriAdi
@@ -64,7 +64,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("journal");    // Borc|Alacak|Bakiye|Aciklama; empty: no row
         const QStringList none{"0", "0", "0"};
         // "#" stands for the customer's number
-        QTest::newRow("cash, 120 received") << PayKind::Cash << "" << false << "120|20" << none << ""
+        QTest::newRow("cash, 120 received") << PayKind::Cash << "" << false << "120" << none << ""
                                             << "0|100|80|0|" << "100|0|0|0|120|20" << "100" << "";
         QTest::newRow("cash, customer and discount") << PayKind::Cash << "5" << true << "" << none << ""
                                                      << "#|95|80|5|" << "95|0|0|5|0|0" << "100" << "";
@@ -109,10 +109,8 @@ private Q_SLOTS:
         in.musteriNo = withCustomer ? sale.customer : 0;
         if (!discount.isEmpty())
             in.discount = amountOf(discount);
-        if (!received.isEmpty()) {
-            in.moneyReceived = amountOf(received.section(u'|', 0, 0));
-            in.change = *amountOf(received.section(u'|', 1, 1));
-        }
+        if (!received.isEmpty())
+            in.moneyReceived = amountOf(received); // the change is worked out from it
         in.split = {*amountOf(split[0]), *amountOf(split[1]), *amountOf(split[2])};
         in.note = note;
         const CompletedSale done = sale.complete(in);

@@ -136,6 +136,22 @@ private Q_SLOTS:
             QVERIFY2(QFontMetrics(key->font()).horizontalAdvance(domain) <= inside.width(), qPrintable(domain));
         }
         keyboard->close();
+        // the hold window's keys: each caption whole, inside the rounded key
+        screen.beklemeBtn->click();
+        QPointer<sales::TFormBeklemeyeAlma> hold = screen.holdWindow();
+        QVERIFY(hold);
+        for (QPushButton *key : {hold->beklemeBtn, hold->beklemeBtn2, hold->beklemeBtn3}) {
+            QStyleOptionButton option;
+            option.initFrom(key);
+            option.text = key->text();
+            const QRect inside = key->style()->subElementRect(QStyle::SE_PushButtonContents, &option, key);
+            const QRect shown = key->mask().boundingRect();
+            for (const QString &line : key->text().split(QLatin1Char('\n'))) {
+                const int width = QFontMetrics(key->font()).horizontalAdvance(line);
+                QVERIFY2(width <= inside.width() && width + 8 <= shown.width(), qPrintable(line));
+            }
+        }
+        hold->close();
         qApp->setStyleSheet(sheet);
     }
 

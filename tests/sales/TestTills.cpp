@@ -199,7 +199,7 @@ private Q_SLOTS:
         entry.kdv = QStringLiteral("18");
         entry.birimAlisFiyati = QStringLiteral("20");
         entry.birimSatisFiyati = QStringLiteral("25");
-        entry.loadedStock = QStringLiteral("10");
+        entry.loadedStock = Money::fromInt(10);
         entry.stoktakiBirimMiktari = typed;
         // ... while the other till sells two
         t.b.scan("111", "2");

@@ -133,16 +133,14 @@ private Q_SLOTS:
         if (!discount.isEmpty())
             in.discount = amountOf(discount);
         const Money payable = payableAmount(open.total(), in.discount.value_or(Money()));
-        if (!received.isEmpty()) {
+        if (!received.isEmpty())
             in.moneyReceived = amountOf(received);
-            in.change = *in.moneyReceived - payable;
-        }
         in.split = {*amountOf(split[0]), *amountOf(split[1]), *amountOf(split[2])};
-        if (kind == PayKind::OnAccount || !in.split.debt.isZero())
+        if (kind == PayKind::OnAccount || !in.split.debt.isZero()) {
             in.musteriNo = f.addCustomer(QStringLiteral("Ali"), QStringLiteral("100"));
-        in.saleNo = recordPayment(f.db(), {discount.isEmpty() ? QStringLiteral("0") : discount,
-                                           shownAmount(in.change), received, paymentRowKind(kind, in.split)},
-                                  stamp);
+            in.customerName = QStringLiteral("Ali");
+        }
+        in.saleNo = recordPayment(f.db(), paymentRow(in, payable), stamp);
         // the receipt is printed from the open sale, before it is stored
         Receipt receipt = Receipt::fromSettings();
         const report::PreparedReport &slip = receipt.prepare(f.db());
@@ -160,14 +158,17 @@ private Q_SLOTS:
         QCOMPARE(s.cash + s.card + s.debt, s.total);
         QCOMPARE(s.lines - s.discount, s.total);
         QCOMPARE(s.journal, s.debt);
-        // the printed receipt tells the stored figures: every line, the lines' sum, the discount
+        // the printed receipt tells the stored figures: every line, what was charged (under the
+        // lines' sum and the discount when one was given) and the change
         QStringList storedLines;
         db::Query q = f.db().query(QStringLiteral("SELECT [UrunSatisTutari] FROM [SatilanUrunler] ORDER BY [UrunSatisNo]"));
         while (q.next())
             storedLines << n2(q.money(0));
         QCOMPARE(slipLines, storedLines);
-        QCOMPARE(printed(slip, "Toplam"), n2(s.lines) + QStringLiteral(" TL"));
+        QCOMPARE(printed(slip, "Toplam"), n2(s.total) + QStringLiteral(" TL"));
+        QCOMPARE(printed(slip, "AraToplam"), s.discount.isZero() ? QStringLiteral("<none>") : n2(s.lines));
         QCOMPARE(printed(slip, "Indirim"), n2(s.discount));
+        QCOMPARE(printed(slip, "ParaUstu"), n2(m(paid.section(u'|', 4, 4))));
 
         accounts::SaleReversal reversal(f.db(), clock);
         if (after == QLatin1String("return"))
@@ -189,6 +190,35 @@ private Q_SLOTS:
         const accounts::DayFigures day = accounts::DayFigures::compute(f.db(), accounts::OpenDay({}, {}, clock.now()));
         QCOMPARE(day.cashSales + day.cardSales + day.accountSales, left.total);
         QCOMPARE(day.cashSales, left.cash);
+    }
+
+    // The loss warning names the figures the sale holds: its lines' amounts
+    // and its cost, whole kuruş, not the quantities times the prices.
+    void theLossWarningNamesTheSalesFigures_data()
+    {
+        QTest::addColumn<QString>("lines");   // "price*quantity*cost" ...
+        QTest::addColumn<QString>("largest"); // the largest discount without a loss
+        QTest::newRow("three at 3,3333, bought for nothing") << "3,3333*3*0" << "10";
+        QTest::newRow("0,333 at 28,50, bought at 19,99") << "28,5*0,333*19,99" << "2,83";
+        QTest::newRow("and 2 at 1,25, bought at 1") << "28,5*0,333*19,99 1,25*2*1" << "3,33";
+    }
+    void theLossWarningNamesTheSalesFigures()
+    {
+        QFETCH(QString, lines);
+        QFETCH(QString, largest);
+        SalesFixture f;
+        OpenSale open(f.db());
+        int barcode = 100;
+        for (const QString &line : lines.split(u' ')) {
+            const QString code = QString::number(++barcode);
+            const int product = f.addProduct(code, code, line.section(u'*', 0, 0), line.section(u'*', 2, 2));
+            QCOMPARE(open.addProduct(*open.productByKey(product), code, {QString(), line.section(u'*', 1, 1)}).status,
+                     AddStatus::Added);
+        }
+        const SaleMargin margin = saleMargin(f.db());
+        QCOMPARE(margin.saleValue, open.total());
+        QCOMPARE(lossWarning(margin), QStringLiteral("Zarar etmiş oluyorsunuz. Biginize.\r\nZarar etmemek için en fazla ")
+                                          + largest + QStringLiteral(" tl indirim yapınız."));
     }
 
     // The day of the work order: three receipts, 30,00 + 315,56 + 35,06; the

@@ -81,7 +81,6 @@ private Q_SLOTS:
         ShopFixture f;
         const QString theme = installShippedTheme(f.env);
         QVERIFY(!theme.isEmpty());
-        trtext::setCurrencySymbol(QStringLiteral("TL "));
         TMdiForm form(*f.shop);
 
         QCOMPARE(shell::MdiForm(), &form);
@@ -91,7 +90,6 @@ private Q_SLOTS:
         QVERIFY(!form.Image1->isVisibleTo(&form));
         QVERIFY(form.menuResimGosterme->isChecked());
         QCOMPARE(form.Label2->text(), QString());
-        QCOMPARE(trtext::currencySymbol(), QString());
         QCOMPARE(form.openWorkingWindows(), 0);
         QVERIFY(!form.Panel1->isVisibleTo(&form));
         QVERIFY(f.env.dialogs().shown().isEmpty());

@@ -11,7 +11,6 @@ TestEnvironment::TestEnvironment()
     m_previousSettings = SettingsStore::setBaseDirectory(settingsDirectory());
     QDir::setCurrent(m_dir.path());
     m_dialogs = std::make_unique<dialogs::ScriptedAnswers>();
-    trtext::setCurrencySymbol(QString());
 }
 
 TestEnvironment::~TestEnvironment()

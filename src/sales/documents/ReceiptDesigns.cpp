@@ -33,7 +33,18 @@ const QString &ReceiptDesigns::shopSource()
     return name;
 }
 
-report::Design ReceiptDesigns::receipt()
+const QString &ReceiptDesigns::returnSource()
+{
+    static const QString name = QStringLiteral("frxDBDatasetIade");
+    return name;
+}
+
+report::Design ReceiptDesigns::receipt() { return saleReceipt(false); }
+report::Design ReceiptDesigns::discountedReceipt() { return saleReceipt(true); }
+report::Design ReceiptDesigns::returnReceipt() { return returnSlip(false); }
+report::Design ReceiptDesigns::discountedReturnReceipt() { return returnSlip(true); }
+
+report::Design ReceiptDesigns::saleReceipt(bool discounted)
 {
     report::PageSetup page = report::PageSetup::roll(80, {1.5, 5, 5, 5});
     page.name = QStringLiteral("Fisim");
@@ -55,22 +66,22 @@ report::Design ReceiptDesigns::receipt()
 
     report::addReceiptLineTable(b, lines);
 
-    // the totals between two rules, then the shop's address and notes
-    report::BandBuilder totals = b.summary(47);
+    // The totals between two rules, then the shop's address and notes. A
+    // discount given, the total is what was charged, under the lines' sum and
+    // the discount; otherwise the lines' sum, the discount row below it.
+    const double more = discounted ? 4.5 : 0;
+    const QString linesSum = report::sumOf(lines, "UrunSatisTutari");
+    report::BandBuilder totals = b.summary(47 + more);
     totals.line(0, 1, Width, 1);
-    totals.text(0, 2, 30, 6, QStringLiteral("Toplam :")).size(11).bold();
-    totals.text(30, 2, Width - 30, 6, QStringLiteral("[%1] TL").arg(report::sumOf(lines, "UrunSatisTutari")))
-        .name(QStringLiteral("Toplam"))
-        .size(11)
-        .bold()
-        .money()
-        .right();
+    double y = discounted ? report::addChargedTotal(totals, 2, Width, linesSum, pay, "indirim", QStringLiteral(" TL"))
+                          : report::addLinesTotal(totals, 2, Width, linesSum, QStringLiteral(" TL"));
     const struct { const char *caption, *name, *column; bool money; } rows[] = {
         {"Kasiyer :", "Kasiyer", "KullaniciTuru", false}, {"Ödeme :", "Odeme", "HareketTipi", false},
         {"İndirim :", "Indirim", "indirim", true},        {"AlınanPara :", "AlinanPara", "alinanPara", true},
         {"ParaÜstü :", "ParaUstu", "paraUstu", true}};
-    double y = 8.5;
     for (const auto &r : rows) {
+        if (discounted && QLatin1String(r.column) == QLatin1String("indirim"))
+            continue; // told above
         totals.text(0, y, 30, 4.5, QString::fromUtf8(r.caption)).size(Points);
         auto value = totals.field(30, y, Width - 30, 4.5, pay, QLatin1String(r.column));
         value.name(QLatin1String(r.name)).size(Points).right();
@@ -78,13 +89,20 @@ report::Design ReceiptDesigns::receipt()
             value.money();
         y += 4.5;
     }
-    totals.line(0, 32, Width, 32);
-    totals.field(0, 33, Width, 4.5, shop, QStringLiteral("magazaAdresi")).name(QStringLiteral("magazaAdresi")).size(Points).centre();
-    totals.field(0, 37.5, Width, 4.5, shop, QStringLiteral("InternetAdresi"))
+    totals.line(0, 32 + more, Width, 32 + more);
+    totals.field(0, 33 + more, Width, 4.5, shop, QStringLiteral("magazaAdresi"))
+        .name(QStringLiteral("magazaAdresi"))
+        .size(Points)
+        .centre();
+    totals.field(0, 37.5 + more, Width, 4.5, shop, QStringLiteral("InternetAdresi"))
         .name(QStringLiteral("InternetAdresi"))
         .size(Points)
         .centre();
-    totals.field(0, 42, Width, 4.5, shop, QStringLiteral("notlar")).name(QStringLiteral("notlar")).size(Points).centre().grow();
+    totals.field(0, 42 + more, Width, 4.5, shop, QStringLiteral("notlar"))
+        .name(QStringLiteral("notlar"))
+        .size(Points)
+        .centre()
+        .grow();
 
     report::BandBuilder footer = b.pageFooter(11);
     footer.line(0, 1, Width, 1);
@@ -93,7 +111,7 @@ report::Design ReceiptDesigns::receipt()
     return b.design();
 }
 
-report::Design ReceiptDesigns::returnReceipt()
+report::Design ReceiptDesigns::returnSlip(bool discounted)
 {
     report::PageSetup page = report::PageSetup::roll(80, {5, 5, 5, 5});
     page.name = QStringLiteral("iade");
@@ -132,15 +150,14 @@ report::Design ReceiptDesigns::returnReceipt()
         .money()
         .right();
 
-    report::BandBuilder totals = b.summary(9);
+    // a discount given, the total is what was credited, under the lines' sum and the discount
+    const QString linesSum = report::sumOf(lines, "UrunSatisTutari");
+    report::BandBuilder totals = b.summary(discounted ? 18 : 9);
     totals.line(0, 1, ReturnWidth, 1);
-    totals.text(0, 2, 30, 6, QStringLiteral("Toplam :")).size(11).bold();
-    totals.text(30, 2, ReturnWidth - 30, 6, QStringLiteral("[%1]").arg(report::sumOf(lines, "UrunSatisTutari")))
-        .name(QStringLiteral("Toplam"))
-        .size(11)
-        .bold()
-        .money()
-        .right();
+    if (discounted)
+        report::addChargedTotal(totals, 2, ReturnWidth, linesSum, returnSource(), "indirim", QString());
+    else
+        report::addLinesTotal(totals, 2, ReturnWidth, linesSum, QString());
 
     report::BandBuilder footer = b.pageFooter(24);
     footer.field(0, 0, ReturnWidth, 4.5, shop, QStringLiteral("magazaAdresi")).name(QStringLiteral("magazaAdresi")).size(ReturnPoints).centre();
