@@ -687,7 +687,6 @@ private Q_SLOTS:
         for (const QByteArray &name : names)
             lines << StatementShop::Line{f.product(name.constData(), group, "2", "1"), name.constData(), "1", "2"};
         f.sell(day(7), lines);
-        trtext::setCurrencySymbol(QString());
         FakeMainWindow main(*f.shop);
         TformUrunBilgileriD *editor = TformUrunBilgileriD::open(main);
         editor->ComboKategoriler->setCurrentIndex(editor->ComboKategoriler->findData(group));
@@ -702,7 +701,7 @@ private Q_SLOTS:
             QAbstractItemModel *rows = w->sg->model();
             QCOMPARE(rows->rowCount(), 100);
             QCOMPARE(w->Label1->text(), QStringLiteral("130"));
-            QCOMPARE(w->Label2->text(), QStringLiteral("260,00"));
+            QCOMPARE(w->Label2->text(), trtext::formatCurrency(m("260")));
             QVERIFY(rows->canFetchMore({}));
             rows->fetchMore({});
             QCOMPARE(rows->rowCount(), 130);
