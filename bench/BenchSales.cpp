@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -116,7 +117,7 @@ protected:
             ++paints;
             if (watched == m_cart)
                 ++cartPaints;
-            else if (watched == m_total)
+            if (watched == m_total)
                 ++totalPaints;
         }
         return false;
@@ -321,7 +322,8 @@ public:
     {
         sqlite3_wal_hook(db, &WalCount::hook, this);
         int written = 0, high = 0;
-        sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &high, 1);
+        for (int op : {SQLITE_DBSTATUS_CACHE_WRITE, SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS, SQLITE_DBSTATUS_CACHE_SPILL})
+            sqlite3_db_status(db, op, &written, &high, 1);
     }
     ~WalCount() { sqlite3_wal_autocheckpoint(m_db, 1000); }
     WalCount(const WalCount &) = delete;
@@ -329,12 +331,22 @@ public:
 
     void report(benchmark::State &state, long sales) const
     {
+        const auto status = [this](int op) {
+            int current = 0, high = 0;
+            sqlite3_db_status(m_db, op, &current, &high, 0);
+            return double(current);
+        };
         int written = 0, high = 0;
         sqlite3_db_status(m_db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &high, 0);
         const auto perSale = [sales](double n) { return sales ? n / double(sales) : 0.0; };
         state.counters["wal_pages/sale"] = perSale(written);
         state.counters["checkpoints/sale"] = perSale(double(m_checkpoints));
         state.counters["ckpt_pages/sale"] = perSale(double(m_copied));
+        // the connection's page cache and statements, to compare the two handles
+        state.counters["cache_hits/sale"] = perSale(status(SQLITE_DBSTATUS_CACHE_HIT));
+        state.counters["cache_misses/sale"] = perSale(status(SQLITE_DBSTATUS_CACHE_MISS));
+        state.counters["cache_spills/sale"] = perSale(status(SQLITE_DBSTATUS_CACHE_SPILL));
+        state.counters["stmt_kB"] = status(SQLITE_DBSTATUS_STMT_USED) / 1024.0;
     }
 
 private:
@@ -407,9 +419,25 @@ void CompleteSale(benchmark::State &state)
 // The floor: the same reads and writes on the sqlite3 C API with prepared
 // statements, in one transaction: the lines read, the sale number checked
 // free, the header, per line the product's group, the sold line with its
-// barcode and the stock, the payment split, and the open sale deleted.
+// barcode and the stock, the payment split, and the open sale deleted; then
+// a bare table of the sale's lines emptied and painted once, as the cart is.
 void RawSqliteCompletionFloor(benchmark::State &state)
 {
+    QWidget window;
+    window.resize(1366, 768);
+    QTableWidget table(&window);
+    table.setGeometry(0, 0, 1000, 500);
+    const auto fill = [&table] {
+        table.setColumnCount(8);
+        table.setRowCount(SaleLines);
+        for (int r = 0; r < SaleLines; ++r)
+            for (int c = 0; c < 8; ++c)
+                table.setItem(r, c, new QTableWidgetItem(QStringLiteral("Ürün %1").arg(r * 8 + c)));
+    };
+    fill();
+    showExposed(window);
+    PaintCounter counter(table.viewport(), table.viewport());
+    long paints = 0;
     sqlite3 *db = nullptr;
     sqlite3_open(shop().path.toUtf8().constData(), &db);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
@@ -504,8 +532,18 @@ void RawSqliteCompletionFloor(benchmark::State &state)
         run(emptyLines);
         run(emptyPayments);
         run(commit);
+        counter.paints = 0;
+        table.setRowCount(0);
+        counter.waitForCartAndTotal(&window);
+        paints += counter.paints;
         ++sales;
+        state.PauseTiming();
+        fill();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        state.ResumeTiming();
     }
+    state.counters["paints/sale"] = sales ? double(paints) / double(sales) : 0.0;
+    state.counters["paint_ms"] = sales ? double(counter.paintNs) / 1e6 / double(sales) : 0.0;
     wal.report(state, sales);
     for (sqlite3_stmt *s : {addLine, begin, lines, number, taken, header, group, sold, stock, split, emptyLines, emptyPayments, commit})
         sqlite3_finalize(s);

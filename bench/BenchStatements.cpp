@@ -93,12 +93,38 @@ void ProductStatementRawSqlite(benchmark::State &state)
                                         shop().product));
 }
 
+// What "Göster" does before the window answers again: the walk chosen, the
+// grid's first page and the first span of the figures.
+void openStatement(products::GroupStatementReader &reader)
+{
+    benchmark::DoNotOptimize(reader.nextPage(100).size());
+    reader.sumNextSpan();
+}
+
+// The statement as the window shows it whole: opened, then the figures'
+// other spans summed (the window answers between them); the rest of the
+// list is read only as the grid scrolls.
+void readStatement(products::GroupStatementReader &reader)
+{
+    openStatement(reader);
+    while (reader.sumNextSpan()) {
+    }
+    benchmark::DoNotOptimize(reader.totals().total);
+}
+
 // every product of the large shop is in GENEL: all 1,000,000 lines
 void GroupStatementAllLines(benchmark::State &state)
 {
     products::SalesStatements statements(*shop().connection);
     for (auto _ : state)
-        benchmark::DoNotOptimize(statements.group(1, products::StatementRange::allSales()).total);
+        readStatement(*statements.groupReader(1, products::StatementRange::allSales()));
+}
+
+void GroupStatementOpenAllLines(benchmark::State &state)
+{
+    products::SalesStatements statements(*shop().connection);
+    for (auto _ : state)
+        openStatement(*statements.groupReader(1, products::StatementRange::allSales()));
 }
 
 // over all sales: the per-product sums of the group's products
@@ -124,25 +150,35 @@ void GroupStatementRange(benchmark::State &state)
     products::SalesStatements statements(*shop().connection);
     const auto range = products::StatementRange::days(firstDay(state), lastDay());
     for (auto _ : state)
-        benchmark::DoNotOptimize(statements.group(1, range).total);
+        readStatement(*statements.groupReader(1, range));
+}
+
+void GroupStatementOpenRange(benchmark::State &state)
+{
+    products::SalesStatements statements(*shop().connection);
+    const auto range = products::StatementRange::days(firstDay(state), lastDay());
+    for (auto _ : state)
+        openStatement(*statements.groupReader(1, range));
 }
 
 // each of the two walks group() chooses between, whatever the range: the
 // range's day rows summed, and two running sums per product of the group
 void GroupStatementRangeByDays(benchmark::State &state)
 {
-    products::SalesStatements statements(*shop().connection);
     const auto range = products::StatementRange::days(firstDay(state), lastDay());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(statements.groupByDays(1, range).total);
+    for (auto _ : state) {
+        products::GroupStatementReader reader(*shop().connection, 1, range, products::GroupWalk::Days);
+        readStatement(reader);
+    }
 }
 
 void GroupStatementRangeByProducts(benchmark::State &state)
 {
-    products::SalesStatements statements(*shop().connection);
     const auto range = products::StatementRange::days(firstDay(state), lastDay());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(statements.groupByProducts(1, range).total);
+    for (auto _ : state) {
+        products::GroupStatementReader reader(*shop().connection, 1, range, products::GroupWalk::Products);
+        readStatement(reader);
+    }
 }
 
 // the product walk's query on raw SQLite: a product wholly in the range reads
@@ -187,6 +223,33 @@ void GroupStatementRangeDaysRawSqlite(benchmark::State &state)
             "GROUP BY d.UrunNo) g JOIN Urunler u ON u.UrunNo = g.UrunNo "
             "LEFT JOIN SatilanUrunler n ON n.UrunSatisNo = g.son WHERE u.KategoriNo = ?1 ORDER BY g.UrunNo",
             1, isoDay(firstDay(state)), isoDay(lastDay())));
+}
+
+// What the day walk's reader asks of SQLite for a range, on raw SQLite with
+// the statement's page cache and mapping: the grid's first page (the day
+// rows grouped, with the running last line's name of the product's last day)
+// and the figures (the same rows summed, each product's profit rounded).
+void GroupStatementRangeReaderRawSqlite(benchmark::State &state)
+{
+    RawShop raw;
+    sqlite3_exec(raw.db, "PRAGMA cache_size=-32768; PRAGMA mmap_size=2147418112", nullptr, nullptr, nullptr);
+    const char *const grouped =
+        "FROM (SELECT d.UrunNo AS UrunNo, SUM(d.BirimAdedi) AS adet, SUM(d.UrunSatisTutari) AS tutar, "
+        "MAX(d.SonUrunSatisNo) AS son, MAX(d.Gun) AS sonGun FROM SatilanUrunGunlukToplamlari d "
+        "WHERE d.Gun >= ?2 AND d.Gun <= ?3 GROUP BY d.UrunNo) g JOIN Urunler u ON u.UrunNo = g.UrunNo ";
+    const QByteArray page = QByteArray("SELECT g.UrunNo, g.adet, CASE WHEN z.BirikenSonUrunSatisNo = g.son "
+                                       "THEN z.BirikenSonUrunAdi ELSE (SELECT l.UrunAdi FROM SatilanUrunler l "
+                                       "WHERE l.UrunSatisNo = g.son) END ")
+                            + grouped
+                            + "JOIN SatilanUrunGunlukToplamlari z ON z.UrunNo = g.UrunNo AND z.Gun = g.sonGun "
+                              "WHERE u.KategoriNo = ?1 AND g.adet > 0 LIMIT 100";
+    const QByteArray sums = QByteArray("SELECT SUM(g.adet), SUM(g.tutar), SUM((u.BirimSatisFiyati * g.adet + 5000) / 10000 "
+                                       "- (u.BirimAlisFiyati * g.adet + 5000) / 10000) ")
+                            + grouped + "WHERE u.KategoriNo = ?1";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rawSum(raw.db, page.constData(), 1, isoDay(firstDay(state)), isoDay(lastDay())));
+        benchmark::DoNotOptimize(rawSum(raw.db, sums.constData(), 1, isoDay(firstDay(state)), isoDay(lastDay())));
+    }
 }
 
 const char *const kLinesSummed =
@@ -234,12 +297,15 @@ void BulkPriceChangeAllProducts(benchmark::State &state)
 BENCHMARK(ProductStatementAllSales)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(ProductStatementRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementAllLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(GroupStatementOpenAllLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 // the argument: the range's days
 BENCHMARK(GroupStatementRange)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(GroupStatementOpenRange)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeByDays)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeByProducts)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeDaysRawSqlite)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(GroupStatementRangeReaderRawSqlite)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeSumsRawSqlite)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeLinesSummed)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(GroupStatementRangeRawSqlite)->Arg(1)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();

@@ -261,6 +261,14 @@ QString SqliteDialect::turkishOrder(const QString &quotedColumn) const
 
 QString SqliteDialect::dateOf(const QString &expression) const { return QStringLiteral("date(%1)").arg(expression); }
 
+QString SqliteDialect::moneyTimes(const QString &a, const QString &b) const
+{
+    // ten-thousandths times ten-thousandths: the integer division cuts
+    // towards zero, so half a unit is added away from zero first
+    return QStringLiteral("CAST(((%1) * (%2) + CASE WHEN (%1) * (%2) < 0 THEN -5000 ELSE 5000 END) / 10000 AS INTEGER)")
+        .arg(a, b);
+}
+
 QString SqliteDialect::utcNow() const { return QStringLiteral("strftime('%Y-%m-%d %H:%M:%S', 'now')"); }
 
 QString SqliteDialect::secondsSince(const QString &quotedColumn) const
@@ -399,6 +407,14 @@ QString SqlServerDialect::turkishOrder(const QString &quotedColumn) const
 QString SqlServerDialect::dateOf(const QString &expression) const
 {
     return QStringLiteral("CAST(%1 AS date)").arg(expression);
+}
+
+QString SqlServerDialect::moneyTimes(const QString &a, const QString &b) const
+{
+    // exact in whole ten-thousandths, then ROUND, which takes halves away from zero
+    return QStringLiteral("CAST(ROUND(CAST(ROUND((%1) * 10000, 0) AS DECIMAL(38, 0)) * CAST(ROUND((%2) * 10000, 0) "
+                          "AS DECIMAL(38, 0)) / 10000.0, 0) / 10000 AS MONEY)")
+        .arg(a, b);
 }
 
 QString SqlServerDialect::utcNow() const { return QStringLiteral("SYSUTCDATETIME()"); }

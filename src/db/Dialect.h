@@ -42,6 +42,9 @@ public:
     virtual QString utcNow() const = 0;
     // Whole seconds from a stored UTC date-time (given quoted) to utcNow().
     virtual QString secondsSince(const QString &quotedColumn) const = 0;
+    // Two money expressions multiplied to four decimals, halves away from
+    // zero, as Money::times gives it (each factor NULL-free).
+    virtual QString moneyTimes(const QString &a, const QString &b) const = 0;
     // A condition matching a search over a quoted column, its value appended to params.
     virtual QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const = 0;
 
@@ -97,6 +100,7 @@ public:
     QString dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const override;
     QString utcNow() const override;
     QString secondsSince(const QString &quotedColumn) const override;
+    QString moneyTimes(const QString &a, const QString &b) const override;
     QString shortDateKey(const QString &quotedColumn) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;
@@ -128,6 +132,7 @@ public:
     QString dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const override;
     QString utcNow() const override;
     QString secondsSince(const QString &quotedColumn) const override;
+    QString moneyTimes(const QString &a, const QString &b) const override;
     QString shortDateKey(const QString &quotedColumn) const override;
     QString searchSql(const QString &quotedColumn, const Search &search, QVariantList &params) const override;
     QVariant fromSql(const QVariant &stored, ColumnType type) const override;

@@ -1,17 +1,40 @@
 #include "ScalePort.h"
 
+#include "core/BesideProgram.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSerialPort>
-#include <QSerialPortInfo>
+#include <QIODevice>
 
-ScalePort::ScalePort(QObject *parent) : QObject(parent), m_port(new QSerialPort(this))
+#ifndef DORNIKA_SCALE_MODULE_BUILT
+#define DORNIKA_SCALE_MODULE_BUILT nullptr
+#endif
+
+namespace {
+
+// the serial module's two entries; null when it cannot be loaded
+struct SerialModule {
+    using Open = QIODevice *(*)(const QString &name, qint64 readBufferSize, QObject *parent);
+    using Names = void (*)(QStringList &names);
+    Open open = nullptr;
+    Names names = nullptr;
+};
+
+const SerialModule &serial()
 {
-    // characters nobody reads (a scale sending while reading is off) wait here up
-    // to a bound, then in the driver, which drops them when full
-    m_port->setReadBufferSize(MaxWaiting);
-    connect(m_port, &QSerialPort::readyRead, this, &ScalePort::arrived);
+    static const SerialModule module = [] {
+        const auto entry = [](const char *name) {
+            return core::moduleEntry(QStringLiteral("dornika-scale.so"), DORNIKA_SCALE_MODULE_BUILT, name);
+        };
+        return SerialModule{reinterpret_cast<SerialModule::Open>(entry("dornikaOpenScalePort")),
+                            reinterpret_cast<SerialModule::Names>(entry("dornikaScalePortNames"))};
+    }();
+    return module;
 }
+
+} // namespace
+
+ScalePort::ScalePort(QObject *parent) : QObject(parent) {}
 
 ScalePort::~ScalePort() { close(); }
 
@@ -30,8 +53,8 @@ bool ScalePort::isDeviceName(const QString &name)
 QStringList ScalePort::portNames()
 {
     QStringList names;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        names << info.portName();
+    if (serial().names)
+        serial().names(names);
     names.sort();
     return names;
 }
@@ -48,34 +71,32 @@ bool ScalePort::open()
     const QString real = QFileInfo(path).canonicalFilePath();
     if (!real.isEmpty() && !real.startsWith(QLatin1String("/dev/")))
         return false;
-    m_port->setPortName(m_name);
-    m_port->setBaudRate(QSerialPort::Baud9600);
-    m_port->setDataBits(QSerialPort::Data8);
-    m_port->setParity(QSerialPort::NoParity);
-    m_port->setStopBits(QSerialPort::OneStop);
-    m_port->setFlowControl(QSerialPort::SoftwareControl);
-    if (!m_port->open(QIODevice::ReadWrite))
+    if (!serial().open)
         return false;
-    // a line without modem control refuses these; the scale needs neither
-    m_port->setDataTerminalReady(false);
-    m_port->setRequestToSend(false);
-    m_port->clearError();
+    // characters nobody reads (a scale sending while reading is off) wait here up
+    // to a bound, then in the driver, which drops them when full
+    m_port = serial().open(m_name, MaxWaiting, this);
+    if (!m_port)
+        return false;
+    connect(m_port, &QIODevice::readyRead, this, &ScalePort::arrived);
     return true;
 }
 
 void ScalePort::close()
 {
-    if (m_port->isOpen())
-        m_port->close();
+    if (!m_port)
+        return;
+    m_port->close();
+    // it may be the one telling of an arrival just now
+    m_port->disconnect(this);
+    m_port->deleteLater();
+    m_port = nullptr;
 }
 
-bool ScalePort::isOpen() const { return m_port->isOpen(); }
+bool ScalePort::isOpen() const { return m_port && m_port->isOpen(); }
 
-bool ScalePort::write(const QByteArray &bytes)
-{
-    return m_port->isOpen() && m_port->write(bytes) == bytes.size();
-}
+bool ScalePort::write(const QByteArray &bytes) { return isOpen() && m_port->write(bytes) == bytes.size(); }
 
-QByteArray ScalePort::read(qint64 maxSize) { return m_port->isOpen() ? m_port->read(maxSize) : QByteArray(); }
+QByteArray ScalePort::read(qint64 maxSize) { return isOpen() ? m_port->read(maxSize) : QByteArray(); }
 
-qint64 ScalePort::bytesAvailable() const { return m_port->isOpen() ? m_port->bytesAvailable() : 0; }
+qint64 ScalePort::bytesAvailable() const { return isOpen() ? m_port->bytesAvailable() : 0; }

@@ -5,12 +5,14 @@
 #include <QString>
 #include <QStringList>
 
-class QSerialPort;
+class QIODevice;
 
 // The weighing scale's serial line: 9600 baud, 8 data bits, no parity, one
 // stop bit, XON/XOFF both ways, DTR and RTS held off. A line that cannot
 // switch its modem lines (a pseudo-terminal, some adapters) is used all the
-// same. Arrivals are reported on the thread that owns the port.
+// same. Arrivals are reported on the thread that owns the port. The serial
+// code is a module beside the program, loaded at the first opening or
+// listing; without it no port opens and none is listed.
 class ScalePort : public QObject
 {
     Q_OBJECT
@@ -46,6 +48,6 @@ Q_SIGNALS:
     void arrived();
 
 private:
-    QSerialPort *m_port;
+    QIODevice *m_port = nullptr;   // while open
     QString m_name;
 };

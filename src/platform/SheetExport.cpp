@@ -1,16 +1,15 @@
 #include "SheetExport.h"
 
-#include "BesideProgram.h"
 #include "DesktopOpen.h"
 #include "Dialogs.h"
 #include "SaveInstead.h"
 #include "WorkbookCells.h"
 
+#include "core/BesideProgram.h"
 #include "core/TurkishText.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLibrary>
 #include <QHash>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -46,14 +45,8 @@ QString shownText(const QVariant &value)
 // none when it cannot be loaded.
 workbook::Write workbookWriter()
 {
-    static const workbook::Write write = [] {
-#ifdef DORNIKA_XLSX_WRITER_BUILT
-        QLibrary module(besideProgram(QStringLiteral("dornika-xlsx.so"), DORNIKA_XLSX_WRITER_BUILT));
-#else
-        QLibrary module(besideProgram(QStringLiteral("dornika-xlsx.so")));
-#endif
-        return reinterpret_cast<workbook::Write>(module.resolve("dornikaWriteWorkbook"));
-    }();
+    static const auto write = reinterpret_cast<workbook::Write>(
+        core::moduleEntry(QStringLiteral("dornika-xlsx.so"), DORNIKA_XLSX_MODULE_BUILT, "dornikaWriteWorkbook"));
     return write;
 }
 

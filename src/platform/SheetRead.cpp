@@ -1,6 +1,5 @@
 #include "SheetRead.h"
 
-#include "BesideProgram.h"
 #include "XlsTransfer.h"
 #include "core/LiveDatabaseFiles.h"
 
@@ -18,7 +17,9 @@
 #include <map>
 #include <optional>
 
-#include <minizip/unzip.h>
+#include "WorkbookZip.h"
+
+#include "core/BesideProgram.h"
 
 namespace platform {
 
@@ -94,67 +95,13 @@ QString dateText(const QDate &date)
 
 enum class Fault { None, Unreadable, TooLarge };
 
-// The parts of a zip file, inflated within one budget for the whole workbook:
-// a small file whose parts inflate without end stops at the budget.
-class Zip
+// the workbook module's zip reader; null when the module cannot be loaded
+workbook::OpenZip zipReader()
 {
-public:
-    explicit Zip(const QString &path) : m_file(unzOpen64(QFile::encodeName(path).constData())) {}
-    ~Zip()
-    {
-        if (m_file)
-            unzClose(m_file);
-    }
-    Zip(const Zip &) = delete;
-    Zip &operator=(const Zip &) = delete;
-
-    bool isOpen() const { return m_file != nullptr; }
-    // set when a part was refused for the budget
-    bool overBudget() const { return m_overBudget; }
-
-    // nullopt when the part is missing, damaged or beyond the budget
-    std::optional<QByteArray> part(const QString &name)
-    {
-        if (unzLocateFile(m_file, name.toUtf8().constData(), 2) != UNZ_OK)
-            return std::nullopt;
-        unz_file_info64 info{};
-        if (unzGetCurrentFileInfo64(m_file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-            return std::nullopt;
-        // the declared size may lie, so the reading below counts as well
-        if (info.uncompressed_size > quint64(sheetlimits::kInflatedBytes - m_inflated))
-            return refuse();
-        if (unzOpenCurrentFile(m_file) != UNZ_OK)
-            return std::nullopt;
-        QByteArray data;
-        data.reserve(qsizetype(info.uncompressed_size));
-        char buffer[65536];
-        int read = 0;
-        while ((read = unzReadCurrentFile(m_file, buffer, sizeof buffer)) > 0) {
-            m_inflated += read;
-            if (m_inflated > sheetlimits::kInflatedBytes) {
-                unzCloseCurrentFile(m_file);
-                return refuse();
-            }
-            data.append(buffer, read);
-        }
-        // the CRC is checked when the part is closed after a full read
-        const bool whole = read == 0 && unzCloseCurrentFile(m_file) == UNZ_OK;
-        if (!whole)
-            return std::nullopt;
-        return data;
-    }
-
-private:
-    std::nullopt_t refuse()
-    {
-        m_overBudget = true;
-        return std::nullopt;
-    }
-
-    unzFile m_file;
-    qint64 m_inflated = 0;
-    bool m_overBudget = false;
-};
+    static const auto open = reinterpret_cast<workbook::OpenZip>(
+        core::moduleEntry(QStringLiteral("dornika-xlsx.so"), DORNIKA_XLSX_MODULE_BUILT, "dornikaOpenZip"));
+    return open;
+}
 
 QString attribute(const QXmlStreamReader &xml, QStringView localName)
 {
@@ -399,7 +346,10 @@ SheetRows taken(Grid &grid, const QString &path)
 
 SheetRows readXlsx(const QString &path, const QString &sheetName)
 {
-    Zip zip(path);
+    if (!zipReader())
+        return {{}, unreadable(path)};
+    const std::unique_ptr<workbook::ZipParts> parts(zipReader()(path, sheetlimits::kInflatedBytes));
+    workbook::ZipParts &zip = *parts;
     if (!zip.isOpen())
         return {{}, unreadable(path)};
     const auto failed = [&zip, &path] { return SheetRows{{}, zip.overBudget() ? tooLarge(path) : unreadable(path)}; };
@@ -435,9 +385,9 @@ SheetRows readXlsx(const QString &path, const QString &sheetName)
 QString xlsReaderPath()
 {
 #ifdef DORNIKA_XLS_READER_BUILT
-    return besideProgram(QStringLiteral("dornika-xls"), DORNIKA_XLS_READER_BUILT);
+    return core::besideProgram(QStringLiteral("dornika-xls"), DORNIKA_XLS_READER_BUILT);
 #else
-    return besideProgram(QStringLiteral("dornika-xls"));
+    return core::besideProgram(QStringLiteral("dornika-xls"));
 #endif
 }
 

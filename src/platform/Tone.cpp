@@ -1,6 +1,6 @@
 #include "Tone.h"
 
-#include "BesideProgram.h"
+#include "core/BesideProgram.h"
 
 #include <QApplication>
 #include <QLibrary>
@@ -26,10 +26,8 @@ using PlayTone = bool (*)(const char *samples, qint64 bytes, int sampleRate);
 // multimedia libraries stay out of the start); none when it cannot be loaded.
 PlayTone speaker()
 {
-    static const PlayTone play = [] {
-        QLibrary module(besideProgram(QStringLiteral("dornika-tone.so")));
-        return reinterpret_cast<PlayTone>(module.resolve("dornikaPlayTone"));
-    }();
+    static const auto play =
+        reinterpret_cast<PlayTone>(core::moduleEntry(QStringLiteral("dornika-tone.so"), nullptr, "dornikaPlayTone"));
     return play;
 }
 

@@ -3,6 +3,8 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 
+#include <limits>
+
 namespace products {
 
 QString ProductStatement::marginText() const
@@ -62,22 +64,33 @@ ProductStatement SalesStatements::product(int urunNo, const StatementRange &rang
     return out;
 }
 
+std::unique_ptr<GroupStatementReader> SalesStatements::groupReader(int kategoriNo, const StatementRange &range)
+{
+    return std::make_unique<GroupStatementReader>(m_connection, kategoriNo, range, walkFor(kategoriNo, range));
+}
+
 GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &range)
 {
-    if (range.all) {
-        // over all sales the per-product sums kept beside the lines answer, one row per product
-        db::Query q = m_connection.query(
-            QStringLiteral("SELECT t.[UrunNo], t.[BirimAdedi], t.[UrunSatisTutari], t.[UrunAdi], u.[BirimSatisFiyati], "
-                           "u.[BirimAlisFiyati] FROM [Urunler] u JOIN [SatilanUrunToplamlari] t ON t.[UrunNo] = u.[UrunNo] "
-                           "WHERE u.[KategoriNo] = ? ORDER BY u.[UrunNo]"),
-            {kategoriNo});
-        return groupOfRows(q);
-    }
-    // The cheaper walk: the range's own day rows when they are few against
-    // the group's products (see kDayRowsPerTenProducts), else the group's
-    // products. The products are counted on their group's index and the day
-    // rows only up to the count that decides, so the choice costs a small part of either
-    // walk and leaves the page cache to it.
+    return groupReader(kategoriNo, range)->readAll();
+}
+
+GroupStatement SalesStatements::groupByDays(int kategoriNo, const StatementRange &range)
+{
+    return GroupStatementReader(m_connection, kategoriNo, range, GroupWalk::Days).readAll();
+}
+
+GroupStatement SalesStatements::groupByProducts(int kategoriNo, const StatementRange &range)
+{
+    return GroupStatementReader(m_connection, kategoriNo, range, GroupWalk::Products).readAll();
+}
+
+GroupWalk SalesStatements::walkFor(int kategoriNo, const StatementRange &range)
+{
+    if (range.all)
+        return GroupWalk::AllSales; // the per-product sums kept beside the lines, one row per product
+    // The day rows and the group's products are counted on their indexes,
+    // each only up to the count that decides, so the choice costs a small
+    // part of either walk and leaves the page cache to it.
     const bool server = m_connection.engine() == db::Connection::Engine::SqlServer;
     // Statements over a range read the same day rows, products and last lines
     // again: 32 MB of pages (SQLite keeps 2 MB) hold a month of a large shop.
@@ -91,43 +104,63 @@ GroupStatement SalesStatements::group(int kategoriNo, const StatementRange &rang
         m_connection.exec(QStringLiteral("PRAGMA cache_size=-32768"));
         m_connection.exec(QStringLiteral("PRAGMA mmap_size=2147418112"));
     }
-    const qint64 products =
-        m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [Urunler] WHERE [KategoriNo] = ?"), {kategoriNo})
-            .toLongLong();
-    const qint64 enough = products * kDayRowsPerTenProducts / 10;
-    const QString from = range.from.toString(Qt::ISODate);
-    const QString to = range.to.toString(Qt::ISODate);
-    const qint64 dayRows =
-        (server ? m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT TOP (?) 1 AS [x] FROM "
-                                                     "[SatilanUrunGunlukToplamlari] WHERE [Gun] >= ? AND [Gun] <= ?) [t]"),
-                                      {enough + 1, from, to})
-                : m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM [SatilanUrunGunlukToplamlari] "
-                                                     "WHERE [Gun] >= ? AND [Gun] <= ? LIMIT ?)"),
-                                      {from, to, enough + 1}))
-            .toLongLong();
-    if (dayRows * 10 < products * kDayRowsPerTenProducts)
-        return groupByDays(kategoriNo, range, dayRows); // a product a row at most
-    return groupByProducts(kategoriNo, range, products);
+    // rows counted up to a bound, on the index that finds them
+    const auto countUpTo = [this, server](const QString &table, const QString &where, QVariantList params,
+                                          qint64 bound) {
+        const QString sql = server ? QStringLiteral("SELECT COUNT(*) FROM (SELECT TOP (?) 1 AS [x] FROM %1 WHERE %2) [t]")
+                                   : QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT ?)");
+        if (server)
+            params.prepend(bound);
+        else
+            params.append(bound);
+        return m_connection.scalar(sql.arg(table, where), params).toLongLong();
+    };
+    const qint64 dayRows = countUpTo(QStringLiteral("[SatilanUrunGunlukToplamlari]"),
+                                     QStringLiteral("[Gun] >= ? AND [Gun] <= ?"),
+                                     {range.from.toString(Qt::ISODate), range.to.toString(Qt::ISODate)}, kDayWalkRows + 1);
+    if (dayRows > kDayWalkRows)
+        return GroupWalk::Products;
+    // as many products as make the day rows win, at most
+    const qint64 enough = dayRows * 10 / kDayRowsPerTenProducts + 1;
+    const qint64 products = countUpTo(QStringLiteral("[Urunler]"), QStringLiteral("[KategoriNo] = ?"), {kategoriNo}, enough);
+    return dayRows * 10 < products * kDayRowsPerTenProducts ? GroupWalk::Days : GroupWalk::Products;
 }
 
-GroupStatement SalesStatements::groupByDays(int kategoriNo, const StatementRange &range, qsizetype products)
+GroupStatementReader::GroupStatementReader(db::Connection &connection, int kategoriNo, const StatementRange &range,
+                                           GroupWalk walk, int keysPerSpan)
+    : m_connection(connection), m_kategoriNo(kategoriNo), m_range(range), m_walk(walk),
+      m_keysPerSpan(qMax(1, keysPerSpan))
 {
-    // the day rows of the range summed per product, read from the index by
-    // day; the name is that of the range's last line
-    db::Query q = m_connection.query(
-        QStringLiteral("SELECT g.[UrunNo], g.[adet], g.[tutar], n.[UrunAdi], u.[BirimSatisFiyati], u.[BirimAlisFiyati] "
-                       "FROM (SELECT d.[UrunNo] AS [UrunNo], SUM(d.[BirimAdedi]) AS [adet], "
-                       "SUM(d.[UrunSatisTutari]) AS [tutar], MAX(d.[SonUrunSatisNo]) AS [son] "
-                       "FROM [SatilanUrunGunlukToplamlari] d WHERE d.[Gun] >= ? AND d.[Gun] <= ? GROUP BY d.[UrunNo]) g "
-                       "JOIN [Urunler] u ON u.[UrunNo] = g.[UrunNo] "
-                       "LEFT JOIN [SatilanUrunler] n ON n.[UrunSatisNo] = g.[son] "
-                       "WHERE u.[KategoriNo] = ? ORDER BY g.[UrunNo]"),
-        {range.from.toString(Qt::ISODate), range.to.toString(Qt::ISODate), kategoriNo});
-    return groupOfRows(q, products);
 }
 
-GroupStatement SalesStatements::groupByProducts(int kategoriNo, const StatementRange &range, qsizetype products)
+GroupStatementReader::Walk GroupStatementReader::walkSql(qint64 after, qint64 through, bool names) const
 {
+    const QString from = m_range.from.toString(Qt::ISODate);
+    const QString to = m_range.to.toString(Qt::ISODate);
+    switch (m_walk) {
+    case GroupWalk::AllSales:
+        return {QStringLiteral("SELECT u.[UrunNo] AS [UrunNo], t.[BirimAdedi] AS [adet], t.[UrunSatisTutari] AS [tutar], "
+                               "%1 AS [ad], u.[BirimSatisFiyati] AS [fiyat], u.[BirimAlisFiyati] AS [alis] "
+                               "FROM [Urunler] u JOIN [SatilanUrunToplamlari] t ON t.[UrunNo] = u.[UrunNo] "
+                               "WHERE u.[KategoriNo] = ? AND u.[UrunNo] > ? AND u.[UrunNo] <= ?")
+                    .arg(names ? QStringLiteral("t.[UrunAdi]") : QStringLiteral("NULL")),
+                {m_kategoriNo, after, through}};
+    case GroupWalk::Days:
+        // The range's day rows summed per product, read from the index by
+        // day (the keys bound only as a filter: + keeps them off the index),
+        // with the range's last line (son) and the product's last day in it.
+        return {QStringLiteral(
+                    "SELECT g.[UrunNo] AS [UrunNo], g.[adet] AS [adet], g.[tutar] AS [tutar], NULL AS [ad], "
+                    "u.[BirimSatisFiyati] AS [fiyat], u.[BirimAlisFiyati] AS [alis], g.[son] AS [son], g.[sonGun] AS [sonGun] "
+                    "FROM (SELECT d.[UrunNo] AS [UrunNo], SUM(d.[BirimAdedi]) AS [adet], "
+                    "SUM(d.[UrunSatisTutari]) AS [tutar], MAX(d.[SonUrunSatisNo]) AS [son], MAX(d.[Gun]) AS [sonGun] "
+                    "FROM [SatilanUrunGunlukToplamlari] d WHERE d.[Gun] >= ? AND d.[Gun] <= ? "
+                    "AND +d.[UrunNo] > ? AND +d.[UrunNo] <= ? GROUP BY d.[UrunNo]) g "
+                    "JOIN [Urunler] u ON u.[UrunNo] = g.[UrunNo] WHERE u.[KategoriNo] = ?"),
+                {from, to, after, through, m_kategoriNo}};
+    case GroupWalk::Products:
+        break;
+    }
     // A product whose sold days all lie in the range reads its sums over
     // all sales, one row found by its number. Any other product's range is
     // the running sums through its last day less those before its first: at
@@ -144,30 +177,161 @@ GroupStatement SalesStatements::groupByProducts(int kategoriNo, const StatementR
             .arg(server ? QStringLiteral("TOP 1 ") : QString(), QLatin1String(days),
                  server ? QString() : QStringLiteral(" LIMIT 1"));
     };
-    const QString from = range.from.toString(Qt::ISODate);
-    const QString to = range.to.toString(Qt::ISODate);
+    const QString name = QStringLiteral(
+        "CASE WHEN t.[UrunNo] IS NOT NULL THEN t.[UrunAdi] "
+        "WHEN a.[BirikenSonUrunSatisNo] IS NULL OR b.[BirikenSonUrunSatisNo] > a.[BirikenSonUrunSatisNo] "
+        "THEN b.[BirikenSonUrunAdi] ELSE (SELECT l.[UrunAdi] FROM [SatilanUrunler] l WHERE l.[UrunSatisNo] = "
+        "(SELECT MAX(x.[SonUrunSatisNo]) FROM [SatilanUrunGunlukToplamlari] x "
+        "WHERE x.[UrunNo] = u.[UrunNo] AND x.[Gun] >= ? AND x.[Gun] <= ?)) END");
     // t is found only for a product wholly in the range; b and a are not looked for then
     const QString sql = QStringLiteral(
-                            "SELECT u.[UrunNo], CASE WHEN t.[UrunNo] IS NOT NULL THEN t.[BirimAdedi] "
-                            "ELSE b.[BirikenBirimAdedi] - coalesce(a.[BirikenBirimAdedi], 0) END, "
+                            "SELECT u.[UrunNo] AS [UrunNo], CASE WHEN t.[UrunNo] IS NOT NULL THEN t.[BirimAdedi] "
+                            "ELSE b.[BirikenBirimAdedi] - coalesce(a.[BirikenBirimAdedi], 0) END AS [adet], "
                             "CASE WHEN t.[UrunNo] IS NOT NULL THEN t.[UrunSatisTutari] "
-                            "ELSE b.[BirikenUrunSatisTutari] - coalesce(a.[BirikenUrunSatisTutari], 0) END, CASE "
-                            "WHEN t.[UrunNo] IS NOT NULL THEN t.[UrunAdi] "
-                            "WHEN a.[BirikenSonUrunSatisNo] IS NULL OR b.[BirikenSonUrunSatisNo] > a.[BirikenSonUrunSatisNo] "
-                            "THEN b.[BirikenSonUrunAdi] ELSE (SELECT l.[UrunAdi] FROM [SatilanUrunler] l WHERE l.[UrunSatisNo] = "
-                            "(SELECT MAX(x.[SonUrunSatisNo]) FROM [SatilanUrunGunlukToplamlari] x "
-                            "WHERE x.[UrunNo] = u.[UrunNo] AND x.[Gun] >= ? AND x.[Gun] <= ?)) END, "
-                            "u.[BirimSatisFiyati], u.[BirimAlisFiyati] FROM [Urunler] u "
+                            "ELSE b.[BirikenUrunSatisTutari] - coalesce(a.[BirikenUrunSatisTutari], 0) END AS [tutar], "
+                            "%3 AS [ad], u.[BirimSatisFiyati] AS [fiyat], u.[BirimAlisFiyati] AS [alis] FROM [Urunler] u "
                             "LEFT JOIN [SatilanUrunToplamlari] t ON t.[UrunNo] = u.[UrunNo] AND t.[IlkGun] >= ? AND t.[SonGun] <= ? "
                             "LEFT JOIN [SatilanUrunGunlukToplamlari] b ON b.[UrunNo] = u.[UrunNo] AND b.[Gun] = "
                             "CASE WHEN t.[UrunNo] IS NULL THEN %1 END "
                             "LEFT JOIN [SatilanUrunGunlukToplamlari] a ON a.[UrunNo] = u.[UrunNo] AND a.[Gun] = "
                             "CASE WHEN b.[OncekiGun] < ? THEN b.[OncekiGun] WHEN b.[OncekiGun] IS NOT NULL THEN %2 END "
-                            "WHERE u.[KategoriNo] = ? AND (t.[UrunNo] IS NOT NULL OR b.[UrunNo] IS NOT NULL) "
-                            "ORDER BY u.[UrunNo]")
-                            .arg(lastDay("x.[Gun] >= ? AND x.[Gun] <= ?"), lastDay("x.[Gun] < ?"));
-    db::Query q = m_connection.query(sql, {from, to, from, to, from, to, from, from, kategoriNo});
-    return groupOfRows(q, products);
+                            "WHERE u.[KategoriNo] = ? AND u.[UrunNo] > ? AND u.[UrunNo] <= ? "
+                            "AND (t.[UrunNo] IS NOT NULL OR b.[UrunNo] IS NOT NULL)")
+                            .arg(lastDay("x.[Gun] >= ? AND x.[Gun] <= ?"), lastDay("x.[Gun] < ?"),
+                                 names ? name : QStringLiteral("NULL"));
+    QVariantList params;
+    if (names)
+        params << from << to;
+    params << from << to << from << to << from << from << m_kategoriNo << after << through;
+    return {sql, params};
+}
+
+namespace {
+constexpr qint64 kLastKey = std::numeric_limits<qint64>::max();
+}
+
+QList<GroupStatement::Product> GroupStatementReader::nextPage(int count)
+{
+    QList<GroupStatement::Product> page;
+    if (m_listEnded || count <= 0)
+        return page;
+    const bool days = m_walk == GroupWalk::Days;
+    Walk w = walkSql(m_lastRead, kLastKey, true);
+    // The day walk's rows come grouped by key already: on the file a second
+    // sort of them all, for the first page too, is left out. The server
+    // needs the order for its page.
+    const QString order = days && m_connection.engine() == db::Connection::Engine::SQLite
+                              ? QString()
+                              : QStringLiteral(" ORDER BY w.[UrunNo]");
+    QString sql;
+    if (days) {
+        // The day rows are grouped for a page whatever its size: the first
+        // one also sums them all (before the products sold are picked out),
+        // and no span groups them again. A name is the range's last line's:
+        // the running last line of the product's last day in the range is
+        // it, unless a line dated before the range came after every line in
+        // it (then looked up).
+        sql = QStringLiteral("SELECT w.[UrunNo], w.[adet], CASE WHEN z.[BirikenSonUrunSatisNo] = w.[son] "
+                             "THEN z.[BirikenSonUrunAdi] ELSE (SELECT l.[UrunAdi] FROM [SatilanUrunler] l "
+                             "WHERE l.[UrunSatisNo] = w.[son]) END, w.[toplamAdet], w.[toplamTutar], w.[toplamKar] "
+                             "FROM (SELECT v.[UrunNo] AS [UrunNo], v.[adet] AS [adet], v.[son] AS [son], "
+                             "v.[sonGun] AS [sonGun], SUM(v.[adet]) OVER () AS [toplamAdet], "
+                             "SUM(v.[tutar]) OVER () AS [toplamTutar], SUM(%1) OVER () AS [toplamKar] FROM (%2) v) w "
+                             "JOIN [SatilanUrunGunlukToplamlari] z ON z.[UrunNo] = w.[UrunNo] AND z.[Gun] = w.[sonGun] "
+                             "WHERE w.[adet] > 0%3")
+                  .arg(profitSql(QStringLiteral("v")), w.sql, order);
+    } else {
+        sql = QStringLiteral("SELECT w.[UrunNo], w.[adet], w.[ad] FROM (%1) w WHERE w.[adet] > 0%2").arg(w.sql, order);
+    }
+    const bool first = m_lastRead < 0;
+    w.params << 0 << count;
+    db::Query q = m_connection.query(m_connection.dialect().pageSql(sql), w.params);
+    page.reserve(count);
+    while (q.next()) {
+        if (days && first && page.isEmpty() && m_spansSummed == 0) {
+            m_totals = {q.money(3), q.money(4), q.money(5)};
+            m_spansFound = true;
+            m_spanCount = 1;
+            m_spansSummed = 1;
+        }
+        page.append({q.integer(0), q.text(2), q.money(1)});
+        m_lastRead = page.last().urunNo;
+    }
+    m_listEnded = page.size() < count;
+    return page;
+}
+
+void GroupStatementReader::findSpans()
+{
+    m_spansFound = true;
+    if (m_walk == GroupWalk::Days) {
+        // the range's day rows are few: one span sums them all
+        m_firstKey = std::numeric_limits<qint64>::min() + 1;
+        m_spanWidth = kLastKey;
+        m_spanCount = 1;
+        return;
+    }
+    // spans of so many keys: a span of a group spread thin over the keys
+    // holds fewer products and is found as quickly on its index
+    const QVariant first = m_connection.scalar(QStringLiteral("SELECT MIN([UrunNo]) FROM [Urunler] WHERE [KategoriNo] = ?"),
+                                               {m_kategoriNo});
+    if (!first.isValid() || first.isNull()) {
+        m_spanCount = 0;
+        return;
+    }
+    const QVariant last = m_connection.scalar(QStringLiteral("SELECT MAX([UrunNo]) FROM [Urunler] WHERE [KategoriNo] = ?"),
+                                              {m_kategoriNo});
+    m_firstKey = first.toLongLong();
+    m_spanWidth = m_keysPerSpan;
+    m_spanCount = int((last.toLongLong() - m_firstKey + m_spanWidth) / m_spanWidth);
+}
+
+int GroupStatementReader::spanCount()
+{
+    if (!m_spansFound)
+        findSpans();
+    return m_spanCount;
+}
+
+QString GroupStatementReader::profitSql(const QString &rows) const
+{
+    // each product's profit rounded as Money::times rounds it
+    const db::Dialect &d = m_connection.dialect();
+    const QString quantity = QStringLiteral("coalesce(%1.[adet], 0)").arg(rows);
+    return d.moneyTimes(QStringLiteral("coalesce(%1.[fiyat], 0)").arg(rows), quantity) + QStringLiteral(" - ")
+           + d.moneyTimes(QStringLiteral("coalesce(%1.[alis], 0)").arg(rows), quantity);
+}
+
+bool GroupStatementReader::sumNextSpan()
+{
+    if (m_spansSummed >= spanCount())
+        return false;
+    const qint64 after = m_firstKey - 1 + m_spansSummed * m_spanWidth;
+    const qint64 through = m_spansSummed + 1 == m_spanCount ? kLastKey : after + m_spanWidth;
+    Walk w = walkSql(after, through, false);
+    const QString sums =
+        QStringLiteral("SELECT SUM(w.[adet]), SUM(w.[tutar]), SUM(%1) FROM (%2) w").arg(profitSql(QStringLiteral("w")), w.sql);
+    db::Query q = m_connection.query(sums, w.params);
+    if (q.next()) {
+        m_totals.total += q.money(0);
+        m_totals.revenue += q.money(1);
+        m_totals.profit += q.money(2);
+    }
+    ++m_spansSummed;
+    return true;
+}
+
+GroupStatement GroupStatementReader::readAll()
+{
+    GroupStatement out;
+    while (!m_listEnded)
+        out.products.append(nextPage(4096));
+    while (sumNextSpan()) {
+    }
+    out.total = m_totals.total;
+    out.revenue = m_totals.revenue;
+    out.profit = m_totals.profit;
+    return out;
 }
 
 GroupStatement groupOfRows(db::Query &rows, qsizetype products)

@@ -20,7 +20,7 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace products {
 
@@ -51,9 +51,9 @@ StatementWindow::StatementWindow(QWidget *owner, frame::MainWindowServices &main
         d->setEnabled(false);
     }
     BtnGosterS = namedButton(this, "BtnGosterS", QStringLiteral("Göster"));
-    sg = named<QTableWidget>(this, "sg");
-    sg->setColumnCount(2);
-    sg->setHorizontalHeaderLabels({firstColumn, QStringLiteral("Birim Adedi")});
+    sg = named<QTableView>(this, "sg");
+    m_rows = new StatementRows({firstColumn, QStringLiteral("Birim Adedi")}, this);
+    sg->setModel(m_rows);
     sg->setColumnWidth(0, 129);
     sg->setColumnWidth(1, 114);
     sg->verticalHeader()->hide();
@@ -75,7 +75,6 @@ StatementWindow::StatementWindow(QWidget *owner, frame::MainWindowServices &main
     frame::WorkingWindow::Options duties;
     duties.unfilterOnClose = frame::WorkingWindow::standardTables(main);
     m_duties = new frame::WorkingWindow(this, main, duties);
-    sg->setRowCount(1);
 }
 
 StatementWindow::~StatementWindow() = default;
@@ -125,21 +124,19 @@ SalesStatements StatementWindow::statements() { return SalesStatements(m_main.sh
 
 void StatementWindow::resetDisplay()
 {
-    sg->clearContents();
-    sg->setRowCount(1);
+    statementReset();
+    m_rows->clear();
     BtnGosterS->setEnabled(true);
     for (QLabel *figure : figures())
         figure->setText(QStringLiteral(" "));
 }
 
-void StatementWindow::fillGrid(const QList<QStringList> &rows)
+void StatementWindow::fillGrid(const QList<QStringList> &rows) { m_rows->setRows(rows); }
+
+void StatementWindow::fillGrid(StatementRows::Source source)
 {
-    sg->clearContents();
-    // one empty row stays when nothing was sold
-    sg->setRowCount(qMax(1, int(rows.size())));
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < 2; ++c)
-            sg->setItem(r, c, new QTableWidgetItem(rows[r].value(c)));
+    // a screenful and more: the first page fills the grid however tall it is
+    m_rows->setSource(std::move(source), 100);
 }
 
 void StatementWindow::tumKayitlarClick()
@@ -172,7 +169,6 @@ void StatementWindow::BtnGosterSClick()
         return;
     dialogs::guarded([this, &range] {
         showStatement(*range);
-        pBar->setValue(pBar->maximum()); // read whole in one go: the bar says it is done
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SalesStatements.h"
+#include "StatementRows.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -12,7 +13,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 
 namespace frame {
 class MainWindowServices;
@@ -36,7 +37,7 @@ public:
     QDateEdit *tarih1;   // "Başlangıç"
     QDateEdit *tarih2;   // "Bitiş"
     QPushButton *BtnGosterS;
-    QTableWidget *sg;
+    QTableView *sg;
     QProgressBar *pBar;
     QPushButton *Button3;
 
@@ -56,12 +57,16 @@ protected:
 
     // "Göster": the date checks, then this
     virtual void showStatement(const products::StatementRange &range) = 0;
+    // the display was reset: a statement still being read stops
+    virtual void statementReset() {}
     // the figure labels to blank
     virtual QList<QLabel *> figures() const = 0;
 
     // the grid back to its one empty row, "Göster" enabled, the figures blank
     void resetDisplay();
     void fillGrid(const QList<QStringList> &rows);
+    // the grid's rows from a source that gives them a page at a time as it scrolls
+    void fillGrid(StatementRows::Source source);
     products::SalesStatements statements();
 
     void keyPressEvent(QKeyEvent *event) override;
@@ -73,6 +78,7 @@ private:
     std::optional<products::StatementRange> checkedRange();
 
     frame::WorkingWindow *m_duties = nullptr;
+    StatementRows *m_rows = nullptr;
 };
 
 } // namespace products

@@ -7,11 +7,13 @@
 #include "db/Connection.h"
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
+#include "platform/Dialogs.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QTableWidget>
+#include <QProgressBar>
+#include <QTimer>
 
 namespace products {
 
@@ -65,14 +67,37 @@ void TformGrupEkstresi::showStatement(const StatementRange &range)
     // the currency symbol is left as the program holds it
     if (GrupAdi->currentText().isEmpty())
         return;
-    const GroupStatement s = statements().group(chosenGroup(), range);
-    QList<QStringList> rows;
-    for (const GroupStatement::Product &p : s.products)
-        rows << QStringList{p.name, trtext::formatShort(p.quantity)};
-    fillGrid(rows);
-    Label1->setText(trtext::formatShort(s.total));
-    Label2->setText(trtext::formatCurrency(s.revenue));
-    Label7->setText(trtext::formatCurrency(s.profit));
+    auto reader = std::shared_ptr<GroupStatementReader>(statements().groupReader(chosenGroup(), range));
+    m_reader = reader;
+    fillGrid([reader](int count) {
+        QList<QStringList> rows;
+        // a page read as the grid scrolls: a failure is shown and ends the list
+        dialogs::guarded([&] {
+            for (const GroupStatement::Product &p : reader->nextPage(count))
+                rows << QStringList{p.name, trtext::formatShort(p.quantity)};
+        });
+        return rows;
+    });
+    pBar->setRange(0, qMax(1, reader->spanCount()));
+    pBar->setValue(0);
+    sumSpans(reader);
+}
+
+void TformGrupEkstresi::sumSpans(const std::shared_ptr<GroupStatementReader> &reader)
+{
+    if (m_reader != reader)
+        return; // another statement, or none, is shown now
+    reader->sumNextSpan();
+    if (!reader->summed()) {
+        pBar->setValue(reader->spansSummed());
+        QTimer::singleShot(0, this, [this, reader] { dialogs::guarded([this, &reader] { sumSpans(reader); }); });
+        return;
+    }
+    const GroupStatementReader::Totals &t = reader->totals();
+    Label1->setText(trtext::formatShort(t.total));
+    Label2->setText(trtext::formatCurrency(t.revenue));
+    Label7->setText(trtext::formatCurrency(t.profit));
+    pBar->setValue(pBar->maximum());
 }
 
 } // namespace products

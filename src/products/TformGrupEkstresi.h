@@ -2,6 +2,8 @@
 
 #include "StatementWindow.h"
 
+#include <memory>
+
 class QComboBox;
 
 namespace products {
@@ -29,11 +31,19 @@ public Q_SLOTS:
 
 protected:
     void showStatement(const products::StatementRange &range) override;
+    void statementReset() override { m_reader.reset(); }
     QList<QLabel *> figures() const override { return {Label1, Label2, Label7}; }
 
 private:
     // the group the box names; 0 when it names none
     int chosenGroup() const;
+    // Sums the reader's next span and asks for the one after at the next
+    // turn of the event loop, so the window answers between them; the
+    // figures show once all are summed.
+    void sumSpans(const std::shared_ptr<GroupStatementReader> &reader);
+
+    // the statement shown, read as the grid scrolls; none after a reset
+    std::shared_ptr<GroupStatementReader> m_reader;
 };
 
 } // namespace products

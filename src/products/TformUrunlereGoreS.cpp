@@ -10,6 +10,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QProgressBar>
 #include <QGroupBox>
 #include <QStandardItemModel>
 #include <QTableWidget>
@@ -103,6 +104,7 @@ void TformUrunlereGoreS::showStatement(const StatementRange &range)
     Label4->setText(trtext::formatCurrency(s.salePrice));
     Label6->setText(s.marginText());
     Label7->setText(trtext::formatCurrency(s.profit));
+    pBar->setValue(pBar->maximum()); // read whole in one go: the bar says it is done
 }
 
 } // namespace products

@@ -2,34 +2,38 @@
 
 #include "TextMetrics.h"
 
-#include <zint.h>
+#include "core/BesideProgram.h"
 
-#include <memory>
+#ifndef DORNIKA_BARCODE_MODULE_BUILT
+#define DORNIKA_BARCODE_MODULE_BUILT nullptr
+#endif
 
 namespace report {
+
+namespace {
+
+// the barcode module's encoder (Code128Bars.cpp); null when it cannot be loaded
+using Encode = bool (*)(const QByteArray &utf8, double &width, QList<QPair<double, double>> &bars);
+
+Encode encoder()
+{
+    static const auto encode = reinterpret_cast<Encode>(
+        core::moduleEntry(QStringLiteral("dornika-barcode.so"), DORNIKA_BARCODE_MODULE_BUILT, "dornikaCode128"));
+    return encode;
+}
+
+} // namespace
 
 QList<QRectF> Code128::bars(const QString &text, const QRectF &box)
 {
     QList<QRectF> out;
-    if (text.isEmpty())
+    double width = 0;
+    QList<QPair<double, double>> bars;
+    if (text.isEmpty() || !encoder() || !encoder()(text.toUtf8(), width, bars))
         return out;
-    std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), &ZBarcode_Delete);
-    if (!symbol)
-        return out;
-    symbol->symbology = BARCODE_CODE128;
-    symbol->input_mode = UNICODE_MODE;
-    symbol->show_hrt = 0;   // the report draws the readable text in its own font
-    const QByteArray utf8 = text.toUtf8();
-    const int status = ZBarcode_Encode_and_Buffer_Vector(
-        symbol.get(), reinterpret_cast<const unsigned char *>(utf8.constData()), int(utf8.size()), 0);
-    if (status >= ZINT_ERROR || !symbol->vector || symbol->vector->width <= 0)
-        return out;
-    const double sx = box.width() / symbol->vector->width;
-    for (const zint_vector_rect *r = symbol->vector->rectangles; r; r = r->next) {
-        if (r->colour > 0 && r->colour != 7)
-            continue;   // only foreground (black) rectangles are bars
-        out.append(QRectF(box.left() + r->x * sx, box.top(), r->width * sx, box.height()));
-    }
+    const double sx = box.width() / width;
+    for (const auto &[x, barWidth] : bars)
+        out.append(QRectF(box.left() + x * sx, box.top(), barWidth * sx, box.height()));
     return out;
 }
 

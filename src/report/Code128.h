@@ -9,6 +9,8 @@
 namespace report {
 
 // Code 128 bars of a text, as libzint lays them out, stretched over a box.
+// The encoding is a module beside the program, loaded at the first barcode;
+// without it no bars are drawn.
 class Code128
 {
 public:

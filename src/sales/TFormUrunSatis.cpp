@@ -616,16 +616,21 @@ void TFormUrunSatis::clearSaleEntries(bool moveFocus)
     Label13.clear();
     m_runningTotal = Money();
     labelToplamTutar->setText(QStringLiteral("0,00"));
-    indirim->clear();
-    urunAdi->setCurrentIndex(0);
-    urunAdi->setEditText(QString());
-    comboMusteriAdi->setCurrentIndex(0);
-    comboMusteriAdi->setEditText(QString());
-    seriNumarasi->clear();
-    alinanPara->clear();
-    paraustu->clear();
-    Edit2->setText(QStringLiteral("1"));
-    refreshTotals();
+    // The emptied sale is painted once, in the screen's next paint, and only
+    // where it changed: a box set to what it holds would be laid out and
+    // painted again for nothing.
+    for (QComboBox *box : {urunAdi, comboMusteriAdi}) {
+        if (box->currentIndex() != 0)
+            box->setCurrentIndex(0);
+        if (!box->currentText().isEmpty())
+            box->setEditText(QString());
+    }
+    const struct { QLineEdit *field; QString text; } fields[] = {
+        {indirim, {}}, {seriNumarasi, {}}, {alinanPara, {}}, {paraustu, {}}, {Edit2, QStringLiteral("1")}};
+    for (const auto &f : fields)
+        if (f.field->text() != f.text)
+            f.field->setText(f.text);
+    refreshTotals(); // the change for each note from the emptied total, too
     // laid out now, not at the next turn of the event loop: the emptied cart
     // is painted once, its scroll bar gone
     DBGrid1->doItemsLayout();
@@ -639,10 +644,6 @@ void TFormUrunSatis::clearSaleEntries(bool moveFocus)
     setCashMode(); // the money-received box open again after a card sale
     FiyatGor = false;
     BitBtn27->setText(design::caption("FİYAT\r\nGÖR"));
-    sEdit5->setText(QStringLiteral("200,00"));
-    sEdit2->setText(QStringLiteral("100,00"));
-    sEdit3->setText(QStringLiteral("50,00"));
-    Edit5->setText(QStringLiteral("20,00"));
 }
 
 } // namespace sales

@@ -2,9 +2,9 @@
 
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
+#include <QPaintDevice>
 #include <QPainter>
-#include <QSvgRenderer>
-#include <memory>
 
 // resources of a static library are registered by hand, once
 static void initShellResources()
@@ -23,29 +23,48 @@ QString resourcePath(const QString &name)
     return QStringLiteral(":/shell/pictures/") + name + QStringLiteral(".svg");
 }
 
-// Each picture is read once: the main window's picture and its tool icons
-// are drawn afresh on every paint.
-QSvgRenderer &rendererOf(const QString &name)
+// The pictures are drawn by Qt's SVG image reader, a plugin loaded with the
+// first picture: the main window and its icons come after the first screen,
+// whose start is then spared the SVG library. Each picture is drawn once per
+// size in device pixels: the main window's picture and its tool icons are
+// painted afresh on every paint.
+QImage drawn(const QString &name, const QSize &pixels)
 {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> read;
-    std::shared_ptr<QSvgRenderer> &renderer = read[name];
-    if (!renderer)
-        renderer = std::make_shared<QSvgRenderer>(resourcePath(name));
-    return *renderer;
+    static QHash<QString, QImage> done;
+    const QString key = name + QLatin1Char('@') + QString::number(pixels.width()) + QLatin1Char('x')
+                        + QString::number(pixels.height());
+    auto it = done.constFind(key);
+    if (it != done.constEnd())
+        return it.value();
+    QImageReader reader(resourcePath(name));
+    reader.setScaledSize(pixels);
+    return done.insert(key, reader.read()).value();
 }
 
 } // namespace
 
+QSize naturalSize(const QString &name)
+{
+    static QHash<QString, QSize> sizes;
+    auto it = sizes.find(name);
+    if (it == sizes.end())
+        it = sizes.insert(name, QImageReader(resourcePath(name)).size());
+    return it.value();
+}
+
 void paint(QPainter &painter, const QString &name, const QRect &area)
 {
-    QSvgRenderer &renderer = rendererOf(name);
-    QSizeF natural = renderer.defaultSize();
-    if (natural.isEmpty())
+    QSizeF natural = naturalSize(name);
+    if (natural.isEmpty() || area.isEmpty())
         return;
     natural.scale(area.size(), Qt::KeepAspectRatio);
     const QRectF target(area.x() + (area.width() - natural.width()) / 2.0,
                         area.y() + (area.height() - natural.height()) / 2.0, natural.width(), natural.height());
-    renderer.render(&painter, target);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = (target.size() * ratio).toSize();
+    if (pixels.isEmpty())
+        return;
+    painter.drawImage(target, drawn(name, pixels));
 }
 
 namespace {
@@ -94,11 +113,6 @@ QPixmap render(const QString &name, const QSize &size)
 QIcon icon(const QString &name)
 {
     return QIcon(new SvgIconEngine(name));
-}
-
-QSize naturalSize(const QString &name)
-{
-    return rendererOf(name).defaultSize();
 }
 
 } // namespace shellpictures

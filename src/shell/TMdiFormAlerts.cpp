@@ -8,6 +8,7 @@
 #include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QTimer>
 
@@ -37,6 +38,27 @@ QString stripStyle(int index, bool inverted)
         .arg((inverted ? text : stripBackground).name(), (inverted ? stripBackground : text).name());
 }
 
+// Gives a strip's close label its picture when the strip first shows: the
+// strips are made with the main window, at the start, and the SVG reader
+// then loads after the first screen, if ever.
+class CloserPicture : public QObject
+{
+public:
+    explicit CloserPicture(QLabel *closer) : QObject(closer) { closer->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *closer = static_cast<QLabel *>(watched);
+            closer->removeEventFilter(this);
+            closer->setPixmap(shellpictures::render(QStringLiteral("close"), QSize(18, 18)));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void TMdiForm::buildAlertPanels(QWidget *parent)
@@ -64,7 +86,7 @@ void TMdiForm::buildAlertPanels(QWidget *parent)
         closer->setAlignment(Qt::AlignCenter);
         closer->setAttribute(Qt::WA_TranslucentBackground);
         closer->setStyleSheet(QStringLiteral("background: transparent;"));
-        closer->setPixmap(shellpictures::render(QStringLiteral("close"), QSize(18, 18)));
+        new CloserPicture(closer);
         auto *row = new QHBoxLayout(panel);
         row->setContentsMargins(0, 0, 0, 0);
         row->addStretch(1);

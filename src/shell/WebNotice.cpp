@@ -2,12 +2,14 @@
 
 #include "NoticeFetch.h"
 
-#include "platform/BesideProgram.h"
+#include "core/BesideProgram.h"
 #include "platform/Dialogs.h"
 
-#include <QLibrary>
 #include <QWidget>
 
+#ifndef DORNIKA_NOTICE_MODULE_BUILT
+#define DORNIKA_NOTICE_MODULE_BUILT nullptr
+#endif
 #ifndef DORNIKA_NOTICE_HOST
 #define DORNIKA_NOTICE_HOST ""
 #endif
@@ -31,13 +33,11 @@ struct NoticeModule {
 const NoticeModule &noticeModule()
 {
     static const NoticeModule module = [] {
-#ifdef DORNIKA_NOTICE_MODULE_BUILT
-        QLibrary library(platform::besideProgram(QStringLiteral("dornika-notice.so"), DORNIKA_NOTICE_MODULE_BUILT));
-#else
-        QLibrary library(platform::besideProgram(QStringLiteral("dornika-notice.so")));
-#endif
-        return NoticeModule{reinterpret_cast<notice::Online>(library.resolve("dornikaNoticeOnline")),
-                            reinterpret_cast<notice::Get>(library.resolve("dornikaNoticeGet"))};
+        const auto entry = [](const char *name) {
+            return core::moduleEntry(QStringLiteral("dornika-notice.so"), DORNIKA_NOTICE_MODULE_BUILT, name);
+        };
+        return NoticeModule{reinterpret_cast<notice::Online>(entry("dornikaNoticeOnline")),
+                            reinterpret_cast<notice::Get>(entry("dornikaNoticeGet"))};
     }();
     return module;
 }

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 
 using namespace producttest;
@@ -106,6 +105,22 @@ QStringList shown(const GroupStatement &g)
     return rows;
 }
 
+// The statement read a product a page and a product's keys a span, as a
+// window scrolling through a large group reads it, by the given walk.
+GroupStatement readInParts(db::Connection &c, int group, const StatementRange &range, GroupWalk walk)
+{
+    GroupStatementReader reader(c, group, range, walk, 1);
+    GroupStatement out;
+    while (!reader.listEnded())
+        out.products.append(reader.nextPage(1));
+    while (reader.sumNextSpan()) {
+    }
+    out.total = reader.totals().total;
+    out.revenue = reader.totals().revenue;
+    out.profit = reader.totals().profit;
+    return out;
+}
+
 // every range of days the cases are read over: from..to in March
 const QList<QPair<int, int>> kRanges{{1, 31}, {1, 1}, {2, 2}, {4, 4}, {2, 4}, {1, 3}, {3, 4},
                                      {3, 3}, {5, 9}, {2, 3}, {1, 2}, {5, 5}};
@@ -119,7 +134,9 @@ void compareEveryRange(StatementShop &f)
             // the walk group() picks, and each of the two whatever the sizes
             for (const QStringList &kept : {shown(f.statements().group(group, range)),
                                             shown(f.statements().groupByDays(group, range)),
-                                            shown(f.statements().groupByProducts(group, range))}) {
+                                            shown(f.statements().groupByProducts(group, range)),
+                                            shown(readInParts(*f.connection, group, range, GroupWalk::Days)),
+                                            shown(readInParts(*f.connection, group, range, GroupWalk::Products))}) {
                 if (kept != lines)
                     qWarning("group %d, %d..%d March: %s\n  the lines give: %s", group, from, to,
                              qPrintable(kept.join(QStringLiteral("; "))), qPrintable(lines.join(QStringLiteral("; "))));
@@ -143,11 +160,14 @@ QStringList dayRows(db::Connection &c)
     return rows;
 }
 
-QStringList gridRows(QTableWidget *grid)
+QStringList gridRows(QTableView *grid)
 {
+    const QAbstractItemModel *m = grid->model();
     QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        rows << (grid->item(r, 0) ? grid->item(r, 0)->text() + QLatin1Char('|') + grid->item(r, 1)->text() : QString());
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QString name = m->index(r, 0).data().toString();
+        rows << (name.isEmpty() ? QString() : name + QLatin1Char('|') + m->index(r, 1).data().toString());
+    }
     return rows;
 }
 
@@ -259,10 +279,35 @@ private Q_SLOTS:
                  QStringLiteral("2026-03-01 2026-03-04"));
         QCOMPARE(shown(f.statements().groupByProducts(f.manav, StatementRange::days(day(1), day(31)))), shown(all));
 
+        QCOMPARE(shown(readInParts(*f.connection, f.manav, StatementRange::allSales(), GroupWalk::AllSales)),
+                 shown(linesSummed(*f.connection, f.manav, StatementRange::days(day(1), day(31)))));
+
         // a product moved to another group now counts there
         f.connection->exec(QStringLiteral("UPDATE [Urunler] SET [KategoriNo] = 1 WHERE [UrunNo] = ?"), {f.biber});
         QCOMPARE(f.statements().group(f.manav, StatementRange::allSales()).total, m("4,5"));
         QCOMPARE(f.statements().group(1, StatementRange::allSales()).total, m("5"));
+    }
+
+    // The database sums the profit as the program counts money: each
+    // product's sale and purchase sums rounded to four decimals, halves away
+    // from zero, before they are added up.
+    void profitRoundsEachProduct()
+    {
+        StatementShop f;
+        const int group = f.connection->insert(QStringLiteral("Kategoriler"), {{QStringLiteral("KategoriAdi"), QStringLiteral("Kuruş")}});
+        QList<StatementShop::Line> lines;
+        for (const char *name : {"A1", "A2", "A3"})
+            lines << StatementShop::Line{f.product(name, group, "0,0001", "0"), name, "0,5", "1"};
+        lines << StatementShop::Line{f.product("B", group, "0", "0,0001"), "B", "0,5", "1"};
+        f.sell(day(6), lines);
+        for (const StatementRange &range : {StatementRange::allSales(), StatementRange::days(day(6), day(6))})
+            for (const GroupWalk walk : {GroupWalk::AllSales, GroupWalk::Days, GroupWalk::Products})
+                if (range.all == (walk == GroupWalk::AllSales)) {
+                    const GroupStatement g = readInParts(*f.connection, group, range, walk);
+                    QCOMPARE(g.profit, m("0,0002")); // 3 × 0,0001 − 0,0001; not (3 − 1) × 0,00005
+                    QCOMPARE(g.total, m("2"));
+                    QCOMPARE(g.products.size(), 4);
+                }
     }
 
     // Over all sales the statement reads the per-product sums the database
@@ -622,6 +667,43 @@ private Q_SLOTS:
         w->BtnGosterSClick();   // names no group
         QCOMPARE(gridRows(w->sg), QStringList{QString()});
         QCOMPARE(w->Label1->text(), QStringLiteral("0"));
+        editor->close();
+    }
+
+    // A long list is read a page at a time as the grid scrolls to its end;
+    // the figures are the whole group's from the start.
+    void theGroupListIsReadAsItScrolls()
+    {
+        StatementShop f;
+        const int group = f.connection->insert(QStringLiteral("Kategoriler"), {{QStringLiteral("KategoriAdi"), QStringLiteral("Kırtasiye")}});
+        QList<QByteArray> names;
+        for (int i = 0; i < 130; ++i)
+            names << QByteArray("Kalem ") + QByteArray::number(i);
+        QList<StatementShop::Line> lines;
+        for (const QByteArray &name : names)
+            lines << StatementShop::Line{f.product(name.constData(), group, "2", "1"), name.constData(), "1", "2"};
+        f.sell(day(7), lines);
+        FakeMainWindow main(*f.shop);
+        TformUrunBilgileriD *editor = TformUrunBilgileriD::open(main);
+        editor->ComboKategoriler->setCurrentIndex(editor->ComboKategoriler->findData(group));
+        editor->BitBtn4Click();
+        auto *w = editor->findChild<TformGrupEkstresi *>();
+        QVERIFY(w);
+        for (QRadioButton *scope : {w->tumKayitlar, w->zamanAraligi}) {
+            scope->click();
+            w->tarih1->setDate(day(1));
+            w->tarih2->setDate(day(31));
+            w->BtnGosterSClick();
+            QAbstractItemModel *rows = w->sg->model();
+            QCOMPARE(rows->rowCount(), 100);
+            QCOMPARE(w->Label1->text(), QStringLiteral("130"));
+            QCOMPARE(w->Label2->text(), trtext::formatCurrency(m("260")));
+            QVERIFY(rows->canFetchMore({}));
+            rows->fetchMore({});
+            QCOMPARE(rows->rowCount(), 130);
+            QVERIFY(!rows->canFetchMore({}));
+            QCOMPARE(gridRows(w->sg).last(), QStringLiteral("Kalem 129|1"));
+        }
         editor->close();
     }
 };

@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibrary>
 
-namespace platform {
+namespace core {
 
 QString besideProgram(const QString &fileName, const char *builtAt)
 {
@@ -13,4 +14,9 @@ QString besideProgram(const QString &fileName, const char *builtAt)
     return QString::fromUtf8(builtAt);
 }
 
-} // namespace platform
+QFunctionPointer moduleEntry(const QString &fileName, const char *builtAt, const char *entry)
+{
+    return QLibrary(besideProgram(fileName, builtAt)).resolve(entry);
+}
+
+} // namespace core
