@@ -127,9 +127,7 @@ void TFormUrunSatis::FormCreate()
     if (frame::Session::instance().girisyapildi)
         girisyapildi = true;
     trtext::setCurrencySymbol(QStringLiteral(" "));
-    // whether any customer exists, without counting them all
-    if (!accounts::Customers(shop.tableMusteriler.connection(), {}).any())
-        comboMusteriAdi->setEnabled(false);
+    enableCustomerBox();
 
     m_main.hideAlertPanels();
     m_main.claimWorkingWindow();
@@ -195,8 +193,16 @@ void TFormUrunSatis::setQuickCaptions()
 
 // -- showing, closing ------------------------------------------------------------
 
+void TFormUrunSatis::enableCustomerBox()
+{
+    // whether any customer exists, without counting them all; asked again whenever the
+    // screen comes back, so a first customer added meanwhile can be chosen at once
+    comboMusteriAdi->setEnabled(accounts::Customers(m_sale->connection(), {}).any());
+}
+
 void TFormUrunSatis::showAgain()
 {
+    enableCustomerBox();
     show();
     raise();
     activateWindow();
@@ -267,8 +273,10 @@ void TFormUrunSatis::setInputBlocked(bool blocked)
     if (blocked) {
         if (QWidget *focused = focusWidget())
             focused->clearFocus();
-    } else if (!focusWidget()) {
-        seriNumarasi->setFocus();
+    } else {
+        enableCustomerBox(); // a customer may have been added over the screen
+        if (!focusWidget())
+            seriNumarasi->setFocus();
     }
 }
 
