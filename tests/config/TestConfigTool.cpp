@@ -167,6 +167,8 @@ private Q_SLOTS:
         TFormDORNIKA form;
         QVERIFY(QFile::exists(env.settings().filePath()));
         QVERIFY(env.settings().values().isEmpty());
+        // over DORNIKA's sales screen, which stays on top itself, it is not hidden behind it
+        QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
         const auto edits = form.sTabSheet1->findChildren<QLineEdit *>();
         QCOMPARE(edits.size(), 19);
         for (const QLineEdit *e : edits)
