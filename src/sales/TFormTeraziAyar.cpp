@@ -27,8 +27,8 @@ const QString kChooseBrand = QStringLiteral("Önce Terazi Markasını seçiniz."
 const QString kConnectFailed = QStringLiteral("HATA! Bağlantıyı gerçekleştiremedik. Yanlış Port ya da USB takılı değil.\r "
                                               "Lütfen kontrollerini tekrar yapıp deneyin.");
 constexpr int kWidth = 329;
-// the note under a CAS choice, below whatever the window shows
-constexpr int kNoteHeight = 60;
+// the room under the CAS note
+constexpr int kNoteMargin = 8;
 
 } // namespace
 
@@ -64,7 +64,7 @@ TFormTeraziAyar::TFormTeraziAyar(TFormUrunSatis &salesScreen)
     LabelCasNotu = placed(new QLabel(QStringLiteral("Not: CAS terazinin iletişim biçimi bu programda tanımlı değil; "
                                                     "port açılır, ancak ağırlık okunmaz."),
                                      this),
-                          "LabelCasNotu", QRect(16, 0, kWidth - 32, kNoteHeight - 8));
+                          "LabelCasNotu", QRect(16, 0, kWidth - 32, 0));
     LabelCasNotu->setWordWrap(true);
     LabelCasNotu->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
     LabelCasNotu->hide();
@@ -109,8 +109,10 @@ void TFormTeraziAyar::ComboTeraziMarkaChange()
 
 void TFormTeraziAyar::setDesignHeight(int height)
 {
-    LabelCasNotu->move(LabelCasNotu->x(), height);
-    setFixedHeight(height + (LabelCasNotu->isHidden() ? 0 : kNoteHeight));
+    // as tall as its wrapped lines need in this font, below whatever the window shows
+    LabelCasNotu->setGeometry(LabelCasNotu->x(), height, LabelCasNotu->width(),
+                              LabelCasNotu->heightForWidth(LabelCasNotu->width()));
+    setFixedHeight(height + (LabelCasNotu->isHidden() ? 0 : LabelCasNotu->height() + kNoteMargin));
 }
 
 void TFormTeraziAyar::markChoice(QPushButton *chosen, const QColor &colour)
