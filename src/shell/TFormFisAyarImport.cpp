@@ -159,14 +159,19 @@ void TFormFisAyar::showSheet()
     if (!m_import->isOpen()) {
         m_sheetModel->show({}, nullptr);
         Label29->clear();
+        LabelTekrarBarkod->clear();
+        LabelTekrarBarkod->hide();
         return;
     }
     m_sheetModel->show(m_import->titles(), &m_import->rows());
     // a barcode is one product: rows that repeat one are not counted, and are said to be left out
-    QString count = QStringLiteral("Toplam Ürün Sayısı :") + QString::number(m_import->productCount());
-    if (const int repeated = m_import->repeatedRows())
-        count += QStringLiteral("\nBarkodu önceki bir satırla aynı olan %1 satır kaydedilmeyecek.").arg(repeated);
-    Label29->setText(count);
+    Label29->setText(QStringLiteral("Toplam Ürün Sayısı :") + QString::number(m_import->productCount()));
+    const int repeated = m_import->repeatedRows();
+    LabelTekrarBarkod->setText(
+        repeated ? QStringLiteral("Barkodu önceki bir satırla aynı olan %1 satır kaydedilmeyecek; yalnız ilk satır alınır.")
+                       .arg(repeated)
+                 : QString());
+    LabelTekrarBarkod->setVisible(repeated > 0);
     const int width = int(std::lround(DBGrid1->viewport()->width() / 6.0 - 5));
     // the names and the titles whole however long (the grid scrolls sideways),
     // the short figures narrowed to what they need; measured over the rows

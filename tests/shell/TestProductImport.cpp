@@ -429,8 +429,10 @@ private Q_SLOTS:
         f.env.dialogs().queue(dialogs::Answer::Yes); // labels wanted
         QTimer::singleShot(0, w, [&] { pick(w->OpenDialog2, path); });
         (xls ? w->BitBtn14 : w->BitBtn18)->click();
-        QCOMPARE(w->Label29->text(), QStringLiteral("Toplam Ürün Sayısı :2\nBarkodu önceki bir satırla aynı olan 3 satır "
-                                                    "kaydedilmeyecek."));
+        QCOMPARE(w->Label29->text(), QStringLiteral("Toplam Ürün Sayısı :2"));
+        QVERIFY(!w->LabelTekrarBarkod->isHidden());
+        QCOMPARE(w->LabelTekrarBarkod->text(), QStringLiteral("Barkodu önceki bir satırla aynı olan 3 satır "
+                                                              "kaydedilmeyecek; yalnız ilk satır alınır."));
         QCOMPARE(w->DBGrid1->model()->rowCount(), 5); // the sheet shown whole
         ProductImport &import = w->productImport();
         QStringList staged;
@@ -668,6 +670,7 @@ private Q_SLOTS:
         QCOMPARE(f.env.dialogs().shown().value(0).text, QStringLiteral("\r      Barkod Basacak misiniz?      "));
         QVERIFY(w->barkodbasilacak->isChecked());
         QCOMPARE(w->Label29->text(), QStringLiteral("Toplam Ürün Sayısı :4"));
+        QVERIFY(w->LabelTekrarBarkod->isHidden()); // no barcode repeated
         QCOMPARE(w->DBGrid1->model()->rowCount(), 4);
         QCOMPARE(w->DBGrid1->model()->data(w->DBGrid1->model()->index(2, 1)).toString(), QStringLiteral("8690000000017"));
         QVERIFY(!w->GuncelBARKOD->isHidden());
