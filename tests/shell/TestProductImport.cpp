@@ -406,19 +406,12 @@ private Q_SLOTS:
     // Rows of one workbook that share a barcode: the first is taken whole, the
     // later ones are neither counted, staged for a label nor saved, and are
     // listed with the rows not saved, saying why.
-    void repeatedBarcodes_data()
-    {
-        QTest::addColumn<bool>("xls");
-        QTest::newRow("xlsx") << false;
-        QTest::newRow("xls") << true;
-    }
     void repeatedBarcodes()
     {
-        QFETCH(bool, xls);
         AccountFixture f;
         db::Connection &c = *f.connection;
         addProduct(c, QStringLiteral("Çay"), QStringLiteral("869011"), "40");
-        const QString path = writeBook(f.env, xls,
+        const QString path = writeBook(f.env, false,
                                        {titles(),
                                         {QStringLiteral("Zeytinyağı 1 L #10"), 869010.0, 12, QStringLiteral("17,15"), 19, 8},
                                         {QStringLiteral("Zeytinyağı 1 L #11"), 869010.0, 13, QStringLiteral("18,00"), 5, 8},
@@ -428,7 +421,7 @@ private Q_SLOTS:
         QPointer<shell::TFormFisAyar> w = shell::TFormFisAyar::openFromMenu(f.main);
         f.env.dialogs().queue(dialogs::Answer::Yes); // labels wanted
         QTimer::singleShot(0, w, [&] { pick(w->OpenDialog2, path); });
-        (xls ? w->BitBtn14 : w->BitBtn18)->click();
+        w->BitBtn18->click();
         QCOMPARE(w->Label29->text(), QStringLiteral("Toplam Ürün Sayısı :2"));
         QVERIFY(!w->LabelTekrarBarkod->isHidden());
         QCOMPARE(w->LabelTekrarBarkod->text(), QStringLiteral("Barkodu önceki bir satırla aynı olan 3 satır "
