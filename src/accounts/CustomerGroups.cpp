@@ -1,5 +1,7 @@
 #include "CustomerGroups.h"
 
+#include "GroupUse.h"
+
 #include "db/Connection.h"
 #include "db/Filter.h"
 
@@ -33,21 +35,13 @@ CustomerGroup CustomerGroups::find(const QString &name)
     return {q.integer(0), q.text(1)};
 }
 
-int CustomerGroups::customersIn(int groupNo)
-{
-    return m_connection
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM [Musteriler] WHERE [MusteriGrupNo] = ?"), {groupNo})
-        .toInt();
-}
+namespace {
+const GroupUse kUse{QStringLiteral("MusteriGruplari"), QStringLiteral("MusteriGrupNo"), QStringLiteral("Musteriler"),
+                    QStringLiteral("MusteriGrupNo")};
+} // namespace
 
-bool CustomerGroups::remove(int groupNo)
-{
-    if (m_connection.exec(QStringLiteral("DELETE FROM [MusteriGruplari] WHERE [MusteriGrupNo] = ? AND NOT EXISTS "
-                                         "(SELECT 1 FROM [Musteriler] WHERE [MusteriGrupNo] = ?)"),
-                          {groupNo, groupNo})
-        > 0)
-        return true;
-    return customersIn(groupNo) == 0; // already gone: nothing left to delete
-}
+int CustomerGroups::customersIn(int groupNo) { return membersOf(m_connection, kUse, groupNo); }
+
+bool CustomerGroups::remove(int groupNo) { return removeUnusedGroup(m_connection, kUse, groupNo); }
 
 } // namespace accounts

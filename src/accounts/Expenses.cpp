@@ -1,5 +1,6 @@
 #include "Expenses.h"
 
+#include "GroupUse.h"
 #include "ScopeSums.h"
 
 #include "core/Clock.h"
@@ -14,6 +15,7 @@ namespace accounts {
 namespace {
 const QString kTable = QStringLiteral("MasrafGiderler");
 const QString kGroups = QStringLiteral("MasrafGruplari");
+const GroupUse kGroupUse{kGroups, QStringLiteral("no"), kTable, QStringLiteral("GrupNo")};
 // a group number no group has: counters start at 1
 constexpr int kNoGroup = -1;
 
@@ -103,5 +105,9 @@ QStringList Expenses::groupNames()
 }
 
 int Expenses::addGroup(const QString &name) { return m_connection.insert(kGroups, {{QStringLiteral("GrupAdi"), name}}); }
+
+int Expenses::expensesIn(int no) { return membersOf(m_connection, kGroupUse, no); }
+
+bool Expenses::removeGroup(int no) { return removeUnusedGroup(m_connection, kGroupUse, no); }
 
 } // namespace accounts

@@ -63,6 +63,11 @@ public:
     // every group's name, in table order
     QStringList groupNames();
     int addGroup(const QString &name);
+    // the expenses filed under the group
+    int expensesIn(int no);
+    // deletes the group unless an expense is filed under it, tested in the
+    // same statement; false when it is in use (nothing deleted)
+    bool removeGroup(int no);
 
 private:
     QDate day() const;

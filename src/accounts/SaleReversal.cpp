@@ -103,9 +103,51 @@ SaleReversal::Line SaleReversal::readLine(int urunSatisNo)
     return l;
 }
 
-Money SaleReversal::lineRefund(int urunSatisNo)
+std::optional<SaleReversal::Split> SaleReversal::readSplit(int satisNo)
 {
-    return readLine(urunSatisNo).refund;
+    db::Query q = m_connection.query(QStringLiteral("SELECT [no], [borc], [kart], [nakit], [indirim] "
+                                                    "FROM [satisHareketleri] WHERE [satisNo] = ? ORDER BY [no]"),
+                                     {QString::number(satisNo)});
+    if (!q.next())
+        return std::nullopt;
+    return Split{q.integer(0), q.money(1), q.money(2), q.money(3), q.money(4)};
+}
+
+SaleReversal::Refund SaleReversal::takeOff(Money amount, const std::optional<Split> &split)
+{
+    Refund taken;
+    Money left = std::max(amount, Money());
+    if (split) {
+        for (const auto &[part, held] : {std::pair{&taken.debt, split->borc}, std::pair{&taken.card, split->kart},
+                                         std::pair{&taken.cash, split->nakit}}) {
+            *part = std::clamp(left, Money(), std::max(held, Money()));
+            left -= *part;
+        }
+    }
+    return taken;
+}
+
+namespace {
+
+// what the customer gets back: the split's parts taken, and in cash what no part held
+SaleReversal::Refund handedBack(Money amount, SaleReversal::Refund taken)
+{
+    taken.cash += amount - taken.total();
+    return taken;
+}
+
+} // namespace
+
+SaleReversal::Refund SaleReversal::saleRefund(int satisNo)
+{
+    const Sale sale = readSale(satisNo);
+    return handedBack(sale.toplamTutar, takeOff(sale.toplamTutar, readSplit(satisNo)));
+}
+
+SaleReversal::Refund SaleReversal::lineRefund(int urunSatisNo)
+{
+    const Line line = readLine(urunSatisNo);
+    return handedBack(line.refund, takeOff(line.refund, readSplit(line.satisNo)));
 }
 
 SaleReversal::LineReturned SaleReversal::returnLine(int urunSatisNo)
@@ -118,13 +160,8 @@ SaleReversal::LineReturned SaleReversal::returnLine(int urunSatisNo)
 
     if (line.last) {
         // nothing of the sale is left: no sale of minus its discount stays behind
-        {
-            db::Query debt = m_connection.query(
-                QStringLiteral("SELECT [borc] FROM [satisHareketleri] WHERE [satisNo] = ? ORDER BY [no]"),
-                {QString::number(satisNo)});
-            if (debt.next())
-                done.fromDebt = debt.money(0);
-        }
+        if (const std::optional<Split> split = readSplit(satisNo))
+            done.fromDebt = split->borc;
         cancelSale(satisNo);
         done.saleDeleted = true;
         tx.commit();
@@ -139,24 +176,14 @@ SaleReversal::LineReturned SaleReversal::returnLine(int urunSatisNo)
                       {money(done.refund), money(line.discountShare), money(line.cost), satisNo});
 
     // the split row: the refund comes off debt first, then card, then cash
-    db::Query split = m_connection.query(QStringLiteral("SELECT [no], [borc], [kart], [nakit], [indirim] "
-                                                        "FROM [satisHareketleri] WHERE [satisNo] = ? ORDER BY [no]"),
-                                         {QString::number(satisNo)});
-    if (split.next()) {
-        const int no = split.integer(0);
-        Money parts[3] = {split.money(1), split.money(2), split.money(3)};
-        Money left = std::max(done.refund, Money());
-        for (Money &part : parts) {
-            const Money taken = std::clamp(left, Money(), std::max(part, Money()));
-            part -= taken;
-            left -= taken;
-        }
-        done.fromDebt = split.money(1) - parts[0];
-        m_connection.updateByKey(QStringLiteral("satisHareketleri"), no,
-                                 {{QStringLiteral("borc"), money(parts[0])},
-                                  {QStringLiteral("kart"), money(parts[1])},
-                                  {QStringLiteral("nakit"), money(parts[2])},
-                                  {QStringLiteral("indirim"), money(split.money(4) - line.discountShare)}});
+    if (const std::optional<Split> split = readSplit(satisNo)) {
+        const Refund taken = takeOff(done.refund, split);
+        done.fromDebt = taken.debt;
+        m_connection.updateByKey(QStringLiteral("satisHareketleri"), split->no,
+                                 {{QStringLiteral("borc"), money(split->borc - taken.debt)},
+                                  {QStringLiteral("kart"), money(split->kart - taken.card)},
+                                  {QStringLiteral("nakit"), money(split->nakit - taken.cash)},
+                                  {QStringLiteral("indirim"), money(split->indirim - line.discountShare)}});
     }
     if (sale.musteriNo != 0 && !done.fromDebt.isZero())
         journal().reduceSale(sale.musteriNo, satisNo, done.fromDebt);

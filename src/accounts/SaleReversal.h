@@ -2,6 +2,8 @@
 
 #include "core/Money.h"
 
+#include <optional>
+
 namespace core {
 class Clock;
 }
@@ -28,6 +30,19 @@ public:
     // clock: the moment an edited journal row records (`DetayliTarih`)
     SaleReversal(db::Connection &connection, const core::Clock &clock);
 
+    // What a reversal gives back and how, split the way it books it: off the
+    // customer's account (`borc`), to the card (`kart`), the rest in cash.
+    struct Refund {
+        Money cash;
+        Money card;
+        Money debt;
+        Money total() const { return cash + card + debt; }
+    };
+
+    // What cancelSale() gives back: the sale's total, by its split row.
+    // Error when the sale is not there.
+    Refund saleRefund(int satisNo);
+
     // "Fişi İade Al": every line's stock back (a sell-by-amount line took none), lines, split row and sale
     // deleted, the sale's journal rows deleted with their effect.
     // Error when the sale is not there (cancelled meanwhile).
@@ -37,8 +52,9 @@ public:
     // on the sale (`Kazanc`), the share in proportion to the line's part of the
     // lines left, rounded to the kuruş; the last line left gives back what is
     // left of the sale's total, so the lines given back one by one add up to
-    // what the cancellation gives back. Error when the line is not there.
-    Money lineRefund(int urunSatisNo);
+    // what the cancellation gives back. Split as returnLine() books it.
+    // Error when the line is not there.
+    Refund lineRefund(int urunSatisNo);
 
     // "Stok İade Al": one line (`UrunSatisNo`) taken back. The sale's total
     // goes down by the line's refund, its discount by the line's share, its
@@ -74,6 +90,15 @@ private:
         bool last = false;       // no other line of the sale is left
     };
     Line readLine(int urunSatisNo);
+    // The sale's split row; nullopt when it has none.
+    struct Split {
+        int no = 0;
+        Money borc, kart, nakit, indirim;
+    };
+    std::optional<Split> readSplit(int satisNo);
+    // amount taken off the split's parts: debt first, then card, then cash,
+    // each down to 0 at most; what no part holds is handed back in cash
+    static Refund takeOff(Money amount, const std::optional<Split> &split);
     AccountJournal journal() const;
 
     db::Connection &m_connection;

@@ -67,6 +67,9 @@ std::optional<QString> StaffPayments::save(const StaffPayment &p, const QDate &t
     const auto net = amountValue(p.netOdenen);
     if (!total || !deduction || !net)
         return notAnAmountMessage();
+    // a member chosen from the list but deleted since: no payment to nobody
+    if (!p.personelNo.isEmpty() && !StaffRegister(m_connection).exists(p.personelNo))
+        return StaffRegister::goneMessage();
     m_connection.insert(QStringLiteral("PersonelOdemeler"),
                         {
                             {QStringLiteral("PersonelAdi"), p.personelAdi},

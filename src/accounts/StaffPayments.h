@@ -41,7 +41,8 @@ public:
     explicit StaffPayments(db::Connection &connection) : m_connection(connection) {}
 
     // Writes the payment; nullopt when saved, else the message telling why
-    // not (an amount text that is no amount) and nothing is written.
+    // not (an amount text that is no amount, a member deleted since the
+    // choice) and nothing is written.
     std::optional<QString> save(const StaffPayment &payment, const QDate &today);
 
 private:

@@ -1,6 +1,7 @@
 #include "StaffRegister.h"
 
 #include "core/TurkishText.h"
+#include "db/Connection.h"
 #include "db/DataSet.h"
 
 namespace accounts {
@@ -50,6 +51,19 @@ QString StaffRegister::numberOf(const QString &name)
     personel.setOrder(QStringLiteral("no"));
     personel.open();
     return personel.first() ? QString::number(personel.currentKey()) : QString();
+}
+
+bool StaffRegister::exists(const QString &no)
+{
+    bool number = false;
+    const int key = no.toInt(&number);
+    return number && m_connection.scalar(QStringLiteral("SELECT 1 FROM [Personel] WHERE [no] = ?"), {key}).isValid();
+}
+
+const QString &StaffRegister::goneMessage()
+{
+    static const QString text = QStringLiteral("Seçilen Personel Kayıtlardan Silinmiş. Lütfen Personel Seçiniz.");
+    return text;
 }
 
 } // namespace accounts

@@ -42,6 +42,10 @@ public:
     // `no` of the first member of that name (Turkish case rules) as text;
     // empty when nobody has it
     QString numberOf(const QString &name);
+    // whether a member of that `no` (as text) is in the register
+    bool exists(const QString &no);
+    // the refusal of a payment or document for a member deleted meanwhile
+    static const QString &goneMessage();
 
 private:
     db::Connection &m_connection;

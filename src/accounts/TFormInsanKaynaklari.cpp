@@ -451,14 +451,28 @@ QWidget *TFormInsanKaynaklari::documentListPage()
 
 // -- window ---------------------------------------------------------------------
 
+void TFormInsanKaynaklari::fillStaffNames()
+{
+    const QList<StaffName> names = StaffRegister(qPersonel.connection()).names();
+    for (QComboBox *box : {ComboBox3, ComboBox5}) {
+        // a member chosen stays chosen while in the register; a typed name stays as typed
+        const int index = box->currentIndex();
+        const bool chosen = index >= 0 && box->itemText(index) == box->currentText();
+        const int key = chosen ? box->itemData(index).toInt() : 0;
+        const QString typed = chosen ? QString() : box->currentText();
+        const QSignalBlocker quiet(box);
+        box->clear();
+        for (const StaffName &member : names)
+            box->addItem(member.name, member.no);
+        box->setCurrentIndex(chosen ? box->findData(key) : -1);
+        if (!chosen)
+            box->setEditText(typed);
+    }
+}
+
 void TFormInsanKaynaklari::fillStaffBoxes()
 {
-    for (const StaffName &member : StaffRegister(qPersonel.connection()).names()) {
-        ComboBox3->addItem(member.name, member.no);
-        ComboBox5->addItem(member.name, member.no);
-    }
-    ComboBox3->setCurrentIndex(-1);
-    ComboBox5->setCurrentIndex(-1);
+    fillStaffNames();
     ComboBox4->addItems({QStringLiteral("BANKA TRANSFER(IBAN)"), QStringLiteral("NAKİT"), QStringLiteral("ÇEK")});
     ComboBox4->setCurrentIndex(-1);
 }

@@ -146,6 +146,8 @@ private:
     QTableView *listGrid(db::DataSet &dataSet, const char *name, const QList<std::pair<const char *, const char *>> &columns);
     QMenu *deleteMenu(QTableView *grid, const char *menuName, const char *itemName, void (TFormInsanKaynaklari::*handler)());
     void fillStaffBoxes();
+    // the names the payment and document pages offer, as the register holds them now
+    void fillStaffNames();
     QString chosenStaffNo(const QComboBox *box);
     QString chooseDocumentFile();
     StaffDocuments documents();

@@ -83,6 +83,7 @@ void TFormInsanKaynaklari::BitBtn1Click()
     m.sgkNo = Edit5->text();
     StaffRegister(qPersonel.connection()).save(m, today());
     qPersonel.refresh();
+    fillStaffNames();
     dialogs::information(QStringLiteral("Personel Başarıyla Kaydedildi."), {}, this);
     BitBtn7Click();
 }
@@ -116,8 +117,10 @@ void TFormInsanKaynaklari::BitBtn3Click()
 
 void TFormInsanKaynaklari::d1Click()
 {
-    if (askDelete(qPersonel, DBGrid1, QStringLiteral("Seçilen Personeli silmek istediğinizden emin misiniz? ?"), this))
-        qPersonel.remove(); // the member's payments and documents stay
+    if (!askDelete(qPersonel, DBGrid1, QStringLiteral("Seçilen Personeli silmek istediğinizden emin misiniz? ?"), this))
+        return;
+    qPersonel.remove(); // the member's payments and documents stay
+    fillStaffNames();
 }
 
 // -- payments ---------------------------------------------------------------------
@@ -136,6 +139,7 @@ void TFormInsanKaynaklari::BitBtn8Click()
     p.note = Memo3->toPlainText();
     if (const auto refused = StaffPayments(qOdemeler.connection()).save(p, today())) {
         dialogs::warning(*refused, {}, this);
+        fillStaffNames(); // a member deleted meanwhile is no longer offered
         return;
     }
     qOdemeler.refresh();
@@ -232,6 +236,13 @@ void TFormInsanKaynaklari::BitBtn11Click()
         dialogs::information(*refused, {}, this);
         return;
     }
+    // before the copy: a document of a member deleted since leaves no file behind
+    const QString calisanNo = chosenStaffNo(ComboBox5);
+    if (!calisanNo.isEmpty() && !StaffRegister(qPersonel.connection()).exists(calisanNo)) {
+        dialogs::warning(StaffRegister::goneMessage(), {}, this);
+        fillStaffNames();
+        return;
+    }
     StaffDocuments docs = documents();
     QString copyPath;
     if (!m_chosenPath.isEmpty()) {
@@ -248,7 +259,7 @@ void TFormInsanKaynaklari::BitBtn11Click()
     }
     StaffDocument d;
     d.calisanAdi = ComboBox5->currentText();
-    d.calisanNo = chosenStaffNo(ComboBox5);
+    d.calisanNo = calisanNo;
     d.dosyaAdi = Edit12->text();
     d.dosyaAciklamasi = Memo4->toPlainText();
     d.dosyaTarihi = DateTimePicker8->date();

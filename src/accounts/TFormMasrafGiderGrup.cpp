@@ -75,6 +75,15 @@ TFormMasrafGiderGrup *TFormMasrafGiderGrup::open(frame::MainWindowServices &main
     return window;
 }
 
+namespace {
+
+const QString kDuplicate = QStringLiteral("BU GRUP ZATEN KAYITLI. ");
+const QString kInUse = QStringLiteral("Bu Grupta Masraf mevcut olduğundan Kayıtlardan Silmenize İzin Verilmedi.");
+
+} // namespace
+
+Expenses TFormMasrafGiderGrup::expenses() { return Expenses(dSetGruplar.connection(), core::systemClock()); }
+
 void TFormMasrafGiderGrup::BitBtn1Click()
 {
     const QString name = Edit1->text();
@@ -84,8 +93,16 @@ void TFormMasrafGiderGrup::BitBtn1Click()
         return;
     }
     m_model->commitPendingRow();
+    // one group of a name: an expense names its group by it
+    if (expenses().groupExists(name)) {
+        dialogs::warning(kDuplicate, QString(), this);
+        Edit1->setFocus();
+        Edit1->selectAll();
+        return;
+    }
     dialogs::guarded([&] {
         dSetGruplar.appendRow({{QStringLiteral("GrupAdi"), name}});
+        Edit1->clear();
         dialogs::information(QStringLiteral("MASRAF GRUBU BAŞARIYLA EKLENDİ."), QString(), this);
     });
 }
@@ -93,8 +110,8 @@ void TFormMasrafGiderGrup::BitBtn1Click()
 void TFormMasrafGiderGrup::Edit1Enter()
 {
     const QString name = Edit1->text();
-    if (!name.isEmpty() && Expenses(dSetGruplar.connection(), core::systemClock()).groupExists(name))
-        dialogs::warning(QStringLiteral("BU GRUP ZATEN KAYITLI. "), QString(), this);
+    if (!name.isEmpty() && expenses().groupExists(name))
+        dialogs::warning(kDuplicate, QString(), this);
 }
 
 void TFormMasrafGiderGrup::GrupAdiChange()
@@ -113,9 +130,20 @@ void TFormMasrafGiderGrup::temizleClick()
 void TFormMasrafGiderGrup::silClick()
 {
     m_model->commitPendingRow();
-    if (followGridRow(dSetGruplar, DBGrid1)
-        && dialogs::askYesNo(QStringLiteral("SİLMEK İSTEDİĞİNİZDEN EMİN MİSİNİZ?"), QStringLiteral("MASRAF GRUP"), this))
-        dialogs::guarded([this] { dSetGruplar.remove(); });
+    if (followGridRow(dSetGruplar, DBGrid1)) {
+        Expenses groups = expenses();
+        const int no = dSetGruplar.integer(QStringLiteral("no"));
+        if (groups.expensesIn(no) > 0) {
+            dialogs::information(kInUse, QString(), this);
+        } else if (dialogs::askYesNo(QStringLiteral("SİLMEK İSTEDİĞİNİZDEN EMİN MİSİNİZ?"), QStringLiteral("MASRAF GRUP"),
+                                     this)) {
+            // tested again with the delete: an expense may have been filed under it meanwhile
+            const bool removed = groups.removeGroup(no);
+            dSetGruplar.refresh();
+            if (!removed)
+                dialogs::information(kInUse, QString(), this);
+        }
+    }
     GrupAdi->setFocus();
 }
 

@@ -19,8 +19,11 @@ class WorkingWindow;
 
 namespace accounts {
 
+class Expenses;
+
 // "MASRAF GRUP EKLE LİSTELE": adds expense groups, renames them in the grid,
-// searches and deletes them. While open it holds a one-window claim of its
+// searches and deletes them; a second group of a name and the deletion of a
+// group that expenses are filed under are refused. While open it holds a one-window claim of its
 // own and keeps the main window disabled.
 class TFormMasrafGiderGrup : public QWidget
 {
@@ -54,6 +57,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    Expenses expenses();
+
     frame::MainWindowServices &m_main;
     frame::WorkingWindow *m_duties = nullptr;
     db::GridModel *m_model = nullptr;

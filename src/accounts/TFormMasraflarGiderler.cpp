@@ -16,6 +16,8 @@
 #include "platform/Dialogs.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <functional>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -41,14 +43,52 @@ const QString kTitle = QStringLiteral("Masraflar & Giderler");
 const QSize kMinContent(900, 560);
 constexpr ControlShift kShift{153, 121, 0, 41, 17};
 
-QComboBox *makeGroupBox(const char *name, QWidget *parent)
+// The expense groups as the table holds them each time the box is entered or
+// its list opened: groups added or deleted meanwhile (in "MASRAF GRUP EKLE
+// LİSTELE", or at another till) show without reopening the window. What is
+// typed or chosen stays.
+class GroupNameBox : public QComboBox
 {
-    auto *box = new QComboBox(parent);
+public:
+    GroupNameBox(std::function<QStringList()> names, QWidget *parent) : QComboBox(parent), m_names(std::move(names)) {}
+
+    void refill()
+    {
+        const QString text = currentText();
+        const QSignalBlocker quiet(this);
+        clear();
+        addItems(m_names());
+        setCurrentIndex(-1);
+        setEditText(text);
+    }
+
+    void showPopup() override
+    {
+        refill();
+        QComboBox::showPopup();
+    }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        if (event->reason() != Qt::PopupFocusReason)
+            refill();
+        QComboBox::focusInEvent(event);
+    }
+
+private:
+    std::function<QStringList()> m_names;
+};
+
+QComboBox *makeGroupBox(const char *name, std::function<QStringList()> names, QWidget *parent)
+{
+    auto *box = new GroupNameBox(std::move(names), parent);
     box->setObjectName(QLatin1String(name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->lineEdit()->setMaxLength(255);
     box->setMinimumWidth(160);
+    box->refill();
     return box;
 }
 
@@ -84,14 +124,6 @@ TFormMasraflarGiderler::TFormMasraflarGiderler(frame::MainWindowServices &main, 
     tarih1->setDate(today.addDays(-30));
     tarih2->setDate(today);
     showTotals();
-    {
-        const QSignalBlocker quiet(masrafGrupFilter);
-        const QStringList groups = m_expenses.groupNames();
-        masrafGrup->addItems(groups);
-        masrafGrupFilter->addItems(groups);
-        masrafGrup->setCurrentIndex(-1);
-        masrafGrupFilter->setCurrentIndex(-1);
-    }
     listAll();
 }
 
@@ -118,10 +150,11 @@ void TFormMasraflarGiderler::build()
     EdtGiderAciklamasi->setMaximumHeight(60);
     EdtGiderMiktari = new QLineEdit(add);
     EdtGiderMiktari->setObjectName(QStringLiteral("EdtGiderMiktari"));
-    // digits and one decimal comma; the save reads it strictly
-    platform::AmountKeyFilter::install(EdtGiderMiktari);
+    // digits and one decimal comma; a minus stays for the save, which reads it strictly, to refuse
+    platform::AmountKeyFilter::install(EdtGiderMiktari, platform::AmountKeyFilter::Minus::Kept);
     EdtGiderMiktari->setMaxLength(20);
-    masrafGrup = makeGroupBox("masrafGrup", add);
+    const auto groupNames = [this] { return m_expenses.groupNames(); };
+    masrafGrup = makeGroupBox("masrafGrup", groupNames, add);
     BitBtn1 = sizedButton(add, "BitBtn1", QStringLiteral("Masraf && Gideri Kaydet"), 34);
     Button1 = sizedButton(add, "Button1", QStringLiteral("Button1"), 34);
     Button1->hide();
@@ -153,7 +186,7 @@ void TFormMasraflarGiderler::build()
 
     tarih1 = makeDateBox("tarih1", m_content);
     tarih2 = makeDateBox("tarih2", m_content);
-    masrafGrupFilter = makeGroupBox("masrafGrupFilter", m_content);
+    masrafGrupFilter = makeGroupBox("masrafGrupFilter", groupNames, m_content);
     BtnZamanagore = sizedButton(m_content, "BtnZamanagore", QStringLiteral("Filtrele"), 34);
     BitBtn3 = sizedButton(m_content, "BitBtn3", QStringLiteral("Yenile"), 34);
     BitBtn2 = sizedButton(m_content, "BitBtn2", QStringLiteral("RAPORLA"), 34);

@@ -183,22 +183,35 @@ void TformUrunSatisIptali::resizeEvent(QResizeEvent *event)
     m_content->setGeometry(shift.x() + margin, shift.y() + margin, wide, height() - shift.y() - 2 * margin);
 }
 
-QString TformUrunSatisIptali::cancelQuestion(bool withCustomer, Money amount)
+QString TformUrunSatisIptali::refundText(const SaleReversal::Refund &refund)
 {
-    const QString ask = QStringLiteral("Seçili Satışı İptal Etmek İstediğinizden Emin misiniz ? ");
-    if (!withCustomer)
-        return ask;
-    return ask + QStringLiteral("Bu İşlem Karşılığında Müşteriye ") + trtext::formatFixed(amount, 2)
-           + QStringLiteral(" TL Ödemeniz Gerekiyor.");
+    const auto tl = [](Money amount) { return trtext::formatFixed(amount, 2); };
+    QStringList ways;
+    if (!refund.cash.isZero())
+        ways << QStringLiteral("Müşteriye %1 TL Ödemeniz Gerekiyor.").arg(tl(refund.cash));
+    if (!refund.card.isZero())
+        ways << QStringLiteral("Müşterinin Kartına %1 TL İade Etmeniz Gerekiyor.").arg(tl(refund.card));
+    if (!refund.debt.isZero())
+        ways << QStringLiteral("Müşterinin Cari Hesabından %1 TL Düşülecek.").arg(tl(refund.debt));
+    const QString lead = QStringLiteral("Bu İşlem Karşılığında ");
+    if (ways.size() > 1)
+        return lead + QStringLiteral("%1 TL İade Edilecek:\r").arg(tl(refund.total())) + ways.join(u'\r');
+    if (ways.isEmpty())
+        return {};
+    // the account is settled by the program: nothing changes hands at the till
+    if (!refund.debt.isZero())
+        return lead + ways.first() + QStringLiteral(" Müşteriye Ayrıca Ödeme Yapmanız Gerekmiyor.");
+    return lead + ways.first();
 }
 
-QString TformUrunSatisIptali::returnQuestion(bool withCustomer, Money amount)
+QString TformUrunSatisIptali::cancelQuestion(const SaleReversal::Refund &refund)
 {
-    const QString ask = QStringLiteral("Seçili Stoğu Iade Almak İstediğinizden Emin misiniz ? ");
-    if (!withCustomer)
-        return ask;
-    return ask + QStringLiteral("Bu İşlem Karşılığında Müşteriye ") + trtext::formatFixed(amount, 2)
-           + QStringLiteral(" TL Ödemeniz Gerekiyor.");
+    return QStringLiteral("Seçili Satışı İptal Etmek İstediğinizden Emin misiniz ? ") + refundText(refund);
+}
+
+QString TformUrunSatisIptali::returnQuestion(const SaleReversal::Refund &refund)
+{
+    return QStringLiteral("Seçili Stoğu Iade Almak İstediğinizden Emin misiniz ? ") + refundText(refund);
 }
 
 void TformUrunSatisIptali::filterSales(const db::Filter &filter, bool toLast)
@@ -257,20 +270,15 @@ void TformUrunSatisIptali::BitBtn1Click()
     filterSales(db::Filter());
 }
 
-bool TformUrunSatisIptali::saleHasCustomer()
-{
-    return tableSatislar.integer(QStringLiteral("MusteriNo")) != 0;
-}
-
 void TformUrunSatisIptali::Button2Click()
 {
     if (!followGridRow(tableSatislar, DBGrid1))
         return;
     const int satisNo = tableSatislar.currentKey();
-    if (!dialogs::askYesNo(cancelQuestion(saleHasCustomer(), tableSatislar.money(QStringLiteral("ToplamTutar"))),
-                           kQuestionTitle, this))
+    SaleReversal reversal(m_main.shop().connection(), core::systemClock());
+    if (!dialogs::askYesNo(cancelQuestion(reversal.saleRefund(satisNo)), kQuestionTitle, this))
         return;
-    SaleReversal(m_main.shop().connection(), core::systemClock()).cancelSale(satisNo);
+    reversal.cancelSale(satisNo);
     reloadAfterChange();
 }
 
@@ -281,8 +289,8 @@ void TformUrunSatisIptali::Button1Click()
         return;
     const int urunSatisNo = lines.currentKey();
     SaleReversal reversal(m_main.shop().connection(), core::systemClock());
-    // a discounted sale gives the line back less its share of the discount
-    if (!dialogs::askYesNo(returnQuestion(saleHasCustomer(), reversal.lineRefund(urunSatisNo)), kQuestionTitle, this))
+    // what the program books: the line less its share of the discount, off the parts it was paid with
+    if (!dialogs::askYesNo(returnQuestion(reversal.lineRefund(urunSatisNo)), kQuestionTitle, this))
         return;
     reversal.returnLine(urunSatisNo);
     reloadAfterChange();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SaleReversal.h"
+
 #include "db/DataSet.h"
 
 #include <QWidget>
@@ -35,10 +37,10 @@ public:
     // how far the controls move on a screen of this size
     static QPoint controlShift(const QSize &screen);
 
-    // the question before a reversal; amount: the receipt's or the line's,
-    // shown when the sale has a customer
-    static QString cancelQuestion(bool withCustomer, Money amount);
-    static QString returnQuestion(bool withCustomer, Money amount);
+    // the question before a reversal: what the program will book and how
+    // it goes back (cash to hand over, to the card, off the account)
+    static QString cancelQuestion(const SaleReversal::Refund &refund);
+    static QString returnQuestion(const SaleReversal::Refund &refund);
 
     db::DataSet tableSatislar;
 
@@ -67,6 +69,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static QString refundText(const SaleReversal::Refund &refund);
     void build();
     void fillCustomers();
     // a new filter of the sale list, then the first (or last) sale selected
@@ -74,7 +77,6 @@ private:
     // the grid's row on the data set's current row, the lines following it
     void showCurrentSale();
     void reloadAfterChange();
-    bool saleHasCustomer();
 
     frame::MainWindowServices &m_main;
     frame::WorkingWindow *m_duties = nullptr;

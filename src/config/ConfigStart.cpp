@@ -14,6 +14,9 @@ int runDornikaConfig(Application &app)
     app.setFont(config::look::font(16));
 
     config::TFormDORNIKA window;
+    // in front and with the keyboard, also over DORNIKA's sales screen
     window.show();
+    window.raise();
+    window.activateWindow();
     return app.exec();
 }

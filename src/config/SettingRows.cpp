@@ -25,6 +25,11 @@ const QList<SettingRow> &settingRows()
          {{"sEdit14", DensiTeraziAktiflik}, {"sEdit12", DensiTeraziPort}},
          "sBitBtn13",
          {DensiTeraziPort, DensiTeraziAktiflik}},
+        // a CAS scale is set in DORNIKA too, though never read (see its README)
+        {QStringLiteral("CAS Terazi Aktiflik ve PORT"),
+         {{"sEdit18", CESTeraziAktiflik}, {"sEdit19", CESTeraziPort}},
+         "sBitBtn18",
+         {CESTeraziPort, CESTeraziAktiflik}},
         {QStringLiteral("Son Oluşturulan Normal Barkod"), {{"sEdit15", SonOlusanBarkod}}, "sBitBtn15", {SonOlusanBarkod}},
         {QStringLiteral("Son Oluşturulan Terazi Barkod"), {{"sEdit16", SonOlusanBarkod2}}, "sBitBtn16", {SonOlusanBarkod2}},
         {QStringLiteral("VERİTABANI :"),
@@ -43,7 +48,7 @@ const QList<QLatin1StringView> &valuesReadAtStart()
     static const QList<QLatin1StringView> names = {
         ResimGoster,    ResimYolu,      FisYazicisi,      FisTasarim,          BarkodYazicisi,  BarkodTasarim,
         FaturaYazicisi, FaturaTasarim,  FisiadeYazicisi,  FisiadeTasarim,      POSArkaPlanRengi, DensiTeraziPort,
-        DensiTeraziAktiflik, SonOlusanBarkod, SonOlusanBarkod2, veritabani, TEMA,
+        DensiTeraziAktiflik, SonOlusanBarkod, SonOlusanBarkod2, veritabani, TEMA, CESTeraziPort, CESTeraziAktiflik,
     };
     return names;
 }
@@ -70,7 +75,7 @@ QString shownText(QLatin1StringView name, const QString &stored)
             return QStringLiteral("Resim Kapalı");
         return {};
     }
-    if (name == DensiTeraziAktiflik) {
+    if (name == DensiTeraziAktiflik || name == CESTeraziAktiflik) {
         if (stored == QLatin1String("1"))
             return QStringLiteral("Aktif");
         if (stored == QLatin1String("0"))

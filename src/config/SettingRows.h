@@ -25,15 +25,16 @@ struct SettingRow {
     bool rightColumn = false;
 };
 
-// The rows of "VERİ TABANI AYARLARI": fourteen on the left, two on the right.
+// The rows of "VERİ TABANI AYARLARI": fifteen on the left, two on the right.
 const QList<SettingRow> &settingRows();
-// The seventeen values read when the window is made, in their order.
+// The nineteen values read when the window is made, in their order.
 const QList<QLatin1StringView> &valuesReadAtStart();
 // The twenty-one values the factory reset deletes, in their order.
 const QList<QLatin1StringView> &factoryResetValues();
 
 // The text an edit shows for a stored value: "Resim Açık" / "Resim Kapalı" for
-// `ResimGoster`, "Aktif" / "Pasif" for `DensiTeraziAktiflik` (any other text
+// `ResimGoster`, "Aktif" / "Pasif" for `DensiTeraziAktiflik` and
+// `CESTeraziAktiflik` (any other text
 // shows nothing), the stored text itself for the rest.
 QString shownText(QLatin1StringView setting, const QString &stored);
 

@@ -41,7 +41,9 @@ constexpr int StateEditWidth = 80;
 
 } // namespace
 
-TFormDORNIKA::TFormDORNIKA(QWidget *parent) : QWidget(parent)
+// Stays on top: started while DORNIKA shows its full-screen sales screen,
+// which stays on top itself, a plain window would open hidden behind it.
+TFormDORNIKA::TFormDORNIKA(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormDORNIKA"));
     setWindowTitle(QStringLiteral("DORNIKA CONFİG"));

@@ -145,6 +145,18 @@ QString formatShort(Money value)
     return out;
 }
 
+QString formatStored(Money value)
+{
+    QString whole, fraction;
+    splitRaw(value.raw(), whole, fraction);
+    while (fraction.size() > 2 && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    QString out = groupThousands(whole) + QLatin1Char(',') + fraction;
+    if (value.isNegative())
+        out.prepend(QLatin1Char('-'));
+    return out;
+}
+
 QString formatFixed(Money value, int decimals)
 {
     decimals = qBound(0, decimals, 4);

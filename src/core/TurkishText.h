@@ -37,6 +37,10 @@ QString formatCurrency(Money value, QStringView symbol = {});
 // Shortest decimal text, no thousands points: 12,5 / 12 / 0,0001 / -3,25
 QString formatShort(Money value);
 
+// A stored quantity as it is: thousands points, two decimals at least and
+// every stored decimal beyond, nothing rounded ("1.250,00", "36,417", "0,0001").
+QString formatStored(Money value);
+
 // Fixed number of decimals without thousands points: formatFixed(12.5, 2) == "12,50"
 QString formatFixed(Money value, int decimals);
 

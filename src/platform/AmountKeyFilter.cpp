@@ -9,8 +9,20 @@ namespace platform {
 
 namespace {
 
+// a minus is let in only at the start, and only one
+bool minusFits(const QLineEdit &box)
+{
+    QString rest = box.text();
+    int at = box.cursorPosition();
+    if (box.hasSelectedText()) {
+        at = box.selectionStart();
+        rest.remove(at, box.selectedText().size());
+    }
+    return at == 0 && !rest.contains(QLatin1Char('-'));
+}
+
 // true: the key is swallowed
-bool keyPressed(const QLineEdit &box, const QKeyEvent &key)
+bool keyPressed(const QLineEdit &box, const QKeyEvent &key, AmountKeyFilter::Minus minus)
 {
     switch (key.key()) {
     case Qt::Key_Backspace:
@@ -36,6 +48,8 @@ bool keyPressed(const QLineEdit &box, const QKeyEvent &key)
         return false;
     if (typed.size() == 1 && typed.at(0).isDigit() && typed.at(0).unicode() < 128)
         return false;
+    if (typed == QLatin1String("-") && minus == AmountKeyFilter::Minus::Kept)
+        return !minusFits(box);
     const QString text = box.text();
     if (typed == QLatin1String(",") && !text.isEmpty() && !text.contains(QLatin1Char(',')))
         return false;
@@ -56,9 +70,11 @@ bool released(QLineEdit &box, QMouseEvent &mouse)
 
 } // namespace
 
-void AmountKeyFilter::install(QLineEdit *box)
+AmountKeyFilter::AmountKeyFilter(QLineEdit *box, Minus minus) : QObject(box), m_minus(minus) {}
+
+void AmountKeyFilter::install(QLineEdit *box, Minus minus)
 {
-    box->installEventFilter(new AmountKeyFilter(box));
+    box->installEventFilter(new AmountKeyFilter(box, minus));
 }
 
 bool AmountKeyFilter::eventFilter(QObject *watched, QEvent *event)
@@ -67,7 +83,7 @@ bool AmountKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (!box)
         return false;
     if (event->type() == QEvent::KeyPress)
-        return keyPressed(*box, *static_cast<QKeyEvent *>(event));
+        return keyPressed(*box, *static_cast<QKeyEvent *>(event), m_minus);
     if (event->type() == QEvent::MouseButtonRelease)
         return released(*box, *static_cast<QMouseEvent *>(event));
     return false;

@@ -21,14 +21,19 @@ class AmountKeyFilter : public QObject
 {
     Q_OBJECT
 public:
+    // What a typed minus does: swallowed as any other character, or kept
+    // (first, once) where the save refuses a negative amount in words: a
+    // dropped minus would turn "-5" into 5 without a word.
+    enum class Minus { Dropped, Kept };
     // filters box's keys and clicks for as long as the box lives
-    static void install(QLineEdit *box);
+    static void install(QLineEdit *box, Minus minus = Minus::Dropped);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    using QObject::QObject;
+    AmountKeyFilter(QLineEdit *box, Minus minus);
+    Minus m_minus;
 };
 
 } // namespace platform

@@ -10,7 +10,8 @@ QString stockText(const QVariant &value)
 {
     if (value.isNull())
         return QString();
-    return trtext::formatN2(value.value<Money>());
+    // a weighed stock keeps its third and fourth decimals: what is stored, not rounded
+    return trtext::formatStored(value.value<Money>());
 }
 
 QList<ProductTitle> productTitles(db::Connection &connection)

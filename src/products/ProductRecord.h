@@ -53,8 +53,9 @@ QList<ProductTitle> productTitles(db::Connection &connection);
 // nullopt when the product is gone
 std::optional<ProductTitle> productTitle(db::Connection &connection, int urunNo);
 
-// a stock quantity as the lists show it: "38,75", "1.250,00" (two decimals,
-// thousands points, no leading zeros); empty for no value
+// a stock quantity as the lists show it: "38,75", "1.250,00", "36,417" (what
+// is stored, two decimals at least, thousands points, no leading zeros);
+// empty for no value
 QString stockText(const QVariant &value);
 
 // `terazifiyat`: the sale price in kuruş as whole digits (12 and 12,00 and

@@ -27,6 +27,8 @@ const QString kChooseBrand = QStringLiteral("Önce Terazi Markasını seçiniz."
 const QString kConnectFailed = QStringLiteral("HATA! Bağlantıyı gerçekleştiremedik. Yanlış Port ya da USB takılı değil.\r "
                                               "Lütfen kontrollerini tekrar yapıp deneyin.");
 constexpr int kWidth = 329;
+// the room under the CAS note
+constexpr int kNoteMargin = 8;
 
 } // namespace
 
@@ -58,6 +60,14 @@ TFormTeraziAyar::TFormTeraziAyar(TFormUrunSatis &salesScreen)
     BitBtn1 = placed(new QPushButton(QStringLiteral("KAYDET"), this), "BitBtn1", QRect(16, 192, kWidth - 32, 70));
     BitBtn1->setFont(designFont(20, true));
     terazihizi = placed(new QLineEdit(this), "terazihizi", QRect(144, 200, 80, 27));
+    // the port opens, but no reading is asked of a CAS scale: its protocol is not known here
+    LabelCasNotu = placed(new QLabel(QStringLiteral("Not: CAS terazinin iletişim biçimi bu programda tanımlı değil; "
+                                                    "port açılır, ancak ağırlık okunmaz."),
+                                     this),
+                          "LabelCasNotu", QRect(16, 0, kWidth - 32, 0));
+    LabelCasNotu->setWordWrap(true);
+    LabelCasNotu->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
+    LabelCasNotu->hide();
     Label5 = placed(new QLabel(QStringLiteral("Terazi \r\nOkuma Hızı"), this), "Label5", QRect(16, 200, 120, 40));
     Label6 = placed(new QLabel(QStringLiteral("(200-1000)"), this), "Label6", QRect(230, 204, 90, 20));
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, BitBtn2, BitBtn3, Label2, ComboTeraziPort, BitBtn1, terazihizi,
@@ -91,9 +101,18 @@ void TFormTeraziAyar::ComboTeraziMarkaChange()
     const QString brand = ComboTeraziMarka->currentText();
     if (brand != QLatin1String("DENSI") && brand != QLatin1String("CAS"))
         return;
-    setFixedHeight(197);
+    LabelCasNotu->setVisible(brand == QLatin1String("CAS"));
+    setDesignHeight(197);
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, BitBtn2, BitBtn3})
         w->show();
+}
+
+void TFormTeraziAyar::setDesignHeight(int height)
+{
+    // as tall as its wrapped lines need in this font, below whatever the window shows
+    LabelCasNotu->setGeometry(LabelCasNotu->x(), height, LabelCasNotu->width(),
+                              LabelCasNotu->heightForWidth(LabelCasNotu->width()));
+    setFixedHeight(height + (LabelCasNotu->isHidden() ? 0 : LabelCasNotu->height() + kNoteMargin));
 }
 
 void TFormTeraziAyar::markChoice(QPushButton *chosen, const QColor &colour)
@@ -118,7 +137,7 @@ void TFormTeraziAyar::BitBtn2Click()
     teraziaktif = true;
     terazipasif = false;
     markChoice(BitBtn2, QColor(0, 110, 60));
-    setFixedHeight(331);
+    setDesignHeight(331);
     BitBtn1->move(BitBtn1->x(), 192);
     BitBtn1->show();
     Label2->show();
@@ -130,7 +149,7 @@ void TFormTeraziAyar::BitBtn3Click()
     teraziaktif = false;
     terazipasif = true;
     markChoice(BitBtn3, QColor(207, 56, 56));
-    setFixedHeight(273);
+    setDesignHeight(273);
     BitBtn1->move(BitBtn1->x(), 160);
     BitBtn1->show();
     BitBtn1->raise();

@@ -23,6 +23,7 @@ public:
     ~TFormTeraziAyar() override;
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+    QLabel *LabelCasNotu;                      // a CAS scale is never read: said under its choice
     QComboBox *ComboTeraziMarka, *ComboTeraziPort;
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3;  // "KAYDET", "Aktif", "Pasif"
     QPushButton *kapat;
@@ -42,6 +43,8 @@ private:
     void FormCreate();
     void FormClose();
     void markChoice(QPushButton *chosen, const QColor &colour);
+    // the window's height for what it shows, and the CAS note under it when shown
+    void setDesignHeight(int height);
 
     QPointer<TFormUrunSatis> m_sales;
 };

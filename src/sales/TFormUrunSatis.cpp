@@ -125,9 +125,7 @@ void TFormUrunSatis::FormCreate()
     qApp->installEventFilter(this); // key preview: the key map sees every key first
     if (frame::Session::instance().girisyapildi)
         girisyapildi = true;
-    // whether any customer exists, without counting them all
-    if (!accounts::Customers(shop.tableMusteriler.connection(), {}).any())
-        comboMusteriAdi->setEnabled(false);
+    enableCustomerBox();
 
     m_main.hideAlertPanels();
     m_main.claimWorkingWindow();
@@ -193,8 +191,16 @@ void TFormUrunSatis::setQuickCaptions()
 
 // -- showing, closing ------------------------------------------------------------
 
+void TFormUrunSatis::enableCustomerBox()
+{
+    // whether any customer exists, without counting them all; asked again whenever the
+    // screen comes back, so a first customer added meanwhile can be chosen at once
+    comboMusteriAdi->setEnabled(accounts::Customers(m_sale->connection(), {}).any());
+}
+
 void TFormUrunSatis::showAgain()
 {
+    enableCustomerBox();
     show();
     raise();
     activateWindow();
@@ -265,8 +271,10 @@ void TFormUrunSatis::setInputBlocked(bool blocked)
     if (blocked) {
         if (QWidget *focused = focusWidget())
             focused->clearFocus();
-    } else if (!focusWidget()) {
-        seriNumarasi->setFocus();
+    } else {
+        enableCustomerBox(); // a customer may have been added over the screen
+        if (!focusWidget())
+            seriNumarasi->setFocus();
     }
 }
 

@@ -228,6 +228,8 @@ private:
     void layOut();
     void roundCorners();
     void fillNameBoxes();
+    // "CARİ" usable while any customer exists
+    void enableCustomerBox();
     void setQuickCaptions();
     void wireQuickButtons();
     void quickPress(QuickButton *button);

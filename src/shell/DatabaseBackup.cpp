@@ -7,6 +7,7 @@
 #include "platform/FileDialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 
 namespace shell {
@@ -25,7 +26,14 @@ const QString &DatabaseBackup::menuFailure()
 
 QString DatabaseBackup::targetPath(const QString &chosen, const QDate &today)
 {
-    return chosen + today.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".db");
+    // the file's own name only: a dot in a folder's name is no extension
+    const QString name = QFileInfo(chosen).fileName();
+    const QString folder = chosen.left(chosen.size() - name.size());
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const bool extension = dot >= 0 && dot < name.size() - 1;
+    const QString stem = dot >= 0 ? name.left(dot) : name;
+    return folder + stem + today.toString(QStringLiteral("dd.MM.yyyy"))
+           + (extension ? name.mid(dot) : QStringLiteral(".db"));
 }
 
 QFileDialog *DatabaseBackup::makeDialog(QWidget *parent)

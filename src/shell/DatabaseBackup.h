@@ -14,7 +14,7 @@ namespace shell {
 
 // The dated copy of the shop database, made on demand (`VeritabannYedekle1`)
 // and offered by the exit. The user names the copy in the save dialog
-// `SaveDialog1`; the copy goes to that name followed by the day and ".db".
+// `SaveDialog1`; the copy goes to that name with the day before its extension.
 class DatabaseBackup
 {
 public:
@@ -22,8 +22,9 @@ public:
     static const QString &exitFailure();   // "HATA! Veritabanı yedeklenemedi."
     static const QString &menuFailure();   // "HATA! Şuanda işleminizi gerçekleştiremiyoruz."
 
-    // the chosen name, the day as "dd.MM.yyyy", then ".db": ".../veritabani"
-    // on 05.01.2026 gives ".../veritabani05.01.2026.db"
+    // the chosen name with the day as "dd.MM.yyyy" before its extension, or
+    // before ".db" when it has none: on 05.01.2026 ".../yedek.db" gives
+    // ".../yedek05.01.2026.db", ".../veritabani" ".../veritabani05.01.2026.db"
     static QString targetPath(const QString &chosen, const QDate &today);
 
     // The save dialog: name "veritabani", filter "VeriTabanı Yedekleme" over

@@ -121,11 +121,17 @@ ProductImport::Read ProductImport::fail(const QString &message)
 }
 
 // where a refused row's fault is: "Satır: 4, Sütun: B (Barkod)"
-static QString cellPlace(int rowNumber, int column, const QStringList &titles)
+static QString cellName(int rowNumber, int column, const QStringList &titles)
 {
     const QString title = titles.value(column).trimmed();
-    return QStringLiteral("\rSatır: %1, Sütun: %2").arg(rowNumber).arg(QChar(u'A' + column))
+    return QStringLiteral("Satır: %1, Sütun: %2").arg(rowNumber).arg(QChar(u'A' + column))
            + (title.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(title));
+}
+
+// the same on a line of its own, under a message
+static QString cellPlace(int rowNumber, int column, const QStringList &titles)
+{
+    return QStringLiteral("\r") + cellName(rowNumber, column, titles);
 }
 
 QString ProductImport::failedRowMessage(const QStringList &row, int rowNumber, const QStringList &titles) const
@@ -183,11 +189,24 @@ ProductImport::Read ProductImport::read(const QString &path, bool labelsWanted)
         if (!message.isEmpty())
             return fail(message);
     }
+    QHash<int, int> firstOf;
+    {
+        QHash<QString, int> seen;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QString barcode = rows[i].at(1).trimmed();
+            if (const auto first = seen.constFind(barcode); first != seen.cend())
+                firstOf.insert(i, *first);
+            else
+                seen.insert(barcode, i);
+        }
+    }
 
     if (labelsWanted) {
         try {
             db::Transaction tx(m_connection);
             for (int i = 0; i < rows.size(); ++i) {
+                if (firstOf.contains(i))
+                    continue; // not saved: no label
                 const QStringList &row = rows[i];
                 const std::optional<Known> found = lookup(row.at(1).trimmed());
                 QString flag;
@@ -220,6 +239,7 @@ ProductImport::Read ProductImport::read(const QString &path, bool labelsWanted)
     }
     m_titles = sheet.rows.first();
     m_rows = rows;
+    m_firstOf = firstOf;
     m_open = true;
     return {true, {}};
 }
@@ -238,24 +258,40 @@ QString ProductImport::applyRefusal(Labels labels) const
     return printRefusal(labels);
 }
 
-std::optional<ProductImport::Values> ProductImport::values(const QStringList &row)
+std::optional<ProductImport::Values> ProductImport::values(const QStringList &row, int *badColumn)
 {
     Values v;
     v.name = row.value(0).trimmed();
     v.barcode = row.value(1).trimmed();
-    if (v.name.isEmpty() || v.name.size() > TextWidth || v.barcode.isEmpty() || v.barcode.size() > TextWidth)
-        return std::nullopt;
     const auto purchase = strictPrice(row.value(2));
     const auto sale = strictPrice(row.value(3));
     const auto quantity = strictQuantity(row.value(4));
     const auto vat = strictVat(row.value(5));
-    if (!purchase || !sale || !quantity || !vat)
-        return std::nullopt;
+    const auto fits = [](const QString &text) { return !text.isEmpty() && text.size() <= TextWidth; };
+    const bool good[Columns] = {fits(v.name), fits(v.barcode), bool(purchase), bool(sale), bool(quantity), bool(vat)};
+    for (int c = 0; c < Columns; ++c) {
+        if (!good[c]) {
+            if (badColumn)
+                *badColumn = c;
+            return std::nullopt;
+        }
+    }
     v.purchase = *purchase;
     v.sale = *sale;
     v.quantity = *quantity;
     v.vat = *vat;
     return v;
+}
+
+QString ProductImport::rejectReason(int index, int badColumn, const QString &failure) const
+{
+    const int rowNumber = index + 2;
+    if (const auto first = m_firstOf.constFind(index); first != m_firstOf.cend())
+        return cellName(rowNumber, 1, m_titles)
+               + QStringLiteral(": bu barkod %1. satırda da var; aynı barkoddan yalnız ilk satır alınır.").arg(*first + 2);
+    if (badColumn >= 0)
+        return cellName(rowNumber, badColumn, m_titles) + QStringLiteral(": değer kaydedilemez.");
+    return QStringLiteral("Satır: %1: kaydedilemedi (%2).").arg(rowNumber).arg(failure);
 }
 
 ProductImport::Applied ProductImport::apply(Labels labels)
@@ -272,10 +308,13 @@ ProductImport::Applied ProductImport::apply(Labels labels)
     for (int i = 0; i < m_rows.size(); ++i) {
         const QStringList &row = m_rows[i];
         bool saved = false;
-        if (const std::optional<Values> v = values(row)) {
+        int badColumn = -1;
+        QString failure;
+        // a later row of a barcode would overwrite the first: it is listed instead
+        const std::optional<Values> v = m_firstOf.contains(i) ? std::nullopt : values(row, &badColumn);
+        if (v) {
             const products::ImportedProduct product{v->name, v->barcode, v->purchase, v->sale, v->quantity, v->vat};
             try {
-                // a product inserted by an earlier row of this sheet is found too
                 if (const std::optional<Known> found = lookup(v->barcode)) {
                     products::updateImported(tx, found->urunNo, product);
                     ++result.updated;
@@ -284,8 +323,9 @@ ProductImport::Applied ProductImport::apply(Labels labels)
                     ++result.inserted;
                 }
                 saved = true;
-            } catch (const Error &) {
+            } catch (const Error &e) {
                 // a single statement that failed changed nothing; the row is listed below
+                failure = e.message();
             }
         }
         if (!saved) {
@@ -297,6 +337,7 @@ ProductImport::Applied ProductImport::apply(Labels labels)
                 if (!text.isEmpty())
                     reject.insert(QStringLiteral("Alan%1").arg(c + 1), text);
             }
+            reject.insert(QStringLiteral("Alan7"), scratchText(rejectReason(i, badColumn, failure)));
             m_scratch.append(ScratchRows::Table::Rejected, reject);
         }
     }
@@ -347,10 +388,11 @@ QList<QStringList> ProductImport::rejectedRows() const
     const QList<int> keys = m_scratch.keys(ScratchRows::Table::Rejected);
     for (int key : keys) {
         db::Query q = m_connection.query(
-            QStringLiteral("SELECT [Alan2], [Alan1], [Alan3], [Alan4], [Alan5], [Alan6] FROM [Tablo2] WHERE [Kimlik] = ?"),
+            QStringLiteral("SELECT [Alan2], [Alan1], [Alan3], [Alan4], [Alan5], [Alan6], [Alan7] FROM [Tablo2] "
+                           "WHERE [Kimlik] = ?"),
             {key});
         if (q.next())
-            rows << QStringList{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5)};
+            rows << QStringList{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6)};
     }
     return rows;
 }
@@ -360,6 +402,7 @@ void ProductImport::close()
     m_open = false;
     m_titles.clear();
     m_rows.clear();
+    m_firstOf.clear();
 }
 
 } // namespace shell

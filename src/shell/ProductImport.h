@@ -64,6 +64,11 @@ public:
     // the sheet read: titles, then one list of cell texts per product row
     const QStringList &titles() const { return m_titles; }
     const QList<QStringList> &rows() const { return m_rows; }
+    // A barcode names one product: of the rows that share one, the first is
+    // taken and the later ones are not saved. The products the sheet holds,
+    // and the rows left out for a barcode met above them.
+    int productCount() const { return int(m_rows.size() - m_firstOf.size()); }
+    int repeatedRows() const { return int(m_firstOf.size()); }
     bool labelsWanted() const { return m_labelsWanted; }
     // whether the last read staged any re-priced product
     bool hasRepriced() const { return m_hasRepriced; }
@@ -83,13 +88,15 @@ public:
     QList<LabelRow> labelRows(Labels labels) const;
     // the rejected rows of the last apply in the sheet's own six columns
     // (name, barcode, purchase price, sale price, quantity, VAT), so that
-    // they can be corrected and read again
+    // they can be corrected and read again, and a seventh: why the row was
+    // not saved
     QList<QStringList> rejectedRows() const;
 
     // forgets the sheet (the window closing); the scratch rows go with the window
     void close();
 
     // the values a row writes, or nullopt when one of them cannot be stored
+    // (badColumn, when given, then names the first such column)
     struct Values {
         QString name;
         QString barcode;
@@ -98,7 +105,7 @@ public:
         Quantity quantity;
         int vat = 0;
     };
-    static std::optional<Values> values(const QStringList &row);
+    static std::optional<Values> values(const QStringList &row, int *badColumn = nullptr);
 
 private:
     struct Known {
@@ -109,6 +116,8 @@ private:
     std::optional<Known> lookup(const QString &barcode) const;
     // the check's message, naming the sheet's row and column; empty when the row passes
     QString failedRowMessage(const QStringList &row, int rowNumber, const QStringList &titles) const;
+    // why a row was not saved, for the rejects workbook
+    QString rejectReason(int index, int badColumn, const QString &failure) const;
     Read fail(const QString &message);
 
     db::Connection &m_connection;
@@ -118,6 +127,8 @@ private:
     bool m_hasRepriced = false;
     QStringList m_titles;
     QList<QStringList> m_rows;
+    // a row whose barcode an earlier row has: the earlier row's index
+    QHash<int, int> m_firstOf;
     struct Staged {
         int sheetRow = 0;
         LabelRow row;

@@ -72,6 +72,7 @@ public:
     QPushButton *BitBtn18 = nullptr, *BitBtn14 = nullptr, *BitBtn15 = nullptr, *BitBtn16 = nullptr,
                 *BitBtn23 = nullptr, *BitBtn24 = nullptr, *BitBtn21 = nullptr;
     QLabel *Label29 = nullptr, *Label28 = nullptr, *Label37 = nullptr, *Label38 = nullptr;
+    QLabel *LabelTekrarBarkod = nullptr; // under the note: the rows left out for a repeated barcode
     QTableView *DBGrid1 = nullptr;
     QComboBox *ComboBox18 = nullptr, *ComboBox17 = nullptr;
     QCheckBox *TumBARKOD = nullptr, *GuncelBARKOD = nullptr, *barkodbasilacak = nullptr;

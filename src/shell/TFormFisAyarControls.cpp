@@ -212,9 +212,15 @@ QWidget *TFormFisAyar::buildImportTab()
     BitBtn16->setMinimumHeight(54);
     BitBtn21 = button(QStringLiteral("BitBtn21"), QStringLiteral("KAPAT"), tab);
 
+    LabelTekrarBarkod = named(new QLabel(tab), QStringLiteral("LabelTekrarBarkod"));
+    LabelTekrarBarkod->setWordWrap(true);
+    LabelTekrarBarkod->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    LabelTekrarBarkod->hide();
+
     auto *left = new QVBoxLayout;
     left->addLayout(pick);
     left->addWidget(Label28);
+    left->addWidget(LabelTekrarBarkod);
     left->addWidget(DBGrid1, 1);
     auto *keys = new QHBoxLayout;
     keys->addWidget(BitBtn16);

@@ -75,13 +75,15 @@ private:
 namespace {
 
 // Lists the rows the apply could not save as a new workbook under the sheet's
-// own titles, every cell the text it had: corrected, it reads in again.
+// own titles, every cell the text it had, and beside them why each was not
+// saved: corrected, it reads in again (a seventh column is not read).
 void showRejected(const QStringList &titles, const QList<QStringList> &rows, QWidget *parent)
 {
-    constexpr int columns = 6;
+    constexpr int columns = 7;
     platform::SheetExport sheet(QStringLiteral("Kaydedilemeyen Ürünler"));
-    for (int c = 0; c < columns; ++c)
+    for (int c = 0; c < columns - 1; ++c)
         sheet.text(1, c + 1, titles.value(c));
+    sheet.text(1, columns, QStringLiteral("Kaydedilmeme Nedeni"));
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < columns; ++c)
             sheet.text(r + 2, c + 1, rows[r].value(c));
@@ -157,10 +159,19 @@ void TFormFisAyar::showSheet()
     if (!m_import->isOpen()) {
         m_sheetModel->show({}, nullptr);
         Label29->clear();
+        LabelTekrarBarkod->clear();
+        LabelTekrarBarkod->hide();
         return;
     }
     m_sheetModel->show(m_import->titles(), &m_import->rows());
-    Label29->setText(QStringLiteral("Toplam Ürün Sayısı :") + QString::number(m_import->rows().size()));
+    // a barcode is one product: rows that repeat one are not counted, and are said to be left out
+    Label29->setText(QStringLiteral("Toplam Ürün Sayısı :") + QString::number(m_import->productCount()));
+    const int repeated = m_import->repeatedRows();
+    LabelTekrarBarkod->setText(
+        repeated ? QStringLiteral("Barkodu önceki bir satırla aynı olan %1 satır kaydedilmeyecek; yalnız ilk satır alınır.")
+                       .arg(repeated)
+                 : QString());
+    LabelTekrarBarkod->setVisible(repeated > 0);
     const int width = int(std::lround(DBGrid1->viewport()->width() / 6.0 - 5));
     // the names and the titles whole however long (the grid scrolls sideways),
     // the short figures narrowed to what they need; measured over the rows

@@ -134,6 +134,8 @@ private Q_SLOTS:
         QTest::newRow("a point for a comma") << QStringLiteral("150.75") << true << QStringLiteral("Su") << bad;
         QTest::newRow("letters") << QStringLiteral("1e3") << true << QStringLiteral("Su") << bad;
         QTest::newRow("negative") << QStringLiteral("-5") << true << QStringLiteral("Su") << bad;
+        // typed, the minus stays in the box: refused, not stored as 5,00
+        QTest::newRow("negative, typed") << QStringLiteral("-5") << false << QStringLiteral("Su") << bad;
         QTest::newRow("two commas") << QStringLiteral("1,5,0") << true << QStringLiteral("Su") << bad;
     }
     void refusals()
@@ -167,6 +169,7 @@ private Q_SLOTS:
         QTest::newRow("whole") << "1250" << "1250" << "1250";
         QTest::newRow("one decimal") << "0,5" << "0,5" << "0,5";
         QTest::newRow("comma first, second comma, letters") << ",12,a5" << "12,5" << "12,5";
+        QTest::newRow("a minus after a digit") << "5-0" << "50" << "50";
     }
     void amounts()
     {
@@ -341,9 +344,22 @@ private Q_SLOTS:
         QVERIFY(f.main.panelsVisible);
     }
 
+    // The group window beside an open expense window: a second group of a
+    // name and the deletion of a group in use are refused; what is added or
+    // deleted shows in the expense window's group boxes at once.
     void groupWindowAddsSearchesDeletes()
     {
         ExpenseFixture f;
+        TFormMasraflarGiderler *expenses = f.openWindow();
+        f.save(expenses, QStringLiteral("10"), QStringLiteral("Kira Ocak"), QStringLiteral("Kira")); // filed under "Kira"
+        const auto offered = [](QComboBox *box) {
+            box->showPopup();
+            QStringList names;
+            for (int i = 0; i < box->count(); ++i)
+                names << box->itemText(i);
+            box->hidePopup();
+            return names;
+        };
         TFormMasrafGiderGrup *g = TFormMasrafGiderGrup::open(f.main);
         QCOMPARE(CustomerFixture::column(g->DBGrid1, 1),
                  (QStringList{QStringLiteral("Kira"), QStringLiteral("kira"), QStringLiteral("Ofis %")}));
@@ -352,9 +368,28 @@ private Q_SLOTS:
         g->Edit1->setText(QStringLiteral("KİRA"));
         g->Edit1Enter();
         QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("BU GRUP ZATEN KAYITLI. "));
-        // warned, not refused
+        // refused: the name stays to be corrected
+        f.env.dialogs().clear();
+        QTest::mouseClick(g->BitBtn1, Qt::LeftButton);
+        QCOMPARE(f.env.dialogs().texts(), QStringList{QStringLiteral("BU GRUP ZATEN KAYITLI. ")});
+        QCOMPARE(g->Edit1->text(), QStringLiteral("KİRA"));
+        QCOMPARE(CustomerFixture::column(g->DBGrid1, 1).size(), 3);
+        g->Edit1->setText(QStringLiteral("Yakıt"));
         QTest::mouseClick(g->BitBtn1, Qt::LeftButton);
         QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("MASRAF GRUBU BAŞARIYLA EKLENDİ."));
+        QCOMPARE(g->Edit1->text(), QString());
+        QCOMPARE(CustomerFixture::column(g->DBGrid1, 1).size(), 4);
+        const QStringList four{QStringLiteral("Kira"), QStringLiteral("Ofis %"), QStringLiteral("kira"),
+                               QStringLiteral("Yakıt")};
+        QCOMPARE(offered(expenses->masrafGrup), four);
+        QCOMPARE(offered(expenses->masrafGrupFilter), four);
+
+        // in use: refused before the question
+        g->DBGrid1->setCurrentIndex(g->DBGrid1->model()->index(0, 1));
+        f.env.dialogs().clear();
+        QTest::mouseClick(g->sil, Qt::LeftButton);
+        QCOMPARE(f.env.dialogs().texts(),
+                 QStringList{QStringLiteral("Bu Grupta Masraf mevcut olduğundan Kayıtlardan Silmenize İzin Verilmedi.")});
         QCOMPARE(CustomerFixture::column(g->DBGrid1, 1).size(), 4);
 
         CustomerFixture::type(g->GrupAdi, QStringLiteral("%"));
@@ -365,8 +400,15 @@ private Q_SLOTS:
         QCOMPARE(f.env.dialogs().shown().constLast().title, QStringLiteral("MASRAF GRUP"));
         QTest::mouseClick(g->temizle, Qt::LeftButton);
         QCOMPARE(CustomerFixture::column(g->DBGrid1, 1),
-                 (QStringList{QStringLiteral("Kira"), QStringLiteral("KİRA"), QStringLiteral("kira")}));
+                 (QStringList{QStringLiteral("Kira"), QStringLiteral("kira"), QStringLiteral("Yakıt")}));
+        QCOMPARE(offered(expenses->masrafGrupFilter),
+                 (QStringList{QStringLiteral("Kira"), QStringLiteral("kira"), QStringLiteral("Yakıt")}));
+        // what was typed in the box stays through the refill
+        expenses->masrafGrup->setEditText(QStringLiteral("Yak"));
+        offered(expenses->masrafGrup);
+        QCOMPARE(expenses->masrafGrup->currentText(), QStringLiteral("Yak"));
         g->close();
+        expenses->close();
     }
 };
 

@@ -156,38 +156,81 @@ private Q_SLOTS:
         QCOMPARE(listed(w), QStringLiteral("3"));
     }
 
-    // The question names the amount when the sale has a customer; "Hayır" writes nothing.
+    // The question names what the program books and how it goes back, for
+    // each way of paying, with and without a discount of 5 on the 60 of the
+    // sale; "Hayır" writes nothing, "Evet" books what was said: the split row
+    // and the balance move by the figures named (the sale 2 × Çay = 50 and
+    // 1 × Tuz = 10, the Çay line taken back, or the sale cancelled whole).
     void questions_data()
     {
-        QTest::addColumn<int>("sale");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("discounted");
         QTest::addColumn<bool>("wholeSale");
         QTest::addColumn<QString>("question");
-        QTest::newRow("cancel, no customer") << 1 << true << "Seçili Satışı İptal Etmek İstediğinizden Emin misiniz ? ";
-        QTest::newRow("cancel, customer")
-            << 5 << true
-            << "Seçili Satışı İptal Etmek İstediğinizden Emin misiniz ? Bu İşlem Karşılığında Müşteriye 55,00 TL "
-               "Ödemeniz Gerekiyor.";
-        QTest::newRow("line, no customer") << 6 << false << "Seçili Stoğu Iade Almak İstediğinizden Emin misiniz ? ";
-        QTest::newRow("line, customer")
-            << 4 << false
-            << "Seçili Stoğu Iade Almak İstediğinizden Emin misiniz ? Bu İşlem Karşılığında Müşteriye 50,00 TL Ödemeniz "
-               "Gerekiyor.";
-        // the line less its share of the sale's discount of 5: 50 - 4,17
-        QTest::newRow("line of a discounted sale")
-            << 5 << false
-            << "Seçili Stoğu Iade Almak İstediğinizden Emin misiniz ? Bu İşlem Karşılığında Müşteriye 45,83 TL Ödemeniz "
-               "Gerekiyor.";
+        QTest::addColumn<QString>("splitAfter"); // nakit|kart|borc; empty: the row is gone
+        QTest::addColumn<QString>("balanceDrop");
+        using sales::PayKind;
+        const QString line = QStringLiteral("Seçili Stoğu Iade Almak İstediğinizden Emin misiniz ? Bu İşlem Karşılığında ");
+        const QString sale = QStringLiteral("Seçili Satışı İptal Etmek İstediğinizden Emin misiniz ? Bu İşlem Karşılığında ");
+        const QString noPay = QStringLiteral(" Müşteriye Ayrıca Ödeme Yapmanız Gerekmiyor.");
+        // the line less its share of the discount: 50 - 5 × 50 / 60 = 45,83
+        QTest::newRow("cash") << int(PayKind::Cash) << false << false
+                              << line + "Müşteriye 50,00 TL Ödemeniz Gerekiyor." << "10|0|0" << "0";
+        QTest::newRow("cash, discounted") << int(PayKind::Cash) << true << false
+                                          << line + "Müşteriye 45,83 TL Ödemeniz Gerekiyor." << "9,17|0|0" << "0";
+        QTest::newRow("card") << int(PayKind::Card) << false << false
+                              << line + "Müşterinin Kartına 50,00 TL İade Etmeniz Gerekiyor." << "0|10|0" << "0";
+        QTest::newRow("card, discounted") << int(PayKind::Card) << true << false
+                                          << line + "Müşterinin Kartına 45,83 TL İade Etmeniz Gerekiyor." << "0|9,17|0"
+                                          << "0";
+        // settled on the account by the program: no money to hand over
+        QTest::newRow("on account") << int(PayKind::OnAccount) << false << false
+                                    << line + "Müşterinin Cari Hesabından 50,00 TL Düşülecek." + noPay << "0|0|10" << "50";
+        QTest::newRow("on account, discounted")
+            << int(PayKind::OnAccount) << true << false << line + "Müşterinin Cari Hesabından 45,83 TL Düşülecek." + noPay
+            << "0|0|9,17" << "45,83";
+        // 10 cash, 20 card, 30 (discounted: 25) on account: off the debt first, then the card, then cash
+        QTest::newRow("split") << int(PayKind::Split) << false << false
+                               << line + "50,00 TL İade Edilecek:\rMüşterinin Kartına 20,00 TL İade Etmeniz Gerekiyor.\r"
+                                         "Müşterinin Cari Hesabından 30,00 TL Düşülecek."
+                               << "10|0|0" << "30";
+        QTest::newRow("split, discounted")
+            << int(PayKind::Split) << true << false
+            << line + "45,83 TL İade Edilecek:\rMüşteriye 0,83 TL Ödemeniz Gerekiyor.\r"
+                      "Müşterinin Kartına 20,00 TL İade Etmeniz Gerekiyor.\rMüşterinin Cari Hesabından 25,00 TL Düşülecek."
+            << "9,17|0|0" << "25";
+        QTest::newRow("cancel, cash, discounted") << int(PayKind::Cash) << true << true
+                                                  << sale + "Müşteriye 55,00 TL Ödemeniz Gerekiyor." << "" << "0";
+        QTest::newRow("cancel, on account") << int(PayKind::OnAccount) << false << true
+                                            << sale + "Müşterinin Cari Hesabından 60,00 TL Düşülecek." + noPay << ""
+                                            << "60";
+        QTest::newRow("cancel, split, discounted")
+            << int(PayKind::Split) << true << true
+            << sale + "55,00 TL İade Edilecek:\rMüşteriye 10,00 TL Ödemeniz Gerekiyor.\r"
+                      "Müşterinin Kartına 20,00 TL İade Etmeniz Gerekiyor.\rMüşterinin Cari Hesabından 25,00 TL Düşülecek."
+            << "" << "25";
     }
     void questions()
     {
-        QFETCH(int, sale);
+        QFETCH(int, kind);
+        QFETCH(bool, discounted);
         QFETCH(bool, wholeSale);
         QFETCH(QString, question);
+        QFETCH(QString, splitAfter);
+        QFETCH(QString, balanceDrop);
+        using sales::PayKind;
         PastSalesFixture f;
+        const PayKind payKind = PayKind(kind);
+        // a customer only where the sale needs one: the amount is named without one too
+        const bool onAccount = payKind == PayKind::OnAccount || payKind == PayKind::Split;
+        const Money discount = discounted ? CustomerFixture::m("5") : Money();
+        const int satisNo = f.sell(payKind, onAccount ? f.ali : 0, discounted ? std::optional<Money>(discount) : std::nullopt,
+                                   {CustomerFixture::m("10"), CustomerFixture::m("20"), CustomerFixture::m("30") - discount});
         TformUrunSatisIptali *w = openWindow(f);
-        selectSale(w, sale);
+        selectSale(w, satisNo);
+        QPushButton *button = wholeSale ? w->Button2 : w->Button1;
         const QStringList before = f.everything();
-        QTest::mouseClick(wholeSale ? w->Button2 : w->Button1, Qt::LeftButton); // answered "Hayır"
+        button->click(); // answered "Hayır"
         QCOMPARE(f.env.dialogs().shown().size(), 1);
         const dialogs::Shown &shown = f.env.dialogs().shown().first();
         QCOMPARE(shown.text, question);
@@ -195,7 +238,16 @@ private Q_SLOTS:
         QCOMPARE(shown.buttons, dialogs::Buttons::YesNo);
         QCOMPARE(shown.icon, dialogs::Icon::Question);
         QCOMPARE(f.everything(), before);
-        QCOMPARE(listed(w), QStringLiteral("6,5,4,3,2,1"));
+
+        const Money balance = f.balance(f.ali);
+        f.env.dialogs().queue(dialogs::Answer::Yes);
+        button->click();
+        QCOMPARE(f.env.dialogs().lastText(), question);
+        const QStringList split = f.rows(
+            QStringLiteral("SELECT [nakit], [kart], [borc] FROM [satisHareketleri] WHERE [satisNo] = '%1'").arg(satisNo), 3,
+            {0, 1, 2});
+        QCOMPARE(split.join(QString()), splitAfter);
+        QCOMPARE(balance - f.balance(f.ali), CustomerFixture::m(balanceDrop.toUtf8()));
     }
 
     // The selected sale and line are the ones undone; the grids show the result, no message.

@@ -132,7 +132,7 @@ private Q_SLOTS:
         PastSalesFixture f;
         SaleReversal reversal(f.db(), f.clock);
         const QList<int> lines = f.lineKeys(5);
-        QCOMPARE(reversal.lineRefund(lines[0]), CustomerFixture::m("45,83"));
+        QCOMPARE(reversal.lineRefund(lines[0]).total(), CustomerFixture::m("45,83"));
         const SaleReversal::LineReturned tea = reversal.returnLine(lines[0]);
         QCOMPARE(tea.refund, CustomerFixture::m("45,83"));
         QCOMPARE(f.rows(QStringLiteral("SELECT [ToplamTutar], [Kazanc] FROM [Satislar] WHERE [SatisNo] = 5"), 2, {0, 1}),
@@ -147,7 +147,7 @@ private Q_SLOTS:
                         1, {0}),
                  QStringList{"9,17"});
 
-        QCOMPARE(reversal.lineRefund(lines[1]), CustomerFixture::m("9,17"));
+        QCOMPARE(reversal.lineRefund(lines[1]).total(), CustomerFixture::m("9,17"));
         const SaleReversal::LineReturned salt = reversal.returnLine(lines[1]);
         QCOMPARE(salt.refund, CustomerFixture::m("9,17"));
         QVERIFY(salt.saleDeleted);

@@ -127,6 +127,60 @@ private Q_SLOTS:
         QCOMPARE(f.rows(QStringLiteral("SELECT [PersonelAdi] FROM [PersonelOdemeler]"), 1), QStringList{QStringLiteral("Ayşe Yılmaz")});
     }
 
+    // The payment and document pages offer the register as it stands: a
+    // member saved on the first page at once, a deleted one no more; a
+    // payment or document for a member deleted after being chosen is refused.
+    void staffBoxesFollowTheRegister()
+    {
+        StaffFixture f;
+        f.addStaff(QStringLiteral("Ali Veli"));
+        const int zeynep = f.addStaff(QStringLiteral("Zeynep Kaya"));
+        TFormInsanKaynaklari *w = f.openStaff();
+        const auto offered = [](QComboBox *box) {
+            QStringList names;
+            for (int i = 0; i < box->count(); ++i)
+                names << box->itemText(i);
+            return names;
+        };
+        choose(w->ComboBox3, QStringLiteral("Zeynep Kaya"), 0);
+        w->ComboBox5->setEditText(QStringLiteral("Yazılan Ad"));
+        CustomerFixture::type(w->Edit1, QStringLiteral("Ayşe Yılmaz"));
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        const QStringList three{QStringLiteral("Ali Veli"), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Zeynep Kaya")};
+        QCOMPARE(offered(w->ComboBox3), three);
+        QCOMPARE(offered(w->ComboBox5), three);
+        // what the pages held stays: the choice by its key, the typed name as typed
+        QCOMPARE(w->ComboBox3->currentText(), QStringLiteral("Zeynep Kaya"));
+        QCOMPARE(w->ComboBox3->currentData().toInt(), zeynep);
+        QCOMPARE(w->ComboBox5->currentText(), QStringLiteral("Yazılan Ad"));
+
+        // deleted at another till after the choice: the payment is refused
+        f.connection->exec(QStringLiteral("DELETE FROM [Personel] WHERE [no] = ?"), {zeynep});
+        QTest::keyClicks(w->Edit9, QStringLiteral("1000"));
+        QTest::mouseClick(w->BitBtn8, Qt::LeftButton);
+        QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("Seçilen Personel Kayıtlardan Silinmiş. Lütfen Personel Seçiniz."));
+        QCOMPARE(f.dump(QStringLiteral("PersonelOdemeler")).size(), 0);
+        QCOMPARE(offered(w->ComboBox3), (QStringList{QStringLiteral("Ali Veli"), QStringLiteral("Ayşe Yılmaz")}));
+        QVERIFY(w->ComboBox3->currentText().isEmpty());
+
+        // the same for a document, before any file is copied
+        choose(w->ComboBox5, QStringLiteral("Ayşe Yılmaz"), 0);
+        w->Edit12->setText(QStringLiteral("Sözleşme"));
+        f.connection->exec(QStringLiteral("DELETE FROM [Personel] WHERE [AdiSoyadi] = ?"), {QStringLiteral("Ayşe Yılmaz")});
+        QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+        QCOMPARE(f.env.dialogs().lastText(), QStringLiteral("Seçilen Personel Kayıtlardan Silinmiş. Lütfen Personel Seçiniz."));
+        QCOMPARE(f.dump(QStringLiteral("PersonelDosyalari")).size(), 0);
+
+        // deleted in the list: offered no more
+        w->qPersonel.refresh();
+        w->PageControl1->setCurrentWidget(w->PageControl2);
+        w->PageControl2->setCurrentIndex(1);
+        f.env.dialogs().queue(dialogs::Answer::Yes);
+        StaffFixture::deleteRow(w->DBGrid1, 0, w->PopupMenu1);
+        QVERIFY(offered(w->ComboBox3).isEmpty());
+        QVERIFY(offered(w->ComboBox5).isEmpty());
+    }
+
     void netAmount_data()
     {
         QTest::addColumn<QStringList>("steps");     // "9=text": the total typed, "10=text": the deduction

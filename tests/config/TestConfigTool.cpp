@@ -167,8 +167,10 @@ private Q_SLOTS:
         TFormDORNIKA form;
         QVERIFY(QFile::exists(env.settings().filePath()));
         QVERIFY(env.settings().values().isEmpty());
+        // over DORNIKA's sales screen, which stays on top itself, it is not hidden behind it
+        QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
         const auto edits = form.sTabSheet1->findChildren<QLineEdit *>();
-        QCOMPARE(edits.size(), 17);
+        QCOMPARE(edits.size(), 19);
         for (const QLineEdit *e : edits)
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
         QCOMPARE(form.sComboBox1->count(), 0);
@@ -188,6 +190,9 @@ private Q_SLOTS:
         QTest::newRow("scale off") << "DensiTeraziAktiflik" << "0" << "sEdit14" << "Pasif";
         QTest::newRow("scale, other text") << "DensiTeraziAktiflik" << "Evet" << "sEdit14" << "";
         QTest::newRow("scale port beside") << "DensiTeraziPort" << "/dev/ttyS0" << "sEdit12" << "/dev/ttyS0";
+        QTest::newRow("CAS scale on") << "CESTeraziAktiflik" << "1" << "sEdit18" << "Aktif";
+        QTest::newRow("CAS scale off") << "CESTeraziAktiflik" << "0" << "sEdit18" << "Pasif";
+        QTest::newRow("CAS scale port beside") << "CESTeraziPort" << "/dev/ttyS1" << "sEdit19" << "/dev/ttyS1";
         QTest::newRow("written in small letters") << "posarkaplanrengi" << "$00FF00" << "sEdit11" << "$00FF00";
         QTest::newRow("database kind") << "veritabani" << "sql" << "sEdit1" << "sql";
         QTest::newRow("theme") << "TEMA" << "GECE.asz" << "sEdit17" << "GECE.asz";
@@ -251,6 +256,7 @@ private Q_SLOTS:
         QTest::newRow("return design") << "sBitBtn10" << "sEdit10" << QStringList{"FisiadeTasarim"};
         QTest::newRow("colour") << "sBitBtn12" << "sEdit11" << QStringList{"POSArkaPlanRengi"};
         QTest::newRow("scale") << "sBitBtn13" << "sEdit12" << QStringList{"DensiTeraziPort", "DensiTeraziAktiflik"};
+        QTest::newRow("CAS scale") << "sBitBtn18" << "sEdit19" << QStringList{"CESTeraziPort", "CESTeraziAktiflik"};
         QTest::newRow("last barcode") << "sBitBtn15" << "sEdit15" << QStringList{"SonOlusanBarkod"};
         QTest::newRow("last scale barcode") << "sBitBtn16" << "sEdit16" << QStringList{"SonOlusanBarkod2"};
         QTest::newRow("theme") << "sBitBtn17" << "sEdit17" << QStringList{"TEMA"};
@@ -342,8 +348,11 @@ private Q_SLOTS:
         QCOMPARE(edit(form, QStringLiteral("sEdit17"))->text(),
                  answer == Answer::Yes ? QString() : QStringLiteral("GECE.asz"));
         if (answer == Answer::Yes) {
+            // the CAS scale's values are not the reset's: they stay, and show
             for (const QLineEdit *e : form.sTabSheet1->findChildren<QLineEdit *>())
-                QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+                if (e->objectName() != QLatin1String("sEdit19"))
+                    QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+            QCOMPARE(edit(form, QStringLiteral("sEdit19"))->text(), QStringLiteral("/dev/ttyS1"));
         }
     }
 

@@ -76,7 +76,7 @@ class TestProductPicker : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // the picker's and the editor's "Miktar": no leading zeros
+    // the picker's and the editor's "Miktar": no leading zeros, what is stored
     void quantityText_data()
     {
         QTest::addColumn<QVariant>("stored");
@@ -85,6 +85,10 @@ private Q_SLOTS:
         QTest::newRow("zero") << QVariant::fromValue(m("0")) << "0,00";
         QTest::newRow("thousands") << QVariant::fromValue(m("1250")) << "1.250,00";
         QTest::newRow("negative") << QVariant::fromValue(m("-2,5")) << "-2,50";
+        // weighed: every stored decimal, as the A4 list prints it, never rounded to two
+        QTest::newRow("weighed") << QVariant::fromValue(m("36,417")) << "36,417";
+        QTest::newRow("four decimals, thousands") << QVariant::fromValue(m("1234,5675")) << "1.234,5675";
+        QTest::newRow("below a kuruş, negative") << QVariant::fromValue(m("-0,0005")) << "-0,0005";
         QTest::newRow("none") << QVariant() << "";
     }
     void quantityText()

@@ -16,6 +16,7 @@
 
 #include "accounts/TformAylikOdemeler.h"
 #include "accounts/TformMusteriKayit2.h"
+#include "frame/InputGuard.h"
 #include "frame/ScanBurst.h"
 #include "frame/ShellWindows.h"
 #include "products/TFormUrunKayit.h"
@@ -577,6 +578,28 @@ private Q_SLOTS:
         screen.close();
         QVERIFY(!main.windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
         main.hide();
+    }
+
+    // "CARİ" is usable once a customer exists, though the run began with none:
+    // added over the screen (which takes its input back) or while it was hidden
+    void customerBoxFollowsTheCustomers()
+    {
+        SalesFixture f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        QVERIFY(!screen.comboMusteriAdi->isEnabled());
+        frame::blockInput(&screen, true); // the customer record over the screen
+        const int ali = f.addCustomer(QStringLiteral("Ali Veli"));
+        frame::blockInput(&screen, false);
+        QVERIFY(screen.comboMusteriAdi->isEnabled());
+        screen.hide();
+        f.db().exec(QStringLiteral("DELETE FROM [Musteriler] WHERE [MusteriNo] = ?"), {ali});
+        screen.showAgain();
+        QVERIFY(!screen.comboMusteriAdi->isEnabled());
+        f.addCustomer(QStringLiteral("Ayşe"));
+        screen.hide();
+        screen.showAgain();
+        QVERIFY(screen.comboMusteriAdi->isEnabled());
     }
 
     void nameBoxAndPicker()

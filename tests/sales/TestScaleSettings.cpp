@@ -134,8 +134,9 @@ private Q_SLOTS:
         QVERIFY(window.BitBtn2->isHidden() && window.BitBtn1->isHidden());
         window.ComboTeraziMarka->setEditText(QStringLiteral("TEM"));  // typed: no row for it
         QVERIFY(window.BitBtn2->isHidden());
-        window.ComboTeraziMarka->setCurrentText(QStringLiteral("CAS"));
+        window.ComboTeraziMarka->setCurrentText(QStringLiteral("DENSI"));
         QCOMPARE(window.height(), 197);
+        QVERIFY(window.LabelCasNotu->isHidden());
         QVERIFY(!window.BitBtn2->isHidden() && !window.BitBtn3->isHidden() && window.BitBtn1->isHidden());
         window.BitBtn2Click();
         window.BitBtn2->ensurePolished();
@@ -152,6 +153,19 @@ private Q_SLOTS:
         QCOMPARE(window.BitBtn1->y(), 160);
         QVERIFY(window.BitBtn3->font().bold() && !window.BitBtn2->font().bold());
         QVERIFY(window.terazipasif && !window.teraziaktif);
+
+        // CAS: said under the choice that the scale is never read, inside the window
+        window.ComboTeraziMarka->setCurrentText(QStringLiteral("CAS"));
+        QVERIFY(!window.LabelCasNotu->isHidden());
+        QVERIFY(window.LabelCasNotu->text().contains(QStringLiteral("ağırlık okunmaz")));
+        QVERIFY(window.rect().contains(window.LabelCasNotu->geometry()));
+        QCOMPARE(window.LabelCasNotu->y(), 197);
+        window.BitBtn2Click();
+        QVERIFY(window.LabelCasNotu->geometry().top() >= window.BitBtn1->geometry().bottom());
+        QVERIFY(window.rect().contains(window.LabelCasNotu->geometry()));
+        window.ComboTeraziMarka->setCurrentText(QStringLiteral("DENSI"));
+        QVERIFY(window.LabelCasNotu->isHidden());
+        QCOMPARE(window.height(), 197);
     }
 
     // Ctrl+T opens it; the restricted cashier hears nothing, the pop-up item refuses

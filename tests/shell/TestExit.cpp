@@ -177,7 +177,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::newRow("dialog's name") << "/home/kasa/TESVANO/Yedek/veritabani"
                                        << "/home/kasa/TESVANO/Yedek/veritabani05.01.2026.db";
-        QTest::newRow("name with .db") << "yedek.db" << "yedek.db05.01.2026.db";
+        // the day before the extension
+        QTest::newRow("name with .db") << "/home/kasa/exitZ.db" << "/home/kasa/exitZ05.01.2026.db";
+        QTest::newRow("another extension") << "yedek.sqlite" << "yedek05.01.2026.sqlite";
+        QTest::newRow("a dot in the folder's name") << "/home/kasa/yedek.2026/veritabani"
+                                                    << "/home/kasa/yedek.2026/veritabani05.01.2026.db";
+        QTest::newRow("a dot at the end") << "yedek." << "yedek05.01.2026.db";
     }
     void backupNames()
     {

@@ -383,9 +383,13 @@ private Q_SLOTS:
         QCOMPARE(count(c, QStringLiteral("Urunler")), 3);
 
         const QList<QStringList> rejected = f.import.rejectedRows();
-        QCOMPARE(rejected, (QList<QStringList>{{"=Bozuk KDV", "8690000000024", "1", "2", "3", "18,5"},
-                                               {"Noktalı", "8690000000031", "12.50", "2", "3", "8"},
-                                               {"Eksi fiyat", "8690000000048", "1", "-2", "3", "8"}}));
+        // each with the cell that could not be stored
+        QCOMPARE(rejected, (QList<QStringList>{{"=Bozuk KDV", "8690000000024", "1", "2", "3", "18,5",
+                                                "Satır: 4, Sütun: F (KDV): değer kaydedilemez."},
+                                               {"Noktalı", "8690000000031", "12.50", "2", "3", "8",
+                                                "Satır: 5, Sütun: C (Alış): değer kaydedilemez."},
+                                               {"Eksi fiyat", "8690000000048", "1", "-2", "3", "8",
+                                                "Satır: 6, Sütun: D (Satış): değer kaydedilemez."}}));
 
         // applied again: every product exists; the rejects of the first apply are not repeated
         const ProductImport::Applied second = f.import.apply(Labels::None);
@@ -397,6 +401,57 @@ private Q_SLOTS:
         QCOMPARE(count(c, QStringLiteral("Urunler")), 3);
         f.scratch.removeOwn();
         QVERIFY(foreignRowsAlone(c));
+    }
+
+    // Rows of one workbook that share a barcode: the first is taken whole, the
+    // later ones are neither counted, staged for a label nor saved, and are
+    // listed with the rows not saved, saying why.
+    void repeatedBarcodes()
+    {
+        AccountFixture f;
+        db::Connection &c = *f.connection;
+        addProduct(c, QStringLiteral("Çay"), QStringLiteral("869011"), "40");
+        const QString path = writeBook(f.env, false,
+                                       {titles(),
+                                        {QStringLiteral("Zeytinyağı 1 L #10"), 869010.0, 12, QStringLiteral("17,15"), 19, 8},
+                                        {QStringLiteral("Zeytinyağı 1 L #11"), 869010.0, 13, QStringLiteral("18,00"), 5, 8},
+                                        {QStringLiteral("Çay"), 869011.0, 30, 45, 7, 8},
+                                        {QStringLiteral("Çay ikinci"), 869011.0, 30, 46, 7, 8},
+                                        {QStringLiteral("Zeytinyağı 1 L #12"), 869010.0, 1, QStringLiteral("abc"), 5, 8}});
+        QPointer<shell::TFormFisAyar> w = shell::TFormFisAyar::openFromMenu(f.main);
+        f.env.dialogs().queue(dialogs::Answer::Yes); // labels wanted
+        QTimer::singleShot(0, w, [&] { pick(w->OpenDialog2, path); });
+        w->BitBtn18->click();
+        QCOMPARE(w->Label29->text(), QStringLiteral("Toplam Ürün Sayısı :2"));
+        QVERIFY(!w->LabelTekrarBarkod->isHidden());
+        QCOMPARE(w->LabelTekrarBarkod->text(), QStringLiteral("Barkodu önceki bir satırla aynı olan 3 satır "
+                                                              "kaydedilmeyecek; yalnız ilk satır alınır."));
+        QCOMPARE(w->DBGrid1->model()->rowCount(), 5); // the sheet shown whole
+        ProductImport &import = w->productImport();
+        QStringList staged;
+        for (const ProductImport::LabelRow &row : import.labelRows(Labels::All))
+            staged << row.fields.value(0);
+        QCOMPARE(staged, (QStringList{QStringLiteral("Zeytinyağı 1 L #10"), QStringLiteral("Çay")}));
+
+        const ProductImport::Applied applied = import.apply(Labels::All);
+        QCOMPARE(applied.inserted, 1);
+        QCOMPARE(applied.updated, 1);
+        QCOMPARE(applied.rejected, 3);
+        QVERIFY(applied.message.endsWith(Problems));
+        QCOMPARE(product(c, QStringLiteral("869010"), {QStringLiteral("UrunAdi"), QStringLiteral("BirimSatisFiyati"),
+                                                       QStringLiteral("StoktakiBirimMiktari")}),
+                 (QStringList{"Zeytinyağı 1 L #10", "17,15", "19"}));
+        QCOMPARE(product(c, QStringLiteral("869011"), {QStringLiteral("UrunAdi"), QStringLiteral("BirimSatisFiyati")}),
+                 (QStringList{"Çay", "45"}));
+        const QString reason = QStringLiteral("Sütun: B (Barkod): bu barkod %1. satırda da var; aynı barkoddan yalnız "
+                                              "ilk satır alınır.");
+        QCOMPARE(import.rejectedRows(),
+                 (QList<QStringList>{{"Zeytinyağı 1 L #11", "869010", "13", "18,00", "5", "8",
+                                      QStringLiteral("Satır: 3, ") + reason.arg(2)},
+                                     {"Çay ikinci", "869011", "30", "46", "7", "8", QStringLiteral("Satır: 5, ") + reason.arg(4)},
+                                     {"Zeytinyağı 1 L #12", "869010", "1", "abc", "5", "8",
+                                      QStringLiteral("Satır: 6, ") + reason.arg(2)}}));
+        delete w;
     }
 
     void resultTexts_data()
@@ -608,6 +663,7 @@ private Q_SLOTS:
         QCOMPARE(f.env.dialogs().shown().value(0).text, QStringLiteral("\r      Barkod Basacak misiniz?      "));
         QVERIFY(w->barkodbasilacak->isChecked());
         QCOMPARE(w->Label29->text(), QStringLiteral("Toplam Ürün Sayısı :4"));
+        QVERIFY(w->LabelTekrarBarkod->isHidden()); // no barcode repeated
         QCOMPARE(w->DBGrid1->model()->rowCount(), 4);
         QCOMPARE(w->DBGrid1->model()->data(w->DBGrid1->model()->index(2, 1)).toString(), QStringLiteral("8690000000017"));
         QVERIFY(!w->GuncelBARKOD->isHidden());
@@ -654,15 +710,16 @@ private Q_SLOTS:
         QVERIFY(!w->BitBtn23->isHidden() && !w->BitBtn24->isHidden());
         QCOMPARE(f.main.shop().tableUrunler.filter().conditions().size(), 0);
 
-        // the rejects workbook in the sheet's own six columns, every cell a text:
-        // corrected, it is read in again
+        // the rejects workbook in the sheet's own six columns, every cell a text,
+        // and why beside them: corrected, it is read in again
         QCOMPARE(sheets.sheets().size(), 1);
         const QString written = f.env.path(QStringLiteral("red.xlsx"));
         QVERIFY(platform::writeWorkbook(sheets.sheets().first(), written));
         const platform::SheetRows back = platform::readSheet(written, QStringLiteral("Sayfa1"));
         QVERIFY2(back.ok(), qPrintable(back.error));
-        QCOMPARE(back.rows, (QList<QStringList>{{"Ürün Adı", "Barkod", "Alış", "Satış", "Miktar", "KDV"},
-                                                {"=Hatalı", "8690000000024", "12.50", "2", "3", "8"}}));
+        QCOMPARE(back.rows, (QList<QStringList>{{"Ürün Adı", "Barkod", "Alış", "Satış", "Miktar", "KDV", "Kaydedilmeme Nedeni"},
+                                                {"=Hatalı", "8690000000024", "12.50", "2", "3", "8",
+                                                 "Satır: 5, Sütun: C (Alış): değer kaydedilemez."}}));
         {
             const QString corrected = writeBook(f.env, false, {titles(),
                                                 {QStringLiteral("Hatalı"), 8690000000024.0, QStringLiteral("12,50"), 2, 3, 8}},
