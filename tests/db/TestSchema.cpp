@@ -1,3 +1,4 @@
+#include "NeededTool.h"
 #include "ShopFixture.h"
 #include "TestRegistry.h"
 
@@ -109,9 +110,9 @@ private Q_SLOTS:
     void standardToolsKeepTheFile()
     {
         QFETCH(QString, oldIndex);
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+        const QString program = neededTool(QStringLiteral("sqlite3"), "sqlite3");
         if (program.isEmpty())
-            QSKIP("the sqlite3 program is not installed (Debian package sqlite3)");
+            return;
         const auto tool = [&program](const QString &file, const QStringList &args, const QByteArray &input = {}) {
             QProcess p;
             p.start(program, QStringList{QStringLiteral("-bail"), file} + args);
