@@ -15,6 +15,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # tests: PDF text, barcode decoding, workbook parts; benchmarks; a virtual display for the run
   poppler-utils zbar-tools unzip libbenchmark-dev xvfb xauth
+  # tests: the standard SQLite shell on the shop file, keys typed at an X server
+  sqlite3 xdotool
   # tests: .xls workbooks are written by a small Python script
   python3-xlwt
   # Qt's own dialogs (print, file, colour) in Turkish

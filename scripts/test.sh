@@ -4,6 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-packages.sh"
-bash "$root/scripts/build.sh" -DDORNIKA_TESTS=ON
+# a warning is an error here: the tree builds without any
+bash "$root/scripts/build.sh" -DDORNIKA_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 900

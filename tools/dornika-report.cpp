@@ -23,6 +23,7 @@
 #include "report/SqlDataSource.h"
 
 #include "core/Error.h"
+#include "core/QtTurkish.h"
 #include "db/Connection.h"
 #include "invoices/documents/InvoiceDocuments.h"
 #include "products/documents/ProductDocuments.h"
@@ -160,6 +161,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // a design file's faults in the program's words
+    qtturkish::install(app);
     QCommandLineParser args;
     args.setApplicationDescription(QStringLiteral("Bir rapor tasarımını dükkân veritabanı üzerinde PDF'e basar."));
     args.addHelpOption();

@@ -11,6 +11,7 @@
 #include <QAtomicInt>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlDriver>
@@ -196,9 +197,18 @@ QSqlDatabase addFileDatabase(const QString &name, const QString &path, const QSt
 }
 
 // A new shop file is made whole under a scratch name beside it and renamed
-// into place, so a start killed part-way leaves no half-made database.
+// into place, so a start killed part-way leaves no half-made database. Two
+// tills starting at once on an empty folder take turns under a lock file
+// beside it (one a killed start left is taken over): the first makes the
+// file, the other finds it made and opens it.
 void createShopFile(const QString &path)
 {
+    QLockFile making(path + QStringLiteral(".yeni.kilit"));
+    if (!making.lock())
+        throw Error(QStringLiteral("Veritabanı dosyası oluşturulamadı: %1\r%2")
+                        .arg(path, QStringLiteral("Klasöre kilit dosyası yazılamıyor; klasörün yazma iznini denetleyin.")));
+    if (QFileInfo::exists(path))
+        return;
     const QString scratch = path + QStringLiteral(".yeni");
     QFile::remove(scratch);
     QFile::remove(scratch + QStringLiteral("-journal"));
@@ -246,6 +256,8 @@ std::unique_ptr<Connection> Connection::openFile(const QString &path)
     conn->keepFilePath(path);
     // a file that is not a database fails here, not at the first window
     conn->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    // a newer program's file is left as it is, whatever its tables
+    SchemaUpgrade::reached(*conn);
     QStringList missing;
     for (const QString &table : scriptTables(schemaScript(Engine::SQLite))) {
         if (SchemaUpgrade::addsTable(table)) // a step adds it to a shop file made before it
@@ -286,6 +298,8 @@ void Connection::checkWritable(const QString &path)
             throw;
         }
         exec(QStringLiteral("ROLLBACK"));
+    } catch (const DatabaseBusy &) {
+        throw; // another's write in the way: the file takes writes
     } catch (const Error &e) {
         throw Error(QStringLiteral("Veritabanına yazılamıyor (salt okunur dosya ya da klasör); satış kaydedilemez:\r%1\r%2")
                         .arg(path, e.message()));
@@ -387,10 +401,14 @@ void Connection::bindAll(QSqlQuery &query, const QVariantList &params) const
 void Connection::fail(const QSqlQuery &query, const QString &sql)
 {
     const QSqlDriver *driver = query.driver();
-    QString text = errorText(query.lastError(), driver && driver->dbmsType() == QSqlDriver::SQLite);
+    const bool sqlite = driver && driver->dbmsType() == QSqlDriver::SQLite;
+    QString text = errorText(query.lastError(), sqlite);
     if (text.isEmpty())
         text = QStringLiteral("Veritabanı hatası");
     Q_UNUSED(sql);
+    const int code = query.lastError().nativeErrorCode().toInt() & 0xFF;
+    if (sqlite && (code == SQLITE_BUSY || code == SQLITE_LOCKED))
+        throw DatabaseBusy(text);
     throw Error(text);
 }
 

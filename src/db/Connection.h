@@ -4,6 +4,8 @@
 #include "Query.h"
 #include "Schema.h"
 
+#include "core/Error.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -16,6 +18,14 @@ namespace db {
 // The till name of working rows written before tills were told apart: the
 // first till that opens them takes them.
 inline constexpr const char *kUnclaimedStation = "*";
+
+// A statement that met another till's or program's lock on the SQLite file
+// and waited for it as long as every write does, in vain.
+class DatabaseBusy : public Error
+{
+public:
+    using Error::Error;
+};
 
 // The ODBC driver: $DORNIKA_ODBC_DRIVER when set, else FreeTDS.
 QString defaultOdbcDriver();
@@ -56,7 +66,8 @@ public:
     // rows when it does not exist. Throws Error with the driver's text.
     static std::unique_ptr<Connection> openFile(const QString &path);
     // Opens an existing file only to read it (nothing about it changes).
-    // Error (in Turkish, with path) when the SQLite file takes no writes
+    // Error (in Turkish, with path) when the SQLite file takes no writes;
+    // DatabaseBusy when another holds it past the wait
     void checkWritable(const QString &path);
     static std::unique_ptr<Connection> openFileReadOnly(const QString &path);
     // Opens SQL Server through ODBC. Throws Error with the driver's text.
@@ -133,7 +144,8 @@ public:
     // file; 0 on the server): none between two events.
     int readsInProgress() const;
 
-    // Raises Error from a failed statement, with the driver's text.
+    // Raises Error from a failed statement, with the driver's text
+    // (DatabaseBusy for a lock waited for in vain).
     [[noreturn]] static void fail(const QSqlQuery &query, const QString &sql);
 
 private:

@@ -22,7 +22,7 @@ struct Condition {
     QVariant value;
     // when set, the condition is on the moment made of the day of `column` and
     // the time of day of this column (a document's date and time kept apart)
-    QString timeColumn;
+    QString timeColumn{};
 };
 
 // Conditions joined by "and", compiled to SQL with bound values. Text

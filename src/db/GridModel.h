@@ -25,8 +25,9 @@ public:
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
         bool editable = false;
         std::function<QString(const QVariant &)> display; // overrides format when set
-        // the shown text worked out from the whole row (0-based in the data set); overrides both
-        std::function<QString(DataSet &, int row)> rowDisplay;
+        // the shown text worked out from the whole row (0-based in the data set); overrides both.
+        // The "{}" lets a column list leave it out without a warning.
+        std::function<QString(DataSet &, int row)> rowDisplay{};
     };
 
     explicit GridModel(DataSet &dataSet, QObject *parent = nullptr);

@@ -7,6 +7,8 @@
 
 #include "core/Error.h"
 
+#include <algorithm>
+
 namespace db {
 
 namespace {
@@ -25,11 +27,29 @@ bool tableExists(Connection &conn, const QString &table)
     }
 }
 
+// The kept step, refused (nothing written yet) when this program cannot know
+// the layout it stands for: a newer program's step, or no number at all.
 int stamp(Connection &conn)
 {
     if (!tableExists(conn, kStampTable))
         return 0;
-    return conn.scalar(QStringLiteral("SELECT MAX([Adim]) FROM [SemaSurumu]")).toInt();
+    const QVariant kept = conn.scalar(QStringLiteral("SELECT MAX([Adim]) FROM [SemaSurumu]"));
+    if (kept.isNull())
+        return 0;
+    bool number = false;
+    const qlonglong step = kept.toString().trimmed().toLongLong(&number);
+    if (!number)
+        throw Error(QStringLiteral("Veritabanının şema adımı okunamıyor (SemaSurumu: \"%1\"); dosya bu programın "
+                                   "tanımadığı bir biçimde. Dosyaya dokunulmadı. Dosya daha yeni bir DORNIKA'dan ise "
+                                   "programı güncelleyin, değilse son yedeği geri yükleyin.")
+                        .arg(kept.toString()));
+    if (step > SchemaUpgrade::latest())
+        throw Error(QStringLiteral("Veritabanı bu programdan daha yeni bir DORNIKA ile güncellenmiş: dosya %1. şema "
+                                   "adımında, bu program en çok %2. adımı tanıyor. Dosyaya dokunulmadı. Programı "
+                                   "güncelleyip tekrar başlatın.")
+                        .arg(step)
+                        .arg(SchemaUpgrade::latest()));
+    return int(std::max<qlonglong>(step, 0));
 }
 
 void writeStamp(Connection &conn, int step)

@@ -30,12 +30,15 @@ public:
     static const QList<Step> &steps();
     static int latest();
 
-    // The step the database has reached; 0 when it has none kept.
+    // The step the database has reached; 0 when it has none kept. Throws
+    // Error, in Turkish, when the kept step is above latest() (a newer
+    // program's database) or no number: such a database is not to be written.
     static int reached(Connection &conn);
 
     // Runs the steps after the one reached, in order; returns the numbers
     // run. Nothing on a server database whose tables are not made yet.
-    // Throws Error naming the step that failed.
+    // Throws Error naming the step that failed, or as reached() does before
+    // anything is written.
     static QList<int> bringUpToDate(Connection &conn);
 
     // whether a step makes this table in a database made before it (the file's

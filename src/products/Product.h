@@ -22,7 +22,7 @@ struct Product {
     Money satisFiyati;      // BirimSatisFiyati
     Money alisFiyati;       // BirimAlisFiyati
     int kategoriNo = 0;     // db::kWeighedGroup: weighed goods
-    QString urunBirim;
+    QString urunBirim{};
     int kdv = 0;
 };
 

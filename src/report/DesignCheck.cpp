@@ -5,12 +5,16 @@
 #include "core/Error.h"
 
 #include <QImage>
+#include <QLocale>
 
 namespace report {
 
 namespace {
 
 QString mm(double value) { return QString::number(value, 'g', 6).replace(u'.', u','); }
+
+// "100.000"
+QString count(qint64 value) { return QLocale(QLocale::Turkish, QLocale::Turkey).toString(value); }
 
 class Checker
 {
@@ -23,6 +27,8 @@ public:
 
     QString run()
     {
+        if (QString p = amounts(); !p.isEmpty())
+            return p;
         if (QString p = page(); !p.isEmpty())
             return p;
         if (m_design.data) {
@@ -44,6 +50,36 @@ public:
 private:
     const Design &m_design;
     QHash<QString, QStringList> m_columns;   // by lower-case source name
+
+    // how much the design holds, before anything is looked at item by item
+    QString amounts() const
+    {
+        if (m_design.groups.size() > DesignCheck::MaxGroups)
+            return DesignCheck::tooManyGroups();
+        for (const QString &text : {m_design.printer, m_design.page.name, m_design.data ? m_design.data->source : QString()}) {
+            if (text.size() > DesignCheck::MaxTextLength)
+                return QStringLiteral("Tasarım: ") + DesignCheck::tooLong(text.size());
+        }
+        qsizetype items = 0;
+        qint64 texts = 0;
+        qint64 pixels = 0;
+        for (const BandRef &band : designBands(m_design)) {
+            for (const Item &item : *bandItems(m_design, band)) {
+                texts += item.text.size();
+                pixels += qint64(item.picture.width()) * item.picture.height();
+            }
+            items += bandItems(m_design, band)->size();
+        }
+        for (const Group &group : m_design.groups)
+            texts += group.condition.size();
+        if (items > DesignCheck::MaxItems)
+            return DesignCheck::tooManyItems();
+        if (texts > DesignCheck::MaxTextsLength)
+            return DesignCheck::textsTooLong();
+        if (pixels > DesignCheck::MaxPicturePixels)
+            return DesignCheck::picturesTooLarge();
+        return {};
+    }
 
     QString page() const
     {
@@ -97,6 +133,10 @@ private:
                              .arg(mm(DesignCheck::MaxLineWidth));
         if (const QString p = DesignCheck::pictureProblem(item.picture.size()); !p.isEmpty())
             return who + QStringLiteral(" öğesi: ") + p;
+        for (const QString *text : {&item.text, &item.name, &item.font.family, &item.format}) {
+            if (text->size() > DesignCheck::MaxTextLength)
+                return who + QStringLiteral(" öğesi: ") + DesignCheck::tooLong(text->size());
+        }
         if (item.kind == ItemKind::Text || item.kind == ItemKind::Barcode)
             return text(item.text, who + QStringLiteral(" öğesinin"));
         return {};
@@ -104,6 +144,8 @@ private:
 
     QString text(const QString &text, const QString &who) const
     {
+        if (text.size() > DesignCheck::MaxTextLength)
+            return QStringLiteral("%1 metni: %2").arg(who, DesignCheck::tooLong(text.size()));
         QList<FieldRef> fields;
         try {
             fields = TextTemplate::parse(text).fields();
@@ -150,6 +192,31 @@ QString DesignCheck::pictureProblem(const QSize &pixels)
 double DesignCheck::tallestBand(const PageSetup &page)
 {
     return page.endless ? MaxPage : page.height - page.margins.top - page.margins.bottom;
+}
+
+QString DesignCheck::tooManyItems()
+{
+    return QStringLiteral("Tasarımda çok fazla öğe var (en çok %1).").arg(count(MaxItems));
+}
+
+QString DesignCheck::tooManyGroups()
+{
+    return QStringLiteral("Tasarımda çok fazla grup var (en çok %1).").arg(MaxGroups);
+}
+
+QString DesignCheck::tooLong(qsizetype length)
+{
+    return QStringLiteral("Yazı çok uzun: %1 karakter (en çok %2).").arg(count(length), count(MaxTextLength));
+}
+
+QString DesignCheck::textsTooLong()
+{
+    return QStringLiteral("Tasarımdaki yazılar toplamda çok uzun (en çok %1 karakter).").arg(count(MaxTextsLength));
+}
+
+QString DesignCheck::picturesTooLarge()
+{
+    return QStringLiteral("Tasarımdaki resimler toplamda çok büyük (en çok %1 nokta).").arg(count(MaxPicturePixels));
 }
 
 } // namespace report

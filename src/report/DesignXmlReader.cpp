@@ -7,6 +7,7 @@
 #include "core/Error.h"
 
 #include <QBuffer>
+#include <QByteArrayView>
 #include <QImageReader>
 
 namespace report {
@@ -18,6 +19,59 @@ constexpr double MaxPage = 5000;
 constexpr double MaxMargin = 1000;
 constexpr double MaxFontSize = 500;
 constexpr double MaxLineWidth = 100;
+
+// The line of the first element with more than max attributes, or 0. The
+// stream reader checks each attribute against every one before it, so one
+// start tag of a few hundred thousand would hold it for minutes: they are
+// counted here first, in one pass. An attribute is a "=" outside quotes in a
+// tag; comments, CDATA, processing instructions and declarations are skipped.
+qint64 crowdedElement(QByteArrayView xml, int max)
+{
+    qint64 line = 1;
+    qsizetype at = 0;
+    const auto skipPast = [&](QByteArrayView end) {
+        const qsizetype found = xml.indexOf(end, at);
+        const qsizetype next = found < 0 ? xml.size() : found + end.size();
+        line += xml.sliced(at, next - at).count('\n');
+        at = next;
+    };
+    while (at < xml.size()) {
+        const qsizetype open = xml.indexOf('<', at);
+        if (open < 0)
+            break;
+        line += xml.sliced(at, open - at).count('\n');
+        at = open;
+        const QByteArrayView rest = xml.sliced(at);
+        if (rest.startsWith("<!--")) {
+            skipPast("-->");
+        } else if (rest.startsWith("<![CDATA[")) {
+            skipPast("]]>");
+        } else if (rest.startsWith("<?")) {
+            skipPast("?>");
+        } else if (rest.startsWith("<!")) {
+            skipPast(">");
+        } else {
+            int attributes = 0;
+            char quote = 0;
+            for (++at; at < xml.size(); ++at) {
+                const char c = xml[at];
+                if (c == '\n')
+                    ++line;
+                if (quote) {
+                    quote = c == quote ? 0 : quote;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=' && ++attributes > max) {
+                    return line;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 // The attributes of one element, taken one by one; whatever is left over was
@@ -36,6 +90,8 @@ public:
         const auto it = m_values.find(QLatin1String(name));
         if (it == m_values.end())
             return std::nullopt;
+        if (it->size() > DesignCheck::MaxTextLength)
+            m_reader.fail(QStringLiteral("\"%1\": %2").arg(QLatin1String(name), DesignCheck::tooLong(it->size())));
         QString value = *it;
         m_values.erase(it);
         return value;
@@ -104,7 +160,7 @@ private:
     QMap<QString, QString> m_values;
 };
 
-DesignXmlReader::DesignXmlReader(const QByteArray &xml) : m_xml(xml) {}
+DesignXmlReader::DesignXmlReader(const QByteArray &xml) : m_bytes(xml), m_xml(xml) {}
 
 void DesignXmlReader::fail(const QString &what) const
 {
@@ -114,6 +170,8 @@ void DesignXmlReader::fail(const QString &what) const
 Design DesignXmlReader::read()
 {
     Design design;
+    if (const qint64 line = crowdedElement(m_bytes, MaxAttributes))
+        throw Error(QStringLiteral("satır %1: bir öğede çok fazla nitelik var (en çok %2)").arg(line).arg(MaxAttributes));
     if (!m_xml.readNextStartElement() || m_xml.name() != xmlnames::Root)
         fail(m_xml.hasError() ? m_xml.errorString() : QStringLiteral("DORNIKA rapor tasarımı değil"));
     Attributes root(*this);
@@ -141,6 +199,8 @@ Design DesignXmlReader::read()
         } else if (name == xmlnames::PageHeader) {
             once(design.pageHeader);
         } else if (name == xmlnames::GroupElement) {
+            if (design.groups.size() == DesignCheck::MaxGroups)
+                fail(DesignCheck::tooManyGroups());
             design.groups.append(readGroup());
         } else if (name == xmlnames::Data) {
             if (design.data)
@@ -200,6 +260,7 @@ Group DesignXmlReader::readGroup()
     Group group;
     group.condition = a.text("condition");
     a.done();
+    m_texts += group.condition.size();
     if (group.condition.isEmpty())
         fail(QStringLiteral("<group> için condition gerekli"));
     while (m_xml.readNextStartElement()) {
@@ -231,6 +292,8 @@ QList<Item> DesignXmlReader::readItems()
 
 Item DesignXmlReader::readItem(ItemKind kind)
 {
+    if (++m_items > DesignCheck::MaxItems)
+        fail(DesignCheck::tooManyItems());
     Item item;
     item.kind = kind;
     Attributes a(*this);
@@ -272,6 +335,12 @@ Item DesignXmlReader::readItem(ItemKind kind)
     const QString content = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
     if (m_xml.hasError())
         fail(m_xml.errorString());
+    if (kind != ItemKind::Picture) {
+        if (content.size() > DesignCheck::MaxTextLength)
+            fail(DesignCheck::tooLong(content.size()));
+        if ((m_texts += content.size()) > DesignCheck::MaxTextsLength)
+            fail(DesignCheck::textsTooLong());
+    }
     if (kind == ItemKind::Picture) {
         QByteArray png = QByteArray::fromBase64(content.trimmed().toLatin1());
         if (!png.isEmpty()) {
@@ -280,6 +349,9 @@ Item DesignXmlReader::readItem(ItemKind kind)
             // the size its header gives is looked at before anything is decoded
             if (const QString huge = DesignCheck::pictureProblem(picture.size()); !huge.isEmpty())
                 fail(huge);
+            if ((m_pixels += qint64(qMax(0, picture.size().width())) * qMax(0, picture.size().height()))
+                > DesignCheck::MaxPicturePixels)
+                fail(DesignCheck::picturesTooLarge());
             if (!picture.read(&item.picture))
                 fail(QStringLiteral("resim okunamadı"));
         }

@@ -17,8 +17,16 @@ public:
     explicit DesignXmlReader(const QByteArray &xml);
     Design read();
 
+    // the most attributes an element may carry (an item uses some twenty)
+    static constexpr int MaxAttributes = 64;
+
 private:
+    QByteArray m_bytes;
     QXmlStreamReader m_xml;
+    // counted as read, so a file over a bound is left at once
+    int m_items = 0;
+    qint64 m_texts = 0;
+    qint64 m_pixels = 0;
 
     class Attributes;
     [[noreturn]] void fail(const QString &what) const;

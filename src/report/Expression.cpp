@@ -122,13 +122,35 @@ public:
     }
 
 private:
+    // how deep brackets and signs may nest: each level is a call while the
+    // expression is read, worked out and let go
+    static constexpr int MaxDepth = 50;
+
     QStringView m_text;
     qsizetype m_pos = 0;
+    int m_depth = 0;
 
     [[noreturn]] void fail() const
     {
         throw Error(QStringLiteral("Rapor tasarımındaki ifade okunamadı: [%1]").arg(m_text.toString()));
     }
+
+    // one level deeper for as long as it lives
+    class Deeper
+    {
+    public:
+        explicit Deeper(Parser &parser) : m_parser(parser)
+        {
+            if (++m_parser.m_depth > MaxDepth)
+                throw Error(QStringLiteral("Rapor tasarımındaki ifade çok iç içe (en çok %1 düzey): [%2]")
+                                .arg(MaxDepth)
+                                .arg(m_parser.m_text.toString()));
+        }
+        ~Deeper() { --m_parser.m_depth; }
+
+    private:
+        Parser &m_parser;
+    };
 
     void skipBlanks()
     {
@@ -189,8 +211,10 @@ private:
 
     NodePtr unary()
     {
-        if (take(u'-'))
+        if (take(u'-')) {
+            const Deeper deeper(*this);
             return binary(Node::Op::Negate, unary(), nullptr);
+        }
         return primary();
     }
 
@@ -201,6 +225,7 @@ private:
             fail();
         const QChar c = m_text[m_pos];
         if (take(u'(')) {
+            const Deeper deeper(*this);
             NodePtr node = sum();
             expect(u')');
             return node;
@@ -281,6 +306,7 @@ private:
         else
             fail();
         expect(u'(');
+        const Deeper deeper(*this);
         NodePtr node = binary(op, sum(), nullptr);
         expect(u')');
         return node;

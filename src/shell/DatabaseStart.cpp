@@ -1,5 +1,6 @@
 #include "DatabaseStart.h"
 
+#include "platform/Dialogs.h"
 #include "platform/SettingsNames.h"
 #include "platform/SettingsStore.h"
 
@@ -28,4 +29,19 @@ std::unique_ptr<db::Connection> openShopDatabase()
     std::unique_ptr<db::Connection> connection = openChosenDatabase(settings);
     connection->setStation(settings.read(setting::Istasyon));
     return connection;
+}
+
+std::unique_ptr<db::Connection> openShopDatabaseAtStart()
+{
+    for (;;) {
+        try {
+            return openShopDatabase();
+        } catch (const db::DatabaseBusy &e) {
+            if (!dialogs::askYesNo(QStringLiteral("Dükkân veritabanı açılamadı.\r\r%1\r\rTekrar denensin mi? (Hayır: "
+                                                  "program kapanır.)")
+                                       .arg(e.message()),
+                                   QStringLiteral("DORNIKA"), nullptr, dialogs::Icon::Warning))
+                throw;
+        }
+    }
 }

@@ -214,7 +214,10 @@ int runDornika(Application &app)
     // a database that cannot be opened ends the start with the driver's error
     std::unique_ptr<db::Connection> connection;
     try {
-        connection = openShopDatabase();
+        connection = openShopDatabaseAtStart();
+    } catch (const db::DatabaseBusy &e) { // the user gave up waiting: told already
+        endingAtStart(QStringLiteral("Dükkân veritabanı açılamadı. ") + e.message());
+        return 1;
     } catch (const Error &e) {
         endingAtStart(QStringLiteral("Dükkân veritabanı açılamadı. ") + e.message());
         dialogs::error(QStringLiteral("Dükkân veritabanı açılamadı.\r\r") + e.message(), QStringLiteral("DORNIKA"));

@@ -1,3 +1,4 @@
+#include "NeededTool.h"
 #include "ShopFixture.h"
 #include "TestRegistry.h"
 
@@ -8,9 +9,9 @@
 #include "db/Dialect.h"
 #include "db/SchemaUpgrade.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -109,9 +110,9 @@ private Q_SLOTS:
     void standardToolsKeepTheFile()
     {
         QFETCH(QString, oldIndex);
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+        const QString program = neededTool(QStringLiteral("sqlite3"), "sqlite3");
         if (program.isEmpty())
-            QSKIP("the sqlite3 program is not installed (Debian package sqlite3)");
+            return;
         const auto tool = [&program](const QString &file, const QStringList &args, const QByteArray &input = {}) {
             QProcess p;
             p.start(program, QStringList{QStringLiteral("-bail"), file} + args);
@@ -403,6 +404,59 @@ private Q_SLOTS:
         QCOMPARE(db::SchemaUpgrade::reached(*conn), last);
         QVERIFY(conn->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'tr_satisHareketleri_gun_degistir'")).isValid());
         QVERIFY(!conn->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'ix_Musteriler_OdemeTarihi'")).isValid());
+    }
+
+    // The kept step decides the opening: an older file comes up to date and the latest opens
+    // as it is; a newer program's file, or a step that is no number, is refused before anything
+    // is written, its files byte for byte as they were.
+    void theKeptStepAtTheOpening_data()
+    {
+        QTest::addColumn<QString>("kept");     // the value in SemaSurumu, as SQL; empty: no row
+        QTest::addColumn<QString>("refusal");  // the start of the message; empty: the file opens
+        const int latest = db::SchemaUpgrade::latest();
+        const QString newer = QStringLiteral("Veritabanı bu programdan daha yeni bir DORNIKA ile güncellenmiş: dosya %1. "
+                                             "şema adımında, bu program en çok %2. adımı tanıyor. Dosyaya dokunulmadı. "
+                                             "Programı güncelleyip tekrar başlatın.");
+        const QString unreadable = QStringLiteral("Veritabanının şema adımı okunamıyor (SemaSurumu: \"%1\")");
+        QTest::newRow("older") << QString::number(latest - 1) << QString();
+        QTest::newRow("the latest") << QString::number(latest) << QString();
+        QTest::newRow("no row") << QString() << QString();
+        QTest::newRow("newer") << QString::number(latest + 1) << newer.arg(latest + 1).arg(latest);
+        QTest::newRow("far newer") << QStringLiteral("999") << newer.arg(999).arg(latest);
+        QTest::newRow("not a number") << QStringLiteral("'on bir'") << unreadable.arg(QLatin1String("on bir"));
+        QTest::newRow("a fraction") << QStringLiteral("10.5") << unreadable.arg(QLatin1String("10.5"));
+    }
+    void theKeptStepAtTheOpening()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QString, refusal);
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("veritabani.db"));
+        {
+            auto conn = db::Connection::openFile(path);
+            conn->exec(QStringLiteral("DELETE FROM SemaSurumu"));
+            if (!kept.isEmpty())
+                conn->exec(QStringLiteral("INSERT INTO SemaSurumu (Adim) VALUES (%1)").arg(kept));
+        }
+        const auto files = [&env] {
+            QMap<QString, QByteArray> contents;
+            const QDir folder(env.path());
+            for (const QString &name : folder.entryList({QStringLiteral("veritabani.db*")}, QDir::Files)) {
+                QFile file(folder.filePath(name));
+                contents.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+            }
+            return contents;
+        };
+        const QMap<QString, QByteArray> before = files();
+        try {
+            auto conn = db::Connection::openFile(path);
+            QVERIFY2(refusal.isEmpty(), "a file this program cannot know was opened");
+            QCOMPARE(db::SchemaUpgrade::reached(*conn), db::SchemaUpgrade::latest());
+            QCOMPARE(conn->scalar(QStringLiteral("SELECT count(*) FROM SemaSurumu")).toInt(), 1);
+        } catch (const Error &e) {
+            QVERIFY2(!refusal.isEmpty() && e.message().startsWith(refusal), qPrintable(e.message()));
+            QCOMPARE(files(), before);
+        }
     }
 
     // A step that fails is undone whole: the file keeps its step and its rows, the opening says

@@ -1,4 +1,5 @@
 #include "DesignerFixture.h"
+#include "NeededTool.h"
 #include "TestRegistry.h"
 
 #include "designer/FieldPicker.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTreeWidget>
 
 using designer::ItemRef;
@@ -101,8 +101,9 @@ private Q_SLOTS:
                                               .pages.value(0);
         QCOMPARE(page.named(Price).value(0).item.rect, QRectF(2.5 + 32.5, 3.3 + 11, 39, 14));
         QCOMPARE(page.named(Name).value(0).item.text, QStringLiteral("Ürün: Çay 500 g"));
-        if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
-            QSKIP("pdftoppm and zbarimg are needed (scripts/install-packages.sh)");
+        if (neededTool(QStringLiteral("pdftoppm"), "poppler-utils").isEmpty()
+            || neededTool(QStringLiteral("zbarimg"), "zbar-tools").isEmpty())
+            return;
         const QString pdf = f.shop.env.path(QStringLiteral("etiket2.pdf"));
         label.exportPdf(pdf);
         QCOMPARE(barcodesIn(pdf), QStringList{QStringLiteral("CODE-128:8690123456789")});

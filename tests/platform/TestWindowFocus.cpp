@@ -1,3 +1,4 @@
+#include "NeededTool.h"
 #include "TestRegistry.h"
 
 #include "platform/Dialogs.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -25,9 +25,9 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsSet("DORNIKA_UNDER_X"))
             QSKIP("the child run");
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString xvfb = neededTool(QStringLiteral("Xvfb"), "xvfb");
         if (xvfb.isEmpty())
-            QSKIP("no Xvfb on this machine");
+            return;
         int display = 150;
         while (display < 250 && QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
             ++display;
@@ -93,7 +93,9 @@ private Q_SLOTS:
                 QTest::keyClick(shown, Qt::Key_Return);
         });
         answer.start(300);
-        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        const QString xdotool = neededTool(QStringLiteral("xdotool"), "xdotool");
+        if (xdotool.isEmpty())
+            return;
         for (int round = 0; round < 2; ++round) {
             QVERIFY(dialogs::askOkCancel(QStringLiteral("Devam edilsin mi?"), {}, box));
             dialogs::information(QStringLiteral("Tamamlandı."), {}, box);
@@ -101,12 +103,10 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowActive(&opened));
             QTRY_VERIFY(box->hasFocus());
             // and a key typed at the X server really arrives there
-            if (!xdotool.isEmpty()) {
-                box->clear();
-                QTest::qWait(200);
-                QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("x")});
-                QTRY_COMPARE(box->text(), QStringLiteral("x"));
-            }
+            box->clear();
+            QTest::qWait(200);
+            QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("x")});
+            QTRY_COMPARE(box->text(), QStringLiteral("x"));
         }
         answer.stop();
 

@@ -1,4 +1,5 @@
 #include "ProductTestData.h"
+#include "NeededTool.h"
 #include "ShopFixture.h"
 #include "Golden.h"
 #include "TestRegistry.h"
@@ -11,7 +12,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace products;
@@ -82,9 +82,9 @@ private Q_SLOTS:
 
     void pdfBarcodeReadsBack()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
-            QSKIP("pdftoppm and zbarimg are needed (scripts/install-packages.sh)");
+        if (neededTool(QStringLiteral("pdftoppm"), "poppler-utils").isEmpty()
+            || neededTool(QStringLiteral("zbarimg"), "zbar-tools").isEmpty())
+            return;
         ShopFixture f;
         for (const char *barcode : {"8690123456789", "72000001"}) {
             addProduct(*f.connection, QStringLiteral("Çay"), QString::fromLatin1(barcode));

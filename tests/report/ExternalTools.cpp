@@ -1,8 +1,9 @@
 #include "ExternalTools.h"
 
+#include "NeededTool.h"
+
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace externaltools {
@@ -10,13 +11,10 @@ namespace externaltools {
 namespace {
 
 // Runs a tool and returns its standard output; empty when it is missing or fails.
-QString run(const QString &program, const QStringList &arguments)
+QString run(const QString &program, const char *package, const QStringList &arguments)
 {
-    if (QStandardPaths::findExecutable(program).isEmpty()) {
-        QTest::qFail(qPrintable(program + QStringLiteral(" is missing (scripts/install-packages.sh installs it)")),
-                     __FILE__, __LINE__);
+    if (neededTool(program, package).isEmpty())
         return {};
-    }
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(60000);
@@ -27,12 +25,12 @@ QString run(const QString &program, const QStringList &arguments)
 
 QString pdfText(const QString &pdfPath)
 {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+    return run(QStringLiteral("pdftotext"), "poppler-utils", {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
 }
 
 QSizeF pdfPageSizeMm(const QString &pdfPath, int page)
 {
-    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+    const QString info = run(QStringLiteral("pdfinfo"), "poppler-utils", {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                                          QString::number(page), pdfPath});
     static const QRegularExpression size(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"));
     const auto m = size.match(info);
@@ -44,7 +42,7 @@ QSizeF pdfPageSizeMm(const QString &pdfPath, int page)
 
 QString barcodes(const QString &imagePath)
 {
-    return run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), imagePath}).trimmed();
+    return run(QStringLiteral("zbarimg"), "zbar-tools", {QStringLiteral("-q"), imagePath}).trimmed();
 }
 
 } // namespace externaltools

@@ -33,6 +33,40 @@ const QHash<QString, QStringList> Columns{{Shop, {QStringLiteral("magazaAdi")}},
 
 Item &titleText(Design &d) { return d.reportTitle->items.first(); }
 
+// count small texts more on the page
+void addTexts(Design &d, int count, int length = 1)
+{
+    Item text;
+    text.rect = QRectF(0, 0, 1, 1);
+    text.text = QString(length, u'x');
+    for (int i = 0; i < count; ++i)
+        d.pageItems.append(text);
+}
+
+Item picture(int width, int height)
+{
+    Item item;
+    item.kind = ItemKind::Picture;
+    item.picture = QImage(width, height, QImage::Format_Mono); // an eighth of a byte a dot
+    return item;
+}
+
+// a design file of the page and these page items
+QByteArray designFile(const QByteArray &items)
+{
+    return "<dornika-report version=\"1\"><page width=\"80\" height=\"50\"/><page-items>" + items
+           + "</page-items></dornika-report>";
+}
+
+QByteArray pngOf(int width, int height)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(width, height, QImage::Format_Mono).save(&buffer, "PNG");
+    return png.toBase64();
+}
+
 } // namespace
 
 class TestDesignCheck : public QObject
@@ -79,6 +113,33 @@ private Q_SLOTS:
         QTest::newRow("group on no column") << Spoil([](Design &d) {
             d.groups.append(Group{QStringLiteral("[Satirlar.\"Grup\"]"), Band{5, {}}, Band{}});
         }) << "\"Grup Başlığı 1\" bandının koşul metnindeki Satirlar.\"Grup\" alanı";
+        // how much a design holds: up to each bound, and one over
+        QTest::newRow("as much as may be") << Spoil([](Design &d) {
+            addTexts(d, DesignCheck::MaxItems - 3 - 49);
+            addTexts(d, 49, DesignCheck::MaxTextLength); // with the rest, just under all texts' bound
+            for (int g = 0; g < DesignCheck::MaxGroups; ++g)
+                d.groups.append(Group{QStringLiteral("[Satirlar.\"UrunAdi\"]"), Band{}, Band{}});
+            d.pageItems << picture(DesignCheck::MaxPictureSide, DesignCheck::MaxPictureSide);
+            d.pageItems.removeFirst();
+        }) << QString();
+        QTest::newRow("an item more") << Spoil([](Design &d) { addTexts(d, DesignCheck::MaxItems - 3 + 1); })
+                                      << "Tasarımda çok fazla öğe var (en çok 1.000).";
+        QTest::newRow("a group more") << Spoil([](Design &d) {
+            for (int g = 0; g <= DesignCheck::MaxGroups; ++g)
+                d.groups.append(Group{QStringLiteral("[Satirlar.\"UrunAdi\"]"), Band{}, Band{}});
+        }) << "Tasarımda çok fazla grup var (en çok 10).";
+        QTest::newRow("a text too long") << Spoil([](Design &d) { titleText(d).text = QString(2001, u'x'); })
+                                         << "\"Rapor Başlığı\" bandındaki \"Metin 1\" öğesi: Yazı çok uzun: 2.001 karakter (en çok 2.000).";
+        QTest::newRow("a font name too long") << Spoil([](Design &d) { titleText(d).font.family = QString(2001, u'x'); })
+                                              << "öğesi: Yazı çok uzun: 2.001 karakter";
+        QTest::newRow("a condition too long") << Spoil([](Design &d) {
+            d.groups.append(Group{QString(2001, u'x'), Band{}, Band{}});
+        }) << "\"Grup Başlığı 1\" bandının koşul metni: Yazı çok uzun: 2.001 karakter";
+        QTest::newRow("all texts too long") << Spoil([](Design &d) { addTexts(d, 51, DesignCheck::MaxTextLength); })
+                                            << "Tasarımdaki yazılar toplamda çok uzun (en çok 100.000 karakter).";
+        QTest::newRow("all pictures too large") << Spoil([](Design &d) {
+            d.pageItems << picture(DesignCheck::MaxPictureSide, DesignCheck::MaxPictureSide) << picture(1, 1);
+        }) << "Tasarımdaki resimler toplamda çok büyük (en çok 16.000.000 nokta).";
     }
 
     void faults()
@@ -123,6 +184,55 @@ private Q_SLOTS:
             QFAIL("a huge picture was read");
         } catch (const Error &e) {
             QVERIFY2(e.message().contains(QStringLiteral("Resim çok büyük: 5000 × 1")), qPrintable(e.message()));
+        }
+    }
+
+    // A file over what a design may hold is left at the first bound it passes, with the line
+    // it stands on: the file's own bounds, and those the designer keeps to.
+    void filesHoldingTooMuchAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("message");   // empty: read
+        const QByteArray line = "<line width=\"1\" height=\"1\"/>";
+        const QByteArray longText = "<text>" + QByteArray(DesignCheck::MaxTextLength, 'x') + "</text>";
+        QTest::newRow("as much as may be")
+            << designFile(line.repeated(DesignCheck::MaxItems - 50) + longText.repeated(50)) << QString();
+        QTest::newRow("an item more") << designFile(line.repeated(DesignCheck::MaxItems + 1))
+                                      << "satır 1: Tasarımda çok fazla öğe var (en çok 1.000).";
+        QTest::newRow("a text too long") << designFile("<text>" + QByteArray(2001, 'x') + "</text>")
+                                         << "satır 1: Yazı çok uzun: 2.001 karakter (en çok 2.000).";
+        QTest::newRow("a name too long") << designFile("<text name=\"" + QByteArray(2001, 'x') + "\"/>")
+                                         << "satır 1: \"name\": Yazı çok uzun: 2.001 karakter (en çok 2.000).";
+        QTest::newRow("all texts too long") << designFile(longText.repeated(51))
+                                            << "satır 1: Tasarımdaki yazılar toplamda çok uzun (en çok 100.000 karakter).";
+        QByteArray groups = "<dornika-report version=\"1\"><page/>";
+        for (int g = 0; g <= DesignCheck::MaxGroups; ++g)
+            groups += "<group condition=\"[A.B]\"/>\n";
+        QTest::newRow("a group more") << groups + "</dornika-report>"
+                                      << "satır 11: Tasarımda çok fazla grup var (en çok 10).";
+        // the XML reader would check each attribute against every one before it
+        QByteArray crowded = "<text";
+        for (int a = 0; a <= 64; ++a)
+            crowded += " a" + QByteArray::number(a) + "=\"=\"";
+        QTest::newRow("an element of 65 attributes") << designFile("<!-- a=1 b=2 -->\n" + crowded + "/>")
+                                                     << "satır 2: bir öğede çok fazla nitelik var (en çok 64)";
+        const QByteArray bigPicture = "<picture>" + pngOf(4000, 4000) + "</picture>";
+        QTest::newRow("all pictures too large") << designFile(bigPicture + "<picture>" + pngOf(1, 1) + "</picture>")
+                                                << "satır 1: Tasarımdaki resimler toplamda çok büyük (en çok 16.000.000 nokta).";
+        QTest::newRow("brackets too deep") << designFile("<text>[" + QByteArray(51, '(') + "1" + QByteArray(51, ')') + "]</text>")
+                                           << "Rapor tasarımındaki ifade çok iç içe (en çok 50 düzey): [";
+        QTest::newRow("signs too deep") << designFile("<text>[" + QByteArray(51, '-') + "1]</text>")
+                                        << "Rapor tasarımındaki ifade çok iç içe (en çok 50 düzey): [";
+    }
+    void filesHoldingTooMuchAreRefused()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, message);
+        try {
+            DesignFile::fromXml(xml);
+            QVERIFY2(message.isEmpty(), "read");
+        } catch (const Error &e) {
+            QVERIFY2(!message.isEmpty() && e.message().startsWith(message), qPrintable(e.message().left(300)));
         }
     }
 

@@ -4,8 +4,10 @@
 #include "ExternalTools.h"
 #include "SampleDesigns.h"
 
+#include "core/Error.h"
 #include "report/DesignFile.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -95,6 +97,45 @@ private Q_SLOTS:
         const QString text = exitCode == 0 ? externaltools::pdfText(arguments.at(1)) : errors;
         for (const QString &s : expected)
             QVERIFY2(text.contains(s), qPrintable(s + QStringLiteral(" not in:\n") + text + errors));
+    }
+
+    // A design file's faults are told in the program's words, Qt's own included.
+    void toldInTheProgramsWords_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        const QByteArray start = "<dornika-report version=\"1\"><page/><page-items>";
+        QTest::newRow("not UTF-8") << start + "<text>\xC7" "ay</text></page-items></dornika-report>"
+                                   << "satır 1: Yanlış kodlanmış içerikle karşılaşıldı.";
+        QTest::newRow("cut short") << start << "satır 1: Belgenin erken sonu.";
+        QTest::newRow("an item more") << start + QByteArray("<line/>").repeated(1001) + "</page-items></dornika-report>"
+                                      << "satır 1: Tasarımda çok fazla öğe var (en çok 1.000).";
+    }
+    void toldInTheProgramsWords()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        TestEnvironment env;
+        createShop(env.path(QStringLiteral("dukkan.db")));
+        QFile file(env.path(QStringLiteral("bozuk.fr3")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        const QString told = QStringLiteral("Rapor tasarım dosyası okunamadı: bozuk.fr3\n") + reason;
+        QString inTheProgram;
+        try {
+            report::DesignFile::load(QStringLiteral("bozuk.fr3"));
+        } catch (const Error &e) {
+            inTheProgram = e.message();
+        }
+        QCOMPARE(inTheProgram, told);
+        QProcess command;
+        command.start(QStringLiteral(DORNIKA_REPORT_COMMAND),
+                      {QStringLiteral("bozuk.fr3"), QStringLiteral("bozuk.pdf"), QStringLiteral("--db"), QStringLiteral("dukkan.db")});
+        QVERIFY(command.waitForFinished(60000));
+        QCOMPARE(command.exitCode(), 1);
+        const QString said = QString::fromUtf8(command.readAllStandardError());
+        QVERIFY2(said.endsWith(u'\n' + told + u'\n') || said == told + u'\n', qPrintable(said));
     }
 };
 

@@ -1,14 +1,20 @@
+#include "ChildProgram.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
 #include "core/Error.h"
 #include "db/Query.h"
+#include "db/SchemaUpgrade.h"
 #include "platform/SettingsNames.h"
 #include "shell/DatabaseStart.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 class TestDatabaseStart : public QObject
@@ -62,7 +68,7 @@ private Q_SLOTS:
     void badShopFilesEndTheStartWithAMessage_data()
     {
         QTest::addColumn<QByteArray>("content");   // "-" a file missing two tables, "/" a folder, "~" a damaged page,
-                                                   // "<" the first 20 KB of a shop file
+                                                   // "<" the first 20 KB of a shop file, ">" a newer program's file
         QTest::addColumn<QString>("message");      // its first line after the title
         QTest::newRow("zero bytes") << QByteArray() << "Veritabanı dosyası boş, bir dükkân veritabanı değil:";
         QTest::newRow("not a database") << QByteArray(4096, 'x') << "Dosya bir SQLite veritabanı değil;";
@@ -70,6 +76,10 @@ private Q_SLOTS:
         QTest::newRow("a folder") << QByteArray("/") << "Veritabanı dosyası açılamıyor: dosya yok, bir klasör ya da erişim izni yok.";
         QTest::newRow("truncated") << QByteArray("<") << "Veritabanı dosyası bozuk (yarım kalmış ya da hasar görmüş).";
         QTest::newRow("a damaged page") << QByteArray("~") << "Veritabanı dosyası bozuk (yarım kalmış ya da hasar görmüş).";
+        QTest::newRow("a newer program's") << QByteArray(">")
+                                           << QStringLiteral("Veritabanı bu programdan daha yeni bir DORNIKA ile güncellenmiş: "
+                                                             "dosya 999. şema adımında, bu program en çok %1. adımı tanıyor.")
+                                                  .arg(db::SchemaUpgrade::latest());
     }
     void badShopFilesEndTheStartWithAMessage()
     {
@@ -77,9 +87,11 @@ private Q_SLOTS:
         QFETCH(QString, message);
         TestEnvironment env;
         const QString path = env.path(QStringLiteral("veritabani.db"));
-        if (content == "-" || content == "~" || content == "<") {
+        if (content == "-" || content == "~" || content == "<" || content == ">") {
             {
                 auto conn = openShopDatabase();
+                if (content == ">")
+                    conn->exec(QStringLiteral("UPDATE [SemaSurumu] SET [Adim] = 999"));
                 if (content == "-") {
                     conn->exec(QStringLiteral("DROP TABLE [Musteriler]"));
                     conn->exec(QStringLiteral("DROP TABLE [GeciciSatilanUrunler]"));
@@ -103,7 +115,8 @@ private Q_SLOTS:
         QFile before(path);
         const QByteArray bytes = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
         before.close();
-        const QList<int> claimPages = claimTablePages(path);
+        // a newer program's file is not claimed either: every byte stays
+        const QList<int> claimPages = content == ">" ? QList<int>() : claimTablePages(path);
 
         const RunResult run = runDornika(env);
         QCOMPARE(run.exitCode, 1);
@@ -114,8 +127,8 @@ private Q_SLOTS:
                  withoutPages(bytes, claimPages));
     }
 
-    // A first start killed while it makes the file leaves only a scratch file,
-    // which the next start replaces.
+    // A first start killed while it makes the file leaves a scratch file and
+    // its lock, which the next start replaces at once.
     void aHalfMadeFileIsNeverTheShop()
     {
         TestEnvironment env;
@@ -123,9 +136,98 @@ private Q_SLOTS:
         QVERIFY(scratch.open(QIODevice::WriteOnly));
         scratch.write("half a database");
         scratch.close();
+        const QString lockPath = env.path(QStringLiteral("veritabani.db.yeni.kilit"));
+        QByteArray lockOfTheDead;
+        {
+            QLockFile lock(lockPath);
+            QVERIFY(lock.lock());
+            QFile held(lockPath);
+            QVERIFY(held.open(QIODevice::ReadOnly));
+            lockOfTheDead = held.readAll();
+        }
+        QProcess ended;
+        ended.start(QStringLiteral("true"));
+        QVERIFY(ended.waitForStarted());
+        const qint64 dead = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        lockOfTheDead.replace(0, lockOfTheDead.indexOf('\n'), QByteArray::number(dead));
+        QFile left(lockPath);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write(lockOfTheDead);
+        left.close();
+
+        QElapsedTimer took;
+        took.start();
         auto conn = openShopDatabase();
+        QVERIFY2(took.elapsed() < 20000, "the dead start's lock was waited out");
         QCOMPARE(conn->scalar(QStringLiteral("SELECT COUNT(*) FROM [Kategoriler]")).toInt(), 2);
         QVERIFY(!QFile::exists(env.path(QStringLiteral("veritabani.db.yeni"))));
+        QVERIFY(!QFile::exists(lockPath));
+    }
+
+    // Two tills started at once on a folder without a database: one makes the
+    // file, the other waits for it and opens it; neither is refused, and both
+    // write into the one file (neither into one the other replaced).
+    void twoTillsStartingTogetherShareTheNewFile()
+    {
+        for (int round = 0; round < 20; ++round) {
+            TestEnvironment env;
+            const QString go = env.path(QStringLiteral("basla"));
+            ChildProgram first(env.path(), env.programEnvironment(), QStringLiteral(OPEN_SHOP_DATABASE_BINARY),
+                               {QStringLiteral("KASA1"), go});
+            ChildProgram second(env.path(), env.programEnvironment(), QStringLiteral(OPEN_SHOP_DATABASE_BINARY),
+                                {QStringLiteral("KASA2"), go});
+            QVERIFY(first.process.waitForStarted() && second.process.waitForStarted());
+            QVERIFY(QFile(go).open(QIODevice::WriteOnly));
+            for (ChildProgram *till : {&first, &second}) {
+                QVERIFY(till->process.waitForFinished(60000));
+                QVERIFY2(till->says(QStringLiteral("opened")) && till->process.exitCode() == 0,
+                         qPrintable(QStringLiteral("round %1: %2").arg(round).arg(till->output)));
+            }
+            auto conn = openShopDatabase();
+            QCOMPARE(conn->scalar(QStringLiteral("SELECT group_concat([KategoriAdi]) FROM (SELECT [KategoriAdi] FROM "
+                                                 "[Kategoriler] WHERE [KategoriAdi] LIKE 'KASA%' ORDER BY 1)")).toString(),
+                     QStringLiteral("KASA1,KASA2"));
+            QCOMPARE(QDir(env.path()).entryList({QStringLiteral("veritabani.db.yeni*")}, QDir::Files), QStringList());
+        }
+    }
+
+    // Another program holding the write lock past the wait every write takes: the start
+    // says the database is busy (not that it takes no writes) and asks whether to try
+    // again; yes waits for it once more and opens, no ends the start.
+    void aBusyDatabaseAtTheStartIsAskedAbout()
+    {
+        TestEnvironment env;
+        openShopDatabase().reset();
+        const QString busy = QStringLiteral("Dükkân veritabanı açılamadı.\r\rVeritabanı başka bir kasa ya da program "
+                                            "tarafından kullanılıyor ve beklenen sürede bırakılmadı.");
+        const QString question = QStringLiteral("\r\rTekrar denensin mi? (Hayır: program kapanır.)");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("baska"));
+            other.setDatabaseName(env.path(QStringLiteral("veritabani.db")));
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            env.dialogs().onShow([&other](const dialogs::Shown &) { QSqlQuery(other).exec(QStringLiteral("ROLLBACK")); });
+            env.dialogs().queue(dialogs::Answer::Yes);
+            QVERIFY(openShopDatabaseAtStart());
+            QCOMPARE(env.dialogs().texts().size(), 1);
+            QVERIFY2(env.dialogs().lastText().startsWith(busy) && env.dialogs().lastText().endsWith(question),
+                     qPrintable(env.dialogs().lastText()));
+
+            env.dialogs().clear();
+            env.dialogs().onShow({});
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY_THROWS_EXCEPTION(db::DatabaseBusy, openShopDatabaseAtStart());
+            QCOMPARE(env.dialogs().texts().size(), 1);
+            // the program: the one question, answered no, ends it
+            const RunResult run = runDornika(env);
+            QCOMPARE(run.exitCode, 1);
+            const QString logged = dialogs::displayText(env.dialogs().lastText()).replace(u'\n', QStringLiteral("\\n"));
+            QCOMPARE(run.dialogs, QStringLiteral("DORNIKA\t") + logged + u'\n');
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("baska"));
     }
 
     // what a design save killed midway left is gone after the next start,

@@ -101,7 +101,7 @@ void checkClosesFromInside(QWidget *window, QWidget *main, const QRect &area, co
     const auto escape = [&] {
         // the keys go to the window the user works in
         window->activateWindow();
-        QTest::qWaitForWindowActive(window, 200);
+        (void)QTest::qWaitForWindowActive(window, 200); // a moment for it, not a check
         QWidget *target = window->focusWidget() ? window->focusWidget() : window;
         QTest::keyClick(target, Qt::Key_Escape);
         QCoreApplication::processEvents();
