@@ -18,6 +18,7 @@ Q_DECLARE_METATYPE(sales::PayKind)
 
 namespace {
 
+Money m(const QString &text) { return *trtext::parseAmount(text); }
 QString n2(Money amount) { return trtext::formatN2(amount); }
 
 QString printed(const report::PreparedReport &report, const char *name)
