@@ -60,6 +60,12 @@ void putBack(QWidget *w, const QString &text)
 
 } // namespace
 
+bool isSecretBox(const QWidget *w)
+{
+    const auto *box = qobject_cast<const QLineEdit *>(w);
+    return box && box->echoMode() != QLineEdit::Normal;
+}
+
 void markBarcodeField(QLineEdit *field) { field->setProperty(kBarcodeField, true); }
 
 QLineEdit *barcodeFieldOf(const QWidget *window)
@@ -84,6 +90,10 @@ void ScanRouting::reset()
 
 std::optional<QString> ScanRouting::keyPressed(QWidget *receiver, const QKeyEvent &key)
 {
+    if (isSecretBox(receiver)) {
+        reset(); // nothing of the key is looked at or kept
+        return std::nullopt;
+    }
     // a control may hand a key on to one it opened (a grid to its cell's editor): it
     // counts once; the same key typed again at once reaches the same control and counts
     const bool handedOn = &key == m_lastKey && key.timestamp() == m_lastStamp && key.key() == m_lastCode

@@ -33,6 +33,10 @@ bool follows(unsigned long previous, unsigned long timestamp);
 
 } // namespace ScanBurst
 
+// A box whose text is not shown (a password): its keys are never a scan's,
+// whatever their pace, and are never looked at, kept or put anywhere else.
+bool isSecretBox(const QWidget *w);
+
 // A window's own barcode field: a scan typed anywhere in that window lands
 // there, never in the sales screen behind it.
 void markBarcodeField(QLineEdit *field);
@@ -55,6 +59,9 @@ bool refusesScans(const QWidget *window);
 // the digits that names a known code; failing that, the last runs of two or
 // more digits, which a stall cut apart. A single digit before them is a
 // person's (a multiplier typed before the scan) and stays where it was typed.
+// A key typed into a password box (isSecretBox) ends what came before it and
+// is no part of any run: a password typed at a scanner's pace stays in its
+// box, and its Enter does the window's work.
 class ScanRouting
 {
 public:
