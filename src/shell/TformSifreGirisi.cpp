@@ -134,9 +134,6 @@ void TformSifreGirisi::BitBtn1Click()
         tkAdi->setFocus();
         accountui::holdWhileThrottled({BitBtn1}, LabelBekleme);
         return;
-    case LoginOutcome::AnotherSlotActive:
-        dialogs::warning(outcome.message, {}, this);
-        return;
     case LoginOutcome::LoggedIn:
         break;
     }
