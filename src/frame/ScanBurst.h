@@ -42,10 +42,18 @@ bool isSecretBox(const QWidget *w);
 void markBarcodeField(QLineEdit *field);
 // the window's shown barcode field, or nullptr
 QLineEdit *barcodeFieldOf(const QWidget *window);
-// A window in front of which nothing may be rung up (the login): a scan typed
-// there is not kept for later but told in a box over it.
-void markRefusingScans(QWidget *window);
-bool refusesScans(const QWidget *window);
+// A window in front of which nothing may be rung up (the login, a question
+// about the sale on the screen): a scan typed there, or in a window it owns,
+// is not kept for later but told in a box over it, reason ("Giriş ekranı
+// açıkken ürün eklenemez.") naming why. An empty reason takes the mark off.
+void markRefusingScans(QWidget *window, const QString &reason);
+// the reason of window's refusal; empty when it takes scans
+QString scanRefusal(const QWidget *window);
+
+// True while a scan's digits are being taken back out of control, the box
+// they went into: a window whose list follows that box's text shows again
+// what it showed before them.
+bool isTakingBackScan(const QWidget *control);
 
 // A window with a barcode field takes a scan typed anywhere in it: the keys of
 // the window's other controls pass through keyPressed(), and an Enter that

@@ -269,6 +269,8 @@ private:
     // a key typed in a window over the screen: a scan there is the sale's,
     // unless that window has a barcode field of its own
     bool routeScanOver(QWidget *receiver, QKeyEvent *key);
+    static QString scanRefusalOver(const QWidget *window);
+    void refuseScan(QWidget *over, const QString &reason, const QString &code);
     void takeScan(const QString &code);
     // the scans typed while a box was up, in order, once no box is up any more
     void landHeldScans();

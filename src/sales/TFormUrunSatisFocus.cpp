@@ -63,14 +63,8 @@ bool TFormUrunSatis::routeScanOver(QWidget *receiver, QKeyEvent *key)
         own->setText(*code);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(own, &enter);
-    } else if (frame::refusesScans(window) || (window->parentWidget() && frame::refusesScans(window->parentWidget()->window()))) {
-        // nothing may be rung up behind it: the box in front names the code
-        tone(700, 500);
-        QPointer<QWidget> over(window);
-        QTimer::singleShot(0, this, [over, scanned = *code] {
-            if (over && over->isVisible())
-                dialogs::message(QStringLiteral("Giriş ekranı açıkken ürün eklenemez.\rOkutulan barkod: %1").arg(scanned), {}, over);
-        });
+    } else if (const QString refusal = scanRefusalOver(window); !refusal.isEmpty()) {
+        refuseScan(window, refusal, *code);
     } else if (qobject_cast<QDialog *>(window) && window->isModal()) {
         // a scan never answers a question: it waits for the answer, then is rung up
         m_heldScans << *code;
@@ -82,14 +76,30 @@ bool TFormUrunSatis::routeScanOver(QWidget *receiver, QKeyEvent *key)
     return true;
 }
 
+// nothing may be rung up behind a window so marked, or one of its own
+QString TFormUrunSatis::scanRefusalOver(const QWidget *window)
+{
+    const QString own = frame::scanRefusal(window);
+    if (!own.isEmpty() || !window->parentWidget())
+        return own;
+    return frame::scanRefusal(window->parentWidget()->window());
+}
+
+// the tone, and the box in front naming the code that was not rung up
+void TFormUrunSatis::refuseScan(QWidget *over, const QString &reason, const QString &code)
+{
+    tone(700, 500);
+    QTimer::singleShot(0, this, [over = QPointer<QWidget>(over), text = reason + QStringLiteral("\rOkutulan barkod: ") + code] {
+        if (over && over->isVisible())
+            dialogs::message(text, {}, over);
+    });
+}
+
 void TFormUrunSatis::takeScan(const QString &code)
 {
     if (confirmationDialog() || splitWindow()) {
         // the total shown for payment would no longer be the sale's
-        tone(700, 500);
-        QTimer::singleShot(0, this, [this, code] {
-            dialogs::message(QStringLiteral("Ödeme ekranı açıkken ürün eklenemez.\rOkutulan barkod: %1").arg(code), {}, this);
-        });
+        refuseScan(this, QStringLiteral("Ödeme ekranı açıkken ürün eklenemez."), code);
         return;
     }
     seriNumarasi->setText(code);

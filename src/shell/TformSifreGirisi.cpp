@@ -34,7 +34,7 @@ TformSifreGirisi::TformSifreGirisi(frame::MainWindowServices *main, QWidget *sal
     setWindowTitle(QStringLiteral("GİRİŞ"));
     setModal(true);
     // the sales screen is down behind it: a scan here rings nothing up, and says so
-    frame::markRefusingScans(this);
+    frame::markRefusingScans(this, QStringLiteral("Giriş ekranı açıkken ürün eklenemez."));
     buildControls();
     FormCreate();
 }

@@ -2,6 +2,7 @@
 #include "ScreenDriver.h"
 #include "TestRegistry.h"
 
+#include "accounts/TformMusteriBilgileriD.h"
 #include "products/ProductRecord.h"
 
 #include "products/TFormUrunKayit.h"
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTableView>
 #include <QTest>
 
 using sales::TFormUrunSatis;
@@ -177,6 +179,50 @@ private Q_SLOTS:
         over->close();
     }
 
+    // A scan while "Cari Seç Listele" is open is the sale's, and the list shows
+    // what it showed before it (an emptied box keeps the last search)
+    void aScanOverTheCustomerList_data()
+    {
+        QTest::addColumn<QString>("typed");  // into the search box first; "<" wipes a letter
+        QTest::addColumn<int>("listed");
+        QTest::newRow("box empty") << "" << 3;
+        QTest::newRow("a name typed") << "Ali" << 2;
+        QTest::newRow("a name typed and wiped") << "Mu<<" << 1;
+    }
+    void aScanOverTheCustomerList()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, listed);
+        Shop f;
+        for (const char *name : {"Ali Veli", "Ali Kaya", "Murat Can"})
+            f.addCustomer(QString::fromUtf8(name));
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        screen.BitBtn2Click();
+        QPointer<accounts::TformMusteriBilgileriD> picker = f.main.widget.findChild<accounts::TformMusteriBilgileriD *>();
+        QVERIFY(picker);
+        picker->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), picker.data());
+        picker->musteriAdi->setFocus();
+        for (const QChar c : typed) {
+            if (c == u'<')
+                QTest::keyClick(picker->musteriAdi, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(picker->musteriAdi, QString(c));
+        }
+        const QString boxBefore = picker->musteriAdi->text();
+        QCOMPARE(picker->DBGrid1->model()->rowCount(), listed);
+
+        unsigned long clock = 1000;
+        typeTimed(QStringLiteral("8690000000028"), true, clock, 3, picker);
+
+        QCOMPARE(f.lines(), QStringList{QStringLiteral("8690000000028|1|10,00")});
+        QVERIFY(picker);
+        QCOMPARE(picker->musteriAdi->text(), boxBefore);
+        QCOMPARE(picker->DBGrid1->model()->rowCount(), listed);
+        picker->close();
+    }
+
     // Every refusal of a scan empties the barcode field as a line would: the
     // next scan is a line of its own, not glued to the refused code.
     void aRefusedScanLeavesTheFieldReady_data()
@@ -239,8 +285,12 @@ private Q_SLOTS:
         QTest::newRow("0 kg refused") << "weight" << ok << QStringList{bread, milk} << QStringList{weight};
         QTest::newRow("sale cancel, Evet") << "cancel" << yes << QStringList{bread} << QStringList{cancel};
         QTest::newRow("sale cancel, Hayır") << "cancel" << no << QStringList{bread, milk} << QStringList{cancel};
-        QTest::newRow("recall, Evet") << "recall" << yes << QStringList{bread, tea} << QStringList{QStringLiteral("Açık satışta")};
-        QTest::newRow("recall, Hayır") << "recall" << no << QStringList{bread, milk} << QStringList{QStringLiteral("Açık satışta")};
+        // a scan belongs to the sale on the screen, which the answer may swap for the held one
+        const QString recalling = QStringLiteral("Bekleyen satış sorusu açıkken ürün eklenemez.\rOkutulan barkod: ");
+        QTest::newRow("recall, Evet") << "recall" << yes << QStringList{tea}
+                                      << QStringList{QStringLiteral("Açık satışta"), recalling + QStringLiteral("8690000000028")};
+        QTest::newRow("recall, Hayır") << "recall" << no << QStringList{milk}
+                                       << QStringList{QStringLiteral("Açık satışta"), recalling + QStringLiteral("8690000000028")};
         QTest::newRow("payment") << "payment" << ok << QStringList{milk}
                                  << QStringList{paying + QStringLiteral("8690000000011"), paying + QStringLiteral("8690000000028")};
         QTest::newRow("login") << "login" << ok << QStringList{milk}
@@ -303,7 +353,7 @@ private Q_SLOTS:
             typeTimed(QStringLiteral("8690000000011"), true, clock, 3, confirmation);
         } else if (box == QLatin1String("login")) {
             stand.setModal(true);
-            frame::markRefusingScans(&stand);
+            frame::markRefusingScans(&stand, QStringLiteral("Giriş ekranı açıkken ürün eklenemez."));
             stand.show();
             stand.activateWindow();
             QTRY_VERIFY(stand.isActiveWindow());
