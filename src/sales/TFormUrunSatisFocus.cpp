@@ -14,8 +14,10 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 
@@ -136,6 +138,43 @@ void TFormUrunSatis::watchWindowsOver(QObject *watched, QEvent *event)
         if (w && w->window() == this && !isActiveWindow())
             activateWindow();
     }
+}
+
+// A double tap on a key that closes a window over the screen (HAYIR of the
+// payment confirmation): its second tap comes after the window has gone, onto
+// the key that lay under it. A tap on the screen where that window stood,
+// within a double tap's time of the release that closed it, is the rest of
+// that double tap and presses nothing.
+bool TFormUrunSatis::swallowTapUnderClosedWindow(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (w->window() != this && w->window() != m_main.mainWidget() && isVisible()) {
+            const auto *mouse = static_cast<const QMouseEvent *>(event);
+            m_tapOver = {w->window(), w->window()->frameGeometry(), mouse->timestamp()};
+            return false;
+        }
+        break;
+    case QEvent::Hide:
+        if (w == m_tapOver.window && m_tapOver.released != 0)
+            m_tapThatClosed = std::exchange(m_tapOver, {});
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return false;
+    }
+    if (w->window() != this || m_tapThatClosed.released == 0)
+        return false;
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    const quint64 at = mouse->timestamp();
+    const quint64 closed = m_tapThatClosed.released;
+    return at > closed && at - closed <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())
+        && m_tapThatClosed.area.contains(mouse->globalPosition().toPoint());
 }
 
 // While the screen is up, the main window behind it takes no focus: a window
