@@ -154,7 +154,8 @@ bool TFormUrunSatis::swallowTapUnderClosedWindow(QObject *watched, QEvent *event
     case QEvent::MouseButtonRelease:
         if (w->window() != this && w->window() != m_main.mainWidget() && isVisible()) {
             const auto *mouse = static_cast<const QMouseEvent *>(event);
-            m_tapOver = {w->window(), w->window()->frameGeometry(), mouse->timestamp()};
+            // where its client area stood: a window manager may not have told the frame yet
+            m_tapOver = {w->window(), w->window()->geometry(), mouse->timestamp()};
             return false;
         }
         break;
