@@ -78,13 +78,15 @@ bool TFormUrunSatis::routeScanOver(QWidget *receiver, QKeyEvent *key)
     return true;
 }
 
-// nothing may be rung up behind a window so marked, or one of its own
+// nothing may be rung up behind a window so marked, or any window it owns
+// (a box over the login's recovery window, the refusal over a question)
 QString TFormUrunSatis::scanRefusalOver(const QWidget *window)
 {
-    const QString own = frame::scanRefusal(window);
-    if (!own.isEmpty() || !window->parentWidget())
-        return own;
-    return frame::scanRefusal(window->parentWidget()->window());
+    for (const QWidget *w = window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (const QString reason = frame::scanRefusal(w); !reason.isEmpty())
+            return reason;
+    }
+    return {};
 }
 
 // the tone, and the box in front naming the code that was not rung up
