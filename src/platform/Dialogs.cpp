@@ -92,7 +92,9 @@ public:
     // while the X server gives the keys to no one)
     void restore(bool shown)
     {
-        if (!m_window || !m_window->isVisible() || QApplication::activeModalWidget())
+        // another box still up keeps the keys; the question this box stood over takes them back
+        const QWidget *modal = QApplication::activeModalWidget();
+        if (!m_window || !m_window->isVisible() || (modal && modal != m_window))
             return;
         if (shown || QApplication::activeWindow() != m_window)
             m_window->activateWindow();
