@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "frame/MainWindowServices.h"
 #include "frame/OnScreenKeyboard.h"
+#include "frame/ScanBurst.h"
 #include "frame/Session.h"
 #include "frame/WorkingWindow.h"
 
@@ -177,8 +178,16 @@ void TformMusteriBilgileriD::reload()
 void TformMusteriBilgileriD::musteriAdiChange()
 {
     const QString text = musteriAdi->text();
-    if (text.isEmpty())
-        return; // the list keeps its last content
+    if (text.isEmpty()) {
+        // the list keeps its last content; but a scan's digits taken back out
+        // of the box leave it as it was before them
+        if (frame::isTakingBackScan(musteriAdi))
+            dSetMusteriler.setSearch(m_searchWhileEmpty);
+        m_boxEmpty = true;
+        return;
+    }
+    if (std::exchange(m_boxEmpty, false))
+        m_searchWhileEmpty = dSetMusteriler.search();
     // a narrowing set by "Cari Düzenle" stays in force over the result
     dSetMusteriler.setSearch({QStringLiteral("AdiSoyadi"), db::Match::Contains, text});
 }

@@ -80,6 +80,8 @@ private:
     frame::WorkingWindow *m_duties;
     CustomerGridModel *m_model;
     CustomerPickTarget *m_target; // nullptr once closed, or once a target that is a QObject has gone
+    bool m_boxEmpty = true;
+    db::Search m_searchWhileEmpty; // what the list showed while the box was last empty
 };
 
 } // namespace accounts

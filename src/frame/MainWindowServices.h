@@ -42,12 +42,14 @@ public:
     // "BtnFatura" for the tool button without a menu item). The item and its
     // tool button run it. A command without a handler stays disabled.
     virtual void setCommandHandler(const QString &item, std::function<void()> handler) = 0;
-    // The login profiles switch commands off and on; a command is enabled
-    // when it has a handler and is allowed.
+    // The login profiles switch commands off and on; a menu item or a tool
+    // button is enabled when its command has a handler and the profile
+    // allows the item (a menu item: the menus it lies in too).
     virtual void setCommandAllowed(const QString &item, bool allowed) = 0;
     virtual bool isCommandEnabled(const QString &item) const = 0;
-    // whether the logged-in profile allows the command, the menus it lies in
-    // included (a command without a handler may be allowed)
+    // whether the logged-in profile allows the command and leaves it within
+    // reach: through the menus it lies in, or a tool button of its own (a
+    // command without a handler may be allowed)
     virtual bool isCommandAllowed(const QString &item) const = 0;
 
     // a large working window: a frameless, maximised child of the frame

@@ -24,6 +24,7 @@ namespace {
 
 const char *const kBarcodeField = "dornikaBarcodeField";
 const char *const kRefusesScans = "dornikaRefusesScans";
+const char *const kTakingBack = "dornikaTakingBackScan";
 
 // the text a typed key would change, to put back when the key was part of a scan
 QString typedText(QWidget *w)
@@ -50,15 +51,23 @@ void dropOpenedEditor(QAbstractItemView *view)
 
 void putBack(QWidget *w, const QString &text)
 {
+    w->setProperty(kTakingBack, true);
     if (auto *e = qobject_cast<QLineEdit *>(w))
         e->setText(text);
     else if (auto *c = qobject_cast<QComboBox *>(w); c && c->isEditable())
         c->setEditText(text);
     else if (auto *view = qobject_cast<QAbstractItemView *>(w))
         dropOpenedEditor(view);
+    w->setProperty(kTakingBack, QVariant());
 }
 
 } // namespace
+
+bool isSecretBox(const QWidget *w)
+{
+    const auto *box = qobject_cast<const QLineEdit *>(w);
+    return box && box->echoMode() != QLineEdit::Normal;
+}
 
 void markBarcodeField(QLineEdit *field) { field->setProperty(kBarcodeField, true); }
 
@@ -71,9 +80,14 @@ QLineEdit *barcodeFieldOf(const QWidget *window)
     return nullptr;
 }
 
-void markRefusingScans(QWidget *window) { window->setProperty(kRefusesScans, true); }
+void markRefusingScans(QWidget *window, const QString &reason)
+{
+    window->setProperty(kRefusesScans, reason.isEmpty() ? QVariant() : QVariant(reason));
+}
 
-bool refusesScans(const QWidget *window) { return window->property(kRefusesScans).toBool(); }
+QString scanRefusal(const QWidget *window) { return window->property(kRefusesScans).toString(); }
+
+bool isTakingBackScan(const QWidget *control) { return control->property(kTakingBack).toBool(); }
 
 void ScanRouting::reset()
 {
@@ -84,6 +98,10 @@ void ScanRouting::reset()
 
 std::optional<QString> ScanRouting::keyPressed(QWidget *receiver, const QKeyEvent &key)
 {
+    if (isSecretBox(receiver)) {
+        reset(); // nothing of the key is looked at or kept
+        return std::nullopt;
+    }
     // a control may hand a key on to one it opened (a grid to its cell's editor): it
     // counts once; the same key typed again at once reaches the same control and counts
     const bool handedOn = &key == m_lastKey && key.timestamp() == m_lastStamp && key.key() == m_lastCode

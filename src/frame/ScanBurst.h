@@ -33,15 +33,27 @@ bool follows(unsigned long previous, unsigned long timestamp);
 
 } // namespace ScanBurst
 
+// A box whose text is not shown (a password): its keys are never a scan's,
+// whatever their pace, and are never looked at, kept or put anywhere else.
+bool isSecretBox(const QWidget *w);
+
 // A window's own barcode field: a scan typed anywhere in that window lands
 // there, never in the sales screen behind it.
 void markBarcodeField(QLineEdit *field);
 // the window's shown barcode field, or nullptr
 QLineEdit *barcodeFieldOf(const QWidget *window);
-// A window in front of which nothing may be rung up (the login): a scan typed
-// there is not kept for later but told in a box over it.
-void markRefusingScans(QWidget *window);
-bool refusesScans(const QWidget *window);
+// A window in front of which nothing may be rung up (the login, a question
+// about the sale on the screen): a scan typed there, or in a window it owns,
+// is not kept for later but told in a box over it, reason ("Giriş ekranı
+// açıkken ürün eklenemez.") naming why. An empty reason takes the mark off.
+void markRefusingScans(QWidget *window, const QString &reason);
+// the reason of window's refusal; empty when it takes scans
+QString scanRefusal(const QWidget *window);
+
+// True while a scan's digits are being taken back out of control, the box
+// they went into: a window whose list follows that box's text shows again
+// what it showed before them.
+bool isTakingBackScan(const QWidget *control);
 
 // A window with a barcode field takes a scan typed anywhere in it: the keys of
 // the window's other controls pass through keyPressed(), and an Enter that
@@ -55,6 +67,9 @@ bool refusesScans(const QWidget *window);
 // the digits that names a known code; failing that, the last runs of two or
 // more digits, which a stall cut apart. A single digit before them is a
 // person's (a multiplier typed before the scan) and stays where it was typed.
+// A key typed into a password box (isSecretBox) ends what came before it and
+// is no part of any run: a password typed at a scanner's pace stays in its
+// box, and its Enter does the window's work.
 class ScanRouting
 {
 public:

@@ -14,8 +14,8 @@ QString slotPrefix(Slot slot);
 
 // Who this running program logged in as, kept in memory for the run, and the
 // login marks the windows read (`girisyapildi`, `KASIYER5AKTIF`). Set by the
-// login (shell/Login.h); the logged-in flags in the settings store are for the
-// refusal of a second login and the exit's release, not for who stamps.
+// login (shell/Login.h); the logged-in flags in the settings store say which
+// computer and account a slot was last logged into from, not who stamps.
 class Session
 {
 public:

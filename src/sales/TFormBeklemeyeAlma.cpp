@@ -7,6 +7,7 @@
 #include "WindowLook.h"
 
 #include "core/TurkishText.h"
+#include "frame/ScanBurst.h"
 #include "frame/WindowKit.h"
 #include "platform/CloseFromInside.h"
 #include "platform/Dialogs.h"
@@ -158,11 +159,16 @@ void TFormBeklemeyeAlma::recall(int slot)
 {
     HoldSlots held(m_sales.openSale().connection());
     if (!m_sales.openSale().isEmpty()) {
-        // the sale on the screen is never thrown away for the one coming back
-        if (!dialogs::askYesNo(QStringLiteral("Açık satışta ürünler var.\rBu satış %1. bekleme yerine alınıp bekleyen "
-                                              "satış çekilsin mi?\r(Hayır: bekleyen satış çekilmez.)")
-                                   .arg(slot),
-                               {}, this))
+        // the sale on the screen is never thrown away for the one coming back;
+        // a scan belongs to the sale on the screen, which the answer may swap
+        frame::markRefusingScans(this, QStringLiteral("Bekleyen satış sorusu açıkken ürün eklenemez."));
+        const bool swap = dialogs::askYesNo(QStringLiteral("Açık satışta ürünler var.\rBu satış %1. bekleme yerine "
+                                                           "alınıp bekleyen satış çekilsin mi?\r(Hayır: bekleyen satış "
+                                                           "çekilmez.)")
+                                                .arg(slot),
+                                            {}, this);
+        frame::markRefusingScans(this, QString());
+        if (!swap)
             return;
         held.exchange(slot);
         m_sales.setInputBlocked(false);

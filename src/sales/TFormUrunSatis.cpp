@@ -315,6 +315,8 @@ bool TFormUrunSatis::swallowBlockedInput(QObject *watched, QEvent *event)
 bool TFormUrunSatis::eventFilter(QObject *watched, QEvent *event)
 {
     watchWindowsOver(watched, event);
+    if (swallowTapUnderClosedWindow(watched, event))
+        return true;
     if (event->type() == QEvent::KeyPress && routeScanOver(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)))
         return true;
     if (m_inputBlocked && swallowBlockedInput(watched, event))

@@ -271,10 +271,13 @@ private:
     // a key typed in a window over the screen: a scan there is the sale's,
     // unless that window has a barcode field of its own
     bool routeScanOver(QWidget *receiver, QKeyEvent *key);
+    static QString scanRefusalOver(const QWidget *window);
+    void refuseScan(QWidget *over, const QString &reason, const QString &code);
     void takeScan(const QString &code);
     // the scans typed while a box was up, in order, once no box is up any more
     void landHeldScans();
     void watchWindowsOver(QObject *watched, QEvent *event);
+    bool swallowTapUnderClosedWindow(QObject *watched, QEvent *event);
     void takeBackFocus();  // to the barcode field, unless another window is still over the screen
     void keepMainWindowBehind(bool behind);
     // endSales: the held sales and the open sale end with the screen
@@ -305,6 +308,14 @@ private:
     frame::ScanRouting m_scan;
     QStringList m_heldScans; // typed while a box was up over the screen: they land once it is answered
     bool m_landingHeld = false;
+    // the last tap released in a window over the screen, and where that window stood
+    struct TapOver {
+        QPointer<QWidget> window;
+        QRect area;
+        quint64 released = 0; // the release's time stamp; 0: none
+    };
+    TapOver m_tapOver;
+    TapOver m_tapThatClosed; // the tap whose window closed under it
 };
 
 } // namespace sales

@@ -14,8 +14,10 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 
@@ -63,14 +65,8 @@ bool TFormUrunSatis::routeScanOver(QWidget *receiver, QKeyEvent *key)
         own->setText(*code);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(own, &enter);
-    } else if (frame::refusesScans(window) || (window->parentWidget() && frame::refusesScans(window->parentWidget()->window()))) {
-        // nothing may be rung up behind it: the box in front names the code
-        tone(700, 500);
-        QPointer<QWidget> over(window);
-        QTimer::singleShot(0, this, [over, scanned = *code] {
-            if (over && over->isVisible())
-                dialogs::message(QStringLiteral("Giriş ekranı açıkken ürün eklenemez.\rOkutulan barkod: %1").arg(scanned), {}, over);
-        });
+    } else if (const QString refusal = scanRefusalOver(window); !refusal.isEmpty()) {
+        refuseScan(window, refusal, *code);
     } else if (qobject_cast<QDialog *>(window) && window->isModal()) {
         // a scan never answers a question: it waits for the answer, then is rung up
         m_heldScans << *code;
@@ -82,14 +78,32 @@ bool TFormUrunSatis::routeScanOver(QWidget *receiver, QKeyEvent *key)
     return true;
 }
 
+// nothing may be rung up behind a window so marked, or any window it owns
+// (a box over the login's recovery window, the refusal over a question)
+QString TFormUrunSatis::scanRefusalOver(const QWidget *window)
+{
+    for (const QWidget *w = window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (const QString reason = frame::scanRefusal(w); !reason.isEmpty())
+            return reason;
+    }
+    return {};
+}
+
+// the tone, and the box in front naming the code that was not rung up
+void TFormUrunSatis::refuseScan(QWidget *over, const QString &reason, const QString &code)
+{
+    tone(700, 500);
+    QTimer::singleShot(0, this, [over = QPointer<QWidget>(over), text = reason + QStringLiteral("\rOkutulan barkod: ") + code] {
+        if (over && over->isVisible())
+            dialogs::message(text, {}, over);
+    });
+}
+
 void TFormUrunSatis::takeScan(const QString &code)
 {
     if (confirmationDialog() || splitWindow()) {
         // the total shown for payment would no longer be the sale's
-        tone(700, 500);
-        QTimer::singleShot(0, this, [this, code] {
-            dialogs::message(QStringLiteral("Ödeme ekranı açıkken ürün eklenemez.\rOkutulan barkod: %1").arg(code), {}, this);
-        });
+        refuseScan(this, QStringLiteral("Ödeme ekranı açıkken ürün eklenemez."), code);
         return;
     }
     seriNumarasi->setText(code);
@@ -126,6 +140,44 @@ void TFormUrunSatis::watchWindowsOver(QObject *watched, QEvent *event)
         if (w && w->window() == this && !isActiveWindow())
             activateWindow();
     }
+}
+
+// A double tap on a key that closes a window over the screen (HAYIR of the
+// payment confirmation): its second tap comes after the window has gone, onto
+// the key that lay under it. A tap on the screen where that window stood,
+// within a double tap's time of the release that closed it, is the rest of
+// that double tap and presses nothing.
+bool TFormUrunSatis::swallowTapUnderClosedWindow(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (w->window() != this && w->window() != m_main.mainWidget() && isVisible()) {
+            const auto *mouse = static_cast<const QMouseEvent *>(event);
+            // where its client area stood: a window manager may not have told the frame yet
+            m_tapOver = {w->window(), w->window()->geometry(), mouse->timestamp()};
+            return false;
+        }
+        break;
+    case QEvent::Hide:
+        if (w == m_tapOver.window && m_tapOver.released != 0)
+            m_tapThatClosed = std::exchange(m_tapOver, {});
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return false;
+    }
+    if (w->window() != this || m_tapThatClosed.released == 0)
+        return false;
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    const quint64 at = mouse->timestamp();
+    const quint64 closed = m_tapThatClosed.released;
+    return at > closed && at - closed <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())
+        && m_tapThatClosed.area.contains(mouse->globalPosition().toPoint());
 }
 
 // While the screen is up, the main window behind it takes no focus: a window

@@ -4,21 +4,6 @@
 
 namespace shell {
 
-namespace {
-
-// the other slots in the order they are tested; the fifth cashier's order
-// has always been Y, K1, K2, K4, K3
-QList<frame::Slot> othersInTestOrder(frame::Slot chosen)
-{
-    if (chosen == frame::Slot::K5)
-        return {frame::Slot::Y, frame::Slot::K1, frame::Slot::K2, frame::Slot::K4, frame::Slot::K3};
-    QList<frame::Slot> others = frame::AccountSlots::all();
-    others.removeOne(chosen);
-    return others;
-}
-
-} // namespace
-
 LoginOutcome attemptLogin(const QString &roleText, const QString &userName, const QString &password,
                           const frame::Workstation &where)
 {
@@ -35,12 +20,14 @@ LoginOutcome attemptLogin(const QString &roleText, const QString &userName, cons
         return {LoginOutcome::WrongCredentials, slot, QStringLiteral("Yanlış Kullanıcı Adı Veya Şifre ! ")};
     }
     throttle.succeeded();
-    for (frame::Slot other : othersInTestOrder(slot)) {
-        if (accounts.isActiveOn(other, where)) {
-            const QString role = frame::AccountSlots::roleText(other);
-            return {LoginOutcome::AnotherSlotActive, slot,
-                    QStringLiteral("%1 zaten aktif, lütfen önce %1 kullanıcının açtığı programı kapatın.").arg(role)};
-        }
+    // One DORNIKA runs per account on a computer (the single-instance lock,
+    // taken before the login): a slot still marked logged in on this computer
+    // for this account was left by a run that died (a crash, a power cut).
+    // It is given back, not held against every other slot; a mark of another
+    // computer or account is not this run's to judge.
+    for (frame::Slot other : frame::AccountSlots::all()) {
+        if (other != slot)
+            accounts.releaseIfActiveOn(other, where);
     }
     logInHere(slot, userName, where);
     return {LoginOutcome::LoggedIn, slot, QString()};

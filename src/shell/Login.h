@@ -11,7 +11,6 @@ struct LoginOutcome {
         Ignored,           // the role text is none of the six: nothing happens
         TooSoon,           // failed tries are being slowed down
         WrongCredentials,  // "Yanlış Kullanıcı Adı Veya Şifre ! "
-        AnotherSlotActive, // another slot is logged in on this computer for this user
         LoggedIn
     };
     Kind kind = Ignored;
@@ -20,8 +19,9 @@ struct LoginOutcome {
 };
 
 // Giriş: checks the typed values against the chosen role's slot; on success
-// marks the slot logged in here and makes it the session's user (the profile
-// and the record stamp follow the chosen slot).
+// gives back the other slots a dead run left marked here, marks the slot
+// logged in here and makes it the session's user (the profile and the record
+// stamp follow the chosen slot).
 LoginOutcome attemptLogin(const QString &roleText, const QString &userName, const QString &password,
                           const frame::Workstation &where);
 

@@ -466,19 +466,37 @@ bool TMdiForm::enclosingMenusAllowed(const QString &item) const
     return true;
 }
 
+// A tool button lies in no menu: it goes with its command's own row (and may
+// be switched off by its own name), whatever the menu its item lies in, so a
+// profile that closes the hidden menus keeps the keys it allows.
+bool TMdiForm::buttonAllowed(const QString &button) const
+{
+    return m_commands.isAllowed(button) && m_commands.isAllowed(m_buttonCommand.value(button));
+}
+
 bool TMdiForm::isCommandAllowed(const QString &item) const
 {
-    // a tool button goes with its menu item's command, and may also be
-    // switched off by its own name
-    const QString command = m_buttonCommand.value(item, item);
-    return m_commands.isAllowed(item) && m_commands.isAllowed(command) && enclosingMenusAllowed(command);
+    if (m_buttons.contains(item))
+        return buttonAllowed(item);
+    if (!m_commands.isAllowed(item))
+        return false;
+    // within the user's reach: through its menus, or through a key of its own
+    if (enclosingMenusAllowed(item))
+        return true;
+    for (auto it = m_buttonCommand.cbegin(); it != m_buttonCommand.cend(); ++it) {
+        if (it.value() == item && buttonAllowed(it.key()))
+            return true;
+    }
+    return false;
 }
 
 bool TMdiForm::isCommandEnabled(const QString &item) const
 {
-    const QString command = m_buttonCommand.value(item, item);
-    if (!isCommandAllowed(item))
+    const bool allowed = m_buttons.contains(item) ? buttonAllowed(item)
+                                                  : m_commands.isAllowed(item) && enclosingMenusAllowed(item);
+    if (!allowed)
         return false;
+    const QString command = m_buttonCommand.value(item, item);
     if (QAction *a = menuItem(command); a && a->menu())
         return true; // a menu is open unless a profile closes it
     return m_commands.hasHandler(command);

@@ -167,6 +167,7 @@ private:
     void refreshCommands();
     QAction *menuItem(const QString &name) const;
     bool enclosingMenusAllowed(const QString &item) const;
+    bool buttonAllowed(const QString &button) const;
 
     db::ShopData &m_shop;
     MainWindowParts *m_parts;

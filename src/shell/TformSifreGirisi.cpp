@@ -34,7 +34,7 @@ TformSifreGirisi::TformSifreGirisi(frame::MainWindowServices *main, QWidget *sal
     setWindowTitle(QStringLiteral("GİRİŞ"));
     setModal(true);
     // the sales screen is down behind it: a scan here rings nothing up, and says so
-    frame::markRefusingScans(this);
+    frame::markRefusingScans(this, QStringLiteral("Giriş ekranı açıkken ürün eklenemez."));
     buildControls();
     FormCreate();
 }
@@ -133,9 +133,6 @@ void TformSifreGirisi::BitBtn1Click()
         dialogs::warning(outcome.message, {}, this);
         tkAdi->setFocus();
         accountui::holdWhileThrottled({BitBtn1}, LabelBekleme);
-        return;
-    case LoginOutcome::AnotherSlotActive:
-        dialogs::warning(outcome.message, {}, this);
         return;
     case LoginOutcome::LoggedIn:
         break;

@@ -110,6 +110,24 @@ private Q_SLOTS:
         }
         answer.stop();
 
+        // a box over a question still up (a scan refused over it): once it
+        // goes, the question has the keys again and an Enter typed at the X
+        // server answers it
+        if (!xdotool.isEmpty()) {
+            const auto typeEnterIn = [xdotool](int ms) {
+                QTimer::singleShot(ms, [xdotool] { QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("Return")}); });
+            };
+            QTimer::singleShot(300, [&] {
+                QWidget *question = QApplication::activeModalWidget();
+                QVERIFY(question);
+                typeEnterIn(300);  // the box over it
+                typeEnterIn(1200); // the question
+                QTimer::singleShot(6000, question, [question] { question->close(); }); // left unanswered: a failure
+                dialogs::message(QStringLiteral("Okutulan barkod: 8690000000028"), {}, question);
+            });
+            QVERIFY(dialogs::askOkCancel(QStringLiteral("Bekleyen satış çekilsin mi?"), {}, box));
+        }
+
         opened.close();
         QVERIFY(QTest::qWaitForWindowActive(&main));
     }

@@ -18,9 +18,11 @@
 #include "core/Error.h"
 #include "report/PreparedReport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -435,6 +437,55 @@ private Q_SLOTS:
         QCOMPARE(screen.labelToplamTutar->text(), QStringLiteral("0,00"));
         QVERIFY(screen.payKind() == PayKind::Cash && !screen.isInputBlocked());
         QCOMPARE(screen.focusWidget(), screen.seriNumarasi); // the next scan goes to the barcode field
+    }
+
+    // A double tap on "HAYIR": the sale is saved once, and the second tap,
+    // reaching the screen once the confirmation has gone, presses nothing
+    // there; a tap after a double tap's time presses the key it lands on.
+    void aDoubleTapOnHayir_data()
+    {
+        QTest::addColumn<int>("gapMs");     // from the first tap's release to the second's press
+        QTest::addColumn<bool>("pressed");  // the key that lay under "HAYIR"
+        QTest::newRow("double tap") << 120 << false;
+        QTest::newRow("a tap later") << 1500 << true;
+    }
+    void aDoubleTapOnHayir()
+    {
+        QFETCH(int, gapMs);
+        QFETCH(bool, pressed);
+        Shop f;
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        scan(screen, QStringLiteral("111"));
+        press(screen, Qt::Key_F3);
+        QPointer<sales::TFormDialog> dialog = screen.confirmationDialog();
+        QVERIFY(dialog);
+        const QPoint at = dialog->BitBtn1->mapToGlobal(dialog->BitBtn1->rect().center());
+        auto *under = qobject_cast<QPushButton *>(screen.childAt(screen.mapFromGlobal(at)));
+        QVERIFY(under); // the key that lay under it
+        int underPressed = 0;
+        connect(under, &QPushButton::clicked, this, [&] { ++underPressed; });
+
+        quint64 clock = 50000;
+        const auto tap = [&](QWidget *on) {
+            const QPointF local = on->mapFromGlobal(QPointF(at));
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                const bool down = type == QEvent::MouseButtonPress;
+                QMouseEvent event(type, local, QPointF(at), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier);
+                event.setTimestamp(clock);
+                QApplication::sendEvent(on, &event);
+                clock += 60;
+            }
+        };
+        tap(dialog->BitBtn1);
+        QTRY_VERIFY(!dialog);
+        clock += gapMs - 60;
+        tap(under);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(f.count(QStringLiteral("Satislar")), 1);
+        QCOMPARE(underPressed, pressed ? 1 : 0);
     }
 
     void splitWindow()

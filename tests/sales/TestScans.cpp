@@ -2,6 +2,7 @@
 #include "ScreenDriver.h"
 #include "TestRegistry.h"
 
+#include "accounts/TformMusteriBilgileriD.h"
 #include "products/ProductRecord.h"
 
 #include "products/TFormUrunKayit.h"
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTableView>
 #include <QTest>
 
 using sales::TFormUrunSatis;
@@ -177,6 +179,50 @@ private Q_SLOTS:
         over->close();
     }
 
+    // A scan while "Cari Seç Listele" is open is the sale's, and the list shows
+    // what it showed before it (an emptied box keeps the last search)
+    void aScanOverTheCustomerList_data()
+    {
+        QTest::addColumn<QString>("typed");  // into the search box first; "<" wipes a letter
+        QTest::addColumn<int>("listed");
+        QTest::newRow("box empty") << "" << 3;
+        QTest::newRow("a name typed") << "Ali" << 2;
+        QTest::newRow("a name typed and wiped") << "Mu<<" << 1;
+    }
+    void aScanOverTheCustomerList()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, listed);
+        Shop f;
+        for (const char *name : {"Ali Veli", "Ali Kaya", "Murat Can"})
+            f.addCustomer(QString::fromUtf8(name));
+        TFormUrunSatis screen(f.main, QSize(1366, 768));
+        QVERIFY(showActive(screen));
+        screen.BitBtn2Click();
+        QPointer<accounts::TformMusteriBilgileriD> picker = f.main.widget.findChild<accounts::TformMusteriBilgileriD *>();
+        QVERIFY(picker);
+        picker->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), picker.data());
+        picker->musteriAdi->setFocus();
+        for (const QChar c : typed) {
+            if (c == u'<')
+                QTest::keyClick(picker->musteriAdi, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(picker->musteriAdi, QString(c));
+        }
+        const QString boxBefore = picker->musteriAdi->text();
+        QCOMPARE(picker->DBGrid1->model()->rowCount(), listed);
+
+        unsigned long clock = 1000;
+        typeTimed(QStringLiteral("8690000000028"), true, clock, 3, picker);
+
+        QCOMPARE(f.lines(), QStringList{QStringLiteral("8690000000028|1|10,00")});
+        QVERIFY(picker);
+        QCOMPARE(picker->musteriAdi->text(), boxBefore);
+        QCOMPARE(picker->DBGrid1->model()->rowCount(), listed);
+        picker->close();
+    }
+
     // Every refusal of a scan empties the barcode field as a line would: the
     // next scan is a line of its own, not glued to the refused code.
     void aRefusedScanLeavesTheFieldReady_data()
@@ -222,11 +268,12 @@ private Q_SLOTS:
 
     // A burst typed while a box is up over the screen never answers it; once
     // the box is answered it is rung up, in order, or, where nothing may be
-    // rung up, the box in front names the code.
+    // rung up, the box in front names the code (also a box over that box).
     void aScanWhileABoxIsUp_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("boxesTypedOver"); // the first ones up, each gets a burst
         QTest::addColumn<QStringList>("lines");   // the open sale's afterwards, newest first
         QTest::addColumn<QStringList>("texts");   // the boxes shown, in order
         const QString milk = QStringLiteral("8690000000011|1|32,50"), bread = QStringLiteral("8690000000028|1|10,00");
@@ -236,20 +283,26 @@ private Q_SLOTS:
         const QString cancel = QStringLiteral("Satışı İptal etmek istediğinize Emin Misiniz ?");
         const QString paying = QStringLiteral("Ödeme ekranı açıkken ürün eklenemez.\rOkutulan barkod: ");
         const QString login = QStringLiteral("Giriş ekranı açıkken ürün eklenemez.\rOkutulan barkod: ");
-        QTest::newRow("0 kg refused") << "weight" << ok << QStringList{bread, milk} << QStringList{weight};
-        QTest::newRow("sale cancel, Evet") << "cancel" << yes << QStringList{bread} << QStringList{cancel};
-        QTest::newRow("sale cancel, Hayır") << "cancel" << no << QStringList{bread, milk} << QStringList{cancel};
-        QTest::newRow("recall, Evet") << "recall" << yes << QStringList{bread, tea} << QStringList{QStringLiteral("Açık satışta")};
-        QTest::newRow("recall, Hayır") << "recall" << no << QStringList{bread, milk} << QStringList{QStringLiteral("Açık satışta")};
-        QTest::newRow("payment") << "payment" << ok << QStringList{milk}
+        QTest::newRow("0 kg refused") << "weight" << ok << 1 << QStringList{bread, milk} << QStringList{weight};
+        QTest::newRow("sale cancel, Evet") << "cancel" << yes << 1 << QStringList{bread} << QStringList{cancel};
+        QTest::newRow("sale cancel, Hayır") << "cancel" << no << 1 << QStringList{bread, milk} << QStringList{cancel};
+        // a scan belongs to the sale on the screen, which the answer may swap for the held one
+        const QString recalling = QStringLiteral("Bekleyen satış sorusu açıkken ürün eklenemez.\rOkutulan barkod: ");
+        const QStringList recallTexts{QStringLiteral("Açık satışta"), recalling + QStringLiteral("8690000000028")};
+        QTest::newRow("recall, Evet") << "recall" << yes << 1 << QStringList{tea} << recallTexts;
+        QTest::newRow("recall, Hayır") << "recall" << no << 1 << QStringList{milk} << recallTexts;
+        QTest::newRow("recall, a scan over the refusal too")
+            << "recall" << yes << 2 << QStringList{tea} << recallTexts + QStringList{recallTexts.last()};
+        QTest::newRow("payment") << "payment" << ok << 1 << QStringList{milk}
                                  << QStringList{paying + QStringLiteral("8690000000011"), paying + QStringLiteral("8690000000028")};
-        QTest::newRow("login") << "login" << ok << QStringList{milk}
+        QTest::newRow("login") << "login" << ok << 1 << QStringList{milk}
                                << QStringList{login + QStringLiteral("8690000000011"), login + QStringLiteral("8690000000028")};
     }
     void aScanWhileABoxIsUp()
     {
         QFETCH(QString, box);
         QFETCH(int, answer);
+        QFETCH(int, boxesTypedOver);
         QFETCH(QStringList, lines);
         QFETCH(QStringList, texts);
         Shop f;
@@ -266,23 +319,24 @@ private Q_SLOTS:
         scan(screen, QStringLiteral("8690000000011"));
         QVERIFY(showActive(screen));
 
-        // the first box up gets the burst, then its answer
+        // the first boxes up get the burst, then their answer
         dialogs::ScriptedAnswers script;
         for (int i = 0; i < texts.size(); ++i)
             script.queue(dialogs::Answer(answer));
-        bool typed = false, stayedUp = false, nothingRungUp = false;
+        int typed = 0;
+        bool stayedUp = true, nothingRungUp = true;
         unsigned long clock = 5000;
         script.showBoxes([&](QWidget *up) {
-            if (typed)
+            if (typed == boxesTypedOver)
                 return;
-            typed = true;
+            ++typed;
             up->activateWindow();
             QTRY_VERIFY(up->isActiveWindow()); // a person sees it before typing at it
             const QStringList before = f.lines();
             typeTimed(QStringLiteral("8690000000028"), true, clock, 3, up);
             QCoreApplication::processEvents();
-            stayedUp = up->isVisible();
-            nothingRungUp = f.lines() == before;
+            stayedUp = stayedUp && up->isVisible();
+            nothingRungUp = nothingRungUp && f.lines() == before;
         });
         QDialog stand(&screen); // the login window's place: the sales screen behind it
         QLineEdit *user = new QLineEdit(&stand);
@@ -303,7 +357,7 @@ private Q_SLOTS:
             typeTimed(QStringLiteral("8690000000011"), true, clock, 3, confirmation);
         } else if (box == QLatin1String("login")) {
             stand.setModal(true);
-            frame::markRefusingScans(&stand);
+            frame::markRefusingScans(&stand, QStringLiteral("Giriş ekranı açıkken ürün eklenemez."));
             stand.show();
             stand.activateWindow();
             QTRY_VERIFY(stand.isActiveWindow());
@@ -313,7 +367,7 @@ private Q_SLOTS:
             QCOMPARE(user->text(), QString());
         }
         QTRY_COMPARE(script.shown().size(), texts.size());
-        QVERIFY(typed);
+        QCOMPARE(typed, boxesTypedOver);
         QVERIFY(stayedUp);
         QVERIFY(nothingRungUp);
         for (int i = 0; i < texts.size(); ++i)

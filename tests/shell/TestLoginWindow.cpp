@@ -132,35 +132,47 @@ private Q_SLOTS:
         QVERIFY(f.main.commands.forbidden().contains(QStringLiteral("MenuUrunSatis"))); // still locked
     }
 
-    void anotherSlotActive_data()
+    // One DORNIKA runs per account on a computer, so a slot found logged in
+    // on this computer for this account was left by a run that died (killed,
+    // a power cut): it is given back and the login goes through, for every
+    // slot alike. A mark of another computer or account is left as it is.
+    void aSlotLeftLoggedIn_data()
     {
-        QTest::addColumn<QString>("flagComputer"); // K1 left flagged "1" by an earlier run
-        QTest::addColumn<QString>("role");
-        QTest::addColumn<QString>("message");
-        const QString here = frame::Workstation::current().computer;
-        QTest::newRow("refused on this computer")
-            << here << QStringLiteral("Yönetici")
-            << QStringLiteral("Kasiyer 1 zaten aktif, lütfen önce Kasiyer 1 kullanıcının açtığı programı kapatın.");
-        QTest::newRow("own flag is not tested") << here << QStringLiteral("Kasiyer 1") << QString();
-        QTest::newRow("another computer") << QStringLiteral("kasa-baska") << QStringLiteral("Yönetici") << QString();
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("left");           // the slot left marked "1"
+        QTest::addColumn<QString>("computer");   // and where
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("leftAfter");  // its flag after the login
+        const frame::Workstation here = frame::Workstation::current();
+        QTest::newRow("K1 left here, manager") << 0 << 1 << here.computer << here.user << "0";
+        QTest::newRow("manager left here, K1") << 1 << 0 << here.computer << here.user << "0";
+        QTest::newRow("K3 left here, K5") << 5 << 3 << here.computer << here.user << "0";
+        QTest::newRow("K5 left here, K4") << 4 << 5 << here.computer << here.user << "0";
+        QTest::newRow("own flag") << 1 << 1 << here.computer << here.user << "1";
+        QTest::newRow("another computer") << 0 << 1 << "kasa-baska" << here.user << "1";
+        QTest::newRow("another account here") << 0 << 1 << here.computer << "baska-hesap" << "1";
     }
-    void anotherSlotActive()
+    void aSlotLeftLoggedIn()
     {
-        QFETCH(QString, flagComputer);
-        QFETCH(QString, role);
-        QFETCH(QString, message);
+        QFETCH(int, chosen);
+        QFETCH(int, left);
+        QFETCH(QString, computer);
+        QFETCH(QString, user);
+        QFETCH(QString, leftAfter);
         AccountFixture f;
-        AccountFixture::setUp(Slot::Y, QStringLiteral("patron"), QStringLiteral("ortak"));
-        AccountFixture::setUp(Slot::K1, QStringLiteral("kasa"), QStringLiteral("ortak"));
-        frame::AccountSlots().markLoggedIn(Slot::K1, {flagComputer, frame::Workstation::current().user});
-        const bool asManager = role == QStringLiteral("Yönetici");
+        for (Slot slot : frame::AccountSlots::all())
+            AccountFixture::setUp(slot, QStringLiteral("kisi%1").arg(int(slot)), QStringLiteral("ortak"));
+        frame::AccountSlots().markLoggedIn(Slot(left), {computer, user});
 
         TformSifreGirisi login(&f.main, nullptr);
-        type(login, role, asManager ? QStringLiteral("patron") : QStringLiteral("kasa"), QStringLiteral("ortak"));
+        type(login, frame::AccountSlots::roleText(Slot(chosen)), QStringLiteral("kisi%1").arg(chosen),
+             QStringLiteral("ortak"));
         login.BitBtn1Click();
-        QCOMPARE(f.env.dialogs().lastText(), message);
-        QCOMPARE(login.result(), int(message.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
-        QCOMPARE(f.value(QStringLiteral("YAktif")), message.isEmpty() && asManager ? QStringLiteral("1") : QString());
+        QCOMPARE(f.env.dialogs().texts(), QStringList());
+        QCOMPARE(login.result(), int(QDialog::Accepted));
+        QCOMPARE(frame::Session::instance().currentSlot(), Slot(chosen));
+        QCOMPARE(f.value(frame::slotPrefix(Slot(chosen)) + QStringLiteral("Aktif")), QStringLiteral("1"));
+        QCOMPARE(f.value(frame::slotPrefix(Slot(left)) + QStringLiteral("Aktif")), leftAfter);
     }
 
     // Y and K2 share user name and password: the chosen slot is the one

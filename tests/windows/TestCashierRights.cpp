@@ -11,7 +11,11 @@
 #include "shell/TMdiForm.h"
 #include "start/ProgramStart.h"
 
+#include "frame/AccountSlots.h"
+
 #include <QAction>
+#include <QMenu>
+#include <QToolButton>
 #include <QApplication>
 #include <QPushButton>
 #include <QSet>
@@ -99,6 +103,37 @@ Route quickMenuKey(QPushButton *sales::TFormHIZLIMENULER::*key, void (sales::TFo
     };
 }
 
+// A menu item or menu the user reaches: it and every menu it lies in enabled.
+bool reachable(const QAction *a)
+{
+    if (!a->isEnabled())
+        return false;
+    for (QObject *o : a->associatedObjects()) {
+        const auto *menu = qobject_cast<const QMenu *>(o);
+        if (menu && menu->menuAction() != a && !reachable(menu->menuAction()))
+            return false;
+    }
+    return true;
+}
+
+// The main window's controls in the login profiles, per slot Y, K1..K5:
+// '1' usable, '0' not ("as is" rows start usable).
+struct ProfileControl {
+    const char *name;
+    const char *usable;
+};
+const ProfileControl kProfileControls[] = {
+    {"MenuYeni", "111110"},         {"MenuSatislar", "111110"},       {"MenuMusteriTakip", "111110"},
+    {"MenuDegisiklikler", "111110"}, {"Raporlar1", "111111"},          {"yardimDORNIKA", "111111"},
+    {"BarkodTasarla1", "100000"},   {"FiTasarmveDizayn1", "100000"},  {"F5", "100000"},
+    {"MaazaFiAyar1", "100000"},     {"menuUreticiBilgileriD", "111110"}, {"MenuArkaPlanResmi", "111110"},
+    {"menuAcilisSifresi", "111110"}, {"menuFiyatDegisiklikleri", "111000"},
+    {"ToolButton3", "111110"},      {"ToolButton4", "100000"},        {"ToolButton5", "111111"},
+    {"ToolButton6", "111110"},      {"ToolButton7", "110000"},        {"ToolButton10", "110000"},
+    {"ToolButton12", "111110"},     {"ToolButton21", "111111"},       {"ToolButton22", "111000"},
+    {"BtnFatura", "111000"},        {"ToolButton16", "111111"},
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
@@ -169,6 +204,75 @@ private Q_SLOTS:
         const QStringList refusals =
             till.f.env.dialogs().texts().filter(QStringLiteral("Yetkiniz bulunmamaktadır."));
         QCOMPARE(refusals.size(), manager || silentWhenRefused ? 0 : 1);
+    }
+
+    // Each slot's profile, as the user finds the main window after the login:
+    // the keys and menu commands it keeps usable, and those it switches off.
+    void theProfileOfEachSlot_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QStringList>("usable");
+        QTest::addColumn<QStringList>("switchedOff");
+        for (int slot = 0; slot <= 5; ++slot) {
+            QStringList usable, off;
+            for (const ProfileControl &c : kProfileControls)
+                (c.usable[slot] == '1' ? usable : off) << QLatin1String(c.name);
+            QTest::newRow(qPrintable(frame::AccountSlots::roleText(frame::Slot(slot)))) << slot << usable << off;
+        }
+    }
+    void theProfileOfEachSlot()
+    {
+        QFETCH(int, slot);
+        QFETCH(QStringList, usable);
+        QFETCH(QStringList, switchedOff);
+        Till till{frame::Slot(slot)};
+        sales::installSalesCommands(till.form);
+        // a hidden menu or item is never enabled on screen: the profile's word
+        // on it is what its shortcut or the key going with it asks
+        const auto isUsable = [&](const QString &name) {
+            if (auto *button = till.form.findChild<QToolButton *>(name))
+                return button->isEnabled();
+            const QMenu *menu = till.form.findChild<QMenu *>(name);
+            const QAction *item = menu ? menu->menuAction() : till.form.findChild<QAction *>(name);
+            return item && (item->isVisible() ? reachable(item) : till.form.isCommandAllowed(name));
+        };
+        for (const QString &name : usable)
+            QVERIFY2(isUsable(name), qPrintable(name + QStringLiteral(" is off")));
+        for (const QString &name : switchedOff)
+            QVERIFY2(!isUsable(name), qPrintable(name + QStringLiteral(" is usable")));
+    }
+
+    // The keys every profile keeps do their work: the sales screen comes back,
+    // the expenses open, ÇIKIŞ asks before the program ends.
+    void theKeysEverySlotKeeps_data()
+    {
+        QTest::addColumn<int>("slot");
+        for (int slot = 0; slot <= 5; ++slot)
+            QTest::newRow(qPrintable(frame::AccountSlots::roleText(frame::Slot(slot)))) << slot;
+    }
+    void theKeysEverySlotKeeps()
+    {
+        QFETCH(int, slot);
+        Till till{frame::Slot(slot)};
+        sales::installSalesCommands(till.form);
+        sales::TFormUrunSatis &screen = till.screen();
+        screen.close(); // the cashier leaves the sales screen for the main window
+        QVERIFY(!screen.isVisible());
+
+        till.form.ToolButton5->click();
+        QVERIFY(screen.isVisible());
+        screen.close();
+        const QSet<QWidget *> expenses = shownOf("accounts::TFormMasraflarGiderler");
+        till.form.ToolButton21->click();
+        QCoreApplication::processEvents();
+        const QSet<QWidget *> opened = shownOf("accounts::TFormMasraflarGiderler") - expenses;
+        QCOMPARE(opened.size(), 1);
+        for (QWidget *w : opened)
+            w->close();
+        till.form.ToolButton16->click(); // answered "Hayır"
+        const QStringList texts = till.f.env.dialogs().texts();
+        QVERIFY(!texts.contains(QStringLiteral("Yetkiniz bulunmamaktadır.")));
+        QCOMPARE(texts.filter(QStringLiteral("Çıkış Yapmak İstediğinizden Emin misiniz ?")).size(), 1);
     }
 };
 
