@@ -7,6 +7,7 @@
 //   a key in "Cari Listesi"'s search                   / the same name search on raw SQLite
 //   a 50-line save                                     / the same rows written on raw SQLite
 //   a key in the list's "Cari Adi" search              / the same search on raw SQLite, best index
+//   a key in the list's "Kayıt Tarihi" search          / the same search on raw SQLite by the date's index
 //   an invoice deleted                                 / the same rows deleted on raw SQLite
 //   the invoice report's first page over a day, a      / the report's rows read on raw SQLite, and a bare
 //   month and the year                                   dialog of the screen's size drawing one page
@@ -170,35 +171,43 @@ public:
     }
     ~RawStatement() { sqlite3_finalize(m_st); }
     const char *error() const { return m_error.isEmpty() ? nullptr : m_error.constData(); }
-    int run(const QVariantList &bound, int rows = 1 << 30)
+    // reads up to `rows` rows, column by column; the first row's values into
+    // first when asked
+    int run(const QVariantList &bound, int rows = 1 << 30, QVariantList *first = nullptr)
     {
         bind(bound);
         int n = 0;
-        for (; n < rows && sqlite3_step(m_st) == SQLITE_ROW; ++n)
+        for (; n < rows && sqlite3_step(m_st) == SQLITE_ROW; ++n) {
+            if (n == 0 && first)
+                *first = values();
             for (int col = 0; col < sqlite3_column_count(m_st); ++col)
                 if (sqlite3_column_type(m_st, col) == SQLITE_TEXT)
                     benchmark::DoNotOptimize(sqlite3_column_text(m_st, col));
                 else
                     benchmark::DoNotOptimize(sqlite3_column_int64(m_st, col));
+        }
         sqlite3_reset(m_st);
         return n;
     }
     // the first row's columns, or none
     QVariantList row(const QVariantList &bound)
     {
-        bind(bound);
-        QVariantList values;
-        if (sqlite3_step(m_st) == SQLITE_ROW)
-            for (int col = 0; col < sqlite3_column_count(m_st); ++col)
-                values << (sqlite3_column_type(m_st, col) == SQLITE_TEXT
-                               ? QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_st, col))))
-                           : sqlite3_column_type(m_st, col) == SQLITE_NULL ? QVariant()
-                                                                           : QVariant(sqlite3_column_int64(m_st, col)));
-        sqlite3_reset(m_st);
-        return values;
+        QVariantList first;
+        run(bound, 1, &first);
+        return first;
     }
 
 private:
+    QVariantList values() const
+    {
+        QVariantList out;
+        for (int col = 0; col < sqlite3_column_count(m_st); ++col)
+            out << (sqlite3_column_type(m_st, col) == SQLITE_TEXT
+                        ? QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_st, col))))
+                    : sqlite3_column_type(m_st, col) == SQLITE_NULL ? QVariant()
+                                                                    : QVariant(sqlite3_column_int64(m_st, col)));
+        return out;
+    }
     void bind(const QVariantList &bound)
     {
         for (int k = 0; k < bound.size(); ++k) {
@@ -609,20 +618,22 @@ void InvoiceDeletionRawSqlite(benchmark::State &state)
 
 // -- the list's search -----------------------------------------------------------
 
-// one key typed into "Fatura Listeleme"'s "Cari Adi" box, the first screen
+// one key typed into a search box of "Fatura Listeleme", the first screen
 // of the invoices and of the selected invoice's lines drawn
-void InvoiceListSearchKeystroke(benchmark::State &state)
+void listSearchKeystroke(benchmark::State &state, QLineEdit *invoices::TformFaturaListRapor::*boxOf,
+                         const QStringList &words)
 {
     invoices::TformFaturaListRapor *w = invoices::TformFaturaListRapor::open(*shop().main, core::systemClock());
     w->resize(1366, 768);
     QApplication::setActiveWindow(w);
-    w->Edit2->setFocus();
-    const QList<QPair<int, QString>> keys = typingKeys(kCustomerWords);
+    QLineEdit *box = w->*boxOf;
+    box->setFocus();
+    const QList<QPair<int, QString>> keys = typingKeys(words);
     const QStringList texts = typedTexts(keys);
     int i = 0;
     for (auto _ : state) {
         const int k = i++ % keys.size();
-        press(w->Edit2, keys[k].first, keys[k].second);
+        press(box, keys[k].first, keys[k].second);
         drawFirstScreen(w->DBGrid1->model());
         drawFirstScreen(w->DBGrid2->model());
         if (w->dSetFatura.search().text != texts[k]) {
@@ -633,10 +644,44 @@ void InvoiceListSearchKeystroke(benchmark::State &state)
     closeAndDelete(w);
 }
 
-// The floor: the same search on raw SQLite over a stored Turkish key beside
-// the name, indexed with the key and the name together (the rows are found in
-// the index in their order, and only the first screen's fetched), and the
-// first invoice's lines by their index.
+// The floor of a search of the list: the same search on raw SQLite over the
+// rows of `from` (the invoices as f) in its order, the first screen read, and
+// the first invoice's lines by their index, the invoice as the search found it.
+void listSearchFloor(benchmark::State &state, const QString &from, const QString &searched, const QString &order,
+                     const QString &column, const QStringList &words)
+{
+    db::Connection &c = *shop().connection;
+    QList<QVariantList> params;
+    QString where;
+    for (const QString &text : typedTexts(typingKeys(words))) {
+        params << QVariantList();
+        where = c.dialect().searchSql(searched, db::Search{column, db::Match::Contains, text}, params.last());
+    }
+    RawStatement search(QStringLiteral("SELECT f.[belgeNo], f.[FaturaTipi], f.[CariNo], f.* FROM %1 WHERE %2 ORDER BY %3")
+                            .arg(from, where, order));
+    RawStatement lines(QStringLiteral("SELECT * FROM [FaturayaAitUrunler] WHERE [belgeNo] = ? AND [FaturaTipi] = ? AND "
+                                      "[CariNo] = ? ORDER BY [no] DESC"));
+    for (const RawStatement *s : {&search, &lines})
+        if (s->error())
+            return state.SkipWithError(s->error());
+    int i = 0;
+    for (auto _ : state) {
+        QVariantList first;
+        search.run(params[i++ % params.size()], 40, &first);
+        if (!first.isEmpty())
+            lines.run(first.mid(0, 3));
+    }
+}
+
+// one key typed into the "Cari Adi" box
+void InvoiceListSearchKeystroke(benchmark::State &state)
+{
+    listSearchKeystroke(state, &invoices::TformFaturaListRapor::Edit2, kCustomerWords);
+}
+
+// The floor: over a stored Turkish key beside the name, indexed with the key
+// and the name together (the rows are found in the index in their order, and
+// only the first screen's fetched).
 void InvoiceListSearchRawSqlite(benchmark::State &state)
 {
     db::Connection &c = *shop().connection;
@@ -648,48 +693,25 @@ void InvoiceListSearchRawSqlite(benchmark::State &state)
         c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS [bench_ix_FaturaAdlari] ON [bench_FaturaAdlari] "
                               "([CariAdiSira], [no], [CariAdi])"));
     }
-    QList<QVariantList> params;
-    QString where;
-    for (const QString &text : typedTexts(typingKeys(kCustomerWords))) {
-        params << QVariantList();
-        where = c.dialect().searchSql(QStringLiteral("k.[CariAdi]"),
-                                      db::Search{QStringLiteral("CariAdi"), db::Match::Contains, text}, params.last());
-    }
-    RawStatement search(QStringLiteral("SELECT f.* FROM [bench_FaturaAdlari] k CROSS JOIN [Fatura] f ON f.[no] = k.[no] "
-                                       "WHERE %1 ORDER BY k.[CariAdiSira], k.[no]").arg(where));
-    if (search.error())
-        return state.SkipWithError(search.error());
-    sqlite3_stmt *lineSt = nullptr;
-    sqlite3_prepare_v2(rawHandle(), "SELECT * FROM FaturayaAitUrunler WHERE belgeNo = ? AND FaturaTipi = ? AND "
-                       "CariNo = ? ORDER BY no DESC", -1, &lineSt, nullptr);
-    sqlite3_stmt *firstSt = nullptr;
-    sqlite3_prepare_v2(rawHandle(), QStringLiteral("SELECT f.belgeNo, f.FaturaTipi, f.CariNo FROM bench_FaturaAdlari k "
-                                                   "CROSS JOIN Fatura f ON f.no = k.no WHERE %1 ORDER BY k.CariAdiSira, k.no "
-                                                   "LIMIT 1").arg(where).toUtf8().constData(), -1, &firstSt, nullptr);
-    int i = 0;
-    for (auto _ : state) {
-        const QVariantList &bound = params[i++ % params.size()];
-        search.run(bound, 40);
-        // the first invoice's lines, by the invoice found
-        for (int k = 0; k < bound.size(); ++k) {
-            const QByteArray text = bound[k].toString().toUtf8();
-            if (bound[k].typeId() == QMetaType::QString)
-                sqlite3_bind_text(firstSt, k + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            else
-                sqlite3_bind_int64(firstSt, k + 1, bound[k].toLongLong());
-        }
-        if (sqlite3_step(firstSt) == SQLITE_ROW) {
-            for (int k = 0; k < 3; ++k)
-                sqlite3_bind_value(lineSt, k + 1, sqlite3_column_value(firstSt, k));
-            while (sqlite3_step(lineSt) == SQLITE_ROW)
-                for (int col = 0; col < sqlite3_column_count(lineSt); ++col)
-                    benchmark::DoNotOptimize(sqlite3_column_text(lineSt, col));
-            sqlite3_reset(lineSt);
-        }
-        sqlite3_reset(firstSt);
-    }
-    sqlite3_finalize(lineSt);
-    sqlite3_finalize(firstSt);
+    listSearchFloor(state, QStringLiteral("[bench_FaturaAdlari] k CROSS JOIN [Fatura] f ON f.[no] = k.[no]"),
+                    QStringLiteral("k.[CariAdi]"), QStringLiteral("k.[CariAdiSira], k.[no]"), QStringLiteral("CariAdi"),
+                    kCustomerWords);
+}
+
+// a day typed into the "Kayıt Tarihi" box, key by key
+const QStringList kDateWords{QStringLiteral("15.06.2026")};
+
+void InvoiceListDateSearchKeystroke(benchmark::State &state)
+{
+    listSearchKeystroke(state, &invoices::TformFaturaListRapor::Edit5, kDateWords);
+}
+
+// the floor: the record dates read in their order from the date's index
+void InvoiceListDateSearchRawSqlite(benchmark::State &state)
+{
+    listSearchFloor(state, QStringLiteral("[Fatura] f INDEXED BY [ix_Fatura_tarih]"),
+                    QStringLiteral("strftime('%d.%m.%Y', f.[tarih])"), QStringLiteral("f.[tarih], f.[no]"),
+                    QStringLiteral("tarih"), kDateWords);
 }
 
 // -- the report --------------------------------------------------------------------
@@ -874,6 +896,8 @@ INVOICE_BENCH(CustomerListSearchRawSqlite, benchmark::kMillisecond);
 INVOICE_BENCH(CustomerListKeystroke, benchmark::kMillisecond);
 INVOICE_BENCH(InvoiceListSearchRawSqlite, benchmark::kMillisecond);
 INVOICE_BENCH(InvoiceListSearchKeystroke, benchmark::kMillisecond);
+INVOICE_BENCH(InvoiceListDateSearchRawSqlite, benchmark::kMillisecond);
+INVOICE_BENCH(InvoiceListDateSearchKeystroke, benchmark::kMillisecond);
 INVOICE_BENCH(InvoiceSaveRawSqlite, benchmark::kMillisecond);
 INVOICE_BENCH(InvoiceSave50Lines, benchmark::kMillisecond);
 INVOICE_BENCH(InvoiceDeletionRawSqlite, benchmark::kMillisecond);
