@@ -5,7 +5,9 @@
 // same query on raw SQLite, the range
 // also beside its lines summed as it read them before the per-day sums; a
 // change of all 100,000 sale prices in one transaction. The time the opening takes to bring the copy up to date (the
-// sums made from an older file's lines) is printed first.
+// sums made from an older file's lines) is printed first. Every benchmark runs
+// with the page cache and file mapping a statement over a range asks for, the
+// raw floors too.
 #include "BenchMain.h"
 #include "LargeShop.h"
 
@@ -46,6 +48,10 @@ Shop &shop()
         shop.connection = db::Connection::openFile(shop.path);
         std::fprintf(stderr, "the copy opened in %.2f s\n", opening.elapsed() / 1000.0);
         shop.product = shop.connection->scalar(QStringLiteral("SELECT [UrunNo] FROM [SatilanUrunler] LIMIT 1")).toInt();
+        // what a statement over a range asks of the connection, asked before
+        // any benchmark (not timed): every one runs with it, the floors too
+        const QDate day(2026, 12, 1);
+        products::SalesStatements(*shop.connection).group(1, products::StatementRange::days(day, day));
         benchteardown::atEnd([] { s.connection.reset(); });
         return shop;
     }();
@@ -70,8 +76,18 @@ qint64 rawSum(sqlite3 *raw, const char *sql, int parameter, const QByteArray &fr
     return total;
 }
 
+// the shop on raw SQLite, with the page cache and file mapping the program's
+// connection has
 struct RawShop {
-    RawShop() { sqlite3_open_v2(shop().path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr); }
+    RawShop()
+    {
+        sqlite3_open_v2(shop().path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        for (const char *setting : {"cache_size", "mmap_size"}) {
+            const QString value = shop().connection->scalar(QStringLiteral("PRAGMA ") + QLatin1String(setting)).toString();
+            sqlite3_exec(db, QStringLiteral("PRAGMA %1=%2").arg(QLatin1String(setting), value).toUtf8().constData(), nullptr,
+                         nullptr, nullptr);
+        }
+    }
     ~RawShop() { sqlite3_close(db); }
     sqlite3 *db = nullptr;
 };
@@ -209,12 +225,10 @@ void GroupStatementRangeSumsRawSqlite(benchmark::State &state)
             1, isoDay(firstDay(state)), isoDay(lastDay())));
 }
 
-// the day walk's query on raw SQLite, with the page cache and the mapping the
-// statement asks for: the range's day rows summed per product
+// the day walk's query on raw SQLite: the range's day rows summed per product
 void GroupStatementRangeDaysRawSqlite(benchmark::State &state)
 {
     RawShop raw;
-    sqlite3_exec(raw.db, "PRAGMA cache_size=-32768; PRAGMA mmap_size=2147418112", nullptr, nullptr, nullptr);
     for (auto _ : state)
         benchmark::DoNotOptimize(rawSum(raw.db,
             "SELECT g.UrunNo, g.adet, g.tutar, n.UrunAdi, u.BirimSatisFiyati, u.BirimAlisFiyati "

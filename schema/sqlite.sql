@@ -556,6 +556,11 @@ CREATE INDEX "ix_Musteriler_OdemeTarihi" ON "Musteriler" ("OdemeTarihi");
 CREATE INDEX "ix_GeciciSatilanUrunler_SatisNo" ON "GeciciSatilanUrunler" ("SatisNo");
 CREATE INDEX "ix_Fatura_belgeNo" ON "Fatura" ("belgeNo");
 CREATE INDEX "ix_Fatura_CariAdi" ON "Fatura" ("CariAdiSira", "no", "CariAdi");
+-- the invoice reports' ranges of days within a kind, the invoice list's order by a date
+CREATE INDEX "ix_Fatura_FaturaTipi_tarih" ON "Fatura" ("FaturaTipi", "tarih");
+CREATE INDEX "ix_Fatura_FaturaTipi_Belgetarihi" ON "Fatura" ("FaturaTipi", "Belgetarihi");
+CREATE INDEX "ix_Fatura_tarih" ON "Fatura" ("tarih");
+CREATE INDEX "ix_Fatura_Belgetarihi" ON "Fatura" ("Belgetarihi");
 CREATE INDEX "ix_FaturayaAitUrunler_belgeNo" ON "FaturayaAitUrunler" ("belgeNo");
 CREATE INDEX "ix_FaturayaAitUrunler_UrunNo" ON "FaturayaAitUrunler" ("UrunNo");
 CREATE INDEX "ix_Odemeler_MusteriNo" ON "Odemeler" ("MusteriNo");
@@ -873,6 +878,6 @@ INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES
 INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES (6, 'GRUP-5');
 INSERT INTO "hizlisatisGruplar" ("hizlisatisGrupNo", "hizlisatisGrupAdi") VALUES (7, 'GRUP-6');
 -- made at the latest step: a new step goes into the program's list and here
-INSERT INTO "SemaSurumu" ("Adim") VALUES (10);
+INSERT INTO "SemaSurumu" ("Adim") VALUES (11);
 -- the quick-group window adds rows 8 to 13 and relies on the next counter being 8
 UPDATE "sqlite_sequence" SET "seq" = 7 WHERE "name" = 'hizlisatisGruplar';

@@ -604,6 +604,15 @@ CREATE INDEX [ix_GeciciSatilanUrunler_SatisNo] ON [GeciciSatilanUrunler] ([Satis
 GO
 CREATE INDEX [ix_Fatura_belgeNo] ON [Fatura] ([belgeNo]);
 GO
+-- the invoice reports' ranges of days within a kind, the invoice list's order by a date
+CREATE INDEX [ix_Fatura_FaturaTipi_tarih] ON [Fatura] ([FaturaTipi], [tarih]);
+GO
+CREATE INDEX [ix_Fatura_FaturaTipi_Belgetarihi] ON [Fatura] ([FaturaTipi], [Belgetarihi]);
+GO
+CREATE INDEX [ix_Fatura_tarih] ON [Fatura] ([tarih]);
+GO
+CREATE INDEX [ix_Fatura_Belgetarihi] ON [Fatura] ([Belgetarihi]);
+GO
 CREATE INDEX [ix_FaturayaAitUrunler_belgeNo] ON [FaturayaAitUrunler] ([belgeNo]);
 GO
 CREATE INDEX [ix_FaturayaAitUrunler_UrunNo] ON [FaturayaAitUrunler] ([UrunNo]);
@@ -766,7 +775,7 @@ INSERT INTO [hizlisatisGruplar] ([hizlisatisGrupNo], [hizlisatisGrupAdi]) VALUES
 SET IDENTITY_INSERT [hizlisatisGruplar] OFF;
 GO
 -- made at the latest step: a new step goes into the program's list and here
-INSERT INTO [SemaSurumu] ([Adim]) VALUES (10);
+INSERT INTO [SemaSurumu] ([Adim]) VALUES (11);
 GO
 -- the quick-group window adds rows 8 to 13 and relies on the next counter being 8
 DBCC CHECKIDENT ('hizlisatisGruplar', RESEED, 7);

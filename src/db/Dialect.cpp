@@ -238,6 +238,8 @@ QVariant Dialect::storeDateAndTime(QDate date, QTime time) const
     return store(QDateTime(date, time), ColumnType::DateTime);
 }
 
+QVariant Dialect::dayStart(QDate day) const { return storeDateAndTime(day, QTime(0, 0)); }
+
 QString Dialect::updateByKeySql(const TableSchema &table, const QStringList &columns, const QString &extraWhere) const
 {
     QStringList sets;
@@ -280,6 +282,12 @@ QString SqliteDialect::dateAndTimeOf(const QString &quotedDate, const QString &q
 {
     // the stored ISO text; time() also reads a time stored without its 1899-12-30
     return QStringLiteral("(date(%1) || ' ' || time(%2))").arg(quotedDate, quotedTime);
+}
+
+QVariant SqliteDialect::dayStart(QDate day) const
+{
+    // the day's text alone: a stored "yyyy-MM-dd" without its time sorts there too
+    return day.toString(Qt::ISODate);
 }
 
 QString SqliteDialect::shortDateKey(const QString &quotedColumn) const

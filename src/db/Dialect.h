@@ -34,6 +34,9 @@ public:
     // The moment made of the day of one stored date-time and the time of day
     // of another (both given quoted), comparable to a bound date-time.
     virtual QString dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const = 0;
+    // A value at or below every stored date-time of the day and above those
+    // of earlier days: a bound on a date-time column an index over it seeks to.
+    virtual QVariant dayStart(QDate day) const;
     // A text column (given quoted) holding short dates "dd.MM.yyyy" as
     // "yyyyMMdd" text, so that it compares by date with a bound "yyyyMMdd".
     virtual QString shortDateKey(const QString &quotedColumn) const = 0;
@@ -98,6 +101,7 @@ public:
     QString turkishOrder(const QString &quotedColumn) const override;
     QString dateOf(const QString &expression) const override;
     QString dateAndTimeOf(const QString &quotedDate, const QString &quotedTime) const override;
+    QVariant dayStart(QDate day) const override;
     QString utcNow() const override;
     QString secondsSince(const QString &quotedColumn) const override;
     QString moneyTimes(const QString &a, const QString &b) const override;

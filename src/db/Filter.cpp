@@ -38,6 +38,16 @@ QString Filter::toSql(const Connection &connection, const TableSchema &table, QV
             const QString time = Connection::quoteName(table.column(c.timeColumn).name);
             parts << QStringLiteral("(%1 %2 ?)").arg(connection.dialect().dateAndTimeOf(name, time), opText(c.op));
             params << connection.toSql(c.value, ColumnType::DateTime);
+            // No index holds the moment; its day bounds the date column too,
+            // which one over that column seeks to.
+            const QDate day = c.value.toDateTime().date();
+            if (c.op == Op::Ge || c.op == Op::Gt) {
+                parts << QStringLiteral("(%1 >= ?)").arg(name);
+                params << connection.dialect().dayStart(day);
+            } else if (c.op == Op::Le || c.op == Op::Lt) {
+                parts << QStringLiteral("(%1 < ?)").arg(name);
+                params << connection.dialect().dayStart(day.addDays(1));
+            }
         } else if (c.op == Op::IsNull || (c.op == Op::Eq && c.value.isNull())) {
             parts << QStringLiteral("(%1 IS NULL)").arg(name);
         } else if (c.op == Op::NotNull || (c.op == Op::Ne && c.value.isNull())) {

@@ -362,4 +362,22 @@ void addSoldTotalDays(Connection &conn)
     tx.commit();
 }
 
+// The invoice reports read a kind's invoices over a range of days, the
+// invoice list orders by a date: indexes for both, as the scripts make them.
+// Both engines.
+void addInvoiceDateIndexes(Connection &conn)
+{
+    const bool server = conn.engine() == Connection::Engine::SqlServer;
+    for (const char *index : {"ix_Fatura_FaturaTipi_tarih", "ix_Fatura_FaturaTipi_Belgetarihi", "ix_Fatura_tarih",
+                              "ix_Fatura_Belgetarihi"}) {
+        const QString name = QLatin1String(index);
+        const QString made = server ? QStringLiteral("SELECT 1 FROM sys.indexes WHERE name = ? AND object_id = OBJECT_ID('Fatura')")
+                                    : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?");
+        if (conn.scalar(made, {name}).isValid())
+            continue;
+        conn.exec(server ? Connection::scriptStatement(QStringLiteral("CREATE INDEX [%1]").arg(name), Connection::Engine::SqlServer)
+                         : Connection::scriptStatement(QStringLiteral("CREATE INDEX \"%1\"").arg(name)));
+    }
+}
+
 } // namespace db::steps

@@ -20,6 +20,7 @@ void addDayTotals(Connection &conn);
 void addDayIndex(Connection &conn);
 void addSaleDayTotals(Connection &conn);
 void addSoldTotalDays(Connection &conn);
+void addInvoiceDateIndexes(Connection &conn);
 
 // whether addMissingTables makes this table in a database made before it
 bool isAddedTable(const QString &table);

@@ -81,6 +81,7 @@ const QList<SchemaUpgrade::Step> &SchemaUpgrade::steps()
         {8, "günlük toplamların gün dizini", steps::addDayIndex},
         {9, "satışların günlük toplamları", steps::addSaleDayTotals},
         {10, "satılan ürün toplamlarının günleri", steps::addSoldTotalDays},
+        {11, "fatura tarih dizinleri", steps::addInvoiceDateIndexes},
     };
     return list;
 }

@@ -7,6 +7,7 @@
 #include "accounts/TFormCARIDETAY.h"
 #include "accounts/OpenDay.h"
 #include "report/Report.h"
+#include "report/PreviewDialog.h"
 #include "report/TextMetrics.h"
 #include "accounts/TformBugununSatislari.h"
 #include "platform/Dialogs.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPrintPreviewDialog>
 #include <QTableWidget>
 #include <QTimer>
 #include <QPushButton>
@@ -151,7 +151,7 @@ private Q_SLOTS:
         int previews = 0;
         for (int press = 0; press < 2; ++press) {
             QTimer::singleShot(0, w, [&] {
-                if (auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+                if (auto *dialog = qobject_cast<report::PreviewDialog *>(QApplication::activeModalWidget())) {
                     ++previews;
                     dialog->reject();
                 }

@@ -3,6 +3,7 @@
 
 #include "accounts/StaffReports.h"
 #include "db/DataSet.h"
+#include "report/PreviewDialog.h"
 #include "report/TextMetrics.h"
 
 #include <QDateEdit>
@@ -10,7 +11,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -281,7 +281,7 @@ private Q_SLOTS:
         // "Raporla" shows it in the preview
         QString title;
         QTimer::singleShot(0, w, [&] {
-            if (auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+            if (auto *dialog = qobject_cast<report::PreviewDialog *>(QApplication::activeModalWidget())) {
                 title = dialog->windowTitle();
                 dialog->reject();
             }

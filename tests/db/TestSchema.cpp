@@ -338,6 +338,8 @@ private Q_SLOTS:
                                    "DROP TRIGGER tr_satisHareketleri_gun_sil", "DROP TRIGGER tr_satisHareketleri_gun_degistir",
                                    "DROP TABLE SatisGunlukToplamlari",
                                    "INSERT INTO Satislar (SatisTarihi, ToplamTutar) VALUES ('2026-03-02 10:00:00', 50000)"};
+        const QStringList invoiceDates{"DROP INDEX ix_Fatura_FaturaTipi_tarih", "DROP INDEX ix_Fatura_FaturaTipi_Belgetarihi",
+                                       "DROP INDEX ix_Fatura_tarih", "DROP INDEX ix_Fatura_Belgetarihi"};
         const QString made = QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = '%1'");
         QTest::newRow("current layout") << QStringList() << QStringLiteral("SELECT 1");
         QTest::newRow("alert columns unindexed") << alerts << made.arg(QLatin1String("ix_Musteriler_OdemeTarihi"));
@@ -363,7 +365,12 @@ private Q_SLOTS:
                                     made.arg(QLatin1String("ix_SatilanUrunGunlukToplamlari_GunToplam")));
         QTest::newRow("sales without day sums")
             << saleDays << QStringLiteral("SELECT 1 FROM SatisGunlukToplamlari WHERE Gun = '2026-03-02' AND ToplamTutar = 50000");
+        QTest::newRow("invoices without their date indexes")
+            << invoiceDates << QStringLiteral("SELECT 1 WHERE (SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                                              "('ix_Fatura_FaturaTipi_tarih', 'ix_Fatura_FaturaTipi_Belgetarihi', "
+                                              "'ix_Fatura_tarih', 'ix_Fatura_Belgetarihi')) = 4");
         QTest::newRow("all of them") << alerts + nameKeys + tables + returns + tills + soldSums + dayIndex + saleDays
+                                            + invoiceDates
                                      << QStringLiteral("SELECT 1 FROM SatisGunlukToplamlari WHERE SatisSayisi = 1");
     }
     void olderFilesComeUpToDate()

@@ -9,13 +9,13 @@
 
 #include "db/ShopData.h"
 #include "report/DesignFile.h"
+#include "report/PreviewDialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -191,7 +191,7 @@ private Q_SLOTS:
         DesignerFixture f;
         testshop::addProduct(*f.shop.connection, QStringLiteral("İkinci"));
         whenModal([](QWidget *modal) {
-            auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
+            auto *preview = qobject_cast<report::PreviewDialog *>(modal);
             QVERIFY(preview);
             QCOMPARE(preview->windowTitle(), QStringLiteral("Önizleme"));
             preview->reject();

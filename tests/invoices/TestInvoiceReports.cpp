@@ -10,9 +10,11 @@
 
 #include "core/Clock.h"
 #include "db/DataSet.h"
+#include "db/Query.h"
 #include "invoices/InvoiceCommands.h"
 #include "invoices/InvoiceDeletion.h"
 #include "invoices/InvoiceListReport.h"
+#include "invoices/InvoiceReportSelection.h"
 #include "invoices/TFormFatura.h"
 #include "invoices/TFormFaturaRaporlari.h"
 
@@ -239,6 +241,50 @@ private Q_SLOTS:
     }
 
     // The list as printed: a row per invoice and the four sums under them.
+    // A range of days within a kind is read from its date index, not by
+    // walking every invoice; the list ordered by a date searched in it reads
+    // that date's index in order, with nothing to sort.
+    void datesAreReadByTheirIndexes_data()
+    {
+        QTest::addColumn<QString>("where"); // "report record" / "report document" / a list column
+        QTest::addColumn<QString>("index"); // and what it is searched by, if anything
+        QTest::newRow("report by record days") << "report record" << "ix_Fatura_FaturaTipi_tarih (FaturaTipi=? AND tarih>?";
+        QTest::newRow("report by document moments")
+            << "report document" << "ix_Fatura_FaturaTipi_Belgetarihi (FaturaTipi=? AND Belgetarihi>?";
+        QTest::newRow("list by record date") << "tarih" << "ix_Fatura_tarih";
+        QTest::newRow("list by document date") << "Belgetarihi" << "ix_Fatura_Belgetarihi";
+    }
+    void datesAreReadByTheirIndexes()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, index);
+        Reports r;
+        db::Connection &c = r.f.db();
+        const db::TableSchema &fatura = c.table(QStringLiteral("Fatura"));
+        QVariantList params;
+        QString sql;
+        if (where.startsWith(u"report")) {
+            invoices::InvoiceReportConditions conditions;
+            conditions.faturaTipi = QStringLiteral("Satış Faturası");
+            if (where.endsWith(u"record"))
+                conditions.kayitTarihi = invoices::InvoiceReportConditions::Days{QDate(2026, 11, 1), QDate(2026, 11, 30)};
+            else
+                conditions.belgeTarihi = invoices::InvoiceReportConditions::Moments{at(11, 1, 0, 0, 0), at(11, 30, 23, 59, 59)};
+            sql = QStringLiteral("SELECT * FROM [Fatura] WHERE %1 ORDER BY [no] LIMIT 40")
+                      .arg(conditions.filter().toSql(c, fatura, params));
+        } else {
+            sql = QStringLiteral("SELECT * FROM [Fatura] WHERE %1 ORDER BY [%2], [no] LIMIT 40")
+                      .arg(db::Search{where, db::Match::Contains, QStringLiteral("11.2026")}.toSql(c, fatura, params), where);
+        }
+        db::Query plan = c.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
+        QStringList steps;
+        while (plan.next())
+            steps << plan.text(3);
+        QVERIFY2(steps.value(0).contains(QStringLiteral("INDEX ") + index), qPrintable(steps.join(u'|')));
+        if (!where.startsWith(u"report"))
+            QVERIFY2(!steps.join(u'|').contains(QStringLiteral("TEMP B-TREE")), qPrintable(steps.join(u'|')));
+    }
+
     void listAsPdf()
     {
         Reports r;

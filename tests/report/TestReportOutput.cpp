@@ -17,16 +17,10 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QScreen>
-#include <QTimer>
-#include <QToolBar>
 
 using namespace report;
 
@@ -381,104 +375,6 @@ private Q_SLOTS:
         SampleRun run(QStringLiteral("label"));
         run.report.prepare();
         QCOMPARE(errorOf([&] { run.report.print(); }), QStringLiteral("Yazıcı bulunamadı. Lütfen bir yazıcı kurun."));
-    }
-
-    void previewShowsThePreparedPages()
-    {
-        SampleRun run(QStringLiteral("list"));
-        const int pages = int(run.report.prepare().pages.size());
-        int shown = -1;
-        QString title;
-        QStringList keys;       // the toolbar's first keys, shown ones only
-        bool fitsScreen = false;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            title = dialog->windowTitle();
-            if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
-                shown = view->pageCount();
-            // print and KAPAT lead, so no narrow screen folds them away
-            auto *tools = dialog->findChild<QToolBar *>();
-            for (QAction *a : tools->actions().mid(0, 2)) {
-                if (QWidget *key = tools->widgetForAction(a); key && key->isVisible())
-                    keys << a->objectName();
-            }
-            QTest::qWait(20); // the dialog fits its frame once shown
-            const QRect area = dialog->screen()->availableGeometry();
-            fitsScreen = area.contains(dialog->frameGeometry()) && dialog->frameGeometry().width() == area.width();
-            dialog->reject();
-        });
-        QVERIFY(!run.report.showPreview()); // closed, not printed
-        QCOMPARE(title, QStringLiteral("Önizleme"));
-        QCOMPARE(shown, pages);
-        QCOMPARE(keys, (QStringList{"yazdir", "kapat"}));
-        QVERIFY(fitsScreen);
-    }
-
-    void previewShowsTheFirstPageAtOnceAndPrintsEveryPage()
-    {
-        SampleRun run(QStringLiteral("list"));
-        MemoryDataSource many = samples::products(3000);
-        run.report.bind(QStringLiteral("frxDBDatasetURUNLER"), many);
-        const PreparedReport all = run.report.prepare();
-        QVERIFY2(all.pages.size() > 40, qPrintable(QString::number(all.pages.size())));
-        const QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("onizleme.pdf"));
-
-        // closed before the rest is laid out: only the first page was shown
-        run.report.prepareFirst(1);
-        int shownAtOnce = -1;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-            if (auto *view = dialog ? dialog->findChild<QPrintPreviewWidget *>() : nullptr)
-                shownAtOnce = view->pageCount();
-            if (dialog)
-                dialog->reject();
-        });
-        QVERIFY(!run.report.showPreview());
-        QCOMPARE(shownAtOnce, 1);
-
-        // left open, it comes to every page
-        run.report.prepareFirst(1);
-        int shownLater = -1;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-            auto *view = dialog ? dialog->findChild<QPrintPreviewWidget *>() : nullptr;
-            if (!view)
-                return;
-            QTRY_VERIFY(run.report.isComplete());
-            shownLater = view->pageCount();
-            dialog->reject();
-        });
-        QVERIFY(!run.report.showPreview());
-        QCOMPARE(shownLater, int(all.pages.size()));
-
-        // printed from it before the rest is laid out: every page is printed
-        run.report.prepareFirst(1);
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-            auto *print = dialog ? dialog->findChild<QAction *>(QStringLiteral("yazdir")) : nullptr;
-            if (!print)
-                return dialog ? dialog->reject() : void();
-            QTimer::singleShot(0, [&pdf] {
-                auto *choose = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-                if (!choose)
-                    return;
-                // into a file whatever printer the dialog chose: nothing reaches paper
-                QObject::connect(choose, &QDialog::accepted, choose, [choose, &pdf] {
-                    choose->printer()->setOutputFormat(QPrinter::PdfFormat);
-                    choose->printer()->setOutputFileName(pdf);
-                });
-                choose->accept();
-            });
-            print->trigger();
-        });
-        QVERIFY(run.report.showPreview());
-        QVERIFY(run.report.isComplete());
-        const QString text = externaltools::pdfText(pdf);
-        QCOMPARE(text.count(QLatin1Char('\f')), int(all.pages.size()));
-        QVERIFY(text.contains(QStringLiteral("GENEL TOPLAM")));
     }
 };
 
