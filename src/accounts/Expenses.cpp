@@ -1,12 +1,11 @@
 #include "Expenses.h"
 
-#include "GroupUse.h"
-#include "ScopeSums.h"
-
 #include "core/Clock.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"
+#include "db/GroupUse.h"
 #include "db/Query.h"
+#include "db/ScopeSums.h"
 
 #include <QRegularExpression>
 
@@ -15,7 +14,7 @@ namespace accounts {
 namespace {
 const QString kTable = QStringLiteral("MasrafGiderler");
 const QString kGroups = QStringLiteral("MasrafGruplari");
-const GroupUse kGroupUse{kGroups, QStringLiteral("no"), kTable, QStringLiteral("GrupNo")};
+const db::GroupUse kGroupUse{kGroups, QStringLiteral("no"), kTable, QStringLiteral("GrupNo")};
 // a group number no group has: counters start at 1
 constexpr int kNoGroup = -1;
 
@@ -81,7 +80,10 @@ db::Filter Expenses::group(const QString &name)
     return db::eq(QStringLiteral("GrupNo"), no != 0 ? no : kNoGroup);
 }
 
-Money Expenses::total(const db::Filter &filter) { return sumOver(m_connection, kTable, filter, QStringLiteral("Miktar")); }
+Money Expenses::total(const db::Filter &filter)
+{
+    return db::sumOver(m_connection, kTable, filter, QStringLiteral("Miktar"));
+}
 
 int Expenses::groupNo(const QString &name)
 {
@@ -106,8 +108,8 @@ QStringList Expenses::groupNames()
 
 int Expenses::addGroup(const QString &name) { return m_connection.insert(kGroups, {{QStringLiteral("GrupAdi"), name}}); }
 
-int Expenses::expensesIn(int no) { return membersOf(m_connection, kGroupUse, no); }
+int Expenses::expensesIn(int no) { return db::membersOf(m_connection, kGroupUse, no); }
 
-bool Expenses::removeGroup(int no) { return removeUnusedGroup(m_connection, kGroupUse, no); }
+bool Expenses::removeGroup(int no) { return db::removeUnusedGroup(m_connection, kGroupUse, no); }
 
 } // namespace accounts

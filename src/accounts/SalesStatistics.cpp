@@ -1,9 +1,8 @@
 #include "SalesStatistics.h"
 
-#include "ScopeSums.h"
-
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "db/ScopeSums.h"
 
 namespace accounts {
 
@@ -44,15 +43,15 @@ SalesFigures SalesStatistics::computeFromRows(db::Connection &connection, const 
 {
     SalesFigures f;
     const db::Filter sales = scope(range, QStringLiteral("SatisTarihi"));
-    f.saleCount = countOver(connection, QStringLiteral("Satislar"), sales);
-    const QList<Money> s = sumsOver(connection, QStringLiteral("Satislar"), sales,
+    f.saleCount = db::countOver(connection, QStringLiteral("Satislar"), sales);
+    const QList<Money> s = db::sumsOver(connection, QStringLiteral("Satislar"), sales,
                                     {QStringLiteral("ToplamTutar"), QStringLiteral("AlisFiyati"), QStringLiteral("Kazanc")});
     f.total = s[0];
     f.profit = s[0] - s[1];
     f.discount = s[2];
     f.expenses = expensesOver(connection, range);
     const QList<Money> splits =
-        sumsOver(connection, QStringLiteral("satisHareketleri"), scope(range, QStringLiteral("tarih")),
+        db::sumsOver(connection, QStringLiteral("satisHareketleri"), scope(range, QStringLiteral("tarih")),
                  {QStringLiteral("nakit"), QStringLiteral("kart"), QStringLiteral("borc")});
     f.cash = splits[0];
     f.card = splits[1];
@@ -62,13 +61,13 @@ SalesFigures SalesStatistics::computeFromRows(db::Connection &connection, const 
 
 Money SalesStatistics::expensesOver(db::Connection &connection, const Range &range)
 {
-    return sumOver(connection, QStringLiteral("MasrafGiderler"), scope(range, QStringLiteral("Tarih")),
+    return db::sumOver(connection, QStringLiteral("MasrafGiderler"), scope(range, QStringLiteral("Tarih")),
                    QStringLiteral("Miktar"));
 }
 
 int SalesStatistics::journalRows(db::Connection &connection, const Range &range)
 {
-    return countOver(connection, QStringLiteral("cariHareketleri"), scope(range, QStringLiteral("Tarih")));
+    return db::countOver(connection, QStringLiteral("cariHareketleri"), scope(range, QStringLiteral("Tarih")));
 }
 
 } // namespace accounts

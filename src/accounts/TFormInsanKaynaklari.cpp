@@ -1,6 +1,5 @@
 #include "TFormInsanKaynaklari.h"
 
-#include "CustomerGrid.h"
 #include "StaffDocuments.h"
 #include "StaffRegister.h"
 
@@ -12,6 +11,7 @@
 #include "platform/ClickLabel.h"
 #include "platform/CloseFromInside.h"
 #include "platform/ScreenScale.h"
+#include "frame/StripedGrid.h"
 #include "frame/WindowKit.h"
 
 #include <QCloseEvent>
@@ -321,7 +321,7 @@ QTableView *TFormInsanKaynaklari::listGrid(db::DataSet &dataSet, const char *nam
 {
     auto *grid = new QTableView;
     grid->setObjectName(QLatin1String(name));
-    auto *model = new CustomerGridModel(dataSet, int(columns.size()), false, grid);
+    auto *model = new frame::kit::StripedGridModel(dataSet, int(columns.size()), grid);
     QList<db::GridModel::GridColumn> shown;
     for (const auto &[title, field] : columns) {
         const bool money = dataSet.schema().column(QLatin1String(field)).type == db::ColumnType::Money;
@@ -330,7 +330,7 @@ QTableView *TFormInsanKaynaklari::listGrid(db::DataSet &dataSet, const char *nam
                             money ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
     model->setColumns(shown);
-    setUpCustomerGrid(grid, model);
+    frame::kit::setUpStripedGrid(grid, model);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setDefaultSectionSize(120);
     grid->viewport()->installEventFilter(this);

@@ -1,8 +1,8 @@
 #include "TFormMasrafGiderGrup.h"
 
 #include "Expenses.h"
-#include "ListWindowParts.h"
 
+#include "frame/GroupWindowParts.h"
 #include "frame/WindowKit.h"
 #include "core/Clock.h"
 #include "db/GridModel.h"
@@ -36,7 +36,7 @@ TFormMasrafGiderGrup::TFormMasrafGiderGrup(frame::MainWindowServices &main)
     dSetGruplar.setOrder(QStringLiteral("GrupAdi"));
     dSetGruplar.open();
 
-    const GroupWindowControls c = buildGroupWindow(
+    const frame::kit::GroupWindowControls c = frame::kit::buildGroupWindow(
         this, "DBGrid1",
         {QStringLiteral("MASRAF GİDER GRUP EKLE LİSTELE"), QStringLiteral("GRUP ADI"), QStringLiteral("EKLE"),
          QStringLiteral("Adı"), QStringLiteral("SİL"), QStringLiteral("    KAPAT    ")});
@@ -47,8 +47,8 @@ TFormMasrafGiderGrup::TFormMasrafGiderGrup(frame::MainWindowServices &main)
     DBGrid1 = c.grid;
     sil = c.sil;
     kapat = c.kapat;
-    m_model = setUpGroupGrid(DBGrid1, dSetGruplar, QStringLiteral("no"), QStringLiteral("GrupAdi"),
-                             QStringLiteral("GRUP ADI"), this);
+    m_model = frame::kit::setUpGroupGrid(DBGrid1, dSetGruplar, QStringLiteral("no"), QStringLiteral("GrupAdi"),
+                                         QStringLiteral("GRUP ADI"), this);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormMasrafGiderGrup::BitBtn1Click);
     // the user's typing only: "Yenile" lists every group by itself
@@ -116,7 +116,7 @@ void TFormMasrafGiderGrup::Edit1Enter()
 
 void TFormMasrafGiderGrup::GrupAdiChange()
 {
-    searchGroups(m_model, dSetGruplar, QStringLiteral("GrupAdi"), GrupAdi->text());
+    frame::kit::searchGroups(m_model, dSetGruplar, QStringLiteral("GrupAdi"), GrupAdi->text());
 }
 
 void TFormMasrafGiderGrup::temizleClick()

@@ -1,8 +1,8 @@
 #include "TFormMasraflarGiderler.h"
 
-#include "CustomerGrid.h"
 #include "ExpenseReport.h"
 #include "frame/DateRange.h"
+#include "frame/StripedGrid.h"
 #include "frame/WindowKit.h"
 
 #include "core/Clock.h"
@@ -210,7 +210,7 @@ void TFormMasraflarGiderler::build()
     filterRow->addWidget(Label6);
     filterRow->addWidget(Button2);
 
-    m_model = new CustomerGridModel(tableMasraflarGiderler, 5, false, this);
+    m_model = new StripedGridModel(tableMasraflarGiderler, 5, this);
     db::GridModel::GridColumn date = gridColumn(QStringLiteral("Tarih"), QStringLiteral("TARİH"));
     date.display = [](const QVariant &v) { return v.isNull() ? QString() : trtext::formatDate(v.toDateTime().date()); };
     m_model->setColumns({date, gridColumn(QStringLiteral("GiderAdi"), QStringLiteral("GİDERİN NE OLDUĞU")),
@@ -220,7 +220,7 @@ void TFormMasraflarGiderler::build()
                                     Qt::AlignRight | Qt::AlignVCenter)});
     DBGrid1 = new QTableView(m_content);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setUpCustomerGrid(DBGrid1, m_model);
+    setUpStripedGrid(DBGrid1, m_model);
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMenu1 = new QMenu(this);

@@ -22,11 +22,13 @@ class Clock;
 namespace frame {
 class MainWindowServices;
 class WorkingWindow;
+namespace kit {
+class StripedGridModel;
+}
 } // namespace frame
 
 namespace accounts {
 
-class CustomerGridModel;
 
 // "Masraflar & Giderler": adds and deletes expenses, shows today's and the
 // last thirty days' totals, filters the list by dates and group with its
@@ -90,7 +92,7 @@ private:
     const core::Clock &m_clock;
     Expenses m_expenses;
     frame::WorkingWindow *m_duties = nullptr;
-    CustomerGridModel *m_model = nullptr;
+    frame::kit::StripedGridModel *m_model = nullptr;
     QWidget *m_content = nullptr;
 };
 

@@ -1,13 +1,13 @@
 #include "TformSatisAyrintilari.h"
 
-#include "CustomerGrid.h"
 #include "PastReceipt.h"
-#include "ScopeSums.h"
+#include "frame/StripedGrid.h"
 #include "frame/WindowKit.h"
 
 #include "core/Clock.h"
 #include "core/TurkishText.h"
 #include "db/GridModel.h"
+#include "db/ScopeSums.h"
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
@@ -97,7 +97,7 @@ TformSatisAyrintilari *TformSatisAyrintilari::open(frame::MainWindowServices &ma
 void TformSatisAyrintilari::build()
 {
     m_content = new QWidget(this);
-    m_customers = new CustomerGridModel(dSetMusteriler, 5, false, this);
+    m_customers = new StripedGridModel(dSetMusteriler, 5, this);
     m_customers->setColumns({gridColumn(QStringLiteral("MusteriNo"), QStringLiteral("Cari No")),
                              gridColumn(QStringLiteral("AdiSoyadi"), QStringLiteral("Cari Adı Soyadı")),
                              gridColumn(QStringLiteral("BabaAdi"), QStringLiteral("Baba Adı")),
@@ -105,7 +105,7 @@ void TformSatisAyrintilari::build()
                              gridColumn(QStringLiteral("TelefonNumarasi"), QStringLiteral("Telefon No"))});
     DBGrid1 = new QTableView(m_content);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setUpCustomerGrid(DBGrid1, m_customers);
+    setUpStripedGrid(DBGrid1, m_customers);
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     DBGrid1->setColumnHidden(2, true);
 
@@ -284,7 +284,7 @@ void TformSatisAyrintilari::BitBtn1Click()
 void TformSatisAyrintilari::BitBtn2Click()
 {
     dialogs::guarded([this] {
-        lBorc->setText(trtext::formatCurrency(sumOver(tableSatislar.connection(), QStringLiteral("Satislar"),
+        lBorc->setText(trtext::formatCurrency(db::sumOver(tableSatislar.connection(), QStringLiteral("Satislar"),
                                                       tableSatislar.filter(), QStringLiteral("ToplamTutar")),
                                               kSymbol));
     });

@@ -16,11 +16,13 @@ class Clock;
 namespace frame {
 class MainWindowServices;
 class WorkingWindow;
+namespace kit {
+class StripedGridModel;
+}
 } // namespace frame
 
 namespace accounts {
 
-class CustomerGridModel;
 
 // "Cari Satış Ayrıntıları": one customer's sales with the lines of the
 // selected one (the shared `SatilanUrunler`), a filter by receipt number and
@@ -77,7 +79,7 @@ private:
 
     frame::MainWindowServices &m_main;
     frame::WorkingWindow *m_duties = nullptr;
-    CustomerGridModel *m_customers = nullptr;
+    frame::kit::StripedGridModel *m_customers = nullptr;
     QWidget *m_content = nullptr;
 };
 

@@ -1,6 +1,6 @@
-#include "ListWindowParts.h"
+#include "GroupWindowParts.h"
 
-#include "frame/WindowKit.h"
+#include "WindowKit.h"
 
 #include "db/DataSet.h"
 #include "db/GridModel.h"
@@ -15,9 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace accounts {
-
-using namespace frame::kit;
+namespace frame::kit {
 
 GroupWindowControls buildGroupWindow(QWidget *window, const char *gridName, const GroupWindowTexts &texts)
 {
@@ -96,4 +94,4 @@ void searchGroups(db::GridModel *model, db::DataSet &groups, const QString &name
         groups.setSearch({nameField, db::Match::Contains, text});
 }
 
-} // namespace accounts
+} // namespace frame::kit

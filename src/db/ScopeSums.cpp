@@ -1,14 +1,14 @@
 #include "ScopeSums.h"
 
-#include "db/Connection.h"
-#include "db/Filter.h"
-#include "db/Query.h"
+#include "Connection.h"
+#include "Filter.h"
+#include "Query.h"
 
-namespace accounts {
+namespace db {
 
 namespace {
 // "WHERE …" for the filter, or nothing for an empty one
-QString whereClause(db::Connection &connection, const QString &table, const db::Filter &filter, QVariantList &params)
+QString whereClause(Connection &connection, const QString &table, const Filter &filter, QVariantList &params)
 {
     if (filter.isEmpty())
         return {};
@@ -16,7 +16,7 @@ QString whereClause(db::Connection &connection, const QString &table, const db::
 }
 } // namespace
 
-QList<Money> sumsOver(db::Connection &connection, const QString &table, const db::Filter &filter,
+QList<Money> sumsOver(Connection &connection, const QString &table, const Filter &filter,
                       const QStringList &columns)
 {
     QStringList terms;
@@ -24,7 +24,7 @@ QList<Money> sumsOver(db::Connection &connection, const QString &table, const db
         terms << QStringLiteral("COALESCE(SUM([%1]), 0)").arg(column);
     QVariantList params;
     const QString where = whereClause(connection, table, filter, params);
-    db::Query q = connection.query(
+    Query q = connection.query(
         QStringLiteral("SELECT %1 FROM [%2]%3").arg(terms.join(QStringLiteral(", ")), table, where), params);
     QList<Money> out;
     q.next();
@@ -33,16 +33,16 @@ QList<Money> sumsOver(db::Connection &connection, const QString &table, const db
     return out;
 }
 
-Money sumOver(db::Connection &connection, const QString &table, const db::Filter &filter, const QString &column)
+Money sumOver(Connection &connection, const QString &table, const Filter &filter, const QString &column)
 {
     return sumsOver(connection, table, filter, {column}).constFirst();
 }
 
-int countOver(db::Connection &connection, const QString &table, const db::Filter &filter)
+int countOver(Connection &connection, const QString &table, const Filter &filter)
 {
     QVariantList params;
     const QString where = whereClause(connection, table, filter, params);
     return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [%1]%2").arg(table, where), params).toInt();
 }
 
-} // namespace accounts
+} // namespace db

@@ -3,10 +3,8 @@
 #include <QString>
 
 namespace db {
-class Connection;
-}
 
-namespace accounts {
+class Connection;
 
 // A group table and the table whose rows carry a group's number (customer
 // groups and customers, expense groups and expenses): a group in use is
@@ -19,9 +17,9 @@ struct GroupUse {
 };
 
 // the rows filed under the group
-int membersOf(db::Connection &connection, const GroupUse &use, int no);
+int membersOf(Connection &connection, const GroupUse &use, int no);
 // deletes the group unless a row is filed under it, tested in the same
 // statement; false when it is in use (nothing deleted)
-bool removeUnusedGroup(db::Connection &connection, const GroupUse &use, int no);
+bool removeUnusedGroup(Connection &connection, const GroupUse &use, int no);
 
-} // namespace accounts
+} // namespace db

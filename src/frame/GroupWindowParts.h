@@ -14,10 +14,10 @@ class DataSet;
 class GridModel;
 } // namespace db
 
-// Pieces the accounts' group windows (customer groups, expense groups) build alike,
+// Pieces the group windows (customer groups, expense groups) build alike,
 // beside the window kit; the controls are named as given, so tests and the
 // windows find them by name.
-namespace accounts {
+namespace frame::kit {
 
 // The controls of a group window (customer groups, expense groups), named
 // as both windows name them: Edit1 and BitBtn1 add a group, GrupAdi and
@@ -58,4 +58,4 @@ db::GridModel *setUpGroupGrid(QTableView *grid, db::DataSet &groups, const QStri
 // them for an empty text. A rename under way is written first.
 void searchGroups(db::GridModel *model, db::DataSet &groups, const QString &nameField, const QString &text);
 
-} // namespace accounts
+} // namespace frame::kit

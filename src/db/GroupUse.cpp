@@ -1,16 +1,16 @@
 #include "GroupUse.h"
 
-#include "db/Connection.h"
+#include "Connection.h"
 
-namespace accounts {
+namespace db {
 
-int membersOf(db::Connection &connection, const GroupUse &use, int no)
+int membersOf(Connection &connection, const GroupUse &use, int no)
 {
     return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [%2] = ?").arg(use.members, use.memberKey), {no})
         .toInt();
 }
 
-bool removeUnusedGroup(db::Connection &connection, const GroupUse &use, int no)
+bool removeUnusedGroup(Connection &connection, const GroupUse &use, int no)
 {
     if (connection.exec(QStringLiteral("DELETE FROM [%1] WHERE [%2] = ? AND NOT EXISTS (SELECT 1 FROM [%3] WHERE [%4] = ?)")
                             .arg(use.groups, use.key, use.members, use.memberKey),
@@ -20,4 +20,4 @@ bool removeUnusedGroup(db::Connection &connection, const GroupUse &use, int no)
     return membersOf(connection, use, no) == 0; // already gone: nothing left to delete
 }
 
-} // namespace accounts
+} // namespace db
