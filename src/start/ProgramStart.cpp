@@ -14,26 +14,29 @@
 #include "shell/TMdiForm.h"
 
 #include "accounts/CustomerCommands.h"
-#include "accounts/TformBugununSatislari.h"
 #include "core/Error.h"
 #include "db/ShopData.h"
-#include "invoices/InvoiceCommands.h"
+#include "expenses/ExpenseCommands.h"
 #include "invoices/documents/InvoiceDocuments.h"
+#include "invoices/InvoiceCommands.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
 #include "platform/FontWarmUp.h"
 #include "platform/SingleInstance.h"
-#include "products/ProductCommands.h"
 #include "products/documents/ProductDocuments.h"
+#include "products/ProductCommands.h"
 #include "products/ProductListReport.h"
+#include "records/RecordCommands.h"
+#include "records/TformBugununSatislari.h"
 #include "report/DesignFile.h"
 #include "report/DocumentCatalogue.h"
-#include "sales/Keyboards.h"
 #include "sales/documents/SaleDocuments.h"
+#include "sales/Keyboards.h"
 #include "sales/SalesScreen.h"
 #include "sales/TForm2.h"
 #include "sales/TFormUrunSatis.h"
+#include "staff/StaffCommands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,10 +54,13 @@ void installCommands(frame::MainWindowServices &main)
     shell::installAccountCommands(main);
     shell::installSettingsCommands(main);
     accounts::installCustomerCommands(main);
+    records::installRecordCommands(main);
+    expenses::installExpenseCommands(main);
+    staff::installStaffCommands(main);
     products::installProductCommands(main);
     invoices::installInvoiceCommands(main);
     main.setCommandHandler(QStringLiteral("MenuBugununSatislari"), [&main] {
-        shell::daySummaryCommand(main, [&main] { accounts::TformBugununSatislari::open(main); });
+        shell::daySummaryCommand(main, [&main] { records::TformBugununSatislari::open(main); });
     });
 }
 

@@ -24,11 +24,15 @@ set(allowed_products_documents "core;db;report")
 set(allowed_sales_documents    "core;db;report")
 set(allowed_invoices_documents "core;db;report")
 set(allowed_products "core;platform;db;report;frame;products_documents")
-# the cancellation gives stock back through the products' one stock rule
-set(allowed_accounts "core;platform;db;report;frame;products;products_documents")
+set(allowed_accounts "core;platform;db;report;frame")
+set(allowed_expenses "core;platform;db;report;frame")
+set(allowed_staff    "core;platform;db;report;frame")
+# the cancellation gives stock back through the products' one stock rule and
+# moves the customer's account through the journal; the lists show customers
+set(allowed_records  "core;platform;db;report;frame;products;accounts")
 set(allowed_sales    "core;platform;db;report;frame;products;products_documents;accounts;sales_documents")
 set(allowed_invoices "core;platform;db;report;frame;products;products_documents;accounts;invoices_documents")
-set(allowed_start    "core;platform;db;report;frame;designer;shell;products;products_documents;accounts;sales;sales_documents;invoices;invoices_documents")
+set(allowed_start    "core;platform;db;report;frame;designer;shell;products;products_documents;accounts;records;expenses;staff;sales;sales_documents;invoices;invoices_documents")
 set(allowed_config   "core;platform")
 set(allowed_app      "core;platform;start;config")
 
@@ -46,10 +50,15 @@ set(allowed_tests_config   "core;platform;config")
 set(allowed_tests_shell    "${allowed_shell};shell;products;products_documents")
 # the statements read sales made by the real completion
 set(allowed_tests_products "${allowed_products};products;sales")
+set(allowed_tests_accounts "${allowed_accounts};accounts")
 # past sales are made by the real completion
-set(allowed_tests_accounts "${allowed_accounts};accounts;sales")
-# the printing settings are read alike by the receipts and the invoice
-set(allowed_tests_sales    "${allowed_sales};sales;invoices;invoices_documents")
+set(allowed_tests_records  "${allowed_records};records;sales")
+# a saved expense counts in the day's figures at once
+set(allowed_tests_expenses "${allowed_expenses};expenses;records")
+set(allowed_tests_staff    "${allowed_staff};staff")
+# the printing settings are read alike by the receipts and the invoice; a
+# completed sale is undone and summed by the records
+set(allowed_tests_sales    "${allowed_sales};sales;invoices;invoices_documents;records")
 set(allowed_tests_invoices "${allowed_invoices};invoices")
 set(allowed_tests_windows  "${allowed_start};start")
 set(allowed_tests_layering "")
@@ -63,8 +72,8 @@ if(NOT ROOT)
 endif()
 cmake_path(SET root NORMALIZE "${ROOT}/")
 
-set(folders core platform db report frame designer shell products accounts sales invoices start config
-            products_documents sales_documents invoices_documents)
+set(folders core platform db report frame designer shell products accounts records expenses staff sales
+            invoices start config products_documents sales_documents invoices_documents)
 set(globs "")
 foreach(dir src app tests bench tools)
     foreach(ext h hpp cpp cc)

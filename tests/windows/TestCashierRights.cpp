@@ -262,10 +262,10 @@ private Q_SLOTS:
         till.form.ToolButton5->click();
         QVERIFY(screen.isVisible());
         screen.close();
-        const QSet<QWidget *> expenses = shownOf("accounts::TFormMasraflarGiderler");
+        const QSet<QWidget *> expenses = shownOf("expenses::TFormMasraflarGiderler");
         till.form.ToolButton21->click();
         QCoreApplication::processEvents();
-        const QSet<QWidget *> opened = shownOf("accounts::TFormMasraflarGiderler") - expenses;
+        const QSet<QWidget *> opened = shownOf("expenses::TFormMasraflarGiderler") - expenses;
         QCOMPARE(opened.size(), 1);
         for (QWidget *w : opened)
             w->close();
