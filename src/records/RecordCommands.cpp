@@ -1,5 +1,6 @@
 #include "RecordCommands.h"
 
+#include "TformBugununSatislari.h"
 #include "TformSatisAyrintilari.h"
 #include "TformTumSatislar.h"
 #include "TformUrunSatisIptali.h"
@@ -26,5 +27,7 @@ void installRecordCommands(frame::MainWindowServices &main)
         });
     });
 }
+
+void openDaySummary(frame::MainWindowServices &main) { TformBugununSatislari::open(main); }
 
 } // namespace records

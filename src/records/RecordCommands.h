@@ -13,4 +13,8 @@ namespace records {
 //   return of past sales, with the mark, flag and check tests.
 void installRecordCommands(frame::MainWindowServices &main);
 
+// "Bugünün Satışları", the day summary, for `MenuBugununSatislari`: the start
+// wires it through the shell's day-summary rule, which no folder below it may use.
+void openDaySummary(frame::MainWindowServices &main);
+
 } // namespace records

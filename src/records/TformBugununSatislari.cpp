@@ -1,15 +1,15 @@
 #include "TformBugununSatislari.h"
 
-#include "frame/WindowKit.h"
 #include "DayClose.h"
-#include "accounts/TFormCARIDETAY.h"
 #include "DayFigures.h"
 
+#include "accounts/CustomerWindows.h"
 #include "core/Clock.h"
 #include "core/TurkishText.h"
 #include "db/GridModel.h"
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"
+#include "frame/WindowKit.h"
 #include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
 #include "report/Report.h"
@@ -267,7 +267,7 @@ void TformBugununSatislari::BitBtn3Click()
 
 void TformBugununSatislari::BitBtn4Click()
 {
-    dialogs::guarded([this] { accounts::TFormCARIDETAY::openForToday(m_main, this); });
+    dialogs::guarded([this] { accounts::openAccountDetailForToday(m_main, this); });
 }
 
 void TformBugununSatislari::KapatClick() { close(); }

@@ -1,7 +1,7 @@
 #include "TformTumSatislar.h"
 
 #include "PastReceipt.h"
-#include "accounts/TFormCARIDETAY.h"
+#include "accounts/CustomerWindows.h"
 #include "frame/DateRange.h"
 #include "frame/WindowKit.h"
 
@@ -297,7 +297,7 @@ void TformTumSatislar::BitBtn4Click()
             dialogs::information(QStringLiteral("İŞLEM YAPILAN CARİ/MÜŞTERİ BULUNAMADI."), QString(), this);
             return;
         }
-        accounts::TFormCARIDETAY::openForRange(m_main, this, scope);
+        accounts::openAccountDetailForRange(m_main, this, scope);
     });
 }
 

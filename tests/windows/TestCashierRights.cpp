@@ -75,7 +75,7 @@ struct Till {
             m_screen = sales::createSalesScreen(form);
             logIn();
         }
-        return *m_screen;
+        return *sales::salesScreen();
     }
     QAction *item(const char *name) { return form.findChild<QAction *>(QLatin1String(name)); }
 
@@ -84,7 +84,7 @@ struct Till {
     shell::TMdiForm form;
 
 private:
-    std::unique_ptr<sales::TFormUrunSatis> m_screen;
+    std::unique_ptr<QWidget> m_screen;
 };
 
 using Route = std::function<void(Till &)>;

@@ -194,13 +194,13 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
          [&form] { accounts::TFormCARIDETAY::openForRange(form, &form, std::nullopt); });
     open(QStringLiteral("invoice"), [&form] { form.findChild<QAbstractButton *>(QStringLiteral("BtnFatura"))->click(); });
 
-    std::unique_ptr<sales::TFormUrunSatis> sales = sales::createSalesScreen(form);
+    std::unique_ptr<QWidget> sales = sales::createSalesScreen(form);
     if (!sales) {
         *failure = QStringLiteral("no sales screen");
         return false;
     }
     m_visitor({QStringLiteral("sales screen"), sales.get(), m_screen, &form, false});
-    sales::TFormUrunSatis *screen = sales.get();
+    sales::TFormUrunSatis *screen = sales::salesScreen();
     const QList<std::pair<QString, std::function<void()>>> overSales{
         {QStringLiteral("hold"), [screen] { (new sales::TFormBeklemeyeAlma(*screen))->show(); }},
         {QStringLiteral("split"), [screen] { (new sales::TFormOdemeBol(*screen))->show(); }},
