@@ -6,11 +6,11 @@
 #include "LargeShop.h"
 
 #include "accounts/AccountDetail.h"
-#include "accounts/DayClose.h"
-#include "accounts/DayFigures.h"
-#include "accounts/OpenDay.h"
 #include "db/Connection.h"
 #include "platform/SettingsStore.h"
+#include "records/DayClose.h"
+#include "records/DayFigures.h"
+#include "records/OpenDay.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,7 +54,7 @@ void addTheDaysOtherRecords(db::Connection &c)
 // the last 2,000 sales (and everything of theirs) open, the rest closed
 void openTheDay(db::Connection &c)
 {
-    for (const QString &table : accounts::DayClose::tables())
+    for (const QString &table : records::DayClose::tables())
         c.exec(QStringLiteral("UPDATE [%1] SET [deger] = 0").arg(table));
     const int from = c.scalar(QStringLiteral("SELECT MAX([SatisNo]) - 2000 FROM [Satislar]")).toInt();
     c.exec(QStringLiteral("UPDATE [Satislar] SET [deger] = 1 WHERE [SatisNo] > ?"), {from});
@@ -82,17 +82,17 @@ Shop &shop()
     return s;
 }
 
-const accounts::OpenDay &openDay()
+const records::OpenDay &openDay()
 {
     static const QDateTime now = QDateTime::currentDateTime();
-    static const accounts::OpenDay day(now.date().toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("00:00:00"), now);
+    static const records::OpenDay day(now.date().toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("00:00:00"), now);
     return day;
 }
 
 void DayFiguresOpenDay(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(accounts::DayFigures::compute(*shop().connection, openDay()).turnover);
+        benchmark::DoNotOptimize(records::DayFigures::compute(*shop().connection, openDay()).turnover);
 }
 
 void DayFiguresRawSqlite(benchmark::State &state)
@@ -127,7 +127,7 @@ void DayCloseOfTheDay(benchmark::State &state)
         state.PauseTiming();
         openTheDay(*shop().connection);
         state.ResumeTiming();
-        accounts::DayClose(*shop().connection).close(QDateTime::currentDateTime());
+        records::DayClose(*shop().connection).close(QDateTime::currentDateTime());
     }
 }
 

@@ -9,12 +9,12 @@
 #include "FakeMainWindow.h"
 #include "LargeShop.h"
 
-#include "accounts/SalesStatistics.h"
-#include "accounts/TformTumSatislar.h"
 #include "core/Clock.h"
 #include "db/Connection.h"
 #include "db/ShopData.h"
 #include "platform/SettingsStore.h"
+#include "records/SalesStatistics.h"
+#include "records/TformTumSatislar.h"
 
 #include <QApplication>
 #include <QFile>
@@ -85,7 +85,7 @@ std::vector<qint64> rawFigures(sqlite3 *raw, const char *const (&sql)[3])
     return out;
 }
 
-std::vector<qint64> figures(const accounts::SalesFigures &f)
+std::vector<qint64> figures(const records::SalesFigures &f)
 {
     return {f.saleCount,       f.total.raw(), f.profit.raw(), f.discount.raw(),
             f.expenses.raw(), f.cash.raw(),  f.card.raw(),   f.onAccount.raw()};
@@ -95,7 +95,7 @@ void SatisDetayOpenFirstRows(benchmark::State &state)
 {
     Shop &s = shop();
     for (auto _ : state) {
-        auto *window = new accounts::TformTumSatislar(*s.main, core::systemClock());
+        auto *window = new records::TformTumSatislar(*s.main, core::systemClock());
         window->resize(1366, 768);
         window->show();
         if (window->DBGrid1->model()->rowCount() == 0 || window->DBGrid1->model()->index(0, 0).data().isNull())
@@ -110,13 +110,13 @@ void SatisDetayOpenFirstRows(benchmark::State &state)
 void StatisticsAllRecords(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(accounts::SalesStatistics::compute(*shop().connection, std::nullopt).total);
+        benchmark::DoNotOptimize(records::SalesStatistics::compute(*shop().connection, std::nullopt).total);
 }
 
 void StatisticsAllRecordsFromRows(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(accounts::SalesStatistics::computeFromRows(*shop().connection, std::nullopt).total);
+        benchmark::DoNotOptimize(records::SalesStatistics::computeFromRows(*shop().connection, std::nullopt).total);
 }
 
 void rawFloor(benchmark::State &state, const char *const (&sql)[3])
@@ -124,8 +124,8 @@ void rawFloor(benchmark::State &state, const char *const (&sql)[3])
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(shop().path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     const std::vector<qint64> floor = rawFigures(raw, sql);
-    if (figures(accounts::SalesStatistics::compute(*shop().connection, std::nullopt)) != floor
-        || figures(accounts::SalesStatistics::computeFromRows(*shop().connection, std::nullopt)) != floor)
+    if (figures(records::SalesStatistics::compute(*shop().connection, std::nullopt)) != floor
+        || figures(records::SalesStatistics::computeFromRows(*shop().connection, std::nullopt)) != floor)
         state.SkipWithError("the window's figures differ from raw SQLite");
     state.counters["sales"] = double(floor[0]);
     for (auto _ : state)

@@ -154,7 +154,7 @@ Started startOn(ShopFolder &folder, bool &painted)
     qApp->setWindowIcon(shellpictures::icon(QStringLiteral("logo")));
     s.connection = openShopDatabase();
     s.windows = std::make_unique<StartWindows>(*s.connection);
-    sales::TFormUrunSatis *screen = s.windows->salesScreen();
+    QWidget *screen = s.windows->salesScreen();
     QElapsedTimer waited;
     waited.start();
     while (screen && (!screen->windowHandle() || !screen->windowHandle()->isExposed() || watcher.screenPaints == 0)

@@ -1,13 +1,10 @@
 #include "CustomerCommands.h"
 
-#include "RecordCommands.h"
 #include "TFormCariGrublari.h"
 #include "TFormCariHesapEkstresi.h"
-#include "TFormInsanKaynaklari.h"
 #include "TFormTahsilat.h"
 #include "TformAylikOdemeler.h"
 #include "TformMusteriKayit.h"
-#include "TformUrunSatisIptali.h"
 
 #include "frame/MainWindowServices.h"
 #include "frame/WorkingWindow.h"
@@ -18,7 +15,6 @@ void installCustomerCommands(frame::MainWindowServices &main)
 {
     installFinansWindows();
     installStatementWindow();
-    installRecordCommands(main);
     const QString yeniMusteri = QStringLiteral("MenuYeniMusteri");
     main.setCommandHandler(yeniMusteri, [&main, yeniMusteri] {
         frame::runCommand(main, yeniMusteri, {true, true, true}, [&main] {
@@ -36,14 +32,6 @@ void installCustomerCommands(frame::MainWindowServices &main)
         frame::runCommand(main, cariGrup, {false, true, false},
                           [&main] { (new TFormCariGrublari(main, main.mainWidget()))->show(); });
     });
-    const QString satisIptali = QStringLiteral("MenuUrunSatisIptali");
-    main.setCommandHandler(satisIptali, [&main, satisIptali] {
-        frame::runCommand(main, satisIptali, {true, true, true}, [&main] {
-            main.addLargeChild(new TformUrunSatisIptali(main, main.mainWidget()));
-        });
-    });
-    // no one-window test: the staff window disables the main window instead
-    main.setCommandHandler(QStringLiteral("N3"), [&main] { TFormInsanKaynaklari::open(main); });
 }
 
 } // namespace accounts

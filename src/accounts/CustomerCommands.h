@@ -11,10 +11,7 @@ namespace accounts {
 //   the customer record window, with the mark, flag and check tests;
 // `MenuAylikOdemeler` "Cari Finans" (and its tool button `ToolButton4`): the
 //   customer list, with the mark, flag and check tests;
-// `CariGrup` "Cari Grubu Ekle && Listele": the customer groups window, with the flag test;
-// `MenuUrunSatisIptali` "Stok Satış İptali" (and `ToolButton6`): cancellation and
-//   return of past sales, with the mark, flag and check tests;
-// `N3` "İNSAN KAYNAKLARI": the staff window, without tests.
+// `CariGrup` "Cari Grubu Ekle && Listele": the customer groups window, with the flag test.
 void installCustomerCommands(frame::MainWindowServices &main);
 
 } // namespace accounts

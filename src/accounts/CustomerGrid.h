@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/GridModel.h"
+#include "frame/StripedGrid.h"
 
 #include <QColor>
 #include <QStyledItemDelegate>
@@ -9,26 +9,19 @@ class QTableView;
 
 namespace accounts {
 
-// How the customer grids draw: in the lists' colours (titles and the
-// selected row in their blue, rows striped), a blacklisted customer's row
-// grey (also when selected).
+// The customer picker's grid: striped in the lists' colours, a blacklisted
+// customer's row grey (also when selected).
 inline const QColor kBlacklistedGrey(158, 158, 158);
 
-class CustomerGridModel : public db::GridModel
+class CustomerGridModel : public frame::kit::StripedGridModel
 {
     Q_OBJECT
 public:
-    // titledColumns: how many titles carry the light-blue background
-    CustomerGridModel(db::DataSet &dataSet, int titledColumns, bool greyBlacklisted, QObject *parent = nullptr);
+    using StripedGridModel::StripedGridModel;
 
-    // a blacklisted customer's row, when this grid greys them
+    // a blacklisted customer's row
     bool isGreyed(int row) const;
     QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    int m_titledColumns;
-    bool m_greyBlacklisted;
 };
 
 // keeps a blacklisted row grey when it is selected
@@ -42,7 +35,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };
 
-// a read-only customer grid: whole-row selection, always shown, in these colours
+// a read-only customer grid in these colours
 void setUpCustomerGrid(QTableView *grid, CustomerGridModel *model);
 
 } // namespace accounts

@@ -1,8 +1,7 @@
 #include "CustomerGroups.h"
 
-#include "GroupUse.h"
-
 #include "db/Connection.h"
+#include "db/GroupUse.h"
 #include "db/Filter.h"
 
 namespace accounts {
@@ -36,12 +35,12 @@ CustomerGroup CustomerGroups::find(const QString &name)
 }
 
 namespace {
-const GroupUse kUse{QStringLiteral("MusteriGruplari"), QStringLiteral("MusteriGrupNo"), QStringLiteral("Musteriler"),
+const db::GroupUse kUse{QStringLiteral("MusteriGruplari"), QStringLiteral("MusteriGrupNo"), QStringLiteral("Musteriler"),
                     QStringLiteral("MusteriGrupNo")};
 } // namespace
 
-int CustomerGroups::customersIn(int groupNo) { return membersOf(m_connection, kUse, groupNo); }
+int CustomerGroups::customersIn(int groupNo) { return db::membersOf(m_connection, kUse, groupNo); }
 
-bool CustomerGroups::remove(int groupNo) { return removeUnusedGroup(m_connection, kUse, groupNo); }
+bool CustomerGroups::remove(int groupNo) { return db::removeUnusedGroup(m_connection, kUse, groupNo); }
 
 } // namespace accounts

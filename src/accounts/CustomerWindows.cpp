@@ -1,5 +1,6 @@
 #include "CustomerWindows.h"
 
+#include "TFormCARIDETAY.h"
 #include "TformAylikOdemeler.h"
 #include "TformMusteriKayit2.h"
 
@@ -13,6 +14,17 @@ void openCustomerRecordOverSalesScreen(frame::MainWindowServices &main, QWidget 
 void openCustomerFinanceOverSalesScreen(frame::MainWindowServices &main, QWidget *salesWindow)
 {
     TformAylikOdemeler::openOverSalesScreen(main, salesWindow);
+}
+
+void openAccountDetailForToday(frame::MainWindowServices &main, QWidget *opener)
+{
+    TFormCARIDETAY::openForToday(main, opener);
+}
+
+void openAccountDetailForRange(frame::MainWindowServices &main, QWidget *opener,
+                               std::optional<std::pair<QDate, QDate>> range)
+{
+    TFormCARIDETAY::openForRange(main, opener, std::move(range));
 }
 
 } // namespace accounts

@@ -1,8 +1,8 @@
 #include "TFormCariGrublari.h"
 
 #include "CustomerGroups.h"
-#include "ListWindowParts.h"
 
+#include "frame/GroupWindowParts.h"
 #include "frame/WindowKit.h"
 #include "db/GridModel.h"
 #include "db/ShopData.h"
@@ -40,7 +40,7 @@ TFormCariGrublari::TFormCariGrublari(frame::MainWindowServices &main, QWidget *p
     dSetgruplar.setOrder(QStringLiteral("MusteriGrupAdi"));
     dSetgruplar.open();
 
-    const GroupWindowControls c = buildGroupWindow(
+    const frame::kit::GroupWindowControls c = frame::kit::buildGroupWindow(
         this, "DBGrid2",
         {QStringLiteral("Cari Grup Ekle ve Listele"), QStringLiteral("Grup Adı"), QStringLiteral("Kaydet"),
          QStringLiteral("Grup Adı :"), QStringLiteral("Sil"), QStringLiteral("KAPAT")});
@@ -53,8 +53,8 @@ TFormCariGrublari::TFormCariGrublari(frame::MainWindowServices &main, QWidget *p
     DBGrid2 = c.grid;
     sil = c.sil;
     kapat = c.kapat;
-    m_model = setUpGroupGrid(DBGrid2, dSetgruplar, QStringLiteral("MusteriGrupNo"), QStringLiteral("MusteriGrupAdi"),
-                             QStringLiteral("CARİ  GRUP ADI"), this);
+    m_model = frame::kit::setUpGroupGrid(DBGrid2, dSetgruplar, QStringLiteral("MusteriGrupNo"),
+                                         QStringLiteral("MusteriGrupAdi"), QStringLiteral("CARİ  GRUP ADI"), this);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormCariGrublari::BitBtn1Click);
     // the user's typing only: the text "Yenile" sets lists every group by itself
@@ -96,7 +96,7 @@ void TFormCariGrublari::Edit1Enter()
 
 void TFormCariGrublari::GrupAdiChange()
 {
-    searchGroups(m_model, dSetgruplar, QStringLiteral("MusteriGrupAdi"), GrupAdi->text());
+    frame::kit::searchGroups(m_model, dSetgruplar, QStringLiteral("MusteriGrupAdi"), GrupAdi->text());
 }
 
 void TFormCariGrublari::temizleClick()

@@ -1,9 +1,9 @@
 #include "TformAylikOdemeler.h"
+#include "frame/StripedGrid.h"
 #include "frame/WindowKit.h"
 #include "frame/InputGuard.h"
 
 #include "CustomerDocuments.h"
-#include "CustomerGrid.h"
 #include "Customers.h"
 
 #include "core/TurkishText.h"
@@ -150,7 +150,7 @@ void TformAylikOdemeler::build()
 
     DBGrid1 = new QTableView(GroupBox1);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    m_model = new CustomerGridModel(dSetMusteriler, 5, false, this);
+    m_model = new frame::kit::StripedGridModel(dSetMusteriler, 5, this);
     m_model->setColumns({
         gridColumn(QStringLiteral("MusteriNo"), QStringLiteral("Müşteri No"), db::GridModel::Format::Text,
                    Qt::AlignCenter),
@@ -161,7 +161,7 @@ void TformAylikOdemeler::build()
                    Qt::AlignRight | Qt::AlignVCenter),
     });
     m_model->setCurrencySymbol(currencySymbol());
-    setUpCustomerGrid(DBGrid1, m_model);
+    frame::kit::setUpStripedGrid(DBGrid1, m_model);
     DBGrid1->setWordWrap(false); // one line per customer, as many as fit
 
     BitBtn1 = button("BitBtn1", QStringLiteral("Müşteriyi Sil"));

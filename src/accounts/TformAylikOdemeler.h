@@ -18,12 +18,14 @@ class QTableView;
 namespace frame {
 class MainWindowServices;
 class WorkingWindow;
+namespace kit {
+class StripedGridModel;
+}
 } // namespace frame
 
 namespace accounts {
 
 class CustomerDocuments;
-class CustomerGridModel;
 
 // The customer list "FİNANS": every customer with the balance, narrowed by a
 // name search or by type; deletes a customer whose balance is zero, opens the
@@ -112,7 +114,7 @@ private:
     frame::MainWindowServices &m_main;
     Variant m_variant;
     frame::WorkingWindow *m_duties = nullptr;
-    CustomerGridModel *m_model = nullptr;
+    frame::kit::StripedGridModel *m_model = nullptr;
     QPointer<QWidget> m_salesWindow;
     double m_scale = 1;
     bool m_narrowing = false;

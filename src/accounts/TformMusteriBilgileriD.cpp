@@ -71,7 +71,7 @@ TformMusteriBilgileriD::TformMusteriBilgileriD(frame::MainWindowServices &main, 
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    m_model = new CustomerGridModel(dSetMusteriler, 6, true, this);
+    m_model = new CustomerGridModel(dSetMusteriler, 6, this);
     m_model->setColumns({
         gridColumn(QStringLiteral("MusteriNo"), QStringLiteral("Müşteri No")),
         gridColumn(QStringLiteral("AdiSoyadi"), QStringLiteral("Adı Soyadı")),

@@ -185,6 +185,12 @@ Q_SIGNALS:
     void rowsCleared();
 
 private:
+    // rows read at a time; a grid's first screen: the rows a search shows
+    // first are read before the rest, which a selective search would
+    // otherwise walk the index for
+    static constexpr int kBlock = 256;
+    static constexpr int kFirstBlock = 40;
+
     void invalidate();
     void ensureQueried();
     bool ensureRow(int index);

@@ -2,8 +2,6 @@
 
 #include "InvoiceKind.h"
 
-#include "core/Money.h"
-
 #include <QDate>
 #include <QString>
 #include <QStringList>

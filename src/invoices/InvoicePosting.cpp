@@ -6,7 +6,6 @@
 
 #include "accounts/AccountJournal.h"
 #include "accounts/Customers.h"
-#include "core/Error.h"
 #include "core/Kurus.h"
 #include "core/TurkishText.h"
 #include "db/Connection.h"

@@ -1,6 +1,5 @@
 #include "InvoiceWindowLayout.h"
 
-#include "accounts/ListWindowParts.h"
 #include "frame/WindowKit.h"
 
 #include <QCheckBox>

@@ -11,7 +11,6 @@
 #include "accounts/Customers.h"
 #include "accounts/CustomerPicker.h"
 #include "core/Clock.h"
-#include "core/TurkishText.h"
 #include "db/DataSet.h"
 #include "db/ShopData.h"
 #include "frame/MainWindowServices.h"

@@ -5,7 +5,6 @@
 
 #include "accounts/CustomerNameBox.h"
 #include "accounts/Customers.h"
-#include "accounts/ListWindowParts.h"
 #include "accounts/CustomerPicker.h"
 #include "core/Clock.h"
 #include "db/ShopData.h"

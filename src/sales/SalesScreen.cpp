@@ -1,7 +1,8 @@
 #include "SalesScreen.h"
-#include "TFormhizlisatisGrup.h"
 
+#include "TForm2.h"
 #include "TFormUrunSatis.h"
+#include "TFormhizlisatisGrup.h"
 
 #include "frame/MainWindowServices.h"
 #include "frame/Session.h"
@@ -20,7 +21,7 @@ QPointer<TFormUrunSatis> g_screen;
 TFormUrunSatis *salesScreen() { return g_screen.data(); }
 void setSalesScreen(TFormUrunSatis *screen) { g_screen = screen; }
 
-std::unique_ptr<TFormUrunSatis> createSalesScreen(frame::MainWindowServices &main)
+std::unique_ptr<QWidget> createSalesScreen(frame::MainWindowServices &main)
 {
     auto screen = std::make_unique<TFormUrunSatis>(main);
     screen->show();
@@ -30,6 +31,8 @@ std::unique_ptr<TFormUrunSatis> createSalesScreen(frame::MainWindowServices &mai
         return nullptr;
     return screen;
 }
+
+QWidget *createCustomerDisplay(db::Connection &connection) { return new TForm2(connection); }
 
 void installSalesCommands(frame::MainWindowServices &main)
 {

@@ -4,40 +4,40 @@
 #include "shell/DatabaseStart.h"
 #include "shell/DaySummaryCommand.h"
 #include "shell/Login.h"
+#include "shell/MainWindow.h"
 #include "shell/MainWindowParts.h"
 #include "shell/SettingsCommands.h"
 #include "shell/ShellPictures.h"
 #include "shell/ShellWindowsLink.h"
-#include "shell/TAboutBox.h"
-#include "shell/TAboutBox3.h"
 #include "shell/TillLease.h"
-#include "shell/TMdiForm.h"
 
 #include "accounts/CustomerCommands.h"
-#include "accounts/TformBugununSatislari.h"
 #include "core/Error.h"
 #include "db/ShopData.h"
-#include "invoices/InvoiceCommands.h"
+#include "expenses/ExpenseCommands.h"
+#include "frame/MainWindowServices.h"
 #include "invoices/documents/InvoiceDocuments.h"
+#include "invoices/InvoiceCommands.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
 #include "platform/FontWarmUp.h"
 #include "platform/SingleInstance.h"
-#include "products/ProductCommands.h"
 #include "products/documents/ProductDocuments.h"
+#include "products/ProductCommands.h"
 #include "products/ProductListReport.h"
+#include "records/RecordCommands.h"
 #include "report/DesignFile.h"
 #include "report/DocumentCatalogue.h"
-#include "sales/Keyboards.h"
 #include "sales/documents/SaleDocuments.h"
+#include "sales/Keyboards.h"
 #include "sales/SalesScreen.h"
-#include "sales/TForm2.h"
-#include "sales/TFormUrunSatis.h"
+#include "staff/StaffCommands.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <cstdio>
@@ -51,10 +51,13 @@ void installCommands(frame::MainWindowServices &main)
     shell::installAccountCommands(main);
     shell::installSettingsCommands(main);
     accounts::installCustomerCommands(main);
+    records::installRecordCommands(main);
+    expenses::installExpenseCommands(main);
+    staff::installStaffCommands(main);
     products::installProductCommands(main);
     invoices::installInvoiceCommands(main);
     main.setCommandHandler(QStringLiteral("MenuBugununSatislari"), [&main] {
-        shell::daySummaryCommand(main, [&main] { accounts::TformBugununSatislari::open(main); });
+        shell::daySummaryCommand(main, [&main] { records::openDaySummary(main); });
     });
 }
 
@@ -82,7 +85,7 @@ class ProgramParts : public shell::MainWindowParts
 public:
     explicit ProgramParts(db::Connection &connection) : m_connection(connection) {}
     report::Design productListDesign() override { return products::productListDesign(); }
-    QWidget *createCustomerDisplay() override { return new sales::TForm2(m_connection); }
+    QWidget *createCustomerDisplay() override { return sales::createCustomerDisplay(m_connection); }
 
 private:
     db::Connection &m_connection;
@@ -116,10 +119,9 @@ void endingAtStart(const QString &text)
 // The main window shown under the windows already there, without taking the
 // keys from the sales screen (a window manager would give them to a new
 // window); every window gets the program's icon.
-void showBehind(shell::TMdiForm &main)
+void showBehind(QWidget &main)
 {
-    new shell::TAboutBox3(&main);
-    new shell::TAboutBox(&main);
+    shell::addAboutBoxes(&main);
     useProgramIcon();
     QWidget *active = QApplication::activeWindow();
     main.setAttribute(Qt::WA_ShowWithoutActivating);
@@ -179,7 +181,7 @@ StartWindows::StartWindows(db::Connection &connection)
     registerDocuments(report::DocumentCatalogue::program());
     connectSubsystems();
     // the main window owns the others
-    m_main = std::make_unique<shell::TMdiForm>(*m_shop, m_parts.get());
+    m_main = shell::createMainWindow(*m_shop, m_parts.get());
     installCommands(*m_main);
     // the sales screen is the first the user sees, and covers the main
     // window: the main window is shown (behind it) and its about boxes made
@@ -189,7 +191,7 @@ StartWindows::StartWindows(db::Connection &connection)
     if (!m_salesScreen)
         return;
     sales::installSalesCommands(*m_main);
-    AfterFirstPaint::run(m_salesScreen->windowHandle(), [main = m_main.get()] { showBehind(*main); });
+    AfterFirstPaint::run(m_salesScreen->windowHandle(), [main = m_main->mainWidget()] { showBehind(*main); });
 }
 
 StartWindows::~StartWindows() = default;

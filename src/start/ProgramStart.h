@@ -3,6 +3,7 @@
 #include <memory>
 
 class Application;
+class QWidget;
 
 namespace db {
 class Connection;
@@ -14,12 +15,8 @@ class MainWindowServices;
 namespace report {
 class DocumentCatalogue;
 }
-namespace sales {
-class TFormUrunSatis;
-}
 namespace shell {
 class MainWindowParts;
-class TMdiForm;
 }
 
 // Each subsystem's main-window commands, through its install...Commands().
@@ -40,15 +37,15 @@ public:
     explicit StartWindows(db::Connection &connection);
     ~StartWindows();
 
-    shell::TMdiForm &mainWindow() const { return *m_main; }
+    frame::MainWindowServices &mainWindow() const { return *m_main; }
     // null when the login was given up, which ends the program
-    sales::TFormUrunSatis *salesScreen() const { return m_salesScreen.get(); }
+    QWidget *salesScreen() const { return m_salesScreen.get(); }
 
 private:
     std::unique_ptr<db::ShopData> m_shop;
     std::unique_ptr<shell::MainWindowParts> m_parts;
-    std::unique_ptr<shell::TMdiForm> m_main;
-    std::unique_ptr<sales::TFormUrunSatis> m_salesScreen;
+    std::unique_ptr<frame::MainWindowServices> m_main;
+    std::unique_ptr<QWidget> m_salesScreen;
 };
 
 // DORNIKA's start: the single-instance guard, then the long-lived windows and

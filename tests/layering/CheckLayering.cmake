@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Fails when a file includes a header of a folder of src/ its own folder may
-# not use, or writes a table it may not (TableWriters.cmake).
+# not use, includes another folder's window instead of opening it through that
+# folder's entry point, or writes a table it may not (TableWriters.cmake).
 # Run: cmake -DROOT=<source dir> -P CheckLayering.cmake
 #
 # Every form counts: "sales/X.h", <sales/X.h>, and a relative path that
@@ -24,11 +25,15 @@ set(allowed_products_documents "core;db;report")
 set(allowed_sales_documents    "core;db;report")
 set(allowed_invoices_documents "core;db;report")
 set(allowed_products "core;platform;db;report;frame;products_documents")
-# the cancellation gives stock back through the products' one stock rule
-set(allowed_accounts "core;platform;db;report;frame;products;products_documents")
+set(allowed_accounts "core;platform;db;report;frame")
+set(allowed_expenses "core;platform;db;report;frame")
+set(allowed_staff    "core;platform;db;report;frame")
+# the cancellation gives stock back through the products' one stock rule and
+# moves the customer's account through the journal; the lists show customers
+set(allowed_records  "core;platform;db;report;frame;products;accounts")
 set(allowed_sales    "core;platform;db;report;frame;products;products_documents;accounts;sales_documents")
 set(allowed_invoices "core;platform;db;report;frame;products;products_documents;accounts;invoices_documents")
-set(allowed_start    "core;platform;db;report;frame;designer;shell;products;products_documents;accounts;sales;sales_documents;invoices;invoices_documents")
+set(allowed_start    "core;platform;db;report;frame;designer;shell;products;products_documents;accounts;records;expenses;staff;sales;sales_documents;invoices;invoices_documents")
 set(allowed_config   "core;platform")
 set(allowed_app      "core;platform;start;config")
 
@@ -46,10 +51,15 @@ set(allowed_tests_config   "core;platform;config")
 set(allowed_tests_shell    "${allowed_shell};shell;products;products_documents")
 # the statements read sales made by the real completion
 set(allowed_tests_products "${allowed_products};products;sales")
+set(allowed_tests_accounts "${allowed_accounts};accounts")
 # past sales are made by the real completion
-set(allowed_tests_accounts "${allowed_accounts};accounts;sales")
-# the printing settings are read alike by the receipts and the invoice
-set(allowed_tests_sales    "${allowed_sales};sales;invoices;invoices_documents")
+set(allowed_tests_records  "${allowed_records};records;sales")
+# a saved expense counts in the day's figures at once
+set(allowed_tests_expenses "${allowed_expenses};expenses;records")
+set(allowed_tests_staff    "${allowed_staff};staff")
+# the printing settings are read alike by the receipts and the invoice; a
+# completed sale is undone and summed by the records
+set(allowed_tests_sales    "${allowed_sales};sales;invoices;invoices_documents;records")
 set(allowed_tests_invoices "${allowed_invoices};invoices")
 set(allowed_tests_windows  "${allowed_start};start")
 set(allowed_tests_layering "")
@@ -63,8 +73,8 @@ if(NOT ROOT)
 endif()
 cmake_path(SET root NORMALIZE "${ROOT}/")
 
-set(folders core platform db report frame designer shell products accounts sales invoices start config
-            products_documents sales_documents invoices_documents)
+set(folders core platform db report frame designer shell products accounts records expenses staff sales
+            invoices start config products_documents sales_documents invoices_documents)
 set(globs "")
 foreach(dir src app tests bench tools)
     foreach(ext h hpp cpp cc)
@@ -72,6 +82,50 @@ foreach(dir src app tests bench tools)
     endforeach()
 endforeach()
 file(GLOB_RECURSE files RELATIVE ${ROOT} LIST_DIRECTORIES false ${globs})
+
+# Another folder's window is opened through that folder's entry point (a
+# header of open... functions or a target interface), never included: a
+# window header is one defining a class derived from QWidget, QDialog or
+# QMainWindow, or from such a class of the tree. The widgets of platform and
+# frame are the parts every window is built with, not windows. Tests and
+# benchmarks build the real windows, so the rule binds src/, app/ and tools/.
+set(widget_parts platform frame)
+set(window_classes QWidget QDialog QMainWindow)
+set(window_headers "")
+set(headers "")
+foreach(file ${files})
+    if(file MATCHES "^src/.*\\.(h|hpp)$")
+        list(APPEND headers ${file})
+    endif()
+endforeach()
+set(pending ${headers})
+set(found TRUE)
+while(found)
+    set(found FALSE)
+    set(still "")
+    foreach(header ${pending})
+        file(STRINGS ${ROOT}/${header} definitions REGEX "^[ \t]*class[ \t]+[A-Za-z_][A-Za-z0-9_]*([ \t]+final)?[ \t]*:[^:]")
+        set(window FALSE)
+        foreach(definition ${definitions})
+            string(REGEX REPLACE "^[ \t]*class[ \t]+([A-Za-z_][A-Za-z0-9_]*).*" "\\1" name "${definition}")
+            string(REGEX REPLACE "^[^:]*:([^{]*).*" "\\1" bases "${definition}")
+            string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" words "${bases}")
+            foreach(word ${words})
+                if(word IN_LIST window_classes)
+                    set(window TRUE)
+                    list(APPEND window_classes ${name})
+                endif()
+            endforeach()
+        endforeach()
+        if(window)
+            list(APPEND window_headers ${header})
+            set(found TRUE)
+        else()
+            list(APPEND still ${header})
+        endif()
+    endforeach()
+    set(pending ${still})
+endwhile()
 
 set(crossings 0)
 foreach(file ${files})
@@ -103,12 +157,14 @@ foreach(file ${files})
     foreach(line ${lines})
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" path "${line}")
         set(to "")
+        set(header "")
         if(path MATCHES "^\\.\\.?/")
             # relative to the including file: where does it land?
             cmake_path(SET target NORMALIZE "${ROOT}/${dir}/${path}")
             cmake_path(IS_PREFIX root "${target}" NORMALIZE inside)
             if(inside)
                 cmake_path(RELATIVE_PATH target BASE_DIRECTORY "${root}" OUTPUT_VARIABLE relative)
+                string(REGEX REPLACE "^src/" "" header "${relative}")
                 if(relative MATCHES "^src/([^/]+)/documents/")
                     set(to "${CMAKE_MATCH_1}_documents")
                 elseif(relative MATCHES "^src/([^/]+)/")
@@ -117,6 +173,7 @@ foreach(file ${files})
             endif()
         else()
             cmake_path(SET normal NORMALIZE "${path}")
+            set(header "${normal}")
             if(normal MATCHES "^([a-z]+)/documents/")
                 set(to "${CMAKE_MATCH_1}_documents")
             elseif(normal MATCHES "^([a-z]+)/")
@@ -128,6 +185,11 @@ foreach(file ${files})
         endif()
         if(NOT to IN_LIST allowed_${from})
             message(SEND_ERROR "${file}: ${from} may not include ${to}: ${line}")
+            math(EXPR crossings "${crossings} + 1")
+        elseif(file MATCHES "^(src|app|tools)/" AND NOT to IN_LIST widget_parts
+               AND "src/${header}" IN_LIST window_headers)
+            message(SEND_ERROR "${file}: ${from} may not include a window of ${to}; "
+                               "open it through the entry point of ${to}: ${line}")
             math(EXPR crossings "${crossings} + 1")
         endif()
     endforeach()

@@ -38,6 +38,23 @@ set(cases
     "windows, their documents|src/sales/Receipt.cpp|#include \"sales/documents/ReceiptDesigns.h\"|0"
 )
 
+# Another folder's window is opened through its entry point, never included.
+# A case may add files to its tree: "|path|content" after the verdict.
+set(window "class TFormUrunListesi : public QWidget, public Target\n{\n}<semicolon>")
+list(APPEND cases
+    "another folder's window|src/invoices/X.cpp|#include \"products/TFormUrunListesi.h\"|1|src/products/TFormUrunListesi.h|${window}"
+    "another folder's dialog|src/sales/X.cpp|#include <accounts/TFormTahsilat.h>|1|src/accounts/TFormTahsilat.h|class FinansWindow final : public QDialog"
+    "a window through a relative path|src/invoices/X.cpp|#include \"../products/TFormUrunListesi.h\"|1|src/products/TFormUrunListesi.h|${window}"
+    "a window of a window|src/records/X.cpp|#include \"accounts/Kayit2.h\"|1|src/accounts/Kayit2.h|class Kayit2 : public accounts::Kayit|src/accounts/Kayit.h|class Kayit : public QWidget"
+    "the start and a window|src/start/Start.cpp|#include \"shell/TMdiForm.h\"|1|src/shell/TMdiForm.h|class TMdiForm : public QMainWindow, public frame::MainWindowServices"
+    "a tool and a window|tools/dornika-x.cpp|#include \"report/Preview.h\"|1|src/report/Preview.h|class Preview : public QDialog"
+    "an entry point|src/invoices/X.cpp|#include \"products/ProductPicker.h\"|0|src/products/ProductPicker.h|void openProductPicker(Target &target)<semicolon>"
+    "a plain class beside a window|src/invoices/X.cpp|#include \"products/Stock.h\"|0|src/products/Stock.h|class Stock : public Base"
+    "own folder's window|src/products/X.cpp|#include \"products/TFormUrunListesi.h\"|0|src/products/TFormUrunListesi.h|${window}"
+    "a part of the window kit|src/invoices/X.cpp|#include \"frame/ColumnSearchBoxes.h\"|0|src/frame/ColumnSearchBoxes.h|class ColumnSearchBoxes : public QWidget"
+    "a test of another folder's window|tests/invoices/TestX.cpp|#include \"products/TFormUrunListesi.h\"|0|src/products/TFormUrunListesi.h|${window}"
+)
+
 # The table writers: a stray writer of a guarded table or column fails, in
 # each form the code writes; reads, like-named tables and the owners pass.
 # "\\n" in a line starts a new line of the file, "<semicolon>" is one.
@@ -80,6 +97,17 @@ foreach(c ${cases})
     set(tree "${WORK}/case${n}")
     file(REMOVE_RECURSE "${tree}")
     file(WRITE "${tree}/${file}" "${line}\nint x;\n")
+    list(LENGTH parts length)
+    foreach(at RANGE 4 ${length} 2)
+        math(EXPR next "${at} + 1")
+        if(next LESS length)
+            list(GET parts ${at} other)
+            list(GET parts ${next} content)
+            string(REPLACE "\\n" "\n" content "${content}")
+            string(REPLACE "<semicolon>" "\;" content "${content}")
+            file(WRITE "${tree}/${other}" "${content}\n")
+        endif()
+    endforeach()
     execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${tree} -P ${CHECK}
                     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(fails AND (result EQUAL 0 OR NOT out MATCHES "${file}"))

@@ -9,13 +9,13 @@
 #include "sales/TFormOdemeBol.h"
 #include "sales/TFormUrunSatis.h"
 
-#include "accounts/SaleReversal.h"
 #include "accounts/TformAylikOdemeler.h"
 #include "accounts/TformMusteriBilgileriD.h"
-#include "accounts/TformSatisAyrintilari.h"
-#include "products/TformUrunBilgileriD.h"
 #include "core/Clock.h"
 #include "core/Error.h"
+#include "products/TformUrunBilgileriD.h"
+#include "records/SaleReversal.h"
+#include "records/TformSatisAyrintilari.h"
 #include "report/PreparedReport.h"
 
 #include <QApplication>
@@ -195,7 +195,7 @@ private Q_SLOTS:
         if (before == QLatin1String("editor"))
             other = products::TformUrunBilgileriD::open(f.main);
         else if (before == QLatin1String("records"))
-            other = accounts::TformSatisAyrintilari::open(f.main);
+            other = records::TformSatisAyrintilari::open(f.main);
         else if (before == QLatin1String("finance"))
             other = accounts::TformAylikOdemeler::openOverSalesScreen(f.main, &screen);
         if (other) {
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QCOMPARE(f.rows(paid, 1, {0}), f.rows(sold, 1, {0}));
         QCOMPARE(f.rows(QStringLiteral("SELECT [ToplamTutar] FROM [Satislar]"), 1, {0}), QStringList{"63,69"});
         const int muz = f.db().scalar(QStringLiteral("SELECT [UrunSatisNo] FROM [SatilanUrunler] WHERE [barkod] = '444'")).toInt();
-        accounts::SaleReversal(f.db(), core::systemClock()).returnLine(muz);
+        records::SaleReversal(f.db(), core::systemClock()).returnLine(muz);
         QCOMPARE(f.rows(paid, 1, {0}), QStringList{"60,6"});
         QCOMPARE(f.rows(paid, 1, {0}), f.rows(sold, 1, {0}));
     }

@@ -1,8 +1,8 @@
 #include "SalesFixture.h"
 #include "TestRegistry.h"
 
-#include "accounts/SaleReversal.h"
 #include "core/Error.h"
+#include "records/SaleReversal.h"
 #include "sales/Payment.h"
 #include "sales/SaleCompletion.h"
 
@@ -228,7 +228,7 @@ private Q_SLOTS:
         const int satisNo = sale.complete(in).satisNo;
         QCOMPARE(f.stock(urunNo), sold);
 
-        accounts::SaleReversal reversal(f.db(), sale.clock);
+        records::SaleReversal reversal(f.db(), sale.clock);
         if (lineByLine) {
             db::Query q = f.db().query(QStringLiteral("SELECT [UrunSatisNo] FROM [SatilanUrunler] WHERE [SatisNo] = ?"), {satisNo});
             QVERIFY(q.next());

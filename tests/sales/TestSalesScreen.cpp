@@ -964,10 +964,11 @@ private Q_SLOTS:
             }
             return shown->isVisible();
         };
-        const auto screen = sales::createSalesScreen(f.main);
+        const std::unique_ptr<QWidget> created = sales::createSalesScreen(f.main);
+        QVERIFY(created);
+        sales::TFormUrunSatis *screen = sales::salesScreen();
+        QCOMPARE(static_cast<QWidget *>(screen), created.get());
         Q_EMIT screen->PopupMenu1->aboutToShow();  // the items are settled as the menu opens
-        QVERIFY(screen);
-        QCOMPARE(sales::salesScreen(), screen.get());
         QCOMPARE(logins, login ? 1 : 0);
         QCOMPARE(screen->girisyapildi, loggedIn);
         QCOMPARE(screen->T1->isVisible(), !itemsHidden);

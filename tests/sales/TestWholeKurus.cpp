@@ -1,11 +1,11 @@
 #include "SalesFixture.h"
 #include "TestRegistry.h"
 
-#include "accounts/DayFigures.h"
-#include "accounts/OpenDay.h"
 #include "accounts/ReceiptCopy.h"
-#include "accounts/SaleReversal.h"
 #include "core/Kurus.h"
+#include "records/DayFigures.h"
+#include "records/OpenDay.h"
+#include "records/SaleReversal.h"
 #include "sales/Payment.h"
 #include "sales/Receipt.h"
 #include "sales/SaleCompletion.h"
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(printed(slip, "Indirim"), n2(s.discount));
         QCOMPARE(printed(slip, "ParaUstu"), n2(m(paid.section(u'|', 4, 4))));
 
-        accounts::SaleReversal reversal(f.db(), clock);
+        records::SaleReversal reversal(f.db(), clock);
         if (after == QLatin1String("return"))
             reversal.returnLine(f.db().scalar(QStringLiteral("SELECT MIN([UrunSatisNo]) FROM [SatilanUrunler]")).toInt());
         else if (after == QLatin1String("cancel"))
@@ -187,7 +187,7 @@ private Q_SLOTS:
             QCOMPARE(printed(copy.report().prepared(), "Toplam"), n2(left.total) + QStringLiteral(" TL"));
         }
         // the day is the sum of its receipts
-        const accounts::DayFigures day = accounts::DayFigures::compute(f.db(), accounts::OpenDay({}, {}, clock.now()));
+        const records::DayFigures day = records::DayFigures::compute(f.db(), records::OpenDay({}, {}, clock.now()));
         QCOMPARE(day.cashSales + day.cardSales + day.accountSales, left.total);
         QCOMPARE(day.cashSales, left.cash);
     }
@@ -242,7 +242,7 @@ private Q_SLOTS:
             open.completed();
         }
         QCOMPARE(n2(receipts), QStringLiteral("380,62"));
-        const accounts::DayFigures day = accounts::DayFigures::compute(f.db(), accounts::OpenDay({}, {}, clock.now()));
+        const records::DayFigures day = records::DayFigures::compute(f.db(), records::OpenDay({}, {}, clock.now()));
         QCOMPARE(day.turnover, receipts);
         QCOMPARE(day.cashSales, receipts);
         QCOMPARE(f.rows(QStringLiteral("SELECT [ToplamTutar] FROM [Satislar] ORDER BY [SatisNo]"), 1, {0}),

@@ -75,7 +75,7 @@ struct Till {
             m_screen = sales::createSalesScreen(form);
             logIn();
         }
-        return *m_screen;
+        return *sales::salesScreen();
     }
     QAction *item(const char *name) { return form.findChild<QAction *>(QLatin1String(name)); }
 
@@ -84,7 +84,7 @@ struct Till {
     shell::TMdiForm form;
 
 private:
-    std::unique_ptr<sales::TFormUrunSatis> m_screen;
+    std::unique_ptr<QWidget> m_screen;
 };
 
 using Route = std::function<void(Till &)>;
@@ -262,10 +262,10 @@ private Q_SLOTS:
         till.form.ToolButton5->click();
         QVERIFY(screen.isVisible());
         screen.close();
-        const QSet<QWidget *> expenses = shownOf("accounts::TFormMasraflarGiderler");
+        const QSet<QWidget *> expenses = shownOf("expenses::TFormMasraflarGiderler");
         till.form.ToolButton21->click();
         QCoreApplication::processEvents();
-        const QSet<QWidget *> opened = shownOf("accounts::TFormMasraflarGiderler") - expenses;
+        const QSet<QWidget *> opened = shownOf("expenses::TFormMasraflarGiderler") - expenses;
         QCOMPARE(opened.size(), 1);
         for (QWidget *w : opened)
             w->close();

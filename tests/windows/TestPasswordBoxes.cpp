@@ -180,7 +180,7 @@ private Q_SLOTS:
         QVERIFY(loginDone);
         QVERIFY2(p.start->salesScreen(), "the manager was not let in");
         QCOMPARE(frame::Session::instance().currentSlot(), Slot::Y);
-        sales::TFormUrunSatis &screen = *p.start->salesScreen();
+        sales::TFormUrunSatis &screen = *qobject_cast<sales::TFormUrunSatis *>(p.start->salesScreen());
         QVERIFY(screen.isVisible());
         if (afterLogin) {
             afterLogin(p);

@@ -25,12 +25,13 @@ private slots:
         ShopFixture f;
         frame::Session::instance().clear();
         StartWindows start(*f.connection);
-        sales::TFormUrunSatis *screen = start.salesScreen();
+        auto *screen = qobject_cast<sales::TFormUrunSatis *>(start.salesScreen());
         QVERIFY(screen);
         QVERIFY(screen->isVisible());
-        QVERIFY(!start.mainWindow().isVisible());
-        QTRY_VERIFY(start.mainWindow().isVisible());
-        QVERIFY(start.mainWindow().findChild<shell::TAboutBox *>(QStringLiteral("AboutBox")));
+        QWidget *main = start.mainWindow().mainWidget();
+        QVERIFY(!main->isVisible());
+        QTRY_VERIFY(main->isVisible());
+        QVERIFY(main->findChild<shell::TAboutBox *>(QStringLiteral("AboutBox")));
         QVERIFY(!screen->windowIcon().isNull()); // the program's icon, given once the screen is painted
         QTRY_VERIFY(screen->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), screen->seriNumarasi);

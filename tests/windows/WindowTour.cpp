@@ -4,9 +4,8 @@
 
 #include "ShopBuilders.h"
 
-#include "accounts/TFormCARIDETAY.h"
 #include "accounts/TformAylikOdemeler.h"
-#include "accounts/TformBugununSatislari.h"
+#include "accounts/TFormCARIDETAY.h"
 #include "accounts/TformMusteriKayit2.h"
 #include "core/Clock.h"
 #include "designer/OpenDesigner.h"
@@ -14,28 +13,29 @@
 #include "frame/Session.h"
 #include "invoices/TFormFaturaDuzenle.h"
 #include "invoices/TformFaturaListRapor.h"
-#include "products/TFormSatisFiyatiHesabi.h"
-#include "products/TFormUrunKayit.h"
 #include "products/TformGrupEkstresi.h"
+#include "products/TFormSatisFiyatiHesabi.h"
 #include "products/TformUrunBilgileriD.h"
+#include "products/TFormUrunKayit.h"
 #include "products/TformUrunlereGoreS.h"
+#include "records/TformBugununSatislari.h"
+#include "report/DocumentCatalogue.h"
 #include "sales/SalesScreen.h"
 #include "sales/TForm2.h"
 #include "sales/TFormBeklemeyeAlma.h"
-#include "sales/TFormhizlisatisGrup.h"
 #include "sales/TFormDialog.h"
 #include "sales/TFormFiyatGor.h"
 #include "sales/TFormFiyatlaSat.h"
+#include "sales/TFormhizlisatisGrup.h"
 #include "sales/TFormOdemeBol.h"
 #include "sales/TFormTUTARGIR.h"
 #include "sales/TFormUrunSatis.h"
 #include "shell/TAboutBox.h"
 #include "shell/TAboutBox3.h"
+#include "shell/TformSifreGirisi.h"
 #include "shell/TFormSifremiUnuttum.h"
 #include "shell/TMdiForm.h"
-#include "shell/TformSifreGirisi.h"
 #include "start/ProgramStart.h"
-#include "report/DocumentCatalogue.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -178,7 +178,7 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
                                       "WHERE NOT EXISTS (SELECT 1 FROM [Fatura] WHERE [no] = 1)"));
     open(QStringLiteral("invoice edit"),
          [&form] { invoices::TFormFaturaDuzenle::open(form, core::systemClock(), 1); });
-    open(QStringLiteral("day summary"), [&form] { accounts::TformBugununSatislari::open(form); });
+    open(QStringLiteral("day summary"), [&form] { records::TformBugununSatislari::open(form); });
     open(QStringLiteral("quick-sale groups"), [&form] { sales::TFormhizlisatisGrup::open(form); });
     // a customer's windows, opened by the finance list's keys
     testshop::addCustomer(*f.connection, QStringLiteral("Ayşe Yılmaz"));
@@ -194,13 +194,13 @@ bool WindowTour::run(ShopFixture &f, QString *failure)
          [&form] { accounts::TFormCARIDETAY::openForRange(form, &form, std::nullopt); });
     open(QStringLiteral("invoice"), [&form] { form.findChild<QAbstractButton *>(QStringLiteral("BtnFatura"))->click(); });
 
-    std::unique_ptr<sales::TFormUrunSatis> sales = sales::createSalesScreen(form);
+    std::unique_ptr<QWidget> sales = sales::createSalesScreen(form);
     if (!sales) {
         *failure = QStringLiteral("no sales screen");
         return false;
     }
     m_visitor({QStringLiteral("sales screen"), sales.get(), m_screen, &form, false});
-    sales::TFormUrunSatis *screen = sales.get();
+    sales::TFormUrunSatis *screen = sales::salesScreen();
     const QList<std::pair<QString, std::function<void()>>> overSales{
         {QStringLiteral("hold"), [screen] { (new sales::TFormBeklemeyeAlma(*screen))->show(); }},
         {QStringLiteral("split"), [screen] { (new sales::TFormOdemeBol(*screen))->show(); }},
