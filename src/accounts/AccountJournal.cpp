@@ -389,6 +389,11 @@ void AccountJournal::deletePayment(int musteriNo, int finansNo)
     deleteFinans(musteriNo, finansNo, kind::Odeme);
 }
 
+void AccountJournal::closeDay(db::Connection &connection)
+{
+    connection.exec(QStringLiteral("UPDATE [Finans] SET [deger] = 0 WHERE [deger] = 1"));
+}
+
 // -- FATURA ------------------------------------------------------------------
 
 QString AccountJournal::invoiceDescription(const QString &belgeNo)

@@ -130,6 +130,9 @@ public:
     void deletePayment(int musteriNo, int finansNo);
     // "İndirim:" + discount + "TL " + description when a discount was typed
     static QString collectionDescription(std::optional<Money> discount, const QString &description);
+    // the day close: the day's collections and payments (`deger` 1) become
+    // the closed days' (0); a part of the close's transaction
+    static void closeDay(db::Connection &connection);
 
     // -- "FATURA": one row per invoice, found by the key its invoice gives
     // (`HareketTipi` "FATURA", `SatisNo` its number, `islemTipi` its kind),

@@ -1,5 +1,6 @@
 #include "DayClose.h"
 
+#include "accounts/AccountJournal.h"
 #include "core/Clock.h"
 #include "core/Error.h"
 #include "db/Connection.h"
@@ -13,9 +14,9 @@ namespace records {
 
 const QStringList &DayClose::tables()
 {
-    static const QStringList names{QStringLiteral("Satislar"),       QStringLiteral("SatilanUrunler"),
+    static const QStringList names{QStringLiteral("Satislar"), QStringLiteral("SatilanUrunler"),
                                    QStringLiteral("MasrafGiderler"), QStringLiteral("Uruniade"),
-                                   QStringLiteral("satisHareketleri"), QStringLiteral("Finans")};
+                                   QStringLiteral("satisHareketleri")};
     return names;
 }
 
@@ -25,6 +26,7 @@ void DayClose::close(const QDateTime &at)
         db::Transaction transaction(m_connection);
         for (const QString &table : tables())
             m_connection.exec(QStringLiteral("UPDATE [%1] SET [deger] = 0 WHERE [deger] = 1").arg(table));
+        accounts::AccountJournal::closeDay(m_connection);
         transaction.commit();
     }
     SettingsStore settings;

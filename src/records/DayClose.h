@@ -17,8 +17,9 @@ class MainWindowServices;
 
 namespace records {
 
-// The day close: every open-day row (`deger` 1) of the six day tables
-// becomes a closed-day row (0), in one transaction; only once that has
+// The day close: every open-day row (`deger` 1) of the five day tables and
+// of the journal's collections and payments becomes a closed-day row (0), in
+// one transaction; only once that has
 // committed are `GunSonuTarih` ("dd.MM.yyyy") and `GunSonuSaat` ("HH:mm:ss")
 // written. A failure leaves rows and settings as they were.
 class DayClose
@@ -26,7 +27,8 @@ class DayClose
 public:
     explicit DayClose(db::Connection &connection) : m_connection(connection) {}
 
-    // in the order the close walks them
+    // the day tables of the records, in the order the close walks them; the
+    // journal's come last
     static const QStringList &tables();
 
     // Throws Error when the rows cannot be closed or the settings not written.

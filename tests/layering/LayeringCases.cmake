@@ -83,6 +83,20 @@ list(APPEND cases
     "a test's fixture|tests/sales/TestX.cpp|c.exec(QStringLiteral(\"UPDATE [Urunler] SET [StoktakiBirimMiktari] = 0\"))|0"
 )
 
+# The journal's tables have one writer file; a table filled in by .arg() or
+# held in a constant, bracketed or not, is seen where the file holds its name.
+list(APPEND cases
+    "the journal's table by another accounts file|src/accounts/Customers.cpp|c.exec(QStringLiteral(\"UPDATE [Finans] SET [deger] = 0\"))|1"
+    "the journal's table by the journal|src/accounts/AccountJournal.cpp|c.exec(QStringLiteral(\"UPDATE [Finans] SET [deger] = 0\"))|0"
+    "a table by .arg()|src/records/X.cpp|c.exec(QStringLiteral(\"UPDATE %1 SET [deger] = 0\").arg(QStringLiteral(\"Finans\")))|1"
+    "a table of a list by .arg()|src/records/X.cpp|for (const QString &t : {QStringLiteral(\"Satislar\"), QStringLiteral(\"Finans\")})\n    c.exec(QStringLiteral(\"UPDATE [%1] SET [deger] = 0\").arg(t))|1"
+    "a bracketed constant by .arg()|src/sales/X.cpp|const QString kJournal = QStringLiteral(\"[cariHareketleri]\")\nc.exec(QStringLiteral(\"DELETE FROM %1 WHERE [no] = ?\").arg(kJournal), {})|1"
+    "a bracketed constant added|src/records/X.cpp|static const QString kFinance(QStringLiteral(\"[Finans]\"))\nc.exec(QStringLiteral(\"DELETE FROM \") + kFinance)|1"
+    "a bracketed column constant|src/products/Grid.cpp|const QString kStock = QStringLiteral(\"[StoktakiBirimMiktari]\")\nc.exec(QStringLiteral(\"UPDATE %1 SET %2 = 0\").arg(QStringLiteral(\"Urunler\"), kStock))|1"
+    "a table by .arg(), the file holding no guarded name|src/sales/X.cpp|c.exec(QStringLiteral(\"DELETE FROM %1 WHERE [Istasyon] = ?\").arg(store), {})|0"
+    "a guarded table read beside an .arg() read|src/records/X.cpp|db::DataSet rows(c, QStringLiteral(\"Finans\"))\nc.query(QStringLiteral(\"SELECT * FROM %1\").arg(t))|0"
+)
+
 set(failures 0)
 set(n 0)
 foreach(c ${cases})

@@ -9,10 +9,12 @@ set(table_writers
     "Urunler|*|src/products/,src/db/"
     # the editor grid takes a counted stock typed into its cell
     "Urunler|StoktakiBirimMiktari,StoktakiBirimMiktari2|src/products/Stock.cpp,src/products/TformUrunBilgileriD.cpp"
-    # the accounts' journal and customers
-    "cariHareketleri|*|src/accounts/,src/db/"
+    # the account journal alone writes its rows and the collections and
+    # payments behind them, so the balance rule has one home; the customers
+    # are their folder's
+    "cariHareketleri|*|src/accounts/AccountJournal.cpp,src/accounts/AccountJournal.h,src/db/"
+    "Finans|*|src/accounts/AccountJournal.cpp,src/accounts/AccountJournal.h,src/db/"
     "Musteriler|*|src/accounts/,src/db/"
-    "Finans|*|src/accounts/,src/db/"
     # invoices are posted, changed and deleted in their own folder
     "Fatura|*|src/invoices/,src/db/"
     "FaturayaAitUrunler|*|src/invoices/,src/db/"
@@ -22,23 +24,27 @@ set(table_writers
 # their data by hand):
 #  - SQL text naming the table right after UPDATE, INSERT INTO, DELETE FROM or
 #    REPLACE INTO, in any case, bracketed, quoted or split across literals;
+#  - such SQL text whose table is filled in (a %1 of .arg(), a name added with
+#    +) in a file that names the table: as a literal or a constant holding it,
+#    bare, bracketed or quoted;
 #  - insert() and updateByKey() of a connection given the table's name, as a
 #    literal or a constant of the same file;
 #  - append, edit, setValue, setText, post, remove, editing, appending on a data
 #    set opened on the table in the file or its header (declared, made with
 #    make_unique, the shop's table<Name>, a reference to it, a member holding it);
-#  - a column: in such SQL text, as the first argument of setValue/setText
+#  - a column: in such SQL text (or a constant holding it filled in), as the first argument of setValue/setText
 #    anywhere, or as a map entry in a file that writes the table by connection.
-# It does not see a table name built at run time (.arg(), a name passed in),
-# a data set handed over under another name, nor edits made through a grid.
+# It does not see a table name the file never holds (one passed in), a data
+# set handed over under another name, nor edits made through a grid.
 
 # A file is read with its semicolons turned into this mark: a match holding a
 # semicolon would fall apart as a CMake list. [^${stop}]* stays in one statement.
 string(ASCII 31 stop)
 
-# a string literal holding exactly `text`, as the code writes it
+# a string literal holding exactly `text`, bare, bracketed or quoted, as the
+# code writes it
 function(literal_of text out)
-    set(${out} "(QStringLiteral|QLatin1String|QLatin1StringView|QString)?[ \t]*\\(?[ \t]*u?\"${text}\"[ \t]*\\)?" PARENT_SCOPE)
+    set(${out} "(QStringLiteral|QLatin1String|QLatin1StringView|QString)?[ \t]*\\(?[ \t]*u?\"(\\[|\\\\\")?${text}(\\]|\\\\\")?\"[ \t]*\\)?" PARENT_SCOPE)
 endfunction()
 
 # the identifiers a text binds a literal to (const QString kX = QStringLiteral("text"))
@@ -72,6 +78,13 @@ function(writes_table content table out_sql out_calls)
     literal_of("${table}" lit)
     names_bound_to("${content}" "${table}" constants)
     either("${lit}" "${constants}" tableRef)
+
+    # a table filled in counts as this one where the file holds its name
+    if(constants OR content MATCHES "${lit}")
+        set(filled "(UPDATE|INSERT[ \t]+INTO|DELETE[ \t]+FROM|REPLACE[ \t]+INTO)[ \t\r\n\"\\\\]*(\\[?%[0-9]|\\)?[ \t\r\n]*\\+)[^${stop}]*")
+        string(REGEX MATCHALL "${filled}" more "${upper}")
+        list(APPEND statements ${more})
+    endif()
     set(calls FALSE)
     if(content MATCHES "(insert|updateByKey)[ \t]*\\([ \t\r\n]*${tableRef}[ \t\r\n]*,")
         set(calls TRUE)
@@ -102,16 +115,19 @@ function(writes_table content table out_sql out_calls)
 endfunction()
 
 function(writes_column content statements by_connection column out)
-    string(TOUPPER "${column}" ucolumn)
+    literal_of("${column}" lit)
+    names_bound_to("${content}" "${column}" constants)
+    either("${lit}" "${constants}" ref)
+    # in SQL text: by its name, or a constant holding it filled in
+    set(names ${column} ${constants})
+    list(JOIN names "|" names)
+    string(TOUPPER "${names}" names)
     foreach(s ${statements})
-        if(s MATCHES "[^A-Z0-9_]${ucolumn}[^A-Z0-9_]")
+        if(s MATCHES "[^A-Z0-9_](${names})[^A-Z0-9_]")
             set(${out} TRUE PARENT_SCOPE)
             return()
         endif()
     endforeach()
-    literal_of("${column}" lit)
-    names_bound_to("${content}" "${column}" constants)
-    either("${lit}" "${constants}" ref)
     set(written FALSE)
     if(content MATCHES "(setValue|setText)[ \t]*\\([ \t\r\n]*${ref}[ \t\r\n]*,")
         set(written TRUE)

@@ -14,10 +14,16 @@ using records::DayClose;
 namespace {
 const QDateTime closingTime(QDate(2026, 12, 12), QTime(21, 5, 9));
 
+// the records' five day tables and the journal's collections and payments
+QStringList dayTables()
+{
+    return DayClose::tables() + QStringList{QStringLiteral("Finans")};
+}
+
 // one open-day row and one closed-day row in each of the six tables
 void putRows(db::Connection &db)
 {
-    for (const QString &table : DayClose::tables()) {
+    for (const QString &table : dayTables()) {
         db.insert(table, {{QStringLiteral("deger"), 1}});
         db.insert(table, {{QStringLiteral("deger"), 0}});
     }
@@ -25,7 +31,7 @@ void putRows(db::Connection &db)
 int openRows(db::Connection &db)
 {
     int n = 0;
-    for (const QString &table : DayClose::tables())
+    for (const QString &table : dayTables())
         n += db.scalar(QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [deger] = 1").arg(table)).toInt();
     return n;
 }
@@ -57,24 +63,28 @@ private Q_SLOTS:
         QCOMPARE(f.main.exits, QList<bool>{true});
     }
 
-    // "Hayır", and a failure on the fourth table (Uruniade): rows, settings
-    // and the exit stay as they were
+    // "Hayır", a failure on the fourth table (Uruniade) and one on the last,
+    // the journal's: rows, settings and the exit stay as they were
     void nothingChanges_data()
     {
         QTest::addColumn<bool>("answerYes");
-        QTest::newRow("no") << false;
-        QTest::newRow("failure on the fourth table") << true;
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("no") << false << QStringLiteral("Uruniade");
+        QTest::newRow("failure on the fourth table") << true << QStringLiteral("Uruniade");
+        QTest::newRow("failure on the journal's table") << true << QStringLiteral("Finans");
     }
     void nothingChanges()
     {
         QFETCH(bool, answerYes);
+        QFETCH(QString, failing);
         CustomerFixture f;
         putRows(f.db());
         SettingsStore settings;
         QVERIFY(settings.write(setting::GunSonuTarih, QStringLiteral("10.12.2026")));
-        QCOMPARE(DayClose::tables().indexOf(QStringLiteral("Uruniade")), 3);
-        f.db().exec(QStringLiteral("CREATE TRIGGER [fail] BEFORE UPDATE ON [Uruniade] "
-                                   "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+        QCOMPARE(dayTables().indexOf(QStringLiteral("Uruniade")), 3);
+        QCOMPARE(dayTables().indexOf(QStringLiteral("Finans")), 5);
+        f.db().exec(QStringLiteral("CREATE TRIGGER [fail] BEFORE UPDATE ON [%1] "
+                                   "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END").arg(failing));
         dialogs::ScriptedAnswers answers;
         answers.queue(answerYes ? dialogs::Answer::Yes : dialogs::Answer::No);
         core::FixedClock clock(closingTime);
