@@ -14,7 +14,7 @@ namespace records {
 
 const QStringList &DayClose::tables()
 {
-    static const QStringList names{QStringLiteral("Satislar"), QStringLiteral("SatilanUrunler"),
+    static const QStringList names{QStringLiteral("Satislar"),       QStringLiteral("SatilanUrunler"),
                                    QStringLiteral("MasrafGiderler"), QStringLiteral("Uruniade"),
                                    QStringLiteral("satisHareketleri")};
     return names;

@@ -19,9 +19,9 @@ namespace records {
 
 // The day close: every open-day row (`deger` 1) of the five day tables and
 // of the journal's collections and payments becomes a closed-day row (0), in
-// one transaction; only once that has
-// committed are `GunSonuTarih` ("dd.MM.yyyy") and `GunSonuSaat` ("HH:mm:ss")
-// written. A failure leaves rows and settings as they were.
+// one transaction; only once that has committed are `GunSonuTarih`
+// ("dd.MM.yyyy") and `GunSonuSaat` ("HH:mm:ss") written. A failure leaves
+// rows and settings as they were.
 class DayClose
 {
 public:

@@ -32,8 +32,9 @@ set(table_writers
 #  - append, edit, setValue, setText, post, remove, editing, appending on a data
 #    set opened on the table in the file or its header (declared, made with
 #    make_unique, the shop's table<Name>, a reference to it, a member holding it);
-#  - a column: in such SQL text (or a constant holding it filled in), as the first argument of setValue/setText
-#    anywhere, or as a map entry in a file that writes the table by connection.
+#  - a column: in such SQL text (or a constant holding it, filled in), as the
+#    first argument of setValue/setText anywhere, or as a map entry in a file
+#    that writes the table by connection.
 # It does not see a table name the file never holds (one passed in), a data
 # set handed over under another name, nor edits made through a grid.
 

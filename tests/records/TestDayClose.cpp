@@ -82,7 +82,6 @@ private Q_SLOTS:
         SettingsStore settings;
         QVERIFY(settings.write(setting::GunSonuTarih, QStringLiteral("10.12.2026")));
         QCOMPARE(dayTables().indexOf(QStringLiteral("Uruniade")), 3);
-        QCOMPARE(dayTables().indexOf(QStringLiteral("Finans")), 5);
         f.db().exec(QStringLiteral("CREATE TRIGGER [fail] BEFORE UPDATE ON [%1] "
                                    "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END").arg(failing));
         dialogs::ScriptedAnswers answers;
