@@ -54,7 +54,8 @@ void addTheDaysOtherRecords(db::Connection &c)
 // the last 2,000 sales (and everything of theirs) open, the rest closed
 void openTheDay(db::Connection &c)
 {
-    for (const QString &table : records::DayClose::tables())
+    // the records' day tables and the journal's collections and payments
+    for (const QString &table : records::DayClose::tables() + QStringList{QStringLiteral("Finans")})
         c.exec(QStringLiteral("UPDATE [%1] SET [deger] = 0").arg(table));
     const int from = c.scalar(QStringLiteral("SELECT MAX([SatisNo]) - 2000 FROM [Satislar]")).toInt();
     c.exec(QStringLiteral("UPDATE [Satislar] SET [deger] = 1 WHERE [SatisNo] > ?"), {from});
