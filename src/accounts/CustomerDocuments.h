@@ -4,7 +4,6 @@
 #include "report/Report.h"
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -58,11 +57,5 @@ private:
     db::Connection &m_connection;
     report::Report m_report;
 };
-
-// Test hook: while set, preview() hands the report here instead of opening
-// the preview window.
-void setDocumentPreviewSink(std::function<void(const report::Report &)> sink);
-// the report engine's preview of a prepared document, or the sink while one is set
-void previewDocument(const report::Report &report, QWidget *parent);
 
 } // namespace accounts
