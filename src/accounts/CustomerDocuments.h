@@ -45,7 +45,7 @@ public:
     QString prepareSales(int musteriNo);
 
     const report::Report &report() const { return m_report; }
-    // the report engine's preview of the prepared document
+    // the preview of the prepared document, through the main window's report output
     void preview(QWidget *parent) const;
 
     // "Cari Listesi Excel": title, column titles, one row per customer in the
