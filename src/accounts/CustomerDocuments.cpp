@@ -2,19 +2,15 @@
 
 #include "core/TurkishText.h"
 #include "db/DataSet.h"
+#include "frame/MainWindowServices.h"
 #include "platform/SheetExport.h"
 #include "report/DataSetSource.h"
 #include "report/DesignBuilder.h"
+#include "report/ReportOutput.h"
 
 namespace accounts {
 
 namespace {
-
-std::function<void(const report::Report &)> &previewSink()
-{
-    static std::function<void(const report::Report &)> sink;
-    return sink;
-}
 
 const QString kShop = QStringLiteral("frxDBDatasetAyarlar");
 const QString kCustomers = QStringLiteral("frxDBDatasetMusteriler");
@@ -109,8 +105,6 @@ report::Design oneCustomerLines(const QString &title, const QString &source, con
 }
 
 } // namespace
-
-void setDocumentPreviewSink(std::function<void(const report::Report &)> sink) { previewSink() = std::move(sink); }
 
 report::Design CustomerDocuments::customerListDesign()
 {
@@ -300,15 +294,7 @@ QString CustomerDocuments::prepareSales(int musteriNo)
     return QString();
 }
 
-void previewDocument(const report::Report &report, QWidget *parent)
-{
-    if (previewSink())
-        previewSink()(report);
-    else
-        report.showPreview(parent);
-}
-
-void CustomerDocuments::preview(QWidget *parent) const { previewDocument(m_report, parent); }
+void CustomerDocuments::preview(QWidget *parent) const { frame::reportOutput().preview(m_report, parent); }
 
 void CustomerDocuments::exportList(db::DataSet &list, platform::SheetExport &sheet)
 {

@@ -4,7 +4,6 @@
 #include "report/Report.h"
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -46,7 +45,7 @@ public:
     QString prepareSales(int musteriNo);
 
     const report::Report &report() const { return m_report; }
-    // the report engine's preview of the prepared document
+    // the preview of the prepared document, through the main window's report output
     void preview(QWidget *parent) const;
 
     // "Cari Listesi Excel": title, column titles, one row per customer in the
@@ -58,11 +57,5 @@ private:
     db::Connection &m_connection;
     report::Report m_report;
 };
-
-// Test hook: while set, preview() hands the report here instead of opening
-// the preview window.
-void setDocumentPreviewSink(std::function<void(const report::Report &)> sink);
-// the report engine's preview of a prepared document, or the sink while one is set
-void previewDocument(const report::Report &report, QWidget *parent);
 
 } // namespace accounts

@@ -1,12 +1,12 @@
 #include "ReceiptCopy.h"
 
-#include "CustomerDocuments.h"
-
 #include "db/DataSet.h"
+#include "frame/MainWindowServices.h"
 #include "platform/Dialogs.h"
 #include "report/DataSetSource.h"
 #include "report/DesignBuilder.h"
 #include "report/ReceiptRoll.h"
+#include "report/ReportOutput.h"
 
 namespace accounts {
 
@@ -142,7 +142,7 @@ QString ReceiptCopy::prepare(int satisNo, std::optional<int> musteriNo)
     return QString();
 }
 
-void ReceiptCopy::preview(QWidget *parent) const { previewDocument(m_report, parent); }
+void ReceiptCopy::preview(QWidget *parent) const { frame::reportOutput().preview(m_report, parent); }
 
 void showReceiptCopy(db::Connection &connection, int satisNo, std::optional<int> musteriNo, QWidget *parent)
 {

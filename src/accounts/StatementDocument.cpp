@@ -1,10 +1,10 @@
 #include "StatementDocument.h"
 
-#include "CustomerDocuments.h"
-
 #include "db/DataSet.h"
+#include "frame/MainWindowServices.h"
 #include "report/DataSetSource.h"
 #include "report/DesignBuilder.h"
+#include "report/ReportOutput.h"
 
 namespace accounts {
 
@@ -115,6 +115,6 @@ const report::PreparedReport &StatementDocument::prepare(int musteriNo, std::opt
     return m_report.prepared();
 }
 
-void StatementDocument::preview(QWidget *parent) const { previewDocument(m_report, parent); }
+void StatementDocument::preview(QWidget *parent) const { frame::reportOutput().preview(m_report, parent); }
 
 } // namespace accounts

@@ -8,12 +8,14 @@
 #include "PropertyPanel.h"
 
 #include "core/Error.h"
+#include "frame/MainWindowServices.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/WindowFocus.h"
 #include "report/DesignFile.h"
 #include "report/DocumentCatalogue.h"
 #include "report/Report.h"
+#include "report/ReportOutput.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -301,7 +303,7 @@ void ReportDesigner::preview()
             return;
         }
         GiveKeysBack keys;
-        document.showPreview(this);
+        frame::reportOutput().preview(document, this);
         keys.restore(true);
     } catch (const Error &e) {
         dialogs::error(e.message(), {}, this);

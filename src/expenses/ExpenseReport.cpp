@@ -1,6 +1,8 @@
 #include "ExpenseReport.h"
 
+#include "frame/MainWindowServices.h"
 #include "report/DesignBuilder.h"
+#include "report/ReportOutput.h"
 
 namespace expenses {
 
@@ -63,5 +65,7 @@ ExpenseReport::ExpenseReport(db::DataSet &masrafGiderler) : m_source(masrafGider
 {
     m_report.bind(source(), m_source);
 }
+
+void ExpenseReport::preview(QWidget *parent) const { frame::reportOutput().preview(m_report, parent); }
 
 } // namespace expenses

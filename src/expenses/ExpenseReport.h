@@ -23,7 +23,7 @@ public:
     ExpenseReport &operator=(const ExpenseReport &) = delete;
 
     const report::PreparedReport &prepare() { return m_report.prepare(); }
-    void preview(QWidget *parent) const { m_report.showPreview(parent); }
+    void preview(QWidget *parent) const;
     void exportPdf(const QString &path) const { m_report.exportPdf(path); }
 
 private:

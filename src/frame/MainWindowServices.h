@@ -9,12 +9,16 @@ namespace db {
 class ShopData;
 }
 
+namespace report {
+class ReportOutput;
+}
+
 namespace frame {
 
 // What working windows use of the main window (`MdiForm`): the shared
 // tables, the one-window flag, the alert panels and their timers, the menu
-// check marks, the frame for child windows. MdiForm implements it; tests may
-// install a stand-in.
+// check marks, the frame for child windows, the way out for printed pages.
+// MdiForm implements it; tests may install a stand-in.
 class MainWindowServices
 {
 public:
@@ -56,6 +60,9 @@ public:
     virtual void addLargeChild(QWidget *window) = 0;
     // `Next`: brings the frame's next child window forward
     virtual void next() = 0;
+    // Where every printed document goes: the printer, a PDF file, the preview.
+    virtual report::ReportOutput &reportOutput() = 0;
+
     // Esc in a working window: closes the frame's active child window; does
     // nothing when none is open. Child windows of the frame get this from the
     // main window itself; a stay-on-top window calls it from its own Esc.
@@ -74,5 +81,9 @@ public:
 // start of its destruction (the main window clears it first thing).
 MainWindowServices *mainWindow();
 void setMainWindow(MainWindowServices *services);
+
+// The main window's report output; the engine's own while there is no main
+// window (a document printed before it opens or after it has gone).
+report::ReportOutput &reportOutput();
 
 } // namespace frame

@@ -4,6 +4,7 @@
 
 #include "db/ShopData.h"
 #include "platform/Dialogs.h"
+#include "report/ReportOutput.h"
 
 #include <QWidget>
 
@@ -15,6 +16,12 @@ MainWindowServices *g_main = nullptr;
 
 MainWindowServices *mainWindow() { return g_main; }
 void setMainWindow(MainWindowServices *services) { g_main = services; }
+
+report::ReportOutput &reportOutput()
+{
+    static report::ReportOutput engine;
+    return g_main ? g_main->reportOutput() : engine;
+}
 
 WorkingWindow::WorkingWindow(QWidget *window, MainWindowServices &main, Options options)
     : QObject(window), m_window(window), m_main(main), m_options(std::move(options))

@@ -4,9 +4,11 @@
 
 #include "db/Connection.h"
 #include "db/DataSet.h"
+#include "frame/MainWindowServices.h"
 #include "frame/PrintedDocuments.h"
 #include "report/DataSetSource.h"
 #include "report/DesignChoice.h"
+#include "report/ReportOutput.h"
 
 namespace invoices {
 
@@ -22,12 +24,6 @@ const frame::PrintedDocument &document()
     return frame::PrintedDocument::of(frame::PrintedDocument::Invoice);
 }
 
-std::function<void(const report::Report &)> &previewSink()
-{
-    static std::function<void(const report::Report &)> sink;
-    return sink;
-}
-
 } // namespace
 
 InvoiceDocument::InvoiceDocument(const QString &designFile, const QString &printer, QWidget *messageParent)
@@ -36,15 +32,9 @@ InvoiceDocument::InvoiceDocument(const QString &designFile, const QString &print
 {
 }
 
-void setInvoicePreviewSink(std::function<void(const report::Report &)> sink) { previewSink() = std::move(sink); }
+void InvoiceDocument::print() const { frame::reportOutput().print(m_report); }
 
-void InvoiceDocument::preview(QWidget *parent) const
-{
-    if (previewSink())
-        previewSink()(m_report);
-    else
-        m_report.showPreview(parent);
-}
+void InvoiceDocument::preview(QWidget *parent) const { frame::reportOutput().preview(m_report, parent); }
 
 InvoiceDocument InvoiceDocument::fromSettings(QWidget *messageParent)
 {

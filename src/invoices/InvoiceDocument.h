@@ -3,7 +3,6 @@
 #include "report/Report.h"
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -36,7 +35,7 @@ public:
     // database holds them now, for the customer with this key
     const report::PreparedReport &prepare(db::Connection &connection, int musteriNo);
 
-    void print() const { m_report.print(); }
+    void print() const;
     void exportPdf(const QString &path) const { m_report.exportPdf(path); }
     // the modal preview, from which the user prints or saves a PDF
     void preview(QWidget *parent) const;
@@ -45,8 +44,5 @@ public:
 private:
     report::Report m_report;
 };
-
-// test hook: while set, a previewed invoice goes here instead of the preview window
-void setInvoicePreviewSink(std::function<void(const report::Report &)> sink);
 
 } // namespace invoices

@@ -1,9 +1,11 @@
 #include "InvoiceListReport.h"
 
 #include "db/DataSet.h"
+#include "frame/MainWindowServices.h"
 #include "platform/Dialogs.h"
 #include "report/DataSetSource.h"
 #include "report/DesignBuilder.h"
+#include "report/ReportOutput.h"
 
 namespace invoices {
 
@@ -23,12 +25,6 @@ const char *const kAmounts[] = {"AraToplam", "iskonto", "KDV", "GenelToplam"};
 constexpr int kFirstAmount = 5;
 constexpr double kWidth = 190; // A4 less 10 mm on each side
 constexpr double kType = 7;    // points
-
-std::function<void(const report::Report &)> &previewSink()
-{
-    static std::function<void(const report::Report &)> sink;
-    return sink;
-}
 
 } // namespace
 
@@ -115,15 +111,7 @@ const report::PreparedReport &InvoiceListReport::prepare(db::DataSet &headers, i
     return m_report.prepared();
 }
 
-void InvoiceListReport::preview(QWidget *parent) const
-{
-    if (previewSink()) {
-        m_report.completePages();
-        previewSink()(m_report);
-    } else {
-        m_report.showPreview(parent);
-    }
-}
+void InvoiceListReport::preview(QWidget *parent) const { frame::reportOutput().preview(m_report, parent); }
 
 void previewInvoiceList(db::DataSet &headers, QWidget *parent)
 {
@@ -135,7 +123,5 @@ void previewInvoiceList(db::DataSet &headers, QWidget *parent)
         list.preview(parent);
     });
 }
-
-void setInvoiceListPreviewSink(std::function<void(const report::Report &)> sink) { previewSink() = std::move(sink); }
 
 } // namespace invoices

@@ -2,7 +2,6 @@
 
 #include "report/Report.h"
 
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -51,8 +50,5 @@ report::Design invoiceListDesign();
 // Prepares the list over the headers and previews it; an error of the report
 // engine is shown, never thrown.
 void previewInvoiceList(db::DataSet &headers, QWidget *parent);
-
-// test hook: while set, a previewed list goes here instead of the preview window
-void setInvoiceListPreviewSink(std::function<void(const report::Report &)> sink);
 
 } // namespace invoices

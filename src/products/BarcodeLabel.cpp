@@ -2,11 +2,13 @@
 
 #include "products/documents/BarcodeLabelDesign.h"
 
+#include "frame/MainWindowServices.h"
 #include "frame/PrintedDocuments.h"
 #include "report/DataSetSource.h"
 
 #include "db/DataSet.h"
 #include "report/DesignChoice.h"
+#include "report/ReportOutput.h"
 
 namespace products {
 
@@ -54,5 +56,9 @@ const report::PreparedReport &BarcodeLabel::prepareByUrunNo(db::DataSet &tableUr
 {
     return prepare(tableUrunler, QStringLiteral("UrunNo"), urunNo);
 }
+
+void BarcodeLabel::print() const { frame::reportOutput().print(m_report); }
+
+bool BarcodeLabel::preview(QWidget *parent) const { return frame::reportOutput().preview(m_report, parent); }
 
 } // namespace products

@@ -45,9 +45,9 @@ public:
     const report::PreparedReport &prepareByUrunNo(db::DataSet &tableUrunler, int urunNo);
 
     // the prepared label (Error when it cannot be output)
-    void print() const { m_report.print(); }
+    void print() const;
     // true when it was printed from the preview
-    bool preview(QWidget *parent) const { return m_report.showPreview(parent); }
+    bool preview(QWidget *parent) const;
     void exportPdf(const QString &path) const { m_report.exportPdf(path); }
     const report::Report &report() const { return m_report; }
 

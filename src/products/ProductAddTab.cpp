@@ -243,17 +243,9 @@ void ProductAddTab::printLabel(const SavedProduct &saved)
     dialogs::guarded([&] {
         BarcodeLabel label = BarcodeLabel::fromSettings(this);
         label.prepareByUrunNo(m_main.shop().tableUrunler, saved.urunNo);
-        const auto send = [&](bool preview) -> bool {
-            if (sendLabel)
-                return sendLabel(label.report(), preview);
-            if (preview)
-                return label.preview(this);
-            label.print();
-            return true;
-        };
-        if (saved.inserted && send(true))
+        if (saved.inserted && label.preview(this))
             return;
-        send(false);
+        label.print();
     });
 }
 

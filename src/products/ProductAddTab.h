@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -14,10 +13,6 @@ class QPushButton;
 
 namespace frame {
 class MainWindowServices;
-}
-
-namespace report {
-class Report;
 }
 
 namespace products {
@@ -45,10 +40,6 @@ public:
     // editor: owns the picker and the calculator; "KAPAT" closes it
     ProductAddTab(frame::MainWindowServices &main, QWidget *editor, QWidget *parent);
     ~ProductAddTab() override;
-
-    // Where a label goes; preview false prints. Returns whether it was
-    // printed. Unset: the report's own preview and printer.
-    std::function<bool(const report::Report &, bool preview)> sendLabel;
 
     // a picked barcode, or the list tab's "Düzenle (F12)": into the barcode
     // box, then the name box, which looks it up

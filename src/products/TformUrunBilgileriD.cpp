@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SheetExport.h"
 #include "report/Report.h"
+#include "report/ReportOutput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,9 +106,6 @@ TformUrunBilgileriD::TformUrunBilgileriD(frame::MainWindowServices &main)
     PageControl1->setTabPosition(QTabWidget::West);
     PageControl1->addTab(buildListTab(), QStringLiteral("ÜRÜN DETAY"));
     TabSheet2 = new ProductAddTab(main, this, PageControl1);
-    TabSheet2->sendLabel = [this](const report::Report &label, bool preview) {
-        return send(label, preview ? Output::Preview : Output::Print);
-    };
     PageControl1->addTab(TabSheet2, QStringLiteral("ÜRÜN EKLE"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -498,13 +496,10 @@ void TformUrunBilgileriD::printLabelNow() { label(QString(), Output::Print); }
 
 bool TformUrunBilgileriD::send(const report::Report &report, Output how)
 {
-    if (output)
-        return output(report, how);
-    if (how == Output::Print) {
-        report.print();
-        return true;
-    }
-    return report.showPreview(this);
+    if (how == Output::Preview)
+        return frame::reportOutput().preview(report, this);
+    frame::reportOutput().print(report);
+    return true;
 }
 
 void TformUrunBilgileriD::BitBtn5Click()

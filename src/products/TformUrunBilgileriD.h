@@ -50,11 +50,6 @@ public:
     db::DataSet &dSetUrunler() { return *m_list; }
     db::GridModel &gridModel() { return *m_model; }
 
-    // Where labels and lists go: the preview or the printer; true when printed
-    // (from the preview too). Tests replace it.
-    enum class Output { Preview, Print };
-    std::function<bool(const report::Report &, Output)> output;
-
     QTabWidget *PageControl1;
     products::ProductAddTab *TabSheet2; // "ÜRÜN EKLE"
     QLineEdit *seriNumarasi;
@@ -114,6 +109,9 @@ private:
     void removeCurrent();
     void listByName(const QString &text);
     void relist(const std::function<void()> &narrow);
+    // labels and lists go to the preview or the printer; true when printed
+    // (from the preview too)
+    enum class Output { Preview, Print };
     void label(const QString &designFile, Output how);
     void showSelection(const char *emptyMessage);
     bool send(const report::Report &report, Output how);

@@ -13,6 +13,7 @@
 #include "frame/WorkingWindow.h"
 #include "platform/Dialogs.h"
 #include "report/Report.h"
+#include "report/ReportOutput.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -255,7 +256,7 @@ void TformBugununSatislari::BitBtn2Click()
         m_reportRows << rows;
         report::Report report;
         m_report.prepare(report, rows);
-        report.showPreview(this);
+        frame::reportOutput().preview(report, this);
     });
 }
 

@@ -4,22 +4,14 @@
 
 #include "sales/documents/ReceiptDesigns.h"
 
+#include "frame/MainWindowServices.h"
 #include "frame/PrintedDocuments.h"
 #include "db/DataSet.h"
 #include "report/DataSetSource.h"
 #include "report/DesignChoice.h"
+#include "report/ReportOutput.h"
 
 namespace sales {
-
-namespace {
-
-std::function<void(const report::Report &)> &printSink()
-{
-    static std::function<void(const report::Report &)> sink;
-    return sink;
-}
-
-} // namespace
 
 void fitBuiltInDesign(report::Report &report, const report::Design &plain, const report::Design &discounted,
                       bool discount)
@@ -32,8 +24,6 @@ void fitBuiltInDesign(report::Report &report, const report::Design &plain, const
     wanted.printer = report.printerName();
     report.setDesign(std::move(wanted));
 }
-
-void setReceiptPrintSink(std::function<void(const report::Report &)> sink) { printSink() = std::move(sink); }
 
 const QString &Receipt::linesSource() { return ReceiptDesigns::linesSource(); }
 const QString &Receipt::paymentSource() { return ReceiptDesigns::paymentSource(); }
@@ -80,14 +70,8 @@ const report::PreparedReport &Receipt::prepare(db::Connection &connection)
     return m_report.prepared();
 }
 
-void printReceiptReport(const report::Report &report)
-{
-    if (printSink())
-        printSink()(report);
-    else
-        report.print();
-}
+void Receipt::print() const { frame::reportOutput().print(m_report); }
 
-void Receipt::print() const { printReceiptReport(m_report); }
+void Receipt::preview(QWidget *parent) const { frame::reportOutput().preview(m_report, parent); }
 
 } // namespace sales

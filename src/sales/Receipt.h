@@ -3,7 +3,6 @@
 #include "report/Report.h"
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -47,7 +46,7 @@ public:
     // the prepared receipt, without a dialog (Error when it cannot be printed)
     void print() const;
     void exportPdf(const QString &path) const { m_report.exportPdf(path); }
-    void preview(QWidget *parent) const { m_report.showPreview(parent); }
+    void preview(QWidget *parent) const;
     const report::Report &report() const { return m_report; }
 
 private:
@@ -58,10 +57,5 @@ private:
 // was given, plain otherwise. A design of the shop's own prints as it is.
 void fitBuiltInDesign(report::Report &report, const report::Design &plain, const report::Design &discounted,
                       bool discount);
-
-// test hook: while set, printed receipts (sale and return) go here instead of to a printer
-void setReceiptPrintSink(std::function<void(const report::Report &)> sink);
-// prints a prepared receipt, to the sink while one is set (Error when it cannot be printed)
-void printReceiptReport(const report::Report &report);
 
 } // namespace sales

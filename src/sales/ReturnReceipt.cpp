@@ -5,11 +5,13 @@
 
 #include "sales/documents/ReceiptDesigns.h"
 
+#include "frame/MainWindowServices.h"
 #include "frame/PrintedDocuments.h"
 #include "db/DataSet.h"
 #include "report/DataSetSource.h"
 #include "report/DesignChoice.h"
 #include "report/MemoryDataSource.h"
+#include "report/ReportOutput.h"
 
 namespace sales {
 
@@ -53,6 +55,6 @@ const report::PreparedReport &ReturnReceipt::prepare(db::Connection &connection,
     return m_report.prepared();
 }
 
-void ReturnReceipt::print() const { printReceiptReport(m_report); }
+void ReturnReceipt::print() const { frame::reportOutput().print(m_report); }
 
 } // namespace sales

@@ -23,7 +23,7 @@ namespace sales {
 // with a discount, the built-in design states the amount credited under the
 // sum and the discount ("frxDBDatasetIade"."indirim").
 // A design kept for the run or a design file named for it replaces the
-// built-in design as the sale receipt's does; printed ones go to the receipts' print sink while one is set.
+// built-in design as the sale receipt's does; printed ones go to the main window's report output.
 class ReturnReceipt
 {
 public:

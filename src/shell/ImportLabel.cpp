@@ -1,17 +1,17 @@
 #include "ImportLabel.h"
 
+#include "frame/MainWindowServices.h"
 #include "frame/PrintedDocuments.h"
 #include "core/TurkishText.h"
 #include "platform/SettingsNames.h"
 #include "report/DesignChoice.h"
 #include "report/LabelDesign.h"
 #include "report/MemoryDataSource.h"
+#include "report/ReportOutput.h"
 
 namespace shell {
 
 namespace {
-
-LabelPrintRecorder *recorder = nullptr;
 
 QStringList fieldNames()
 {
@@ -22,16 +22,6 @@ QStringList fieldNames()
 }
 
 } // namespace
-
-LabelPrintRecorder::LabelPrintRecorder(const QString &pdfFolder) : m_pdfFolder(pdfFolder)
-{
-    recorder = this;
-}
-
-LabelPrintRecorder::~LabelPrintRecorder()
-{
-    recorder = nullptr;
-}
 
 const QString &ImportLabel::sourceName()
 {
@@ -77,12 +67,7 @@ void ImportLabel::print(const QList<ProductImport::LabelRow> &rows)
 {
     for (const ProductImport::LabelRow &row : rows) {
         prepare(row);
-        if (recorder) {
-            recorder->m_jobs.append({m_report.prepared(), m_report.printerName()});
-            if (!recorder->m_pdfFolder.isEmpty())
-                m_report.exportPdf(QStringLiteral("%1/%2.pdf").arg(recorder->m_pdfFolder).arg(recorder->m_jobs.size()));
-        } else
-            m_report.print();
+        frame::reportOutput().print(m_report);
     }
 }
 

@@ -42,27 +42,4 @@ private:
     report::Report m_report;
 };
 
-// Test hook: while one exists, ImportLabel::print() keeps each label's pages
-// and its printer here instead of printing, and writes each label as a PDF
-// file ("1.pdf", "2.pdf", ...) into pdfFolder when one is given.
-class LabelPrintRecorder
-{
-public:
-    explicit LabelPrintRecorder(const QString &pdfFolder = {});
-    ~LabelPrintRecorder();
-    LabelPrintRecorder(const LabelPrintRecorder &) = delete;
-    LabelPrintRecorder &operator=(const LabelPrintRecorder &) = delete;
-
-    struct Job {
-        report::PreparedReport pages;
-        QString printer;
-    };
-    const QList<Job> &jobs() const { return m_jobs; }
-
-private:
-    friend class ImportLabel;
-    QList<Job> m_jobs;
-    QString m_pdfFolder;
-};
-
 } // namespace shell

@@ -8,6 +8,7 @@
 #include "db/ShopData.h"
 #include "report/DataSetSource.h"
 #include "report/Report.h"
+#include "report/ReportOutput.h"
 
 namespace shell {
 
@@ -72,7 +73,7 @@ MainAlerts::Strip MainAlerts::tick(Alert alert)
     return {holds(alert), inverted};
 }
 
-bool MainAlerts::click(Alert alert, QWidget *parent)
+bool MainAlerts::click(Alert alert, report::ReportOutput &output, QWidget *parent)
 {
     db::DataSet &shared = table(alert);
     const QDate day = today();
@@ -108,16 +109,8 @@ bool MainAlerts::click(Alert alert, QWidget *parent)
                 rows);
     report.bind(QStringLiteral("frxDBDatasetAyarlar"), shopDetails);
     report.prepare();
-    show(report, parent);
+    output.preview(report, parent);
     return true;
-}
-
-void MainAlerts::show(report::Report &report, QWidget *parent) const
-{
-    if (m_show)
-        m_show(report);
-    else
-        report.showPreview(parent);
 }
 
 } // namespace shell

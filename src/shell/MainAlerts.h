@@ -13,7 +13,7 @@ class ShopData;
 
 namespace report {
 struct Design;
-class Report;
+class ReportOutput;
 }
 
 namespace shell {
@@ -40,8 +40,6 @@ public:
     // "today"; the current date unless a test fixes it
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
     QDate today() const;
-    // how a prepared report is shown; the preview unless a test records it
-    void setShow(std::function<void(const report::Report &)> show) { m_show = std::move(show); }
 
     // the strip's condition: low stock at most 10 (no value: not counted);
     // expiry today or before, but after 29.02.2000; payment due at most two
@@ -66,7 +64,8 @@ public:
     // A click on the strip: false when no row qualifies any more (the strip
     // is hidden), else the report was shown. The shared table's filter is
     // lifted afterwards; the expiry and payments reports leave their sort.
-    bool click(Alert alert, QWidget *parent = nullptr);
+    // The report goes to the output's preview.
+    bool click(Alert alert, report::ReportOutput &output, QWidget *parent = nullptr);
 
     void dismiss(Alert alert) { m_dismissed[index(alert)] = true; }
     bool isDismissed(Alert alert) const { return m_dismissed[index(alert)]; }
@@ -74,12 +73,10 @@ public:
 private:
     static int index(Alert alert) { return int(alert); }
     db::DataSet &table(Alert alert) const;
-    void show(report::Report &report, QWidget *parent) const;
 
     db::ShopData &m_shop;
     MainWindowParts *m_parts;
     std::function<QDate()> m_today;
-    std::function<void(const report::Report &)> m_show;
     std::array<bool, 3> m_inverted{};
     std::array<bool, 3> m_dismissed{};
 };

@@ -4,6 +4,7 @@
 
 #include "frame/CommandRegistry.h"
 #include "frame/MainWindowServices.h"
+#include "report/ReportOutput.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -63,6 +64,7 @@ public:
     void closeActiveChild() override;
     void showShopName(const QString &name) override;
     void exitProgram(bool cikisOnaysiz) override;
+    report::ReportOutput &reportOutput() override { return *m_reportOutput; }
 
     // The customer display `Form2` for a second monitor; without the parts'
     // display, or while there is one monitor, there is none on screen.
@@ -71,8 +73,9 @@ public:
     // The file the picture dialog holds (`ResimAc`'s file name).
     QString pictureFileName() const { return m_pictureFileName; }
 
-    // what the alert strips test and show (tests fix its day and record its reports)
-    MainAlerts &alerts() { return m_alerts; }
+    // Where printed documents go: the engine's printer and preview; tests
+    // keep them instead (the output must outlive the window).
+    void setReportOutput(report::ReportOutput &output) { m_reportOutput = &output; }
     // How the exit ends the program: the message loop ends and the windows
     // go without their close handlers. Tests record it instead.
     void setTerminate(std::function<void()> terminate) { m_terminate = std::move(terminate); }
@@ -172,6 +175,8 @@ private:
     db::ShopData &m_shop;
     MainWindowParts *m_parts;
     MainAlerts m_alerts;
+    report::ReportOutput m_engineOutput;
+    report::ReportOutput *m_reportOutput = &m_engineOutput;
     std::function<void()> m_terminate;
     WebNotice *m_notice = nullptr;
     int m_acikFormVar = 0;

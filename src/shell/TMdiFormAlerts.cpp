@@ -141,7 +141,7 @@ void TMdiForm::alertTick(Alert alert)
 void TMdiForm::alertClick(Alert alert)
 {
     dialogs::guarded([&] {
-        if (!m_alerts.click(alert, this))
+        if (!m_alerts.click(alert, reportOutput(), this))
             alertPanel(alert)->hide();
     });
 }

@@ -1,6 +1,8 @@
 #include "StaffReports.h"
 
+#include "frame/MainWindowServices.h"
 #include "report/DesignBuilder.h"
+#include "report/ReportOutput.h"
 
 namespace staff {
 
@@ -119,5 +121,7 @@ StaffReport::StaffReport(report::Design design, const QString &source, db::DataS
 {
     m_report.bind(source, m_source);
 }
+
+void StaffReport::preview(QWidget *parent) const { frame::reportOutput().preview(m_report, parent); }
 
 } // namespace staff

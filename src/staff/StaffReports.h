@@ -32,7 +32,7 @@ public:
     StaffReport(StaffReport &&) = delete;
 
     const report::PreparedReport &prepare() { return m_report.prepare(); }
-    void preview(QWidget *parent) const { m_report.showPreview(parent); }
+    void preview(QWidget *parent) const;
     void exportPdf(const QString &path) const { m_report.exportPdf(path); }
     report::Report &report() { return m_report; }
 

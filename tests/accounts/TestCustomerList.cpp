@@ -349,15 +349,13 @@ private Q_SLOTS:
         f.db().insert(QStringLiteral("Finans"), {{QStringLiteral("MusteriNo"), other}, {QStringLiteral("MusteriAdi"), QStringLiteral("Ali Kaya")}});
         f.db().insert(QStringLiteral("Uruniade"), {{QStringLiteral("MusteriNo"), QString::number(other)}});
         f.db().insert(QStringLiteral("SatilanUrunler"), {{QStringLiteral("MusteriNo"), other}});
-        int previews = 0;
-        HookGuard preview(accounts::setDocumentPreviewSink, [&previews](const report::Report &) { ++previews; });
         TformAylikOdemeler *w = openList(f);
         QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
         QCOMPARE(f.env.dialogs().texts(), QStringList{message});
-        QCOMPARE(previews, 0);
+        QCOMPARE(f.main.output.previewed().size(), 0);
         selectRow(w, 1);
         QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
-        QCOMPARE(previews, 1);
+        QCOMPARE(f.main.output.previewed().size(), 1);
     }
 
     // "Cari Finans": a maximised child with check mark, claim and hidden panels

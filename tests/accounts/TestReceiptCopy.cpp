@@ -109,20 +109,18 @@ private Q_SLOTS:
     void copyOfSale57()
     {
         SaleFixture f;
-        QList<report::PreparedReport> shown;
-        HookGuard preview(accounts::setDocumentPreviewSink, [&](const report::Report &r) {
-            shown << r.prepared();
-            r.exportPdf(f.env.path(QStringLiteral("fis%1.pdf").arg(shown.size())));
-        });
         TFormCariHesapEkstresi *w = f.statement(f.ali);
         for (int row : {0, 1}) {
             w->DBGrid1->setCurrentCell(row, 0);
             w->G1Click();
         }
+        const QList<report::Report> shown = f.main.output.previewed();
         QCOMPARE(shown.size(), 2);
         QVERIFY(f.env.dialogs().texts().isEmpty());
+        shown.first().exportPdf(f.env.path(QStringLiteral("fis1.pdf")));
         QVERIFY(QFileInfo(f.env.path(QStringLiteral("fis1.pdf"))).size() > 0);
-        for (const report::PreparedReport &copy : shown) {
+        for (const report::Report &shownCopy : shown) {
+            const report::PreparedReport &copy = shownCopy.prepared();
             QCOMPARE(copy.pages.size(), 1);
             const report::PreparedPage &page = copy.pages.first();
             QCOMPARE(qRound(page.size.width()), 80);
@@ -150,8 +148,6 @@ private Q_SLOTS:
     void refusals()
     {
         SaleFixture f;
-        int previews = 0;
-        HookGuard preview(accounts::setDocumentPreviewSink, [&](const report::Report &) { ++previews; });
         TFormCariHesapEkstresi *w = f.statement(f.ali);
         w->DBGrid1->setCurrentCell(2, 0);
         w->G1Click();
@@ -163,7 +159,7 @@ private Q_SLOTS:
         w->G1Click();
         QCOMPARE(f.env.dialogs().texts(),
                  QStringList{QStringLiteral("Geriye Dönük Fiş Sadece Hareket Tipi POS Satış olan Harekette görüntülenebilir. ")});
-        QCOMPARE(previews, 0);
+        QCOMPARE(f.main.output.previewed().size(), 0);
     }
 
     // a sale without its payment row still shows its lines

@@ -233,12 +233,6 @@ private Q_SLOTS:
         CustomerFixture f;
         customerWithThreeRows(f);
         const int twin = customerWithThreeRows(f); // the same name
-        QList<report::PreparedReport> shown;
-        HookGuard preview(accounts::setDocumentPreviewSink, [&](const report::Report &r) {
-            shown << r.prepared();
-            if (const QString dir = qEnvironmentVariable("DORNIKA_SCREENSHOT_DIR"); !dir.isEmpty())
-                r.exportPdf(dir + QStringLiteral("/statement.pdf"));
-        });
         TFormCariHesapEkstresi *w = openStatement(f, twin);
         QVERIFY(!w->tarih1->chosen() && !w->tarih2->chosen());
         w->tarih1->setDate(today().addDays(from));
@@ -252,7 +246,9 @@ private Q_SLOTS:
         QCOMPARE(w->tarih1->text(), chosen & 1 ? today().addDays(from).toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral(" "));
         QCOMPARE(w->tarih1->date(), today().addDays(from));
         QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-        preview.reset();
+        const QList<report::Report> shown = f.main.output.previewed();
+        if (const QString dir = qEnvironmentVariable("DORNIKA_SCREENSHOT_DIR"); !dir.isEmpty() && !shown.isEmpty())
+            shown.last().exportPdf(dir + QStringLiteral("/statement.pdf"));
         if (!message.isEmpty()) {
             QCOMPARE(f.env.dialogs().texts(), QStringList{message});
             QVERIFY(shown.isEmpty());
@@ -260,7 +256,7 @@ private Q_SLOTS:
         }
         QVERIFY(f.env.dialogs().texts().isEmpty());
         QCOMPARE(shown.size(), 1);
-        const report::PreparedPage &page = shown.first().pages.first();
+        const report::PreparedPage &page = shown.first().prepared().pages.first();
         QCOMPARE(page.size, QSizeF(210, 297));
         QCOMPARE(page.named(QStringLiteral("HareketTipi")).size(), totals.first() == "0,00" ? 0 : 3);
         QStringList printed;

@@ -4,7 +4,6 @@
 
 #include "FakeMainWindow.h"
 #include "StoredInvoiceFixture.h"
-#include "TestHooks.h"
 #include "TestRegistry.h"
 
 #include "frame/WindowKit.h"
@@ -385,8 +384,6 @@ private Q_SLOTS:
         QFETCH(int, previews);
         QFETCH(bool, closed);
         ListWindow t;
-        int previewed = 0;
-        HookGuard sink(invoices::setInvoicePreviewSink, [&](const report::Report &) { ++previewed; });
         t.select(row);
         const QString balance = t.balance(t.ali);
         t.w->F2->trigger();
@@ -396,7 +393,7 @@ private Q_SLOTS:
         for (int a : answers)
             t.dialogs().queue(dialogs::Answer(a));
         e->BitBtn7->click();
-        QCOMPARE(previewed, previews);
+        QCOMPARE(t.main.output.previewed().size(), previews);
         QCOMPARE(t.dialogs().shown().last().text,
                  QStringLiteral("Fatura Başarılı bir şekilde kaydedildi.\r\r  Faturayı yazdırmak ister misiniz?"));
         QCOMPARE(t.dialogs().texts().size(), row == 2 ? 2 : 1);

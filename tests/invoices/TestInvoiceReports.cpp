@@ -5,7 +5,6 @@
 #include "FakeMainWindow.h"
 #include "InvoiceFixture.h"
 #include "StoredInvoiceFixture.h"
-#include "TestHooks.h"
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
@@ -105,13 +104,8 @@ struct Reports {
     FakeMainWindow main{*f.shop.shop};
     core::FixedClock clock{QDateTime(kToday, QTime(15, 20, 30, 400))};
     QPointer<TFormFaturaRaporlari> w;
-    int previews = 0;
-    report::Report lastList;
-    HookGuard<std::function<void(const report::Report &)>> sink{invoices::setInvoiceListPreviewSink,
-                                                                [this](const report::Report &r) {
-                                                                    ++previews;
-                                                                    lastList = r;
-                                                                }};
+    qsizetype previews() const { return main.output.previewed().size(); }
+    report::Report lastList() const { return main.output.previewed().last(); }
 };
 
 QDateTime at(int month, int day, int h, int mi, int s) { return QDateTime(QDate(2026, month, day), QTime(h, mi, s)); }
@@ -195,7 +189,7 @@ private Q_SLOTS:
         r.w->saat2->setTime(documentTo.time());
         QTest::mouseClick(r.w->findChild<QPushButton *>(key), Qt::LeftButton);
         QCOMPARE(r.shown(), QStringList());
-        QCOMPARE(r.previews, 1);
+        QCOMPARE(r.previews(), 1);
         QCOMPARE(r.listed(), expected);
     }
 
@@ -237,7 +231,7 @@ private Q_SLOTS:
         Reports r(headers, lines);
         QTest::mouseClick(r.w->BitBtn6, Qt::LeftButton);
         QCOMPARE(r.shown(), QStringList{kNoData});
-        QCOMPARE(r.previews, 0);
+        QCOMPARE(r.previews(), 0);
     }
 
     // The list as printed: a row per invoice and the four sums under them.
@@ -289,11 +283,12 @@ private Q_SLOTS:
     {
         Reports r;
         r.w->BitBtn6->click();
-        const report::PreparedReport &pages = r.lastList.prepared();
+        const report::Report list = r.lastList();
+        const report::PreparedReport &pages = list.prepared();
         QCOMPARE(pages.pages.size(), 1);
-        QCOMPARE(r.lastList.printerName(), QStringLiteral("Default"));
+        QCOMPARE(list.printerName(), QStringLiteral("Default"));
         const QString pdf = r.f.shop.env.path(QStringLiteral("liste.pdf"));
-        r.lastList.exportPdf(pdf);
+        list.exportPdf(pdf);
         const QSizeF page = externaltools::pdfPageSizeMm(pdf, 1);
         QVERIFY2(qAbs(page.width() - 210) < 1 && qAbs(page.height() - 297) < 1, qPrintable(QString::number(page.width())));
         const QString text = externaltools::pdfText(pdf);
@@ -362,7 +357,7 @@ private Q_SLOTS:
         r.w->BitBtn6->click();
         r.w->close();
         QVERIFY(r.main.run(QStringLiteral("F2")));
-        QCOMPARE(r.previews, 2);
+        QCOMPARE(r.previews(), 2);
         QCOMPARE(r.listed(), (QStringList{"S-1", "S-3"}));
 
         r.w = TFormFaturaRaporlari::openFromMenu(r.main, r.clock); // its creation clears as "Temizle" does
@@ -384,26 +379,26 @@ private Q_SLOTS:
         StoredInvoices s;
         FakeMainWindow main{*s.f.shop.shop};
         invoices::installInvoiceCommands(main);
-        QStringList numbers;
-        QString total;
-        HookGuard<std::function<void(const report::Report &)>> sink{
-            invoices::setInvoiceListPreviewSink, [&](const report::Report &r) {
-                numbers.clear();
-                for (const report::PlacedItem &i : r.prepared().pages.value(0).named(QStringLiteral("belgeNo")))
-                    numbers << i.item.text;
-                total = r.prepared().pages.value(0).named(QStringLiteral("toplamGenelToplam")).value(0).item.text;
-            }};
+        // the invoice numbers and the total of the last list shown
+        const auto lastPage = [&] { return main.output.previewed().last().prepared().pages.value(0); };
+        const auto numbers = [&] {
+            QStringList out;
+            for (const report::PlacedItem &i : lastPage().named(QStringLiteral("belgeNo")))
+                out << i.item.text;
+            return out;
+        };
+        const auto total = [&] { return lastPage().named(QStringLiteral("toplamGenelToplam")).value(0).item.text; };
         const int first = s.post(QStringLiteral("Satış Faturası"), s.ali, QString(), {{"111", 3}}); // 36
         QVERIFY(main.run(QStringLiteral("F2")));
-        QCOMPARE(numbers, QStringList{"QVN000000001"});
+        QCOMPARE(numbers(), QStringList{"QVN000000001"});
         s.post(QStringLiteral("Alış Faturası"), s.veli, QStringLiteral("A-7"), {{"222", 2}}); // 29
         QVERIFY(main.run(QStringLiteral("F2")));
-        QCOMPARE(numbers, (QStringList{"QVN000000001", "A-7"}));
-        QCOMPARE(total, QStringLiteral("65,00"));
+        QCOMPARE(numbers(), (QStringList{"QVN000000001", "A-7"}));
+        QCOMPARE(total(), QStringLiteral("65,00"));
         invoices::InvoiceDeletion(s.db(), s.stamp, s.clock).deleteInvoice(first);
         QVERIFY(main.run(QStringLiteral("F2")));
-        QCOMPARE(numbers, QStringList{"A-7"});
-        QCOMPARE(total, QStringLiteral("29,00"));
+        QCOMPARE(numbers(), QStringList{"A-7"});
+        QCOMPARE(total(), QStringLiteral("29,00"));
     }
 
     // "Fatura Detay Rapor" waits for the open working window; the invoice

@@ -441,8 +441,6 @@ private Q_SLOTS:
         QFETCH(int, previews);
         QFETCH(bool, emptied);
         Window t;
-        int previewed = 0;
-        HookGuard sink(invoices::setInvoicePreviewSink, [&](const report::Report &) { ++previewed; });
         t.fill(kind);
         for (int a : answers)
             t.f.shop.env.dialogs().queue(dialogs::Answer(a));
@@ -461,7 +459,7 @@ private Q_SLOTS:
         QCOMPARE(t.f.shop.env.dialogs().shown().last().buttons, dialogs::Buttons::YesNoCancel);
         QCOMPARE(testshop::rows(t.f.db(), QStringLiteral("SELECT BirimSatisFiyati FROM Urunler WHERE SeriNumarasi = '222'"), 1, {0}),
                  QStringList(salePrice));
-        QCOMPARE(previewed, previews);
+        QCOMPARE(t.main.output.previewed().size(), previews);
         QCOMPARE(t.w->DBGrid1->model()->rowCount(), emptied ? 0 : 1);
         QCOMPARE(testshop::count(t.f.db(), QStringLiteral("GeciciFaturahizli")), emptied ? 0 : 1);
         QCOMPARE(t.w->BitBtn7->isEnabled(), emptied);

@@ -17,7 +17,7 @@ set(allowed_core     "")
 set(allowed_platform "core")
 set(allowed_db       "core")
 set(allowed_report   "core;db")
-set(allowed_frame    "core;platform;db")
+set(allowed_frame    "core;platform;db;report")
 set(allowed_designer "core;platform;db;report;frame")
 # the product import writes products through their own functions
 set(allowed_shell    "core;platform;db;report;frame;designer;products;products_documents")

@@ -26,7 +26,7 @@
 
 using namespace products;
 using namespace producttest;
-using Output = TformUrunBilgileriD::Output;
+using Output = RecordingOutput::Way;
 using dialogs::Answer;
 
 namespace {
@@ -45,11 +45,6 @@ struct AddTabShop {
     {
         editor = TformUrunBilgileriD::open(main);
         tab = editor->TabSheet2;
-        editor->output = [this](const report::Report &r, Output how) {
-            sent << how;
-            pages = r.prepared().pages.size();
-            return how == Output::Print || printFromPreview;
-        };
     }
     void fill(const QString &barcode, const QString &name)
     {
@@ -72,9 +67,15 @@ struct AddTabShop {
     FakeSalesScreen sales;
     TformUrunBilgileriD *editor = nullptr;
     ProductAddTab *tab = nullptr;
-    QList<Output> sent;
-    qsizetype pages = 0;
-    bool printFromPreview = false; // the user prints from the preview
+    // how each label went out, and the last one's pages
+    QList<Output> sent() const
+    {
+        QList<Output> ways;
+        for (const RecordingOutput::Sent &s : main.output.sent)
+            ways << s.way;
+        return ways;
+    }
+    qsizetype pages() const { return main.output.sent.last().report.prepared().pages.size(); }
 };
 
 } // namespace
@@ -101,7 +102,7 @@ private Q_SLOTS:
         // the date shown, though the picker was not touched
         QCOMPARE(column(*s.f.connection, no, "SonKullanmaTarihi").toDateTime(), defaultPick().startOfDay());
         QCOMPARE(productMoney(*s.f.connection, no, "BirimAlisFiyati"), m("12345678,50"));
-        QVERIFY(s.sent.isEmpty());
+        QVERIFY(s.sent().isEmpty());
         QCOMPARE(s.tab->UrunAdi2->text(), QStringLiteral("Kaşar")); // Cancel keeps the entries
 
         // saving again changes the product just stored
@@ -112,8 +113,8 @@ private Q_SLOTS:
         QCOMPARE(s.dialogs().texts(), QStringList{kUpdated + kQuestionTail});
         QCOMPARE(productCount(*s.f.connection), 1);
         QCOMPARE(column(*s.f.connection, no, "UrunAdi").toString(), QStringLiteral("Taze Kaşar"));
-        QCOMPARE(s.sent, QList<Output>{Output::Print}); // an update's label: printed at once
-        QCOMPARE(s.pages, 1);
+        QCOMPARE(s.sent(), QList<Output>{Output::Print}); // an update's label: printed at once
+        QCOMPARE(s.pages(), 1);
         QVERIFY(s.tab->yeniUrun && !s.tab->barkodUrun); // cleared
         QVERIFY(s.tab->UrunAdi2->text().isEmpty());
     }
@@ -131,12 +132,12 @@ private Q_SLOTS:
         QFETCH(bool, printFromPreview);
         QFETCH(QList<Output>, sent);
         AddTabShop s;
-        s.printFromPreview = printFromPreview;
+        s.main.output.printsFromPreview = printFromPreview;
         s.fill(QStringLiteral("5566"), QStringLiteral("Lor"));
         s.dialogs().queue({Answer::Ok, Answer::Yes});
         s.tab->kaydet2Click();
-        QCOMPARE(s.sent, sent);
-        QCOMPARE(s.pages, 1);
+        QCOMPARE(s.sent(), sent);
+        QCOMPARE(s.pages(), 1);
         QVERIFY(s.tab->SeriNumarasi2->text().isEmpty());
         QCOMPARE(s.tab->ComboKDV2->currentText(), QStringLiteral("0"));
     }
@@ -299,7 +300,7 @@ private Q_SLOTS:
         s.editor->PageControl1->setCurrentWidget(s.tab);
         s.tab->UrunAdi2->setFocus();
         QTest::keyClick(s.tab->UrunAdi2, Qt::Key_B, Qt::ControlModifier);
-        QCOMPARE(s.sent, QList<Output>{Output::Print});
+        QCOMPARE(s.sent(), QList<Output>{Output::Print});
         QTest::keyClick(s.tab->UrunAdi2, Qt::Key_F12);
         QPointer<TFormUrunKayit> record = TFormUrunKayit::current();
         QVERIFY(record && record->gelengeldi);

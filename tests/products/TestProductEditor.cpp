@@ -22,7 +22,7 @@
 
 using namespace products;
 using namespace producttest;
-using Output = TformUrunBilgileriD::Output;
+using Output = RecordingOutput::Way;
 
 namespace {
 
@@ -43,10 +43,6 @@ struct EditorShop {
         addProduct(*f.connection, QStringLiteral("Ayran"), QStringLiteral("444"), {{QStringLiteral("GrupAdi"), QStringLiteral("İçecek")}});
         f.shop->tableKategoriler.refresh();
         w = TformUrunBilgileriD::open(main);
-        w->output = [this](const report::Report &r, Output how) {
-            sent << qMakePair(r.prepared().pages.size(), how);
-            return how == Output::Print;
-        };
     }
     // the user's typing searches, the program's writing does not
     void activate()
@@ -69,7 +65,7 @@ struct EditorShop {
     FakeMainWindow main;
     TformUrunBilgileriD *w = nullptr;
     int cay = 0;
-    QList<QPair<qsizetype, Output>> sent;
+    const QList<RecordingOutput::Sent> &sent() const { return main.output.sent; }
 };
 
 } // namespace
@@ -189,11 +185,9 @@ private Q_SLOTS:
         values.insert(QStringLiteral("StoktakiBirimMiktari2"), values.value(QStringLiteral("StoktakiBirimMiktari2"), money("50")));
         addProduct(*f.connection, QStringLiteral("Süt"), QStringLiteral("1"), values);
         TformUrunBilgileriD *w = TformUrunBilgileriD::open(main);
-        int previews = 0;
-        w->output = [&previews](const report::Report &, Output) { return ++previews < 0; };
         w->BitBtn6Click();
         w->BitBtn7Click();
-        QCOMPARE(previews, int(lowStock) + int(nearExpiry));
+        QCOMPARE(main.output.previewed().size(), int(lowStock) + int(nearExpiry));
         QStringList expected;
         if (!lowStock)
             expected << QStringLiteral("Tükenmiş-Tükenmekte Olan Ürünler Bulunmamaktadır.");
@@ -297,13 +291,13 @@ private Q_SLOTS:
         s.activate();
         s.w->seriNumarasi->setFocus();
         QTest::keyClick(s.w->seriNumarasi, Qt::Key_B, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(s.sent.size(), prints ? 1 : 0);
+        QCOMPARE(s.sent().size(), prints ? 1 : 0);
         if (prints) {
-            QCOMPARE(s.sent.first().second, Output::Print);
-            QCOMPARE(s.sent.first().first, 1);
+            QCOMPARE(s.sent().first().way, Output::Print);
+            QCOMPARE(s.sent().first().report.prepared().pages.size(), 1);
         }
         s.w->B1->trigger();
-        QCOMPARE(s.sent.last().second, Output::Preview);
+        QCOMPARE(s.sent().last().way, Output::Preview);
     }
 };
 

@@ -10,7 +10,6 @@
 #include "records/DayFigures.h"
 #include "records/OpenDay.h"
 #include "records/TformBugununSatislari.h"
-#include "report/PreviewDialog.h"
 #include "report/Report.h"
 #include "report/TextMetrics.h"
 
@@ -19,7 +18,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTableWidget>
-#include <QTimer>
 #include <QPushButton>
 #include <QTableView>
 #include "frame/Session.h"
@@ -148,17 +146,9 @@ private Q_SLOTS:
         const int held = f.db().insert(QStringLiteral("Tablo2"), {{QStringLiteral("Alan1"), QStringLiteral("bekleyen")}});
         auto *w = new records::TformBugununSatislari(f.main, f.clock, &f.main.widget);
         f.main.addLargeChild(w);
-        int previews = 0;
-        for (int press = 0; press < 2; ++press) {
-            QTimer::singleShot(0, w, [&] {
-                if (auto *dialog = qobject_cast<report::PreviewDialog *>(QApplication::activeModalWidget())) {
-                    ++previews;
-                    dialog->reject();
-                }
-            });
+        for (int press = 0; press < 2; ++press)
             w->BitBtn2->click();
-        }
-        QCOMPARE(previews, 2);
+        QCOMPARE(f.main.output.previewed().size(), 2);
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [Tablo1]")).toInt(), 2);
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM [Tablo2]")).toInt(), 3);
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT [Alan1] FROM [Tablo1] ORDER BY [Kimlik] DESC")).toString(),

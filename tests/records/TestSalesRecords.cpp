@@ -322,13 +322,6 @@ private Q_SLOTS:
         RecordsFixture f;
         // the payment row of sale 3 is lost: its lines are found by its number all the same
         f.db().exec(QStringLiteral("DELETE FROM [satisHareketleri] WHERE [satisNo] = '3'"));
-        QList<QStringList> shown;
-        HookGuard preview(accounts::setDocumentPreviewSink, [&](const report::Report &r) {
-            QStringList lines;
-            for (const report::PlacedItem &p : r.prepared().pages.first().named(QStringLiteral("UrunAdi")))
-                lines << p.item.text;
-            shown << lines;
-        });
         TformTumSatislar *w = f.openRecords();
         chooseRow(w->DBGrid1, 4); // sale 3
         QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
@@ -338,8 +331,14 @@ private Q_SLOTS:
         d->FisNo->setText(QStringLiteral("1"));
         QTest::mouseClick(d->BitBtn1, Qt::LeftButton); // no sale listed: nothing
         d->close();
-        preview.reset();
         QVERIFY(f.env.dialogs().texts().isEmpty());
+        QList<QStringList> shown;
+        for (const report::Report &r : f.main.output.previewed()) {
+            QStringList lines;
+            for (const report::PlacedItem &p : r.prepared().pages.first().named(QStringLiteral("UrunAdi")))
+                lines << p.item.text;
+            shown << lines;
+        }
         QCOMPARE(shown, (QList<QStringList>{{QStringLiteral("Çay"), QStringLiteral("Tuz")},
                                             {QStringLiteral("Çay"), QStringLiteral("Tuz")}}));
     }

@@ -214,13 +214,11 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(dialog->Label6->text(), QStringLiteral("Alınan Para : 200,00    Para Üstü : 187,50"));
         QCOMPARE(f.paymentRows(), QStringList{"0|187,50|200|Nakit"});
-        QString printed;
-        HookGuard printing(sales::setReceiptPrintSink, [&printed](const report::Report &r) {
-            printed = r.prepared().pages.value(0).named(QStringLiteral("ParaUstu")).value(0).item.text;
-        });
         dialog->BitBtn3Click(); // "EVET": the receipt, then the sale
         QTRY_VERIFY(!dialog);
-        QCOMPARE(printed, QStringLiteral("187,50"));
+        QCOMPARE(f.main.output.printed().size(), 1);
+        QCOMPARE(f.main.output.printed().first().prepared().pages.value(0).named(QStringLiteral("ParaUstu")).value(0).item.text,
+                 QStringLiteral("187,50"));
         QCOMPARE(f.rows(QStringLiteral("SELECT [nakit], [alinanPara], [paraUstu] FROM [satisHareketleri]"), 3, {0, 1, 2}),
                  QStringList{"12,5|200|187,5"});
     }
@@ -687,23 +685,21 @@ private Q_SLOTS:
         QVERIFY(dialog);
 
         // the printer fails: told, nothing recorded, the dialog stays for another try
-        HookGuard failing(sales::setReceiptPrintSink,
-                          [](const report::Report &) { throw Error(QStringLiteral("Yazıcı yanıt vermiyor.")); });
+        f.main.output.failure = QStringLiteral("Yazıcı yanıt vermiyor.");
         dialog->BitBtn3Click();
-        failing.reset();
+        f.main.output.failure.clear();
+        f.main.output.clear();
         QCOMPARE(f.dialogs().lastText(), QStringLiteral("Yazıcı yanıt vermiyor."));
         QCOMPARE(f.count(QStringLiteral("Satislar")), 0);
         QCOMPARE(f.lines().size(), 1);
         QVERIFY(dialog && dialog->isVisible());
 
-        QStringList printed;
-        HookGuard printing(sales::setReceiptPrintSink, [&printed](const report::Report &r) {
-            for (const report::PlacedItem &p : r.prepared().pages.value(0).items)
-                printed << p.item.text;
-        });
         dialog->BitBtn3Click();
-        printing.reset();
         QTRY_VERIFY(!dialog);
+        QCOMPARE(f.main.output.printed().size(), 1);
+        QStringList printed;
+        for (const report::PlacedItem &p : f.main.output.printed().first().prepared().pages.value(0).items)
+            printed << p.item.text;
         QVERIFY(printed.contains(QStringLiteral("Fiş No : 1")));
         QVERIFY(printed.contains(QStringLiteral("Şeker")));
         QVERIFY(printed.contains(QStringLiteral("Nakit")));

@@ -204,12 +204,8 @@ private Q_SLOTS:
         QFETCH(QString, question);
         Shop f;
         const int ali = f.addCustomer(QStringLiteral("Ali Veli"), QStringLiteral("80"));
-        int prints = 0;
-        HookGuard printing(sales::setReceiptPrintSink, [&](const report::Report &) {
-            ++prints;
-            if (printFails)
-                throw Error(QStringLiteral("Yazıcı yok."));
-        });
+        if (printFails)
+            f.main.output.failure = QStringLiteral("Yazıcı yok.");
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         QVERIFY(showActive(screen));
         screen.Edit2->setText(QStringLiteral("2"));
@@ -232,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(asked.title, QStringLiteral(" POS Iade Fişi"));
         QCOMPARE(asked.buttons, dialogs::Buttons::YesNoCancel);
         QCOMPARE(asked.text, question);
-        QCOMPARE(prints, printed);
+        QCOMPARE(f.main.output.printed().size(), printed);
         QCOMPARE(f.dialogs().shown().size(), printFails ? 2 : 1);
         if (printFails)
             QCOMPARE(f.dialogs().lastText(), QStringLiteral("İade fişi yazdırılamadı.\rYazıcı yok."));
@@ -245,7 +241,6 @@ private Q_SLOTS:
         screen.iadeBtn->click();
         QCOMPARE(f.dialogs().texts(), QStringList{written ? QStringLiteral("İade Alınacak Ürünler Listesi .") : question});
         returned(true);
-        printing.reset();
     }
 
     // The discount typed on the screen is on the receipt as on the account: the total printed is what was credited.
@@ -253,11 +248,6 @@ private Q_SLOTS:
     {
         Shop f;
         const int ali = f.addCustomer(QStringLiteral("Ali Veli"), QStringLiteral("80"));
-        QStringList printed;
-        HookGuard printing(sales::setReceiptPrintSink, [&](const report::Report &r) {
-            for (const char *name : {"AraToplam", "Indirim", "Toplam"})
-                printed << r.prepared().pages.value(0).named(QLatin1String(name)).value(0).item.text;
-        });
         TFormUrunSatis screen(f.main, QSize(1366, 768));
         QVERIFY(showActive(screen));
         screen.Edit2->setText(QStringLiteral("2"));
@@ -267,6 +257,11 @@ private Q_SLOTS:
         f.dialogs().queue(dialogs::Answer::Yes);
         screen.iadeBtn->click();
         QCOMPARE(f.balance(ali), QStringLiteral("40"));
+        QCOMPARE(f.main.output.printed().size(), 1);
+        const report::PreparedPage page = f.main.output.printed().first().prepared().pages.value(0);
+        QStringList printed;
+        for (const char *name : {"AraToplam", "Indirim", "Toplam"})
+            printed << page.named(QLatin1String(name)).value(0).item.text;
         QCOMPARE(printed, (QStringList{"50,00", "10,00", "40,00"}));
     }
 

@@ -1,4 +1,5 @@
 #include "ShopFixture.h"
+#include "RecordingOutput.h"
 #include "TestRegistry.h"
 
 #include "core/Money.h"
@@ -39,18 +40,17 @@ void addCustomer(db::ShopData &shop, const QString &name, const QDate &due)
 }
 
 // the texts of every page of each report the alerts showed
-struct ShownReports {
+QList<QStringList> shownTexts(const RecordingOutput &output)
+{
     QList<QStringList> reports;
-    void attach(MainAlerts &alerts)
-    {
-        alerts.setShow([this](const report::Report &r) {
-            QStringList texts;
-            for (const report::PreparedPage &page : r.prepared().pages)
-                texts << page.texts();
-            reports << texts;
-        });
+    for (const report::Report &r : output.previewed()) {
+        QStringList texts;
+        for (const report::PreparedPage &page : r.prepared().pages)
+            texts << page.texts();
+        reports << texts;
     }
-};
+    return reports;
+}
 
 // the product list as program start gives it to the main window
 struct Parts : shell::MainWindowParts {
@@ -106,15 +106,15 @@ private Q_SLOTS:
         Parts parts;
         MainAlerts alerts(*f.shop, &parts);
         alerts.setToday([] { return today; });
-        ShownReports shown;
-        shown.attach(alerts);
         QCOMPARE(alerts.holds(a), strip);
         QCOMPARE(alerts.tick(a).visible, strip);
 
-        QCOMPARE(alerts.click(a), report);
-        QCOMPARE(shown.reports.size(), report ? 1 : 0);
+        RecordingOutput output;
+        QCOMPARE(alerts.click(a, output), report);
+        const QList<QStringList> shown = shownTexts(output);
+        QCOMPARE(shown.size(), report ? 1 : 0);
         if (report)
-            QVERIFY(shown.reports.constFirst().contains(name));
+            QVERIFY(shown.constFirst().contains(name));
         QVERIFY(f.shop->tableUrunler.filter().isEmpty());
         QVERIFY(f.shop->tableMusteriler.filter().isEmpty());
     }
@@ -132,11 +132,10 @@ private Q_SLOTS:
         Parts parts;
         MainAlerts alerts(*f.shop, &parts);
         alerts.setToday([] { return today; });
-        ShownReports shown;
-        shown.attach(alerts);
+        RecordingOutput output;
 
-        QVERIFY(alerts.click(Alert::PaymentsDue));
-        const QStringList texts = shown.reports.constFirst();
+        QVERIFY(alerts.click(Alert::PaymentsDue, output));
+        const QStringList texts = shownTexts(output).constFirst();
         QVERIFY(texts.contains(QStringLiteral("Yıldız Market")));
         QVERIFY(texts.contains(QStringLiteral("CARİ/MÜŞTERİ LİSTESİ")));
         QVERIFY(!texts.contains(QStringLiteral("Gelecek ay")));
@@ -146,7 +145,7 @@ private Q_SLOTS:
         f.shop->tableMusteriler.first();
         QCOMPARE(f.shop->tableMusteriler.text(QStringLiteral("AdiSoyadi")), QStringLiteral("Bugün"));
 
-        QVERIFY(alerts.click(Alert::Expiry));
+        QVERIFY(alerts.click(Alert::Expiry, output));
         f.shop->tableUrunler.first();
         QCOMPARE(f.shop->tableUrunler.text(QStringLiteral("UrunAdi")), QStringLiteral("Ayran"));
         QVERIFY(f.shop->tableUrunler.filter().isEmpty());
@@ -167,8 +166,8 @@ private Q_SLOTS:
         addCustomer(*f.shop, QStringLiteral("Ali Veli"), QDate::currentDate());
         Parts parts;
         shell::TMdiForm form(*f.shop, &parts);
-        ShownReports shown;
-        shown.attach(form.alerts());
+        RecordingOutput output;
+        form.setReportOutput(output);
         form.show();
         // the strips' close images lie on the screen: the window is no wider than it
         QCOMPARE(form.geometry(), form.screen()->geometry());
@@ -188,8 +187,8 @@ private Q_SLOTS:
         QCOMPARE(form.Panel1->styleSheet(), look);
 
         QTest::mouseClick(form.Panel1, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(shown.reports.size(), 1);
-        QVERIFY(shown.reports.constFirst().contains(QStringLiteral("Çay")));
+        QCOMPARE(output.previewed().size(), 1);
+        QVERIFY(shownTexts(output).constFirst().contains(QStringLiteral("Çay")));
 
         // the condition no longer holds: the click hides that strip only
         f.shop->tableUrunler.first();
@@ -197,14 +196,14 @@ private Q_SLOTS:
         f.shop->tableUrunler.setValue(QStringLiteral("StoktakiBirimMiktari2"), money(50));
         f.shop->tableUrunler.post();
         QTest::mouseClick(form.Panel1, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(shown.reports.size(), 1);
+        QCOMPARE(output.previewed().size(), 1);
         QVERIFY(!form.Panel1->isVisible());
         QVERIFY(form.Panel3->isVisible());
 
         // dismissed: strip, close image and timer go ...
         QCoreApplication::processEvents(); // the strip's layout places its close image
         QTest::mouseClick(form.Image5, Qt::LeftButton);
-        QCOMPARE(shown.reports.size(), 1);
+        QCOMPARE(output.previewed().size(), 1);
         QVERIFY(!form.Panel3->isVisible());
         QVERIFY(!form.Timer5->isActive());
         // ... until the next working window closes: back, blinking, without its close image
@@ -220,7 +219,7 @@ private Q_SLOTS:
         // a strip the login has switched off ignores clicks
         form.setCommandAllowed(QStringLiteral("Panel3"), false);
         QTest::mouseClick(form.Panel3, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(shown.reports.size(), 1);
+        QCOMPARE(output.previewed().size(), 1);
     }
 };
 

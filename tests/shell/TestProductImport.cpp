@@ -679,7 +679,6 @@ private Q_SLOTS:
 
         f.env.dialogs().clear();
         QDir().mkpath(f.env.path(QStringLiteral("pdf")));
-        shell::LabelPrintRecorder printed(f.env.path(QStringLiteral("pdf")));
         platform::SheetRecorder sheets;
         QVERIFY(w->BitBtn23->isHidden() && w->BitBtn24->isHidden());
         w->BitBtn16->click();
@@ -689,11 +688,14 @@ private Q_SLOTS:
         QVERIFY(texts.value(0).endsWith(Problems));
         QVERIFY(texts.value(1).contains(QStringLiteral("YOKEXCEL.fr3")));
 
+        // each label its own print job
         QStringList names;
-        for (const shell::LabelPrintRecorder::Job &job : printed.jobs()) {
-            QCOMPARE(job.pages.pages.size(), 1);
-            QCOMPARE(job.printer, QString()); // "BOŞ": the default printer
-            names << job.pages.pages.first().named(QStringLiteral("frxDBDatasetTABLE1Alan1")).value(0).item.text;
+        const QList<report::Report> printed = f.main.output.printed();
+        for (const report::Report &label : printed) {
+            QCOMPARE(label.prepared().pages.size(), 1);
+            QCOMPARE(label.printerName(), QString()); // "BOŞ": the default printer
+            names << label.prepared().pages.first().named(QStringLiteral("frxDBDatasetTABLE1Alan1")).value(0).item.text;
+            label.exportPdf(f.env.path(QStringLiteral("pdf/%1.pdf").arg(names.size())));
         }
         QCOMPARE(names, labelled);
         // one 78 × 33 mm page (221 × 93.5 pt) per label in the PDF output
@@ -732,10 +734,10 @@ private Q_SLOTS:
         }
 
         // printed again from the button of the ticked box only
-        const qsizetype before = printed.jobs().size();
+        const qsizetype before = f.main.output.printed().size();
         w->BitBtn24->click();
         w->BitBtn23->click();
-        QCOMPARE(printed.jobs().size(), before + labelled.size());
+        QCOMPARE(f.main.output.printed().size(), before + labelled.size());
 
         QCOMPARE(product(c, QStringLiteral("869001"), {QStringLiteral("BirimSatisFiyati")}), QStringList{"4,5"});
         QCOMPARE(product(c, QStringLiteral("8690000000017"), {QStringLiteral("UrunAdi")}), QStringList{"Kiraz"});

@@ -2,7 +2,6 @@
 #include "TestRegistry.h"
 
 #include "db/DataSet.h"
-#include "report/PreviewDialog.h"
 #include "report/TextMetrics.h"
 #include "staff/StaffReports.h"
 
@@ -13,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 
 using staff::TFormInsanKaynaklari;
 
@@ -279,15 +277,9 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(pdf).size() > 0);
 
         // "Raporla" shows it in the preview
-        QString title;
-        QTimer::singleShot(0, w, [&] {
-            if (auto *dialog = qobject_cast<report::PreviewDialog *>(QApplication::activeModalWidget())) {
-                title = dialog->windowTitle();
-                dialog->reject();
-            }
-        });
         QTest::mouseClick(w->BitBtn6, Qt::LeftButton);
-        QCOMPARE(title, QStringLiteral("Önizleme"));
+        QCOMPARE(f.main.output.previewed().size(), 1);
+        QVERIFY(f.main.output.previewed().first().prepared().pages.value(0).texts().contains(QStringLiteral("PERSONEL ÖDEMELERİ")));
     }
 
     // the longest payment type stays inside its cell: no word wider than it

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "frame/CommandRegistry.h"
+#include "RecordingOutput.h"
+
 #include "frame/MainWindowServices.h"
 
 #include <QWidget>
 #include <functional>
 
 // A stand-in for the main window, so a working window can be tested without
-// the whole frame: it counts claims, records panel and check-mark changes.
+// the whole frame: it counts claims, records panel and check-mark changes and
+// keeps the printed documents instead of printing them.
 class FakeMainWindow : public frame::MainWindowServices
 {
 public:
@@ -38,6 +41,7 @@ public:
     void next() override { ++nextCalls; }
     void showShopName(const QString &name) override { shopName = name; }
     void exitProgram(bool cikisOnaysiz) override { exits << cikisOnaysiz; }
+    report::ReportOutput &reportOutput() override { return output; }
 
     // runs a command as its menu item would
     bool run(const QString &item) { return commands.isEnabled(item) && commands.run(item); }
@@ -49,6 +53,7 @@ public:
     QString shopName;
     QList<bool> exits;   // each exit asked for, with its cikisOnaysiz
     frame::CommandRegistry commands;
+    RecordingOutput output;
 
 private:
     db::ShopData &m_shop;

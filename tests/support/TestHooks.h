@@ -9,7 +9,7 @@
 // so that nothing set by one test reaches the next test class.
 
 // Sets a hook through its setter (a sink, a factory) and clears it at the end:
-//     HookGuard printing(sales::setReceiptPrintSink, [&](const report::Report &r) { ... });
+//     HookGuard tones(platform::setToneSink, [&](int hertz, int ms) { ... });
 template <class Hook>
 class HookGuard
 {
