@@ -25,10 +25,8 @@
 #include "core/Error.h"
 #include "core/QtTurkish.h"
 #include "db/Connection.h"
-#include "invoices/documents/InvoiceDocuments.h"
-#include "products/documents/ProductDocuments.h"
 #include "report/DocumentCatalogue.h"
-#include "sales/documents/SaleDocuments.h"
+#include "start/documents/ProgramDocuments.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -65,9 +63,7 @@ QString tableFor(const QString &source, const QStringList &tables)
 report::DocumentCatalogue catalogue()
 {
     report::DocumentCatalogue documents;
-    products::registerDocuments(documents);
-    sales::registerDocuments(documents);
-    invoices::registerDocuments(documents);
+    registerDocuments(documents);
     return documents;
 }
 

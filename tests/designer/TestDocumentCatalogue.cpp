@@ -172,8 +172,14 @@ private Q_SLOTS:
         const ToolRun run = runTool({QStringLiteral("--built-in"), asked, QStringLiteral("yerlesik.fr3")});
         if (document.isEmpty()) {
             QCOMPARE(run.exitCode, 1);
-            QVERIFY2(run.errors.contains(QStringLiteral("etiket|fis|iade|fatura")) && run.errors.contains(asked),
-                     qPrintable(run.errors));
+            QVERIFY2(run.errors.contains(asked), qPrintable(run.errors));
+            // the message names every document that could have been meant
+            DesignerFixture::registerAll();
+            QStringList shortNames;
+            for (const QString &name : report::DocumentCatalogue::program().names())
+                shortNames << report::DocumentCatalogue::program().find(name)->shortName;
+            report::DocumentCatalogue::program().clear();
+            QVERIFY2(run.errors.contains(shortNames.join(u'|')), qPrintable(run.errors));
             QVERIFY(!QFile::exists(env.path(QStringLiteral("yerlesik.fr3"))));
             return;
         }

@@ -1,6 +1,7 @@
 #include "InvoiceDocuments.h"
 
 #include "InvoiceDesign.h"
+#include "InvoiceListDesign.h"
 
 #include "db/Connection.h"
 #include "db/DataSet.h"
@@ -39,6 +40,18 @@ void registerDocuments(report::DocumentCatalogue &catalogue)
     invoice.previewNote = QStringLiteral("Fatura satırları yalnız bir fatura girilirken (FATURA penceresi açıkken) "
                                          "vardır; önizleme bu yüzden satırsız olabilir.");
     catalogue.add(std::move(invoice));
+
+    report::DocumentKind list;
+    list.name = QStringLiteral("frxReportFaturaListesi");
+    list.title = QStringLiteral("Fatura Listesi");
+    list.shortName = QStringLiteral("fatura-listesi");
+    list.builtInDesign = &InvoiceListDesign::builtIn;
+    list.rows = [](db::Connection &connection) {
+        report::DocumentRows rows;
+        rows.add(InvoiceListDesign::source(), std::make_unique<db::DataSet>(connection, QStringLiteral("Fatura")));
+        return rows;
+    };
+    catalogue.add(std::move(list));
 }
 
 } // namespace invoices

@@ -1,0 +1,17 @@
+#include "ProgramDocuments.h"
+
+#include "expenses/documents/ExpenseDocuments.h"
+#include "invoices/documents/InvoiceDocuments.h"
+#include "products/documents/ProductDocuments.h"
+#include "report/DocumentCatalogue.h"
+#include "sales/documents/SaleDocuments.h"
+#include "staff/documents/StaffDocuments.h"
+
+void registerDocuments(report::DocumentCatalogue &catalogue)
+{
+    products::registerDocuments(catalogue);
+    sales::registerDocuments(catalogue);
+    invoices::registerDocuments(catalogue);
+    expenses::registerDocuments(catalogue);
+    staff::registerDocuments(catalogue);
+}
