@@ -3,8 +3,10 @@
 #include "expenses/documents/ExpenseDocuments.h"
 #include "invoices/documents/InvoiceDocuments.h"
 #include "products/documents/ProductDocuments.h"
+#include "records/documents/RecordDocuments.h"
 #include "report/DocumentCatalogue.h"
 #include "sales/documents/SaleDocuments.h"
+#include "shell/documents/ShellDocuments.h"
 #include "staff/documents/StaffDocuments.h"
 
 void registerDocuments(report::DocumentCatalogue &catalogue)
@@ -14,4 +16,6 @@ void registerDocuments(report::DocumentCatalogue &catalogue)
     invoices::registerDocuments(catalogue);
     expenses::registerDocuments(catalogue);
     staff::registerDocuments(catalogue);
+    records::registerDocuments(catalogue);
+    shell::registerDocuments(catalogue);
 }
