@@ -1,5 +1,6 @@
 #include "ProgramDocuments.h"
 
+#include "accounts/documents/AccountDocuments.h"
 #include "expenses/documents/ExpenseDocuments.h"
 #include "invoices/documents/InvoiceDocuments.h"
 #include "products/documents/ProductDocuments.h"
@@ -18,4 +19,5 @@ void registerDocuments(report::DocumentCatalogue &catalogue)
     staff::registerDocuments(catalogue);
     records::registerDocuments(catalogue);
     shell::registerDocuments(catalogue);
+    accounts::registerDocuments(catalogue);
 }
