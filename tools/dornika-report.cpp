@@ -44,6 +44,9 @@ QString tableFor(const QString &source, const QStringList &tables)
         {QStringLiteral("frxdbdatasetgunozeti"), QStringLiteral("Tablo1")},
         {QStringLiteral("frxdbdatasetgunozeti2"), QStringLiteral("Tablo2")},
         {QStringLiteral("frxdbdatasettable1"), QStringLiteral("Tablo3")},
+        {QStringLiteral("frxdbmasrafgiderleri"), QStringLiteral("MasrafGiderler")},
+        {QStringLiteral("tfrxdbpersoneller"), QStringLiteral("Personel")},
+        {QStringLiteral("tfrxdbpersonelodemeleri"), QStringLiteral("PersonelOdemeler")},
     };
     QString stem = named.value(source.toLower(), source);
     for (const QLatin1String prefix : {QLatin1String("frxDBDataset"), QLatin1String("frxDB")}) {
