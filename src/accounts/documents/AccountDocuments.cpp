@@ -17,13 +17,7 @@ using Rows = std::function<report::DocumentRows(db::Connection &)>;
 report::DocumentKind kind(const char *name, const QString &title, const char *shortName, report::Design (*design)(),
                           Rows rows)
 {
-    report::DocumentKind k;
-    k.name = QLatin1String(name);
-    k.title = title;
-    k.shortName = QLatin1String(shortName);
-    k.builtInDesign = design;
-    k.rows = std::move(rows);
-    return k;
+    return report::DocumentKind::of(QLatin1String(name), title, QLatin1String(shortName), design, std::move(rows));
 }
 
 std::unique_ptr<db::DataSet> table(db::Connection &connection, const QString &name, const db::Filter &filter = {})

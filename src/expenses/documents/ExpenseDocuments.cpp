@@ -2,24 +2,15 @@
 
 #include "ExpenseListDesign.h"
 
-#include "db/DataSet.h"
 #include "report/DocumentCatalogue.h"
 
 namespace expenses {
 
 void registerDocuments(report::DocumentCatalogue &catalogue)
 {
-    report::DocumentKind list;
-    list.name = QStringLiteral("frxReportMASRAFGIDERLER");
-    list.title = QStringLiteral("Giderler Listesi");
-    list.shortName = QStringLiteral("giderler");
-    list.builtInDesign = &ExpenseListDesign::builtIn;
-    list.rows = [](db::Connection &connection) {
-        report::DocumentRows rows;
-        rows.add(ExpenseListDesign::source(), std::make_unique<db::DataSet>(connection, QStringLiteral("MasrafGiderler")));
-        return rows;
-    };
-    catalogue.add(std::move(list));
+    catalogue.add(report::DocumentKind::of(QStringLiteral("frxReportMASRAFGIDERLER"), QStringLiteral("Giderler Listesi"),
+                                           QStringLiteral("giderler"), &ExpenseListDesign::builtIn,
+                                           report::tableRows({{ExpenseListDesign::source(), QStringLiteral("MasrafGiderler")}})));
 }
 
 } // namespace expenses

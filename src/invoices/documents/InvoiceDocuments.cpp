@@ -41,17 +41,9 @@ void registerDocuments(report::DocumentCatalogue &catalogue)
                                          "vardır; önizleme bu yüzden satırsız olabilir.");
     catalogue.add(std::move(invoice));
 
-    report::DocumentKind list;
-    list.name = QStringLiteral("frxReportFaturaListesi");
-    list.title = QStringLiteral("Fatura Listesi");
-    list.shortName = QStringLiteral("fatura-listesi");
-    list.builtInDesign = &InvoiceListDesign::builtIn;
-    list.rows = [](db::Connection &connection) {
-        report::DocumentRows rows;
-        rows.add(InvoiceListDesign::source(), std::make_unique<db::DataSet>(connection, QStringLiteral("Fatura")));
-        return rows;
-    };
-    catalogue.add(std::move(list));
+    catalogue.add(report::DocumentKind::of(QStringLiteral("frxReportFaturaListesi"), QStringLiteral("Fatura Listesi"),
+                                           QStringLiteral("fatura-listesi"), &InvoiceListDesign::builtIn,
+                                           report::tableRows({{InvoiceListDesign::source(), QStringLiteral("Fatura")}})));
 }
 
 } // namespace invoices

@@ -8,12 +8,16 @@ namespace {
 
 constexpr double kCellPoints = 7;
 
-report::DesignBuilder &framedList(report::DesignBuilder &b, const QString &title, double width, const QString &source,
-                                  const QList<report::Column> &columns)
+void framedList(report::DesignBuilder &b, const QString &title, double width, const QString &source,
+                const QList<report::Column> &columns)
 {
     b.printer(QStringLiteral("Varsayılan"));
     report::addPlainList(b, {title, width, source, columns, kCellPoints, true});
-    return b;
+}
+
+report::Column column(const QString &source, const char *title, const char *field, double x, double width)
+{
+    return report::Column::field(QString::fromUtf8(title), source, QLatin1String(field), x, width);
 }
 
 } // namespace
@@ -37,22 +41,19 @@ report::Design StaffListDesigns::staffList()
     page.name = QStringLiteral("frxPersoneller");
     report::DesignBuilder b(page);
     const QString &s = staffSource();
-    auto column = [&s](const char *title, const char *field, double x, double width) {
-        return Column::field(QString::fromUtf8(title), s, QLatin1String(field), x, width);
-    };
     framedList(b, QStringLiteral("PERSONEL LİSTESİ"), 277, s,
-               {column("PERSONEL ADI", "AdiSoyadi", 0, 32),
-                column("CİNSİYET", "cinsiyet", 32, 14),
-                column("DOĞUM\nTARİHİ", "DogumTarihi", 46, 16),
-                column("T.C NO", "TcNo", 62, 22),
-                column("SGK NO", "SGKno", 84, 31),
-                column("VERGİ NO", "VergiNo", 115, 23),
-                column("ÇALIŞMA SAATLERİ", "CalismaSaatleri", 138, 25),
-                column("ÖDEME ARALIĞI", "OdemeAraligi", 163, 20),
-                column("BAŞLAMA\nTARİHİ", "BaslamaTarihi", 183, 17),
-                column("TELEFON\nNUMARASI", "tel1", 200, 22),
-                column("E-MAIL", "mail", 222, 28),
-                column("ADRES", "adres", 250, 27)});
+               {column(s, "PERSONEL ADI", "AdiSoyadi", 0, 32),
+                column(s, "CİNSİYET", "cinsiyet", 32, 14),
+                column(s, "DOĞUM\nTARİHİ", "DogumTarihi", 46, 16),
+                column(s, "T.C NO", "TcNo", 62, 22),
+                column(s, "SGK NO", "SGKno", 84, 31),
+                column(s, "VERGİ NO", "VergiNo", 115, 23),
+                column(s, "ÇALIŞMA SAATLERİ", "CalismaSaatleri", 138, 25),
+                column(s, "ÖDEME ARALIĞI", "OdemeAraligi", 163, 20),
+                column(s, "BAŞLAMA\nTARİHİ", "BaslamaTarihi", 183, 17),
+                column(s, "TELEFON\nNUMARASI", "tel1", 200, 22),
+                column(s, "E-MAIL", "mail", 222, 28),
+                column(s, "ADRES", "adres", 250, 27)});
     return b.design();
 }
 
@@ -63,19 +64,16 @@ report::Design StaffListDesigns::paymentList()
     page.name = QStringLiteral("frxPersonelOdemeleri");
     report::DesignBuilder b(page);
     const QString &s = paymentSource();
-    auto column = [&s](const char *title, const char *field, double x, double width) {
-        return Column::field(QString::fromUtf8(title), s, QLatin1String(field), x, width);
-    };
     auto amount = [&s](const char *title, const char *field, double x) {
         return Column::money(QString::fromUtf8(title), s, QLatin1String(field), x, 20);
     };
     framedList(b, QStringLiteral("PERSONEL ÖDEMELERİ"), 190, s,
-               {column("PERSONEL ADI", "PersonelAdi", 0, 32),
-                column("ÖDEME\nTARİHİ", "OdenenTarih", 32, 16),
+               {column(s, "PERSONEL ADI", "PersonelAdi", 0, 32),
+                column(s, "ÖDEME\nTARİHİ", "OdenenTarih", 32, 16),
                 // wide enough for "BANKA TRANSFER(IBAN)", whose "TRANSFER(IBAN)" cannot wrap
-                column("ÖDEME\nTİPİ", "OdemeTuru", 48, 30),
-                column("ÖDENEN HESAP", "HesapNo", 78, 27),
-                column("AÇIKLAMA - NOT", "Not", 105, 25),
+                column(s, "ÖDEME\nTİPİ", "OdemeTuru", 48, 30),
+                column(s, "ÖDENEN HESAP", "HesapNo", 78, 27),
+                column(s, "AÇIKLAMA - NOT", "Not", 105, 25),
                 amount("TOPLAM ÖDENEN", "ToplamTutar", 130),
                 amount("KESİNTİ VERGİ", "Vergi", 150),
                 amount("NET ÖDENEN", "NetOdenen", 170)});
