@@ -25,10 +25,8 @@
 #include "core/Error.h"
 #include "core/QtTurkish.h"
 #include "db/Connection.h"
-#include "invoices/documents/InvoiceDocuments.h"
-#include "products/documents/ProductDocuments.h"
 #include "report/DocumentCatalogue.h"
-#include "sales/documents/SaleDocuments.h"
+#include "start/documents/ProgramDocuments.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -46,6 +44,9 @@ QString tableFor(const QString &source, const QStringList &tables)
         {QStringLiteral("frxdbdatasetgunozeti"), QStringLiteral("Tablo1")},
         {QStringLiteral("frxdbdatasetgunozeti2"), QStringLiteral("Tablo2")},
         {QStringLiteral("frxdbdatasettable1"), QStringLiteral("Tablo3")},
+        {QStringLiteral("frxdbmasrafgiderleri"), QStringLiteral("MasrafGiderler")},
+        {QStringLiteral("tfrxdbpersoneller"), QStringLiteral("Personel")},
+        {QStringLiteral("tfrxdbpersonelodemeleri"), QStringLiteral("PersonelOdemeler")},
     };
     QString stem = named.value(source.toLower(), source);
     for (const QLatin1String prefix : {QLatin1String("frxDBDataset"), QLatin1String("frxDB")}) {
@@ -65,9 +66,7 @@ QString tableFor(const QString &source, const QStringList &tables)
 report::DocumentCatalogue catalogue()
 {
     report::DocumentCatalogue documents;
-    products::registerDocuments(documents);
-    sales::registerDocuments(documents);
-    invoices::registerDocuments(documents);
+    registerDocuments(documents);
     return documents;
 }
 

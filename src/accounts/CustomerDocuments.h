@@ -18,18 +18,13 @@ class SheetExport;
 
 namespace accounts {
 
-// The customer list's printed documents and its spreadsheet export. Each
+// The customer list's printed documents (their designs in documents/) and
+// its spreadsheet export. Each
 // document reads its rows itself, so no shared table is left narrowed, and
 // picks one customer's rows by `MusteriNo`.
 class CustomerDocuments
 {
 public:
-    // the built-in designs, A4 portrait
-    static report::Design customerListDesign(); // `frxReportMusteriler`
-    static report::Design financeDesign();      // `frxCariFinans`
-    static report::Design returnsDesign();      // `frxReportIade`
-    static report::Design salesDesign();        // `frxReportSatisRaporu`
-
     explicit CustomerDocuments(db::Connection &connection);
 
     // Each prepares its document and returns an empty text, or returns the

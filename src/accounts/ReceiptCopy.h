@@ -13,18 +13,14 @@ class Connection;
 
 namespace accounts {
 
-// The receipt copy `frxGeriyeDonukFis` of a past sale: its payment row
+// The receipt copy `frxGeriyeDonukFis` of a past sale (its design in
+// documents/): its payment row
 // (`satisHareketleri`), its sold lines (`SatilanUrunler`) and the shop's
 // details on an 80 mm roll. It reads its own rows, so no shared table is left
 // narrowed.
 class ReceiptCopy
 {
 public:
-    static report::Design builtInDesign();
-    static const QString &paymentSource(); // "frxDBDatasetSatisHareketleri"
-    static const QString &linesSource();   // "frxDBSatilanUrunler"
-    static const QString &shopSource();    // "frxDBDatasetAyarlar"
-
     // The sale a journal row is about: its `SatisNo`, or, on rows written
     // without one, the text of `Aciklama` in front of " nolu". 0 when neither
     // holds a sale number.

@@ -13,15 +13,13 @@ class Connection;
 
 namespace accounts {
 
-// The account statement document `frxCariHesapEkstresi`, A4 portrait: one
+// The account statement document `frxCariHesapEkstresi` (its design in
+// documents/): one
 // customer's journal rows, by `MusteriNo`, the whole account or a range of
 // days, with the sums of both sides and their difference.
 class StatementDocument
 {
 public:
-    static report::Design builtInDesign();
-    static const QString &rowsSource(); // "frxDBDatasetcarihareketleri"
-
     struct Range {
         QDate from;
         QDate to;

@@ -9,15 +9,12 @@ class DataSet;
 
 namespace expenses {
 
-// The expense list `frxReportMASRAFGIDERLER` ("GİDERLER LİSTESİ"), built into
-// the expense window and printed over its list as it stands (filter and order),
-// with the total of the rows.
+// The expense list `frxReportMASRAFGIDERLER` ("GİDERLER LİSTESİ", its design
+// in documents/), printed over the expense window's list as it stands (filter
+// and order), with the total of the rows.
 class ExpenseReport
 {
 public:
-    static report::Design design();
-    static const QString &source(); // "frxDBMASRAFGIDERLERI"
-
     explicit ExpenseReport(db::DataSet &masrafGiderler);
     ExpenseReport(const ExpenseReport &) = delete;
     ExpenseReport &operator=(const ExpenseReport &) = delete;

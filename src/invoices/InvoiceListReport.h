@@ -16,18 +16,14 @@ class DataSetSource;
 
 namespace invoices {
 
-// The invoice list (`frxReportFaturaListesi`, "Fatura Listesi"): one framed
-// row per invoice header with the four sums under the last one, on A4. It
-// always prints its built-in design on the default printer: no design file
-// replaces it.
+// The invoice list (`frxReportFaturaListesi`, "Fatura Listesi", its design in
+// documents/). It always prints its built-in design on the default printer:
+// no design file replaces it.
 class InvoiceListReport
 {
 public:
     InvoiceListReport();
     ~InvoiceListReport();
-
-    // the source the design reads: "frxDBDatasetfatura"
-    static const QString &source();
 
     // lays out the headers as the table shows them now (its filter, search
     // and order), read through a view of its own so the table's current row
@@ -44,8 +40,6 @@ private:
     std::unique_ptr<report::DataSetSource> m_source;
     report::Report m_report;
 };
-
-report::Design invoiceListDesign();
 
 // Prepares the list over the headers and previews it; an error of the report
 // engine is shown, never thrown.

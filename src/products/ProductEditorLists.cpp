@@ -1,6 +1,6 @@
 #include "ProductEditorLists.h"
 
-#include "ProductListReport.h"
+#include "products/documents/ProductListDesign.h"
 
 #include "db/DataSet.h"
 #include "db/ShopData.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "report/Design.h"
-
 #include <QList>
 #include <QStringList>
 
@@ -34,8 +32,6 @@ public:
     void prepare(report::Report &report, const Rows &rows);
     // empties Tablo1 and deletes the Tablo2 rows written here
     void cleanUp(const QList<Rows> &written);
-
-    static report::Design design();
 
 private:
     db::ShopData &m_shop;

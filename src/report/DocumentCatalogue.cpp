@@ -59,6 +59,28 @@ void DocumentRows::bindTo(Report &report) const
         report.bind(s->name, *s->source);
 }
 
+DocumentKind DocumentKind::of(const QString &name, const QString &title, const QString &shortName,
+                              std::function<Design()> builtInDesign, std::function<DocumentRows(db::Connection &)> rows)
+{
+    DocumentKind kind;
+    kind.name = name;
+    kind.title = title;
+    kind.shortName = shortName;
+    kind.builtInDesign = std::move(builtInDesign);
+    kind.rows = std::move(rows);
+    return kind;
+}
+
+std::function<DocumentRows(db::Connection &)> tableRows(const QList<std::pair<QString, QString>> &sources)
+{
+    return [sources](db::Connection &connection) {
+        DocumentRows rows;
+        for (const auto &[source, table] : sources)
+            rows.add(source, std::make_unique<db::DataSet>(connection, table));
+        return rows;
+    };
+}
+
 DocumentCatalogue &DocumentCatalogue::program()
 {
     static DocumentCatalogue catalogue;

@@ -58,7 +58,13 @@ struct DocumentKind {
     QString previewNote;
     // its name on the command line, e.g. "fis"
     QString shortName;
+
+    static DocumentKind of(const QString &name, const QString &title, const QString &shortName,
+                           std::function<Design()> builtInDesign, std::function<DocumentRows(db::Connection &)> rows);
 };
+
+// The rows of whole shop tables, each under its source's name: {source, table}.
+std::function<DocumentRows(db::Connection &)> tableRows(const QList<std::pair<QString, QString>> &sources);
 
 // The documents of the program, each registered by its own subsystem at
 // start, and the designs kept for the rest of the run: the one place where

@@ -14,6 +14,35 @@ void boldTotal(BandBuilder &band, double y, double width, const QString &text)
 
 } // namespace
 
+PageSetup receiptPage(const QString &name)
+{
+    PageSetup page = PageSetup::roll(80, {1.5, 5, 5, 5});
+    page.name = name;
+    return page;
+}
+
+void addReceiptHead(DesignBuilder &b, const QString &shop, const QString &lines, const ReceiptHead &head)
+{
+    b.printer(QStringLiteral("Default"));
+    BandBuilder title = b.title(21);
+    title.field(0, 0, kRollWidth, 6, shop, QStringLiteral("magazaAdi")).name(QStringLiteral("magazaAdi")).size(12).bold().centre();
+    title.field(0, 6, kRollWidth, 4.5, shop, QStringLiteral("kisiAdi")).name(QStringLiteral("kisiAdi")).size(kRollPoints).align(head.person);
+    title.text(0, 11.5, 40, 4.5, head.date).name(QStringLiteral("Tarih")).size(kRollPoints).format(head.dateFormat);
+    title.text(40, 11.5, kRollWidth - 40, 4.5, head.time).name(QStringLiteral("Saat")).size(kRollPoints).format(head.timeFormat).right();
+    title.text(0, 16, kRollWidth, 4.5, QStringLiteral("Fiş No : ") + fieldText(lines, "SatisNo"))
+        .name(QStringLiteral("FisNo"))
+        .size(kRollPoints)
+        .bold();
+    addReceiptLineTable(b, lines);
+}
+
+void addRollSignature(BandBuilder &band, double y, double width, const QString &program, const QString &slogan)
+{
+    band.line(0, y, width, y);
+    band.text(0, y + 1, width, 4, program).size(7).bold().centre();
+    band.text(0, y + 5, width, 4, slogan).size(7).centre();
+}
+
 void addReceiptLineTable(DesignBuilder &b, const QString &lines)
 {
     const double col[] = {0, 31, 43, 57, kRollWidth}; // name, quantity, price, amount

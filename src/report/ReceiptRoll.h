@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Design.h"
+
 #include <QAnyStringView>
 #include <QString>
 
@@ -12,6 +14,26 @@ class DesignBuilder;
 // receipt, its copy and the return receipt.
 inline constexpr double kRollWidth = 73.5; // 80 mm less the margins
 inline constexpr double kRollPoints = 8;
+
+// A sale's receipt and its later copy: the 80 mm roll, named name.
+PageSetup receiptPage(const QString &name);
+
+// How a receipt's head tells the day and the time (the texts and their
+// formats) and where the shop's person stands.
+struct ReceiptHead {
+    QString date;
+    QString time;
+    QString dateFormat{};
+    QString timeFormat{};
+    HAlign person = HAlign::Centre;
+};
+// A receipt's head and lines: the shop's name and person, the date and the
+// time, "Fiş No : " the lines' sale number, then the lines' table
+// (addReceiptLineTable()), on the default printer.
+void addReceiptHead(DesignBuilder &builder, const QString &shop, const QString &lines, const ReceiptHead &head);
+
+// Under a rule at y, the program's name in bold and the slogan, small and centred.
+void addRollSignature(BandBuilder &band, double y, double width, const QString &program, const QString &slogan);
 
 // The sold lines' table of a receipt on the roll: the column titles under a
 // rule, then a row per line of lines (name, quantity, unit price, amount; the

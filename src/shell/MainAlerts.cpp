@@ -1,7 +1,7 @@
 #include "MainAlerts.h"
 
 #include "MainWindowParts.h"
-#include "PaymentsDueReport.h"
+#include "shell/documents/PaymentsDueDesign.h"
 
 #include "core/Money.h"
 #include "db/Connection.h"

@@ -11,18 +11,12 @@ class DataSet;
 
 namespace staff {
 
-// The two printed lists of the staff window, built into it and printed over
-// the list as it stands (its search and date filter): the staff list
-// (`frxPersoneller`, A4 landscape) and the wage payments (`frxPersonelOdemeleri`,
-// A4 portrait, with the sums of the three amounts).
+// The two printed lists of the staff window (designs in documents/), printed
+// over the list as it stands (its search and date filter): the staff list
+// (`frxPersoneller`) and the wage payments (`frxPersonelOdemeleri`).
 class StaffReport
 {
 public:
-    static report::Design staffListDesign();
-    static report::Design paymentListDesign();
-    static const QString &staffSource();     // "TfrxDBPERSONELLER"
-    static const QString &paymentSource();   // "TfrxDBPERSONELODEMELERI"
-
     // personel: a view of `Personel`; odemeler: a view of `PersonelOdemeler`
     static StaffReport staffList(db::DataSet &personel);
     static StaffReport paymentList(db::DataSet &odemeler);

@@ -1,4 +1,5 @@
 #include "ProgramStart.h"
+#include "start/documents/ProgramDocuments.h"
 
 #include "shell/AccountCommands.h"
 #include "shell/DatabaseStart.h"
@@ -16,20 +17,17 @@
 #include "db/ShopData.h"
 #include "expenses/ExpenseCommands.h"
 #include "frame/MainWindowServices.h"
-#include "invoices/documents/InvoiceDocuments.h"
 #include "invoices/InvoiceCommands.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
 #include "platform/FontWarmUp.h"
 #include "platform/SingleInstance.h"
-#include "products/documents/ProductDocuments.h"
 #include "products/ProductCommands.h"
-#include "products/ProductListReport.h"
+#include "products/documents/ProductListDesign.h"
 #include "records/RecordCommands.h"
 #include "report/DesignFile.h"
 #include "report/DocumentCatalogue.h"
-#include "sales/documents/SaleDocuments.h"
 #include "sales/Keyboards.h"
 #include "sales/SalesScreen.h"
 #include "staff/StaffCommands.h"
@@ -59,14 +57,6 @@ void installCommands(frame::MainWindowServices &main)
     main.setCommandHandler(QStringLiteral("MenuBugununSatislari"), [&main] {
         shell::daySummaryCommand(main, [&main] { records::openDaySummary(main); });
     });
-}
-
-// Each subsystem registers the printed documents the settings window designs.
-void registerDocuments(report::DocumentCatalogue &catalogue)
-{
-    products::registerDocuments(catalogue);
-    sales::registerDocuments(catalogue);
-    invoices::registerDocuments(catalogue);
 }
 
 // What windows open of folders they may not include: the shell's login and

@@ -12,17 +12,12 @@ class ShopData;
 namespace frame {
 class MainWindowServices;
 }
-namespace report {
-class DocumentCatalogue;
-}
 namespace shell {
 class MainWindowParts;
 }
 
 // Each subsystem's main-window commands, through its install...Commands().
 void installCommands(frame::MainWindowServices &main);
-// Each subsystem's printed documents, for the settings window's designer.
-void registerDocuments(report::DocumentCatalogue &catalogue);
 // What windows open of folders they may not include (the shell's login and
 // settings window, the on-screen keyboards), installed for the run.
 void connectSubsystems();

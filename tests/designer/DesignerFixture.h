@@ -7,10 +7,8 @@
 #include "designer/DesignTree.h"
 #include "designer/PageView.h"
 #include "designer/ReportDesigner.h"
-#include "invoices/documents/InvoiceDocuments.h"
-#include "products/documents/ProductDocuments.h"
 #include "report/DocumentCatalogue.h"
-#include "sales/documents/SaleDocuments.h"
+#include "start/documents/ProgramDocuments.h"
 
 #include <QApplication>
 #include <QFile>
@@ -51,9 +49,7 @@ struct DesignerFixture {
     static void registerAll()
     {
         report::DocumentCatalogue::program().clear();
-        products::registerDocuments(report::DocumentCatalogue::program());
-        sales::registerDocuments(report::DocumentCatalogue::program());
-        invoices::registerDocuments(report::DocumentCatalogue::program());
+        registerDocuments(report::DocumentCatalogue::program());
     }
 
     designer::DesignModel &model() { return window->model(); }

@@ -20,20 +20,27 @@ set(allowed_report   "core;db")
 set(allowed_frame    "core;platform;db;report")
 set(allowed_designer "core;platform;db;report;frame")
 # the product import writes products through their own functions
-set(allowed_shell    "core;platform;db;report;frame;designer;products;products_documents")
+set(allowed_shell    "core;platform;db;report;frame;designer;products;products_documents;shell_documents")
 set(allowed_products_documents "core;db;report")
 set(allowed_sales_documents    "core;db;report")
 set(allowed_invoices_documents "core;db;report")
+set(allowed_accounts_documents "core;db;report")
+set(allowed_records_documents  "core;db;report")
+set(allowed_expenses_documents "core;db;report")
+set(allowed_staff_documents    "core;db;report")
+set(allowed_shell_documents    "core;db;report")
+# the one list of every folder's documents
+set(allowed_start_documents    "core;db;report;products_documents;sales_documents;invoices_documents;accounts_documents;records_documents;expenses_documents;staff_documents;shell_documents")
 set(allowed_products "core;platform;db;report;frame;products_documents")
-set(allowed_accounts "core;platform;db;report;frame")
-set(allowed_expenses "core;platform;db;report;frame")
-set(allowed_staff    "core;platform;db;report;frame")
+set(allowed_accounts "core;platform;db;report;frame;accounts_documents")
+set(allowed_expenses "core;platform;db;report;frame;expenses_documents")
+set(allowed_staff    "core;platform;db;report;frame;staff_documents")
 # the cancellation gives stock back through the products' one stock rule and
 # moves the customer's account through the journal; the lists show customers
-set(allowed_records  "core;platform;db;report;frame;products;accounts")
+set(allowed_records  "core;platform;db;report;frame;products;accounts;records_documents")
 set(allowed_sales    "core;platform;db;report;frame;products;products_documents;accounts;sales_documents")
 set(allowed_invoices "core;platform;db;report;frame;products;products_documents;accounts;invoices_documents")
-set(allowed_start    "core;platform;db;report;frame;designer;shell;products;products_documents;accounts;records;expenses;staff;sales;sales_documents;invoices;invoices_documents")
+set(allowed_start    "core;platform;db;report;frame;designer;shell;products;products_documents;accounts;records;expenses;staff;sales;sales_documents;invoices;invoices_documents;start_documents")
 set(allowed_config   "core;platform")
 set(allowed_app      "core;platform;start;config")
 
@@ -45,7 +52,7 @@ set(allowed_tests_platform "core;platform")
 set(allowed_tests_db       "core;db")
 set(allowed_tests_report   "core;db;report")
 # the designer opens the documents their own folders register
-set(allowed_tests_designer "${allowed_designer};designer;products;sales;invoices;products_documents;sales_documents;invoices_documents")
+set(allowed_tests_designer "${allowed_designer};designer;products;sales;invoices;products_documents;sales_documents;invoices_documents;start_documents")
 set(allowed_tests_config   "core;platform;config")
 # the main alerts print the product list
 set(allowed_tests_shell    "${allowed_shell};shell;products;products_documents")
@@ -66,7 +73,7 @@ set(allowed_tests_layering "")
 set(allowed_bench          "${allowed_start};start")
 # dornika-report renders designs and writes the built-in ones of every
 # folder's documents, never a window; dornika-scale plays a scale
-set(allowed_tools          "core;platform;db;report;products_documents;sales_documents;invoices_documents")
+set(allowed_tools          "core;platform;db;report;products_documents;sales_documents;invoices_documents;start_documents")
 
 if(NOT ROOT)
     message(FATAL_ERROR "ROOT (the source directory) is not set")
@@ -74,7 +81,8 @@ endif()
 cmake_path(SET root NORMALIZE "${ROOT}/")
 
 set(folders core platform db report frame designer shell products accounts records expenses staff sales
-            invoices start config products_documents sales_documents invoices_documents)
+            invoices start config products_documents sales_documents invoices_documents accounts_documents
+            records_documents expenses_documents staff_documents shell_documents start_documents)
 set(globs "")
 foreach(dir src app tests bench tools)
     foreach(ext h hpp cpp cc)

@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 
 #include "products/ProductEditorLists.h"
-#include "products/ProductListReport.h"
+#include "products/documents/ProductListDesign.h"
 
 #include "core/Money.h"
 #include "db/ShopData.h"

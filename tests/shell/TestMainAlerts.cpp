@@ -4,7 +4,7 @@
 
 #include "core/Money.h"
 #include "platform/ClickLabel.h"
-#include "products/ProductListReport.h"
+#include "products/documents/ProductListDesign.h"
 #include "report/Report.h"
 #include "shell/MainAlerts.h"
 #include "shell/MainWindowParts.h"

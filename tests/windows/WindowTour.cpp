@@ -20,6 +20,7 @@
 #include "products/TformUrunlereGoreS.h"
 #include "records/TformBugununSatislari.h"
 #include "report/DocumentCatalogue.h"
+#include "start/documents/ProgramDocuments.h"
 #include "sales/SalesScreen.h"
 #include "sales/TForm2.h"
 #include "sales/TFormBeklemeyeAlma.h"

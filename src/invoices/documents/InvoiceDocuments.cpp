@@ -1,6 +1,7 @@
 #include "InvoiceDocuments.h"
 
 #include "InvoiceDesign.h"
+#include "InvoiceListDesign.h"
 
 #include "db/Connection.h"
 #include "db/DataSet.h"
@@ -39,6 +40,10 @@ void registerDocuments(report::DocumentCatalogue &catalogue)
     invoice.previewNote = QStringLiteral("Fatura satırları yalnız bir fatura girilirken (FATURA penceresi açıkken) "
                                          "vardır; önizleme bu yüzden satırsız olabilir.");
     catalogue.add(std::move(invoice));
+
+    catalogue.add(report::DocumentKind::of(QStringLiteral("frxReportFaturaListesi"), QStringLiteral("Fatura Listesi"),
+                                           QStringLiteral("fatura-listesi"), &InvoiceListDesign::builtIn,
+                                           report::tableRows({{InvoiceListDesign::source(), QStringLiteral("Fatura")}})));
 }
 
 } // namespace invoices

@@ -6,8 +6,8 @@ class DocumentCatalogue;
 
 namespace invoices {
 
-// The invoice document (`frxReportAnlikFatura`) for the settings window's
-// designer, previewed over this till's invoice as it is being entered.
+// The invoice document (`frxReportAnlikFatura`), previewed over this till's
+// invoice as it is being entered, and the invoice list (`frxReportFaturaListesi`).
 void registerDocuments(report::DocumentCatalogue &catalogue);
 
 } // namespace invoices

@@ -1,6 +1,7 @@
 #include "ProductDocuments.h"
 
 #include "BarcodeLabelDesign.h"
+#include "ProductListDesign.h"
 
 #include "db/DataSet.h"
 #include "report/DocumentCatalogue.h"
@@ -22,6 +23,22 @@ void registerDocuments(report::DocumentCatalogue &catalogue)
         return rows;
     };
     catalogue.add(std::move(label));
+
+    report::DocumentKind list;
+    list.name = QStringLiteral("frxReportuRUNLER");
+    list.title = QStringLiteral("Stok/Ürün Listesi");
+    list.shortName = QStringLiteral("urunler");
+    list.builtInDesign = &productListDesign;
+    // as the list prints them: by group, so a group's heading stands once
+    list.rows = [](db::Connection &connection) {
+        auto products = std::make_unique<db::DataSet>(connection, QStringLiteral("Urunler"));
+        products->setOrder({{QStringLiteral("GrupAdi")}, {QStringLiteral("UrunNo")}});
+        report::DocumentRows rows;
+        rows.add(QStringLiteral("frxDBDatasetAyarlar"), std::make_unique<db::DataSet>(connection, QStringLiteral("ayarlar")));
+        rows.add(productListSource(), std::move(products));
+        return rows;
+    };
+    catalogue.add(std::move(list));
 }
 
 } // namespace products

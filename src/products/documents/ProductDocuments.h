@@ -6,8 +6,8 @@ class DocumentCatalogue;
 
 namespace products {
 
-// The documents of products and stock that the settings window designs: the
-// barcode label (`frxReportbarkod`), previewed over the first product.
+// The documents of products and stock: the barcode label (`frxReportbarkod`),
+// previewed over the first product, and the product list (`frxReportuRUNLER`).
 void registerDocuments(report::DocumentCatalogue &catalogue);
 
 } // namespace products

@@ -13,6 +13,9 @@ constexpr double Points = report::kRollPoints;
 constexpr double ReturnWidth = 70; // 80 mm less the margins
 constexpr double ReturnPoints = 8;
 
+QString programName() { return QStringLiteral("DORNIKA Satış Programı"); }
+QString slogan() { return QStringLiteral("Bilgi fişidir, mali değeri yoktur."); }
+
 } // namespace
 
 const QString &ReceiptDesigns::linesSource()
@@ -46,25 +49,11 @@ report::Design ReceiptDesigns::discountedReturnReceipt() { return returnSlip(tru
 
 report::Design ReceiptDesigns::saleReceipt(bool discounted)
 {
-    report::PageSetup page = report::PageSetup::roll(80, {1.5, 5, 5, 5});
-    page.name = QStringLiteral("Fisim");
-    report::DesignBuilder b(page);
-    b.printer(QStringLiteral("Default"));
+    report::DesignBuilder b(report::receiptPage(QStringLiteral("Fisim")));
     const QString &lines = linesSource();
     const QString &pay = paymentSource();
     const QString &shop = shopSource();
-
-    report::BandBuilder title = b.title(21);
-    title.field(0, 0, Width, 6, shop, QStringLiteral("magazaAdi")).name(QStringLiteral("magazaAdi")).size(12).bold().centre();
-    title.field(0, 6, Width, 4.5, shop, QStringLiteral("kisiAdi")).name(QStringLiteral("kisiAdi")).size(Points).centre();
-    title.text(0, 11.5, 40, 4.5, QStringLiteral("Tarih : [Date]")).name(QStringLiteral("Tarih")).size(Points);
-    title.text(40, 11.5, Width - 40, 4.5, QStringLiteral("Saat : [Time]")).name(QStringLiteral("Saat")).size(Points).right();
-    title.text(0, 16, Width, 4.5, QStringLiteral("Fiş No : ") + report::fieldText(lines, "SatisNo"))
-        .name(QStringLiteral("FisNo"))
-        .size(Points)
-        .bold();
-
-    report::addReceiptLineTable(b, lines);
+    report::addReceiptHead(b, shop, lines, {QStringLiteral("Tarih : [Date]"), QStringLiteral("Saat : [Time]")});
 
     // The totals between two rules, then the shop's address and notes. A
     // discount given, the total is what was charged, under the lines' sum and
@@ -105,9 +94,7 @@ report::Design ReceiptDesigns::saleReceipt(bool discounted)
         .grow();
 
     report::BandBuilder footer = b.pageFooter(11);
-    footer.line(0, 1, Width, 1);
-    footer.text(0, 2, Width, 4, QStringLiteral("DORNIKA Satış Programı")).size(7).bold().centre();
-    footer.text(0, 6, Width, 4, QStringLiteral("Bilgi fişidir, mali değeri yoktur.")).size(7).centre();
+    report::addRollSignature(footer, 1, Width, programName(), slogan());
     return b.design();
 }
 
@@ -161,9 +148,7 @@ report::Design ReceiptDesigns::returnSlip(bool discounted)
 
     report::BandBuilder footer = b.pageFooter(24);
     footer.field(0, 0, ReturnWidth, 4.5, shop, QStringLiteral("magazaAdresi")).name(QStringLiteral("magazaAdresi")).size(ReturnPoints).centre();
-    footer.line(0, 5, ReturnWidth, 5);
-    footer.text(0, 6, ReturnWidth, 4, QStringLiteral("DORNIKA Satış Programı")).size(7).bold().centre();
-    footer.text(0, 10, ReturnWidth, 4, QStringLiteral("Bilgi fişidir, mali değeri yoktur.")).size(7).centre();
+    report::addRollSignature(footer, 5, ReturnWidth, programName(), slogan());
     footer.field(0, 14.5, ReturnWidth, 4.5, shop, QStringLiteral("notlar")).name(QStringLiteral("notlar")).size(ReturnPoints).centre();
     footer.field(0, 19, ReturnWidth, 4.5, shop, QStringLiteral("InternetAdresi"))
         .name(QStringLiteral("InternetAdresi"))

@@ -10,5 +10,6 @@ namespace products {
 // starts wherever `GrupAdi` differs from the row before; the footer sums the
 // stock's purchase and sale values and counts the products.
 report::Design productListDesign();
+const QString &productListSource(); // "frxDBDatasetURUNLER"
 
 } // namespace products
