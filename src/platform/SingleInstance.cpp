@@ -1,8 +1,11 @@
 #include "SingleInstance.h"
 
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 SingleInstance::SingleInstance(const QString &name)
@@ -16,17 +19,32 @@ SingleInstance::SingleInstance(const QString &name)
     m_path = dir + QLatin1Char('/') + name + QStringLiteral(".lock");
 }
 
-SingleInstance::~SingleInstance() = default;
+// The file stays: removing it would let a start that opened it just before
+// lock the removed file while a third start locks a new one.
+SingleInstance::~SingleInstance()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
 
 bool SingleInstance::tryLock()
 {
-    m_lock = std::make_unique<QLockFile>(m_path);
-    m_lock->setStaleLockTime(0); // only a dead owner makes the lock stale
-    if (m_lock->tryLock(0))
+    if (m_fd >= 0)
         return true;
-    if (m_lock->error() == QLockFile::LockFailedError && m_lock->removeStaleLockFile())
-        return m_lock->tryLock(0);
-    return false;
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    // an open file of its own: a second lock in the same process is refused too
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
 }
 
 QString SingleInstance::lockFilePath() const

@@ -13,6 +13,37 @@ namespace {
 // the columns that say which process a claim is
 const QString kThisProcess = QStringLiteral("[Istasyon] = ? AND [Acilis] = ? AND [SurecNo] = ? AND [SurecBaslangici] = ?");
 
+// A claim is worth nothing once its program is gone, as it is after a power
+// cut: its commits need not wait for the disk, which at the start would stand
+// before the first screen. Commits on the connection wait again afterwards.
+class UnsyncedCommits
+{
+public:
+    explicit UnsyncedCommits(db::Connection &connection) : m_connection(connection)
+    {
+        if (connection.engine() != db::Connection::Engine::SQLite)
+            return;
+        m_level = connection.scalar(QStringLiteral("PRAGMA synchronous")).toInt();
+        connection.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    }
+    ~UnsyncedCommits()
+    {
+        if (m_level < 0)
+            return;
+        try {
+            m_connection.exec(QStringLiteral("PRAGMA synchronous=%1").arg(m_level));
+        } catch (const Error &e) {
+            qWarning("%s", qUtf8Printable(e.message()));
+        }
+    }
+    UnsyncedCommits(const UnsyncedCommits &) = delete;
+    UnsyncedCommits &operator=(const UnsyncedCommits &) = delete;
+
+private:
+    db::Connection &m_connection;
+    int m_level = -1;
+};
+
 } // namespace
 
 TillClaim::TillClaim(db::Connection &connection, processid::Identity self, QString lastMachineHere,
@@ -49,6 +80,7 @@ std::optional<TillClaim::Holder> TillClaim::take()
                                .arg(m_connection.dialect().utcNow());
     const QVariantList mine{m_station,     m_self.computer, m_self.machine, m_self.pid,
                             m_self.started, m_clock.now()};
+    const UnsyncedCommits unsynced(m_connection);
     // a program starting at the same moment may win a step: look again
     for (int attempt = 1;; ++attempt) {
         db::Transaction tx(m_connection);
