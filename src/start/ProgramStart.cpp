@@ -19,6 +19,7 @@
 #include "frame/MainWindowServices.h"
 #include "invoices/InvoiceCommands.h"
 #include "platform/Application.h"
+#include "platform/BusWarmUp.h"
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
 #include "platform/FontWarmUp.h"
@@ -193,6 +194,7 @@ int runDornika(Application &app)
     app.setApplicationDisplayName(QStringLiteral("DORNIKA"));
     // beside the database's opening and the windows' building, up to the first text
     const fontwarmup::QtFonts fonts;
+    const buswarmup::SessionBus bus;
 
     SingleInstance instance;
     if (!instance.tryLock()) {
