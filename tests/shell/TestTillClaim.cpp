@@ -125,6 +125,25 @@ private Q_SLOTS:
         QVERIFY(!claimOf(c, QStringLiteral("KASA2")));
     }
 
+    // The claim's own commits do not wait for the disk; the program's others
+    // (a sale's) still do, also after a claim lost or refused.
+    void salesStillWaitForTheDisk()
+    {
+        ShopFixture f;
+        db::Connection &c = *f.connection;
+        const auto level = [&c] { return c.scalar(QStringLiteral("PRAGMA synchronous")).toInt(); };
+        QCOMPARE(level(), 2); // FULL, as the shop is opened
+        TillClaim claim(c, anotherProgramHere(), QString(), core::systemClock());
+        QVERIFY(!claim.take());
+        QCOMPARE(level(), 2);
+        QCOMPARE(claim.refresh(), TillClaim::Refresh::Kept);
+        QCOMPARE(level(), 2);
+        const processid::Identity test = processid::current();
+        putClaim(c, c.station(), {QStringLiteral("kasa-pc"), test.machine, test.pid, test.started}, 0);
+        QCOMPARE(claim.refresh(), TillClaim::Refresh::Lost);
+        QCOMPARE(level(), 2);
+    }
+
     // While the program runs its claim stays fresh; one taken over by another
     // program is noticed and never given back in the other's name.
     void theRunKeepsItsClaimFresh()
