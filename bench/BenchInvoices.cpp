@@ -60,6 +60,7 @@
 #include <QSqlDriver>
 #include <QStringListModel>
 #include <QTableView>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -102,9 +103,12 @@ Shop &shop()
         shop->invoices = shop->connection->scalar(QStringLiteral("SELECT count(*) FROM [Fatura]")).toInt();
         shop->customers = shop->connection->scalar(QStringLiteral("SELECT count(*) FROM [Musteriler]")).toInt();
         std::fprintf(stderr, "%d invoices, %d customers\n", shop->invoices, shop->customers);
+        // the copy is left open at exit, since windows of the benchmarks may
+        // still refer to it, but its files go, after every other release: a
+        // run must not leave a shop's size behind in the temporary folder
+        benchteardown::atEnd([dir = shop->dir.path()] { QDir(dir).removeRecursively(); });
         return shop;
     }();
-    // left open at exit: windows of the benchmarks may still refer to it
     return *s;
 }
 
