@@ -46,6 +46,7 @@
 #include "report/PageRenderer.h"
 #include "report/PreviewDialog.h"
 #include "report/PreviewPages.h"
+#include "report/ReportOutput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -727,6 +728,9 @@ QDate reportStart(int days) { return kReportEnd.addDays(1 - days); }
 // "FATURA RAPORLARI" set to the record days up to kReportEnd
 invoices::TFormFaturaRaporlari *reportsOver(int days)
 {
+    // the preview window itself, as the program's main window gives it, not the tests' recording
+    static report::ReportOutput engine;
+    shop().main->sendOut = &engine;
     invoices::TFormFaturaRaporlari *w = invoices::TFormFaturaRaporlari::openFromInvoiceWindow(*shop().main,
                                                                                              core::systemClock());
     w->kayitTarihi->setChecked(true);
@@ -765,6 +769,8 @@ void InvoiceReportFirstPage(benchmark::State &state)
     }
     state.counters["pages_shown"] = pages;
     closeAndDelete(w);
+    if (pages == 0)
+        state.SkipWithError("the preview window never opened: nothing was measured");
 }
 
 // The floor: the report's rows read on raw SQLite in its order, by whichever
@@ -884,6 +890,8 @@ void InvoiceReportPreviewStall(benchmark::State &state)
     state.counters["stall_ms"] = longest;
     state.counters["pages"] = pages;
     closeAndDelete(w);
+    if (pages == 0)
+        state.SkipWithError("the preview window never opened: nothing was measured");
 }
 
 } // namespace

@@ -41,7 +41,7 @@ public:
     void next() override { ++nextCalls; }
     void showShopName(const QString &name) override { shopName = name; }
     void exitProgram(bool cikisOnaysiz) override { exits << cikisOnaysiz; }
-    report::ReportOutput &reportOutput() override { return output; }
+    report::ReportOutput &reportOutput() override { return sendOut ? *sendOut : output; }
 
     // runs a command as its menu item would
     bool run(const QString &item) { return commands.isEnabled(item) && commands.run(item); }
@@ -54,6 +54,9 @@ public:
     QList<bool> exits;   // each exit asked for, with its cikisOnaysiz
     frame::CommandRegistry commands;
     RecordingOutput output;
+    // where reports go instead of the recording: a benchmark that times the
+    // real preview puts the engine's own output here
+    report::ReportOutput *sendOut = nullptr;
 
 private:
     db::ShopData &m_shop;
